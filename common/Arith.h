@@ -1,0 +1,25 @@
+#pragma once
+// Game-rule arithmetic: signed 16-bit values (32 bits where a product needs
+// it) that raise the overflow error (6) when a result does not fit, division
+// toward zero, and fractions rounded half to even.
+#include <cstdint>
+
+namespace gv {
+
+// `v` as a 16-bit value; raises 6 when it does not fit.
+std::int16_t CheckedInt16(std::int64_t v);
+// `v` as a 32-bit value; raises 6 when it does not fit.
+std::int32_t CheckedInt32(std::int64_t v);
+// `v` as a byte 0 to 255; raises 6 when it does not fit.
+std::uint8_t CheckedByte(std::int64_t v);
+// Raises 9 unless lo <= i <= hi.
+void CheckIndex(std::int64_t i, std::int64_t lo, std::int64_t hi);
+
+// Nearest whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
+std::int64_t RoundHalfEven(double v);
+// A fraction made a 16-bit value: RoundHalfEven, raising 6 when out of range.
+std::int16_t CInt16(double v);
+// The same for 32 bits.
+std::int32_t CInt32(double v);
+
+}  // namespace gv

@@ -1,0 +1,89 @@
+#pragma once
+// The common procedures every program carries: text and numbers, paths and
+// files, waits, wave sounds, colours and a few host services.
+// Paths use "/" as the separator; a "\" in a stored path is accepted when
+// splitting. Positions and lengths of texts count characters, not bytes.
+#include <cstdint>
+#include <string>
+
+namespace gv {
+
+// ---- text and numbers ----
+
+// CutAtNull, then blanks (spaces only) removed from both ends.
+std::string TrimFixedString(const std::string& text);
+// The characters before the first NUL; the whole text when it holds none.
+std::string CutAtNull(const std::string& text);
+// The one character at a 1-based position; empty outside the text.
+std::string CharAt(const std::string& text, std::int16_t position);
+// Same result as CutAtNull.
+std::string LeftOfNull(const std::string& text);
+// Right-trimmed of blanks, then as many NULs as blanks were removed.
+std::string TrailingBlanksToNull(const std::string& text);
+// min(value, 10^width - 1) with exactly `width` digits; negative values count
+// as 0; a width below 1 gives empty text.
+std::string ZeroPad(std::int16_t value, std::int16_t width);
+std::string ZeroPadText(std::int16_t value, std::int16_t width);
+// 1-based position of `sought` in `text` from `start`, 0 when absent. Without
+// a compare mode, or with one other than 0, letter case is ignored.
+int InStrText(const std::string& text, const std::string& sought);
+int InStrText(int start, const std::string& text, const std::string& sought);
+int InStrText(int start, const std::string& text, const std::string& sought, int compareMode);
+// True when the value converts to a signed 32-bit integer (blanks around the
+// digits allowed; fractions are rounded and accepted).
+bool IsLongValue(const std::string& value);
+bool IsLongValue(double value);
+// The trimmed text without one pair of enclosing double quotes.
+std::string Unquote(const std::string& text);
+// Every occurrence of `sought` replaced, in one left-to-right pass: text that
+// a replacement inserts is not searched again. An empty `sought` changes nothing.
+std::string ReplaceAll(const std::string& text, const std::string& sought, const std::string& replacement);
+// The text converted to full-width characters (letters, digits, signs, blank).
+std::string ToFullWidth(const std::string& text);
+
+// ---- paths, files and folders ----
+
+// Right-trimmed path with "/" appended unless it ends in "/" or "\".
+std::string FolderWithSeparator(const std::string& path);
+void EnsureTrailingSeparator(std::string& path);
+// Trimmed name + "." + trimmed extension, unless the name ends in them (any case).
+std::string AddFileExtension(const std::string& name, const std::string& extension);
+// The path names a readable file (found without regard to case). Quotes
+// around the path and one trailing separator are ignored; folders give false.
+bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+// Creates one folder level when missing; raises RunError when it cannot.
+bool MakeFolder(const std::string& path);
+// Deletes the files of `folder` with `extension` (any case; empty means all),
+// then the folder itself when `removeFolder`. A folder that does not exist
+// gives false silently; a file that cannot be deleted is reported.
+bool DeleteFolderFiles(std::string& folder, std::string& extension, bool removeFolder);
+// The file-name part holds a character a file name cannot hold.
+bool HasInvalidChar(const std::string& path);
+// The part after the last separator.
+std::string GetFileName(const std::string& path);
+std::string GetFileNamePart(const std::string& path);
+// The part before the last separator.
+std::string GetFolderName(const std::string& path);
+// The file name up to its first ".".
+std::string GetBaseName(const std::string& path);
+// The folder for temporary files, with a trailing separator.
+std::string GetTempFolder();
+
+// ---- waits, sounds, colours, host ----
+
+bool WaitMilliseconds(std::int32_t duration);
+bool WaitSince(std::int32_t duration, std::uint32_t startTime);
+bool WaitWithEvents(std::int32_t duration);
+// The current reading of the millisecond clock.
+std::uint32_t TimeNow();
+void PlayWave(const std::string& path, bool wait, bool loop);
+void StopWave();
+std::uint32_t RGBColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+bool SplitColor(std::uint32_t color, std::uint8_t& red, std::uint8_t& green, std::uint8_t& blue);
+// The host's name followed by NULs, 128 characters; empty on failure.
+std::string ComputerName();
+// Opens a document or address with the desktop; the shell's result code.
+int ShellOpen(const std::string& document);
+
+}  // namespace gv

@@ -1,0 +1,34 @@
+#pragma once
+// The run-time errors that game rules and file operations pass to their
+// callers, numbered as the programs have always reported them.
+#include <stdexcept>
+#include <string>
+
+namespace gv {
+
+namespace err {
+constexpr int InvalidCall = 5, Overflow = 6, Subscript = 9, BadFileName = 52, FileNotFound = 53,
+              InputPastEnd = 62, PermissionDenied = 70, PathFileAccess = 75, PathNotFound = 76,
+              BadFormat = 481;
+}  // namespace err
+
+class RunError : public std::runtime_error {
+ public:
+  RunError(int number, const std::string& description);
+  explicit RunError(int number);
+  int Number() const { return number_; }
+  std::string Description() const { return what(); }
+  // "number : description", the form most failure messages take.
+  std::string NumberAndDescription() const;
+
+  // The standard description of an error number.
+  static std::string DescriptionOf(int number);
+
+ private:
+  int number_;
+};
+
+[[noreturn]] void RaiseOverflow();
+[[noreturn]] void RaiseSubscript();
+
+}  // namespace gv

@@ -1,0 +1,38 @@
+#include "platform/AppInfo.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace gv {
+namespace {
+
+std::string& PathSlot() {
+  static std::string path = [] {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::filesystem::current_path(ec).string();
+    return exe.parent_path().string();
+  }();
+  return path;
+}
+
+std::string& TitleSlot() {
+  static std::string title;
+  return title;
+}
+
+}  // namespace
+
+std::string AppPath() { return PathSlot(); }
+
+void SetAppPath(const std::string& folder) {
+  std::string f = folder;
+  while (f.size() > 1 && (f.back() == '/' || f.back() == '\\')) f.pop_back();
+  PathSlot() = f;
+}
+
+std::string AppTitle() { return TitleSlot(); }
+
+void SetAppTitle(const std::string& title) { TitleSlot() = title; }
+
+}  // namespace gv

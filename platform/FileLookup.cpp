@@ -1,0 +1,84 @@
+#include "platform/FileLookup.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace gv {
+namespace {
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+bool Exists(const fs::path& p) {
+  std::error_code ec;
+  return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
+}
+
+// The entry of `folder` named `name` without regard to case.
+std::optional<fs::path> MatchIn(const fs::path& folder, const std::string& name) {
+  std::error_code ec;
+  fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
+  if (ec) return std::nullopt;
+  for (const auto& entry : it) {
+    std::string n = entry.path().filename().string();
+    if (EqualNoCase(n, name)) return folder.empty() ? fs::path(n) : folder / n;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> FindNoCase(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  fs::path p(path);
+  if (Exists(p)) return path;
+  // Rebuild the path part by part, matching each missing part without case.
+  fs::path built;
+  bool first = true;
+  for (const auto& part : p) {
+    std::string s = part.string();
+    if (first && p.has_root_directory() && s == "/") {
+      built = part;
+      first = false;
+      continue;
+    }
+    first = false;
+    if (s.empty()) continue;
+    fs::path next = built / part;
+    if (Exists(next) || s == "." || s == "..") {
+      built = next;
+      continue;
+    }
+    auto m = MatchIn(built, s);
+    if (!m) return std::nullopt;
+    built = *m;
+  }
+  return built.string();
+}
+
+std::string ResolveNoCase(const std::string& path) {
+  auto found = FindNoCase(path);
+  return found ? *found : path;
+}
+
+bool IsSafeTitle(const std::string& title) {
+  if (title.empty() || title == "." || title == "..") return false;
+  return title.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+std::optional<std::string> SafeJoin(const std::string& folder, const std::string& title) {
+  if (!IsSafeTitle(title)) return std::nullopt;
+  std::string joined = folder;
+  if (!joined.empty() && joined.back() != '/' && joined.back() != '\\') joined += '/';
+  joined += title;
+  return ResolveNoCase(joined);
+}
+
+}  // namespace gv

@@ -1,0 +1,52 @@
+#pragma once
+// The dialog service of tests: records what was shown and answers from a
+// script; with an empty script a message box gets its default button and any
+// other dialog is cancelled.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/DialogService.h"
+
+namespace gv {
+
+class ScriptedDialogs : public DialogService {
+ public:
+  struct Shown {
+    std::string kind;   // "msgbox", "input", "open", "save", "color"
+    std::string text;   // message or prompt, or the file dialog's title
+    std::string title;
+    int style = 0;
+  };
+
+  ScriptedDialogs();   // installs itself
+  ~ScriptedDialogs() override;  // restores the silent service
+
+  // Queue answers, consumed in order by the dialogs of the matching kind.
+  void AnswerMsgBox(int answer) { msgAnswers_.push_back(answer); }
+  void AnswerText(std::optional<std::string> text) { textAnswers_.push_back(std::move(text)); }
+  void AnswerFile(std::optional<std::string> path) { fileAnswers_.push_back(std::move(path)); }
+  void AnswerColor(std::optional<std::uint32_t> color) { colorAnswers_.push_back(color); }
+
+  const std::vector<Shown>& shown() const { return shown_; }
+  // The texts of the message boxes shown so far.
+  std::vector<std::string> Messages() const;
+  void Clear() { shown_.clear(); }
+
+  int MsgBox(const std::string& text, int style, const std::string& title) override;
+  std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                      const std::string& defaultText) override;
+  std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
+  std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
+  std::optional<std::uint32_t> PickColor(std::uint32_t initial) override;
+
+ private:
+  std::vector<Shown> shown_;
+  std::deque<int> msgAnswers_;
+  std::deque<std::optional<std::string>> textAnswers_;
+  std::deque<std::optional<std::string>> fileAnswers_;
+  std::deque<std::optional<std::uint32_t>> colorAnswers_;
+  DialogService* previous_ = nullptr;
+};
+
+}  // namespace gv

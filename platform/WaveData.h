@@ -1,0 +1,27 @@
+#pragma once
+// A RIFF wave file taken apart: its PCM format and sample bytes. Wave data is
+// recognised by its content, whatever the file's extension.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gv {
+
+struct WaveData {
+  std::uint16_t formatTag = 0;      // 1 PCM, 3 IEEE float
+  std::uint16_t channels = 0;
+  std::uint32_t sampleRate = 0;
+  std::uint16_t bitsPerSample = 0;
+  std::vector<std::uint8_t> samples;
+
+  // Nothing when the bytes are not a playable PCM or float wave.
+  static std::optional<WaveData> Parse(const std::vector<std::uint8_t>& bytes);
+  static std::optional<WaveData> Load(const std::string& path);
+  // A complete wave file of these samples.
+  std::vector<std::uint8_t> Serialize() const;
+  // Length in milliseconds.
+  std::uint32_t DurationMs() const;
+};
+
+}  // namespace gv

@@ -1,0 +1,10 @@
+#pragma once
+// Installs the window-system implementations of the platform services:
+// dialogs, wave sounds, the desktop shell and the event pump of waits.
+// Call once after the QApplication exists.
+
+namespace gv {
+
+void InstallQtPlatform();
+
+}  // namespace gv

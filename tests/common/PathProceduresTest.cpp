@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "common/Functions.h"
+#include "common/RunError.h"
+#include "common/modCommon.h"
+#include "platform/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+using namespace gv;
+using gvtest::TempDir;
+using std::string;
+
+TEST(Paths, SeparatorsAndExtensions) {
+  EXPECT_EQ(FolderWithSeparator("/data/game  "), "/data/game/");
+  EXPECT_EQ(FolderWithSeparator("/data/game/"), "/data/game/");
+  EXPECT_EQ(FolderWithSeparator("C:\\data\\"), "C:\\data\\");
+  EXPECT_EQ(FolderWithSeparator(""), "/");
+  string f = "x";
+  EnsureTrailingSeparator(f);
+  EXPECT_EQ(f, "x/");
+  EXPECT_EQ(AddFileExtension("Sword", "wpn"), "Sword.wpn");
+  EXPECT_EQ(AddFileExtension("Sword.WPN", "wpn"), "Sword.WPN");
+  EXPECT_EQ(AddFileExtension("  Sword ", "wpn"), "Sword.wpn");
+  EXPECT_EQ(AddFileExtension("ab", "wpn"), "ab.wpn");
+}
+
+TEST(Paths, Splitting) {
+  struct Case { string path, file, folder, base; } cases[] = {
+      {"/a/b.txt", "b.txt", "/a", "b"},
+      {"C:\\b.txt", "b.txt", "C:", "b"},
+      {"C:\\a\\b.txt", "b.txt", "C:\\a", "b"},
+      {"/a/dir/", "", "/a/dir", ""},
+      {"/x/one.two.three", "one.two.three", "/x", "one"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GetFileName(c.path), c.file) << c.path;
+    EXPECT_EQ(GetFileNamePart(c.path), c.file) << c.path;
+    EXPECT_EQ(GetFolderName(c.path), c.folder) << c.path;
+    EXPECT_EQ(GetBaseName(c.path), c.base) << c.path;
+  }
+  EXPECT_TRUE(HasInvalidChar("/a/what?.txt"));
+  EXPECT_TRUE(HasInvalidChar("abcd:e"));
+  EXPECT_FALSE(HasInvalidChar("/a:b/plain.txt"));  // only the file-name part is tested
+  EXPECT_FALSE(HasInvalidChar("검.wpn"));
+  EXPECT_EQ(GetTempFolder().back(), '/');
+}
+
+TEST(Files, FileExistsRules) {
+  TempDir dir;
+  string file = dir.Write("Hero.unt", "abc");
+  EXPECT_TRUE(FileExists(file));
+  EXPECT_TRUE(FileExists("\"" + file + "\""));
+  EXPECT_TRUE(FileExists(file + "/"));
+  EXPECT_TRUE(FileExists(dir.File("HERO.UNT")));  // found without regard to case
+  EXPECT_FALSE(FileExists(dir.path()));
+  EXPECT_FALSE(FileExists(""));
+  EXPECT_FALSE(FileExists(dir.File("*.unt")));
+  EXPECT_TRUE(FolderExists(dir.path()));
+  EXPECT_FALSE(FolderExists(file));
+}
+
+TEST(Files, MakeFolderOneLevel) {
+  TempDir dir;
+  EXPECT_TRUE(MakeFolder(dir.path()));
+  EXPECT_TRUE(MakeFolder(dir.File("data1/")));
+  EXPECT_TRUE(FolderExists(dir.File("data1")));
+  try {
+    MakeFolder(dir.File("missing/child"));
+    FAIL() << "no error";
+  } catch (const RunError& e) {
+    EXPECT_EQ(e.Number(), err::PathNotFound);
+  }
+}
+
+TEST(Files, DeleteFolderFiles) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  string gone = dir.File("nothere"), ext = "avi";
+  EXPECT_FALSE(DeleteFolderFiles(gone, ext, false));
+  EXPECT_TRUE(dialogs.Messages().empty());
+
+  dir.Write("m/a.avi", "1");
+  dir.Write("m/b.AVI", "1");
+  dir.Write("m/c.mpg", "1");
+  string folder = dir.File("m"), e = "avi";
+  EXPECT_TRUE(DeleteFolderFiles(folder, e, false));
+  EXPECT_EQ(folder, dir.File("m/"));
+  EXPECT_FALSE(FileExists(dir.File("m/a.avi")));
+  EXPECT_FALSE(FileExists(dir.File("m/b.AVI")));
+  EXPECT_TRUE(FileExists(dir.File("m/c.mpg")));
+  string all;
+  EXPECT_TRUE(DeleteFolderFiles(folder, all, true));
+  EXPECT_EQ(all, "*");
+  EXPECT_FALSE(FolderExists(dir.File("m")));
+}
+
+TEST(Files, DeleteFolderFilesReportsWhatItCannotDelete) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may delete from a read-only folder";
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  dir.Write("ro/a.txt", "1");
+  std::filesystem::permissions(dir.File("ro"), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+  string folder = dir.File("ro"), e;
+  EXPECT_FALSE(DeleteFolderFiles(folder, e, false));
+  EXPECT_EQ(dialogs.Messages(), std::vector<string>{"모든 파일을 정상적으로 삭제할 수 없습니다."});
+}
+
+TEST(ResourceFiles, SizeAndCopyIncludeCompanions) {
+  TempDir dir;
+  string hdr = dir.Write("a.efc", string(30, 'h'));
+  EXPECT_EQ(ResourceFileSize(hdr), 30);
+  dir.Write("a.efc.r1", string(100, '1'));
+  dir.Write("a.efc.r3", string(5, '3'));
+  EXPECT_EQ(ResourceFileSize(hdr), 135);
+  EXPECT_EQ(ResourceFileSize(dir.File("none.efc")), -1);
+
+  EXPECT_FALSE(CopyResourceFile(dir.File("none.efc"), dir.File("x.efc")));
+  EXPECT_TRUE(CopyResourceFile(hdr, dir.File("b.efc")));
+  EXPECT_EQ(ResourceFileSize(dir.File("b.efc")), 135);
+  EXPECT_FALSE(FileExists(dir.File("b.efc.r2")));
+  EXPECT_THROW(CopyResourceFile(hdr, dir.File("nofolder/b.efc")), RunError);
+}

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "common/Functions.h"
+#include "common/RunError.h"
+
+using namespace gv;
+using std::string;
+
+TEST(TrimFixedString, CutsAtFirstNulThenTrimsBlanks) {
+  struct Case { string in, out; } cases[] = {
+      {"  abc  ", "abc"},
+      {string("ab\0cd", 5), "ab"},
+      {string(16, ' '), ""},
+      {string("\0xyz", 4), ""},
+      {string(8, '\0'), ""},
+      {"\tab ", "\tab"},  // only blanks are trimmed
+  };
+  for (const auto& c : cases) EXPECT_EQ(TrimFixedString(c.in), c.out) << c.in;
+  EXPECT_EQ(LeftOfNull(string("ab\0cd", 5)), "ab");
+  EXPECT_EQ(CutAtNull("plain"), "plain");
+}
+
+TEST(CharAt, PositionsCountCharacters) {
+  EXPECT_EQ(CharAt("abc", 0), "");
+  EXPECT_EQ(CharAt("abc", 4), "");
+  EXPECT_EQ(CharAt("", 1), "");
+  EXPECT_EQ(CharAt("abc", 3), "c");
+  EXPECT_EQ(CharAt("가나다", 2), "나");
+}
+
+TEST(TrailingBlanksToNull, KeepsTheLength) {
+  EXPECT_EQ(TrailingBlanksToNull("ab  "), string("ab\0\0", 4));
+  EXPECT_EQ(TrailingBlanksToNull("   "), string(3, '\0'));
+}
+
+TEST(ZeroPad, WidthAndLimits) {
+  struct Case { int16_t v, w; string out; } cases[] = {
+      {7, 3, "007"}, {1234, 3, "999"}, {-5, 2, "00"}, {12, 0, ""}, {0, 2, "00"},
+      {99, 2, "99"}, {100, 2, "99"}, {5, -1, ""}, {32767, 6, "032767"}, {32767, 8, "00032767"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ZeroPad(c.v, c.w), c.out) << c.v << "," << c.w;
+    EXPECT_EQ(ZeroPadText(c.v, c.w), c.out);
+  }
+}
+
+TEST(InStrText, CaseRulesAndStart) {
+  const string path = "C:/Games/Dir/file.txt";
+  EXPECT_EQ(InStrText(path, "dir"), 10);
+  EXPECT_EQ(InStrText(1, path, "dir", 0), 0);
+  EXPECT_EQ(InStrText(1, path, "Dir", 0), 10);
+  EXPECT_EQ(InStrText(11, path, "dir"), 0);
+  EXPECT_EQ(InStrText("가나다라", "다"), 3);  // a character position, not a byte offset
+  EXPECT_EQ(InStrText("abc", "x"), 0);
+}
+
+TEST(IsLongValue, ConvertibleTexts) {
+  struct Case { string in; bool ok; } cases[] = {
+      {"12", true}, {"  7  ", true}, {"2.5", true}, {"-2147483648", true}, {"2147483647", true},
+      {"", false}, {"abc", false}, {"2147483648", false}, {"12a", false}, {"   ", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsLongValue(c.in), c.ok) << c.in;
+  EXPECT_TRUE(IsLongValue(2.5));
+  EXPECT_FALSE(IsLongValue(3e10));
+}
+
+TEST(Unquote, OnePairOnly) {
+  EXPECT_EQ(Unquote("  \"a b\"  "), "a b");
+  EXPECT_EQ(Unquote("\"\""), "");
+  EXPECT_EQ(Unquote(" \"abc "), "\"abc");
+  EXPECT_EQ(Unquote("\""), "\"");
+  EXPECT_EQ(Unquote("\"\"x\"\""), "\"x\"");
+}
+
+TEST(ReplaceAll, OnePassEndsEvenWhenTheReplacementHoldsTheSoughtText) {
+  EXPECT_EQ(ReplaceAll("%WR hits %WR", "%WR", "Sword"), "Sword hits Sword");
+  EXPECT_EQ(ReplaceAll("no marks", "%WR", "x"), "no marks");
+  EXPECT_EQ(ReplaceAll("use %WR", "%WR", "[%WR]"), "use [%WR]");
+  EXPECT_EQ(ReplaceAll("aab", "ab", "b"), "ab");
+  EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
+}
+
+TEST(ToFullWidth, ConvertsAsciiAndBlank) {
+  EXPECT_EQ(ToFullWidth("A1 :"), "Ａ１\xE3\x80\x80：");
+  EXPECT_EQ(ToFullWidth("가"), "가");
+}
+
+TEST(Colours, PackAndSplitAgree) {
+  EXPECT_EQ(RGBColor(255, 0, 0), 255u);
+  EXPECT_EQ(RGBColor(0, 0, 255), 255u * 65536u);
+  uint8_t r, g, b;
+  EXPECT_TRUE(SplitColor(128 + 128 * 256 + 128 * 65536, r, g, b));
+  EXPECT_EQ(r, 128);
+  EXPECT_EQ(g, 128);
+  EXPECT_EQ(b, 128);
+  for (uint32_t c : {0u, 1u, 0x123456u, 0xFFFFFFu}) {
+    ASSERT_TRUE(SplitColor(c, r, g, b));
+    EXPECT_EQ(RGBColor(r, g, b), c);
+  }
+}
