@@ -1,0 +1,314 @@
+// What every resource kind shares: file sizes and defaults of a new record,
+// the size limit on reading, the kind's messages, bad header files, write
+// failures and companion paths. One table of kinds drives every test; the
+// sizes, offsets and texts are written here from the file formats, not taken
+// from the classes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/ScriptedDialogs.h"
+#include "resources/clsResCloth.h"
+#include "resources/clsResEffect.h"
+#include "resources/clsResKeyItem.h"
+#include "resources/clsResMovie.h"
+#include "resources/clsResMusic.h"
+#include "resources/clsResStrategy.h"
+#include "resources/clsResUsableItem.h"
+#include "resources/clsResWeapon.h"
+#include "support/TempDir.h"
+
+using namespace gv;
+using gvtest::TempDir;
+
+namespace {
+
+struct Wording {
+  std::string notSet, missingOnRead, tooLarge, cannotLoad, missingOnInput;
+};
+
+const Wording kStandard{"읽어올 소스파일이 설정되어 있지 않습니다.", " 는, 이미 존재하지 않습니다.",
+                        " 는 사이즈가 너무 큽니다.", " 는 불러올 수 없습니다.", " 는 이미 존재하지 않습니다."};
+const Wording kCloth{"불러올 소스파일이 설정되어 있지 않습니다. ", " 이미 존재하지 않습니다.",
+                     " 사이즈가 너무 큽니다. ", " 불러올 수 없습니다.", " 이미 존재하지 않습니다."};
+const Wording kStrategy{kStandard.notSet, kStandard.missingOnRead, kStandard.tooLarge, " 는 읽어 올 수 없습니다.",
+                        kStandard.missingOnInput};
+const Wording kEffect{"불러올 소스파일이 설정되어 있지 않습니다.", " 이미 존재하지 않습니다.", "", "",
+                      " 이미 존재하지 않습니다."};
+
+struct Kind {
+  std::string name, ext;
+  std::function<std::unique_ptr<clsResBase>()> make;
+  std::size_t bytes;
+  std::int64_t limit;  // 0: read whatever the length
+  Wording wording;
+  std::set<std::size_t> biased;  // bytes that hold 127 in a new record
+  int companions;
+  bool writeShowsNumber;
+};
+
+template <class C>
+std::function<std::unique_ptr<clsResBase>()> Maker() {
+  return [] { return std::make_unique<C>(); };
+}
+
+const std::vector<Kind>& Kinds() {
+  static const std::vector<Kind> kinds = {
+      {"weapon", "wpn", Maker<clsResWeapon>(), 141, 2048, kStandard, {92, 93, 94, 95, 97, 99, 101, 102, 103}, 1, true},
+      {"armour", "clt", Maker<clsResCloth>(), 107, 2048, kCloth,
+       {93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106}, 1, true},
+      {"consumable", "ius", Maker<clsResUsableItem>(), 200, 2048, kStandard, {}, 1, true},
+      {"key item", "iky", Maker<clsResKeyItem>(), 92, 2048, kStandard, {}, 1, true},
+      {"strategy", "stg", Maker<clsResStrategy>(), 100, 2048, kStrategy, {}, 1, false},
+      {"effect", "efc", Maker<clsResEffect>(), 30, 0, kEffect, {}, 2, true},
+      {"music", "mus", Maker<clsResMusic>(), 6, 5120000, kStandard, {}, 1, true},
+      {"sound", "sde", Maker<clsResMusic>(), 6, 5120000, kStandard, {}, 1, true},
+      {"movie", "stm", Maker<clsResMovie>(), 10, 20000000, kStandard, {}, 1, true},
+  };
+  return kinds;
+}
+
+// The record as the object would write it now.
+std::string Snapshot(const clsResBase& r, const TempDir& dir) {
+  std::string p = dir.File("snapshot.bin");
+  EXPECT_TRUE(r.OutputFile(p));
+  return TempDir::Read(p);
+}
+
+// Bytes 0, 1, 2 ... of a file `length` long: recognisable, and never the
+// record's defaults. The rest of a long file is left sparse.
+std::string WritePattern(const TempDir& dir, const std::string& name, std::size_t prefix, std::uint8_t seed,
+                         std::int64_t length) {
+  std::string bytes(prefix, '\0');
+  for (std::size_t i = 0; i < prefix; ++i) bytes[i] = static_cast<char>(seed + i * 7);
+  std::string p = dir.Write(name, bytes);
+  std::filesystem::resize_file(p, static_cast<std::uintmax_t>(length));
+  return p;
+}
+
+}  // namespace
+
+TEST(ResourcePattern, NewRecordHasItsSizeAndDefaultsAndRoundTrips) {
+  for (const Kind& k : Kinds()) {
+    SCOPED_TRACE(k.name);
+    TempDir dir;
+    ScriptedDialogs dialogs;
+    auto r = k.make();
+    std::string first = dir.File("new." + k.ext);
+    ASSERT_TRUE(r->OutputFile(first));
+    std::string bytes = TempDir::Read(first);
+    ASSERT_EQ(bytes.size(), k.bytes);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      EXPECT_EQ(static_cast<std::uint8_t>(bytes[i]), k.biased.count(i) ? 127 : 0) << "byte " << i;
+    EXPECT_FALSE(r->Fixed());
+
+    auto back = k.make();
+    ASSERT_TRUE(back->InputFile(first));
+    std::string second = dir.File("again." + k.ext);
+    ASSERT_TRUE(back->OutputFile(second));
+    EXPECT_EQ(TempDir::Read(second), bytes);
+    EXPECT_TRUE(dialogs.Messages().empty());
+  }
+}
+
+TEST(ResourcePattern, HeaderWordFixedFlagAndReservedBytesSurviveARoundTrip) {
+  for (const Kind& k : Kinds()) {
+    SCOPED_TRACE(k.name);
+    TempDir dir;
+    ScriptedDialogs dialogs;
+    // A file as another build may have left it: a flag byte of 2 and
+    // non-zero bytes everywhere, reserved ones included.
+    std::string p = WritePattern(dir, "old." + k.ext, k.bytes, 1, static_cast<std::int64_t>(k.bytes));
+    std::string original = TempDir::Read(p);
+    original[5] = 2;
+    dir.Write("old." + k.ext, original);
+    auto r = k.make();
+    ASSERT_TRUE(r->InputFile(p));
+    EXPECT_FALSE(r->Fixed());
+    EXPECT_EQ(Snapshot(*r, dir), original);
+
+    r->SetHeadWord("GORV");
+    r->SetFixed(true);
+    std::string saved = Snapshot(*r, dir);
+    EXPECT_EQ(saved.substr(0, 4), "GORV");
+    EXPECT_EQ(saved[4], original[4]);
+    EXPECT_EQ(saved[5], 1);
+    EXPECT_TRUE(r->Fixed());
+    EXPECT_EQ(saved.substr(6), original.substr(6));
+    r->SetFixed(false);
+    EXPECT_EQ(Snapshot(*r, dir)[5], 0);
+  }
+}
+
+TEST(ResourcePattern, HeaderAtTheLimitIsReadAndOneByteMoreIsRefused) {
+  for (const Kind& k : Kinds()) {
+    SCOPED_TRACE(k.name);
+    TempDir dir;
+    ScriptedDialogs dialogs;
+    auto r = k.make();
+    if (k.limit == 0) {
+      // No size test: a header file far longer than any import is read.
+      std::string p = WritePattern(dir, "long." + k.ext, k.bytes, 3, 9000000);
+      ASSERT_TRUE(r->InputFile(p));
+      EXPECT_EQ(Snapshot(*r, dir), TempDir::Read(p).substr(0, k.bytes));
+      EXPECT_TRUE(dialogs.Messages().empty());
+      continue;
+    }
+    std::string atLimit = WritePattern(dir, "limit." + k.ext, k.bytes, 3, k.limit);
+    ASSERT_TRUE(r->InputFile(atLimit));
+    const std::string before = Snapshot(*r, dir);
+    EXPECT_EQ(before, TempDir::Read(atLimit).substr(0, k.bytes));
+    EXPECT_TRUE(dialogs.Messages().empty());
+
+    std::string over = WritePattern(dir, "over." + k.ext, k.bytes, 90, k.limit + 1);
+    EXPECT_FALSE(r->InputFile(over));
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(dialogs.Messages()[0],
+              over + k.wording.tooLarge + "\r\n" + over + k.wording.cannotLoad);
+    EXPECT_EQ(Snapshot(*r, dir), before);
+    EXPECT_EQ(r->TempFilePath(), atLimit + ".r1");
+  }
+}
+
+TEST(ResourcePattern, MissingFileAndUnsetSourceAreToldInTheKindsWording) {
+  for (const Kind& k : Kinds()) {
+    SCOPED_TRACE(k.name);
+    TempDir dir;
+    ScriptedDialogs dialogs;
+    auto r = k.make();
+    const std::string before = Snapshot(*r, dir);
+    std::string missing = dir.File("gone." + k.ext);
+    std::string present = WritePattern(dir, "here." + k.ext, k.bytes, 5, static_cast<std::int64_t>(k.bytes));
+
+    EXPECT_FALSE(r->InputFile("  " + missing + " "));
+    EXPECT_EQ(r->SourcePath(), "");
+    // The argument names a file, but the read goes by SourcePath.
+    EXPECT_FALSE(r->ReadSource(present));
+    r->SetSourcePath(missing);
+    EXPECT_FALSE(r->ReadSource(present));
+    EXPECT_EQ(r->SourcePath(), missing);
+
+    std::vector<std::string> expected = {missing + k.wording.missingOnInput, k.wording.notSet,
+                                         missing + k.wording.missingOnRead};
+    EXPECT_EQ(dialogs.Messages(), expected);
+    EXPECT_EQ(Snapshot(*r, dir), before);
+    EXPECT_EQ(r->TempFilePath(), "");
+  }
+}
+
+TEST(ResourcePattern, ShortEmptyOrUnreadableHeaderIsRefusedAndChangesNothing) {
+  struct Bad {
+    const char* what;
+    std::size_t shortBy;  // the file is the record less this many bytes
+    bool unreadable;
+  };
+  const Bad cases[] = {{"one byte short", 1, false}, {"empty", 0, false}, {"unreadable", 0, true}};
+  for (const Kind& k : Kinds()) {
+    for (const Bad& b : cases) {
+      SCOPED_TRACE(std::string(k.name) + ": " + b.what);
+      if (b.unreadable && geteuid() == 0) continue;  // root reads every file
+      TempDir dir;
+      ScriptedDialogs dialogs;
+      auto r = k.make();
+      r->SetFixed(true);
+      const std::string before = Snapshot(*r, dir);
+      std::size_t length = b.shortBy ? k.bytes - b.shortBy : (b.unreadable ? k.bytes : 0);
+      std::string p = WritePattern(dir, "bad." + k.ext, length, 9, static_cast<std::int64_t>(length));
+      const std::string onDisk = TempDir::Read(p);
+      if (b.unreadable) std::filesystem::permissions(p, std::filesystem::perms::none);
+
+      EXPECT_FALSE(r->InputFile(p));
+      ASSERT_EQ(dialogs.Messages().size(), 1u);
+      EXPECT_EQ(dialogs.Messages()[0].rfind(p + " 열 수 없습니다.\r\n상세：", 0), 0u) << dialogs.Messages()[0];
+      EXPECT_EQ(Snapshot(*r, dir), before);
+      EXPECT_EQ(r->TempFilePath(), "");
+      std::filesystem::permissions(p, std::filesystem::perms::owner_all);
+      EXPECT_EQ(TempDir::Read(p), onDisk);
+    }
+  }
+}
+
+TEST(ResourcePattern, WriteReplacesTheTargetWholeAndReportsFailure) {
+  for (const Kind& k : Kinds()) {
+    SCOPED_TRACE(k.name);
+    TempDir dir;
+    ScriptedDialogs dialogs;
+    auto r = k.make();
+    // A longer, read-only file is replaced by exactly the record: no stale
+    // tail is left for the next read to take.
+    std::string p = dir.Write("old." + k.ext, std::string(300, 'x'));
+    std::filesystem::permissions(p, std::filesystem::perms::owner_read);
+    ASSERT_TRUE(r->OutputFile(p));
+    EXPECT_EQ(TempDir::Read(p).size(), k.bytes);
+
+    EXPECT_FALSE(r->OutputFile(dir.File("no folder/x." + k.ext)));
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(dialogs.Messages()[0], k.writeShowsNumber ? "76" : "Path not found");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("no folder")));
+  }
+}
+
+TEST(ResourcePattern, CompanionPathsFollowTheHeaderPathGiven) {
+  for (const Kind& k : Kinds()) {
+    SCOPED_TRACE(k.name);
+    TempDir dir;
+    ScriptedDialogs dialogs;
+    std::string p = WritePattern(dir, "Sword." + k.ext, k.bytes, 1, static_cast<std::int64_t>(k.bytes));
+    auto r = k.make();
+    // Blanks around the path belong to neither the source nor a companion.
+    ASSERT_TRUE(r->InputFile(" " + p + "  "));
+    EXPECT_EQ(r->SourcePath(), p);
+    EXPECT_EQ(r->TempFilePath(), p + ".r1");
+
+    // The companions come from the path given, the record from SourcePath:
+    // a header named in the old style gives companions in the same style.
+    const std::string windows = "C:\\data\\sword." + k.ext;
+    ASSERT_TRUE(r->ReadSource(windows));
+    EXPECT_EQ(r->TempFilePath(), windows + ".r1");
+    if (k.companions == 2) {
+      auto* effect = dynamic_cast<clsResEffect*>(r.get());
+      ASSERT_NE(effect, nullptr);
+      EXPECT_EQ(effect->TempFilePath2(), windows + ".r2");
+      ASSERT_TRUE(effect->InputFile(p));
+      EXPECT_EQ(effect->TempFilePath(), p + ".r1");
+      EXPECT_EQ(effect->TempFilePath2(), p + ".r2");
+    }
+    EXPECT_TRUE(dialogs.Messages().empty());
+  }
+}
+
+TEST(ResourcePattern, HeaderIsFoundWithoutRegardToCase) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  clsResKeyItem key;
+  key.SetKeyName("열쇠");
+  ASSERT_TRUE(key.OutputFile(dir.File("Gate.IKY")));
+  clsResKeyItem back;
+  ASSERT_TRUE(back.InputFile(dir.File("gate.iky")));
+  EXPECT_EQ(back.KeyName(), "열쇠");
+  EXPECT_EQ(back.TempFilePath(), dir.File("gate.iky") + ".r1");
+}
+
+TEST(ResourcePattern, MusicTempFilePathCanBeClearedAndMusicAndSoundReadAlike) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  clsResMusic made;
+  made.SetHeadWord("GORV");
+  ASSERT_TRUE(made.OutputFile(dir.File("theme.mus")));
+  ASSERT_TRUE(made.OutputFile(dir.File("voice.sde")));
+  EXPECT_EQ(TempDir::Read(dir.File("theme.mus")), TempDir::Read(dir.File("voice.sde")));
+  clsResMusic music, sound;
+  ASSERT_TRUE(music.InputFile(dir.File("theme.mus")));
+  ASSERT_TRUE(sound.InputFile(dir.File("voice.sde")));
+  EXPECT_EQ(sound.TempFilePath(), dir.File("voice.sde") + ".r1");
+  sound.SetTempFilePath(std::string("/x/y.r1\0junk", 12));
+  EXPECT_EQ(sound.TempFilePath(), "/x/y.r1");
+  sound.SetTempFilePath("");
+  EXPECT_EQ(sound.TempFilePath(), "");
+}
