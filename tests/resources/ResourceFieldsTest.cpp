@@ -1,0 +1,320 @@
+// Every property of the item and media kinds at its offset, by its value
+// convention: what a write stores, what it reads back, that it touches no
+// other byte, and that a value outside the field's range raises the overflow
+// error and keeps the field. Offsets are written here from the file formats.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/RunError.h"
+#include "platform/Ansi.h"
+#include "platform/ScriptedDialogs.h"
+#include "resources/clsResCloth.h"
+#include "resources/clsResEffect.h"
+#include "resources/clsResKeyItem.h"
+#include "resources/clsResMovie.h"
+#include "resources/clsResStrategy.h"
+#include "resources/clsResUsableItem.h"
+#include "resources/clsResWeapon.h"
+#include "support/TempDir.h"
+
+using namespace gv;
+using gvtest::TempDir;
+
+namespace {
+
+enum class Conv { Plain, Biased, Code, Int16, Int32 };
+
+struct NumberField {
+  std::string name;
+  std::size_t offset;
+  Conv conv;
+  std::function<std::unique_ptr<clsResBase>()> make;
+  std::function<void(clsResBase&, std::int64_t)> set;
+  std::function<std::int64_t(const clsResBase&)> get;
+};
+
+struct TextField {
+  enum Mode { Plain, TrimOnWrite, KeepsLeadingBlanks };
+  std::string name;
+  std::size_t offset, width;
+  Mode mode;
+  std::function<std::unique_ptr<clsResBase>()> make;
+  std::function<void(clsResBase&, const std::string&)> set;
+  std::function<std::string(const clsResBase&)> get;
+};
+
+template <class C, class T>
+void Put(clsResBase& r, void (C::*set)(T), std::int64_t v) {
+  (static_cast<C&>(r).*set)(static_cast<T>(v));
+}
+
+template <class C, class T>
+void PutAt(clsResBase& r, void (C::*set)(std::int16_t, T), std::int16_t index, std::int64_t v) {
+  (static_cast<C&>(r).*set)(index, static_cast<T>(v));
+}
+
+#define NUM(C, P, off, conv)                                                                     \
+  NumberField {                                                                                  \
+    #P, off, Conv::conv, [] { return std::make_unique<C>(); },                                   \
+        [](clsResBase& r, std::int64_t v) { Put(r, &C::Set##P, v); },                             \
+        [](const clsResBase& r) { return static_cast<std::int64_t>(static_cast<const C&>(r).P()); } \
+  }
+#define IDX(C, P, i, off, conv)                                                                    \
+  NumberField {                                                                                    \
+    #P "(" #i ")", off, Conv::conv, [] { return std::make_unique<C>(); },                          \
+        [](clsResBase& r, std::int64_t v) { PutAt(r, &C::Set##P, i, v); },                          \
+        [](const clsResBase& r) { return static_cast<std::int64_t>(static_cast<const C&>(r).P(i)); } \
+  }
+#define TEXT(C, P, off, width, mode)                                                      \
+  TextField {                                                                             \
+    #P, off, width, TextField::mode, [] { return std::make_unique<C>(); },                \
+        [](clsResBase& r, const std::string& v) { static_cast<C&>(r).Set##P(v); },         \
+        [](const clsResBase& r) { return static_cast<const C&>(r).P(); }                   \
+  }
+
+const std::vector<NumberField>& NumberFields() {
+  static const std::vector<NumberField> fields = {
+      NUM(clsResWeapon, WeaponEquipType, 88, Code),
+      NUM(clsResWeapon, WeaponRange, 89, Plain),
+      NUM(clsResWeapon, WeaponHeight, 90, Plain),
+      NUM(clsResWeapon, WeaponEffectType, 91, Code),
+      NUM(clsResWeapon, WeaponElementalFire, 92, Biased),
+      NUM(clsResWeapon, WeaponElementalEarth, 93, Biased),
+      NUM(clsResWeapon, WeaponElementalWater, 94, Biased),
+      NUM(clsResWeapon, WeaponElementalWind, 95, Biased),
+      NUM(clsResWeapon, WeaponWeight, 96, Plain),
+      NUM(clsResWeapon, WeaponSpeed, 97, Biased),
+      NUM(clsResWeapon, WeaponWpHIT, 98, Plain),
+      NUM(clsResWeapon, WeaponMgHIT, 99, Biased),
+      NUM(clsResWeapon, WeaponWpATK, 100, Plain),
+      NUM(clsResWeapon, WeaponMgATK, 101, Biased),
+      NUM(clsResWeapon, WeaponWpDEF, 102, Biased),
+      NUM(clsResWeapon, WeaponMgDEF, 103, Biased),
+      NUM(clsResWeapon, WeaponPrice, 104, Int32),
+      NUM(clsResCloth, ClothPrice, 88, Int32),
+      NUM(clsResCloth, ClothEquipType, 92, Code),
+      NUM(clsResCloth, ClothMove, 93, Biased),
+      NUM(clsResCloth, ClothWeight, 94, Biased),
+      NUM(clsResCloth, ClothWpDEF, 95, Biased),
+      NUM(clsResCloth, ClothMgDEF, 96, Biased),
+      NUM(clsResCloth, ClothWpPRT, 97, Biased),
+      NUM(clsResCloth, ClothMgPRT, 98, Biased),
+      NUM(clsResCloth, ClothElementalFire, 99, Biased),
+      NUM(clsResCloth, ClothElementalEarth, 100, Biased),
+      NUM(clsResCloth, ClothElementalWater, 101, Biased),
+      NUM(clsResCloth, ClothElementalWind, 102, Biased),
+      NUM(clsResCloth, ClothResistPoison, 103, Biased),
+      NUM(clsResCloth, ClothResistSleep, 104, Biased),
+      NUM(clsResCloth, ClothResistStone, 105, Biased),
+      NUM(clsResCloth, ClothResistConfusion, 106, Biased),
+      NUM(clsResUsableItem, ItemPrice, 88, Int32),
+      NUM(clsResUsableItem, ItemForceType, 92, Int16),
+      NUM(clsResUsableItem, ItemForceLevel, 94, Plain),
+      NUM(clsResUsableItem, ItemRange, 95, Plain),
+      NUM(clsResUsableItem, ItemExtent, 96, Plain),
+      NUM(clsResUsableItem, ItemNotUs, 97, Plain),
+      NUM(clsResUsableItem, ItemNotEnemy, 98, Plain),
+      NUM(clsResUsableItem, ItemDefenseType, 99, Code),
+      NUM(clsResUsableItem, ItemHeight, 199, Plain),
+      NUM(clsResKeyItem, KeyPrice, 88, Int32),
+      IDX(clsResStrategy, StrategyMoveType, 1, 88, Code),
+      IDX(clsResStrategy, StrategyMoveType, 2, 89, Code),
+      IDX(clsResStrategy, StrategyMoveType, 3, 90, Code),
+      NUM(clsResStrategy, StrategyMove, 91, Code),
+      NUM(clsResStrategy, StrategyMaxMove, 92, Code),
+      IDX(clsResStrategy, StrategyDoType, 1, 93, Code),
+      IDX(clsResStrategy, StrategyDoType, 2, 94, Code),
+      IDX(clsResStrategy, StrategyDoType, 3, 95, Code),
+      IDX(clsResStrategy, StrategyTargetType, 1, 96, Code),
+      IDX(clsResStrategy, StrategyTargetType, 2, 97, Code),
+      IDX(clsResStrategy, StrategyTargetType, 3, 98, Code),
+      NUM(clsResStrategy, StrategyMoveFirst, 99, Code),
+      NUM(clsResEffect, EffectFrames, 14, Plain),
+      NUM(clsResEffect, EffectInterval, 15, Int16),
+      NUM(clsResEffect, EffectTimes, 17, Plain),
+      NUM(clsResEffect, EffectSizePer, 18, Plain),
+  };
+  return fields;
+}
+
+const std::vector<TextField>& TextFields() {
+  static const std::vector<TextField> fields = {
+      TEXT(clsResWeapon, WeaponName, 6, 16, Plain),
+      TEXT(clsResWeapon, WeaponAbout, 23, 64, Plain),
+      TEXT(clsResWeapon, WeaponBullet, 108, 32, Plain),
+      TEXT(clsResCloth, ClothName, 6, 16, Plain),
+      TEXT(clsResCloth, ClothAbout, 23, 64, Plain),
+      TEXT(clsResUsableItem, ItemName, 6, 16, Plain),
+      TEXT(clsResUsableItem, ItemAbout, 23, 64, Plain),
+      TEXT(clsResUsableItem, ItemEffectUser, 100, 32, TrimOnWrite),
+      TEXT(clsResUsableItem, ItemEffectDisplay, 133, 32, TrimOnWrite),
+      TEXT(clsResUsableItem, ItemEffectTarget, 166, 32, TrimOnWrite),
+      TEXT(clsResKeyItem, KeyName, 6, 16, Plain),
+      TEXT(clsResKeyItem, KeyAbout, 23, 64, Plain),
+      TEXT(clsResStrategy, StrategyName, 6, 16, Plain),
+      TEXT(clsResStrategy, StrategyAbout, 23, 64, KeepsLeadingBlanks),
+      TEXT(clsResMovie, OriginalExt, 6, 3, Plain),
+  };
+  return fields;
+}
+
+// The little-endian bytes of `value` over `width` bytes.
+std::string LittleEndian(std::int64_t value, std::size_t width) {
+  std::string out;
+  for (std::size_t i = 0; i < width; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  return out;
+}
+
+std::string Saved(const clsResBase& r, const TempDir& dir) {
+  std::string p = dir.File("field.bin");
+  EXPECT_TRUE(r.OutputFile(p));
+  return TempDir::Read(p);
+}
+
+// The record with `bytes` put at `offset`: what a write of one field must give.
+std::string With(std::string record, std::size_t offset, const std::string& bytes) {
+  return record.replace(offset, bytes.size(), bytes);
+}
+
+}  // namespace
+
+TEST(ResourceFields, NumbersAreStoredByTheirConventionAtTheirOffset) {
+  struct Value {
+    std::int64_t value;
+    std::int64_t stored;
+  };
+  for (const NumberField& f : NumberFields()) {
+    SCOPED_TRACE(f.name);
+    TempDir dir;
+    ScriptedDialogs dialogs;
+    auto r = f.make();
+    const std::string fresh = Saved(*r, dir);
+    std::vector<Value> values;
+    std::size_t width = 1;
+    switch (f.conv) {
+      case Conv::Plain: values = {{0, 0}, {1, 1}, {200, 200}, {255, 255}}; break;
+      case Conv::Biased: values = {{-127, 0}, {0, 127}, {10, 137}, {128, 255}}; break;
+      case Conv::Code: values = {{0, 0}, {5, 5}, {255, 255}}; break;
+      case Conv::Int16: values = {{300, 300}, {100, 100}, {-2, -2}, {32767, 32767}, {-32768, -32768}}; width = 2; break;
+      case Conv::Int32: values = {{123456789, 123456789}, {-1, -1}, {0, 0}}; width = 4; break;
+    }
+    for (const Value& v : values) {
+      f.set(*r, v.value);
+      EXPECT_EQ(f.get(*r), v.value);
+      EXPECT_EQ(Saved(*r, dir), With(fresh, f.offset, LittleEndian(v.stored, width))) << "value " << v.value;
+    }
+  }
+}
+
+TEST(ResourceFields, ByteOutsideItsRangeRaisesOverflowAndKeepsTheField) {
+  for (const NumberField& f : NumberFields()) {
+    if (f.conv != Conv::Plain && f.conv != Conv::Biased) continue;
+    SCOPED_TRACE(f.name);
+    TempDir dir;
+    ScriptedDialogs dialogs;
+    auto r = f.make();
+    f.set(*r, 7);
+    const std::string before = Saved(*r, dir);
+    const std::vector<std::int64_t> outside =
+        f.conv == Conv::Plain ? std::vector<std::int64_t>{-1, 256, 32767, -32768}
+                              : std::vector<std::int64_t>{-128, 129, 32767, -32768};
+    for (std::int64_t v : outside) {
+      try {
+        f.set(*r, v);
+        ADD_FAILURE() << "no error for " << v;
+      } catch (const RunError& e) {
+        EXPECT_EQ(e.Number(), 6) << v;
+      }
+      EXPECT_EQ(f.get(*r), 7);
+    }
+    EXPECT_EQ(Saved(*r, dir), before);
+  }
+}
+
+TEST(ResourceFields, TextsArePaddedCutAndTrimmed) {
+  // Two-byte syllables: a field of N bytes holds N / 2 of them, never half of one.
+  const std::string syllables = "가나다라마바사아자차카타파하거너더러머버서어저처커터퍼허고노도로모보";
+  auto firstSyllables = [&](std::size_t n) { return syllables.substr(0, n * 3); };
+  const std::string latin = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ+-*/abcdefghij";
+  for (const TextField& f : TextFields()) {
+    SCOPED_TRACE(f.name);
+    TempDir dir;
+    ScriptedDialogs dialogs;
+    auto r = f.make();
+    // Never written: NUL bytes on disk, empty text in memory.
+    EXPECT_EQ(f.get(*r), "");
+    const std::string fresh = Saved(*r, dir);
+    EXPECT_EQ(fresh.substr(f.offset, f.width), std::string(f.width, '\0'));
+
+    f.set(*r, "  ab");
+    std::string stored = f.mode == TextField::TrimOnWrite ? "ab" : "  ab";
+    stored.resize(std::max(stored.size(), f.width), ' ');
+    EXPECT_EQ(Saved(*r, dir), With(fresh, f.offset, stored.substr(0, f.width)));
+    // Read back without the blanks of either end, or of the right end only.
+    std::string expected = stored.substr(0, f.width);
+    while (!expected.empty() && expected.back() == ' ') expected.pop_back();
+    if (f.mode != TextField::KeepsLeadingBlanks) expected.erase(0, expected.find_first_not_of(' '));
+    EXPECT_EQ(f.get(*r), expected);
+
+    f.set(*r, latin.substr(0, f.width + 5));
+    EXPECT_EQ(f.get(*r), latin.substr(0, f.width));
+    EXPECT_EQ(Saved(*r, dir), With(fresh, f.offset, latin.substr(0, f.width)));
+
+    f.set(*r, firstSyllables(f.width / 2 + 1));
+    EXPECT_EQ(f.get(*r), firstSyllables(f.width / 2));
+    std::string ansi = ToAnsi(firstSyllables(f.width / 2));
+    ansi.resize(f.width, ' ');
+    EXPECT_EQ(Saved(*r, dir), With(fresh, f.offset, ansi));
+
+    f.set(*r, "");
+    EXPECT_EQ(f.get(*r), "");
+    EXPECT_EQ(Saved(*r, dir), With(fresh, f.offset, std::string(f.width, ' ')));
+  }
+}
+
+TEST(ResourceFields, TextReadFromAFileStopsAtTheFirstNul) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  clsResStrategy made;
+  made.SetStrategyName("Guard");
+  made.SetStrategyAbout(" Holds the gate");
+  std::string record = Saved(made, dir);
+  record.replace(6 + 3, 2, std::string(2, '\0'));   // "Gua\0\0" + blanks
+  record.replace(23 + 10, 1, std::string(1, '\0'));  // " Holds the" NUL "gate"
+  std::string p = dir.Write("nul.stg", record);
+  clsResStrategy back;
+  ASSERT_TRUE(back.InputFile(p));
+  EXPECT_EQ(back.StrategyName(), "Gua");
+  EXPECT_EQ(back.StrategyAbout(), " Holds the");
+
+  clsResMovie movie;
+  ASSERT_TRUE(movie.OutputFile(dir.File("m.stm")));
+  ASSERT_TRUE(movie.InputFile(dir.File("m.stm")));
+  EXPECT_EQ(movie.OriginalExt(), "");  // safe to put after a dot in a path
+}
+
+TEST(ResourceFields, StrategyPreferencesAndMoveValue) {
+  clsResStrategy s;
+  for (std::int16_t bad : {0, 4, -1}) {
+    for (auto call : std::vector<std::function<void()>>{[&] { s.SetStrategyDoType(bad, 4); },
+                                                        [&] { s.StrategyMoveType(bad); },
+                                                        [&] { s.SetStrategyTargetType(bad, 1); }}) {
+      try {
+        call();
+        ADD_FAILURE() << "no error for index " << bad;
+      } catch (const RunError& e) {
+        EXPECT_EQ(e.Number(), 9);
+      }
+    }
+  }
+  const std::pair<std::uint8_t, std::int16_t> moves[] = {{0, 100}, {1, 75}, {2, 50}, {3, 100}, {255, 100}};
+  for (auto [code, percent] : moves) {
+    s.SetStrategyMove(code);
+    EXPECT_EQ(s.StrategyMoveValue(), percent) << int(code);
+  }
+}
