@@ -52,11 +52,13 @@ class clsResBase {
   void SetFixed(bool value);
 
   // Reads the header file named by SourcePath (never the argument) and takes
-  // the companion paths from `aPath`. A failure is shown and leaves the
-  // record and the companion paths as they were.
+  // the companion paths from `aPath` (cut at a NUL, trimmed). A header file
+  // over the kind's limit, shorter than the record or unreadable is shown and
+  // leaves the record and the companion paths as they were; bytes beyond the
+  // record are ignored.
   bool ReadSource(const std::string& aPath);
-  // Sets SourcePath to `aPath` and reads it; a missing file is shown and
-  // changes nothing.
+  // Sets SourcePath to `aPath` (cut at a NUL, trimmed) and reads it; a
+  // missing file is shown and changes nothing.
   bool InputFile(const std::string& aPath);
   // Writes the whole record to `aPath` (atomically); a failure is shown.
   bool OutputFile(const std::string& aPath) const;
@@ -111,8 +113,6 @@ class clsResBase {
   // The name and description that follow the resource header in most kinds.
   static constexpr std::size_t kNameOffset = 6, kNameWidth = 16;
   static constexpr std::size_t kAboutOffset = 23, kAboutWidth = 64;
-  // Where the kinds' own fields may begin.
-  static constexpr std::size_t kHeaderBytes = 6;
 
  private:
   bool Refuse(const std::string& message) const;

@@ -20,9 +20,11 @@
 #include "resources/clsResStrategy.h"
 #include "resources/clsResUsableItem.h"
 #include "resources/clsResWeapon.h"
+#include "resources/SavedRecord.h"
 #include "support/TempDir.h"
 
 using namespace gv;
+using gvtest::SavedRecord;
 using gvtest::TempDir;
 
 namespace {
@@ -170,12 +172,6 @@ std::string LittleEndian(std::int64_t value, std::size_t width) {
   return out;
 }
 
-std::string Saved(const clsResBase& r, const TempDir& dir) {
-  std::string p = dir.File("field.bin");
-  EXPECT_TRUE(r.OutputFile(p));
-  return TempDir::Read(p);
-}
-
 // The record with `bytes` put at `offset`: what a write of one field must give.
 std::string With(std::string record, std::size_t offset, const std::string& bytes) {
   return record.replace(offset, bytes.size(), bytes);
@@ -193,7 +189,7 @@ TEST(ResourceFields, NumbersAreStoredByTheirConventionAtTheirOffset) {
     TempDir dir;
     ScriptedDialogs dialogs;
     auto r = f.make();
-    const std::string fresh = Saved(*r, dir);
+    const std::string fresh = SavedRecord(*r, dir);
     std::vector<Value> values;
     std::size_t width = 1;
     switch (f.conv) {
@@ -206,7 +202,7 @@ TEST(ResourceFields, NumbersAreStoredByTheirConventionAtTheirOffset) {
     for (const Value& v : values) {
       f.set(*r, v.value);
       EXPECT_EQ(f.get(*r), v.value);
-      EXPECT_EQ(Saved(*r, dir), With(fresh, f.offset, LittleEndian(v.stored, width))) << "value " << v.value;
+      EXPECT_EQ(SavedRecord(*r, dir), With(fresh, f.offset, LittleEndian(v.stored, width))) << "value " << v.value;
     }
   }
 }
@@ -219,7 +215,7 @@ TEST(ResourceFields, ByteOutsideItsRangeRaisesOverflowAndKeepsTheField) {
     ScriptedDialogs dialogs;
     auto r = f.make();
     f.set(*r, 7);
-    const std::string before = Saved(*r, dir);
+    const std::string before = SavedRecord(*r, dir);
     const std::vector<std::int64_t> outside =
         f.conv == Conv::Plain ? std::vector<std::int64_t>{-1, 256, 32767, -32768}
                               : std::vector<std::int64_t>{-128, 129, 32767, -32768};
@@ -232,7 +228,7 @@ TEST(ResourceFields, ByteOutsideItsRangeRaisesOverflowAndKeepsTheField) {
       }
       EXPECT_EQ(f.get(*r), 7);
     }
-    EXPECT_EQ(Saved(*r, dir), before);
+    EXPECT_EQ(SavedRecord(*r, dir), before);
   }
 }
 
@@ -248,13 +244,13 @@ TEST(ResourceFields, TextsArePaddedCutAndTrimmed) {
     auto r = f.make();
     // Never written: NUL bytes on disk, empty text in memory.
     EXPECT_EQ(f.get(*r), "");
-    const std::string fresh = Saved(*r, dir);
+    const std::string fresh = SavedRecord(*r, dir);
     EXPECT_EQ(fresh.substr(f.offset, f.width), std::string(f.width, '\0'));
 
     f.set(*r, "  ab");
     std::string stored = f.mode == TextField::TrimOnWrite ? "ab" : "  ab";
     stored.resize(std::max(stored.size(), f.width), ' ');
-    EXPECT_EQ(Saved(*r, dir), With(fresh, f.offset, stored.substr(0, f.width)));
+    EXPECT_EQ(SavedRecord(*r, dir), With(fresh, f.offset, stored.substr(0, f.width)));
     // Read back without the blanks of either end, or of the right end only.
     std::string expected = stored.substr(0, f.width);
     while (!expected.empty() && expected.back() == ' ') expected.pop_back();
@@ -263,17 +259,17 @@ TEST(ResourceFields, TextsArePaddedCutAndTrimmed) {
 
     f.set(*r, latin.substr(0, f.width + 5));
     EXPECT_EQ(f.get(*r), latin.substr(0, f.width));
-    EXPECT_EQ(Saved(*r, dir), With(fresh, f.offset, latin.substr(0, f.width)));
+    EXPECT_EQ(SavedRecord(*r, dir), With(fresh, f.offset, latin.substr(0, f.width)));
 
     f.set(*r, firstSyllables(f.width / 2 + 1));
     EXPECT_EQ(f.get(*r), firstSyllables(f.width / 2));
     std::string ansi = ToAnsi(firstSyllables(f.width / 2));
     ansi.resize(f.width, ' ');
-    EXPECT_EQ(Saved(*r, dir), With(fresh, f.offset, ansi));
+    EXPECT_EQ(SavedRecord(*r, dir), With(fresh, f.offset, ansi));
 
     f.set(*r, "");
     EXPECT_EQ(f.get(*r), "");
-    EXPECT_EQ(Saved(*r, dir), With(fresh, f.offset, std::string(f.width, ' ')));
+    EXPECT_EQ(SavedRecord(*r, dir), With(fresh, f.offset, std::string(f.width, ' ')));
   }
 }
 
@@ -283,7 +279,7 @@ TEST(ResourceFields, TextReadFromAFileStopsAtTheFirstNul) {
   clsResStrategy made;
   made.SetStrategyName("Guard");
   made.SetStrategyAbout(" Holds the gate");
-  std::string record = Saved(made, dir);
+  std::string record = SavedRecord(made, dir);
   record.replace(6 + 3, 2, std::string(2, '\0'));   // "Gua\0\0" + blanks
   record.replace(23 + 10, 1, std::string(1, '\0'));  // " Holds the" NUL "gate"
   std::string p = dir.Write("nul.stg", record);

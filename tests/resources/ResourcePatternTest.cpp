@@ -22,9 +22,11 @@
 #include "resources/clsResStrategy.h"
 #include "resources/clsResUsableItem.h"
 #include "resources/clsResWeapon.h"
+#include "resources/SavedRecord.h"
 #include "support/TempDir.h"
 
 using namespace gv;
+using gvtest::SavedRecord;
 using gvtest::TempDir;
 
 namespace {
@@ -74,13 +76,6 @@ const std::vector<Kind>& Kinds() {
   return kinds;
 }
 
-// The record as the object would write it now.
-std::string Snapshot(const clsResBase& r, const TempDir& dir) {
-  std::string p = dir.File("snapshot.bin");
-  EXPECT_TRUE(r.OutputFile(p));
-  return TempDir::Read(p);
-}
-
 // Bytes 0, 1, 2 ... of a file `length` long: recognisable, and never the
 // record's defaults. The rest of a long file is left sparse.
 std::string WritePattern(const TempDir& dir, const std::string& name, std::size_t prefix, std::uint8_t seed,
@@ -92,113 +87,118 @@ std::string WritePattern(const TempDir& dir, const std::string& name, std::size_
   return p;
 }
 
+// One kind under test: a fresh folder, the message boxes it shows, a new object.
+struct KindCase {
+  explicit KindCase(const Kind& kind) : k(kind), r(kind.make()) {}
+  // The record as the object would write it now.
+  std::string Snapshot() const { return SavedRecord(*r, dir); }
+  // A header file of exactly the record's length in the pattern of `seed`.
+  std::string WriteRecord(const std::string& title, std::uint8_t seed) const {
+    return WritePattern(dir, title + "." + k.ext, k.bytes, seed, static_cast<std::int64_t>(k.bytes));
+  }
+  std::vector<std::string> Messages() const { return dialogs.Messages(); }
+
+  const Kind& k;
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  std::unique_ptr<clsResBase> r;
+};
+
 }  // namespace
 
 TEST(ResourcePattern, NewRecordHasItsSizeAndDefaultsAndRoundTrips) {
   for (const Kind& k : Kinds()) {
     SCOPED_TRACE(k.name);
-    TempDir dir;
-    ScriptedDialogs dialogs;
-    auto r = k.make();
-    std::string first = dir.File("new." + k.ext);
-    ASSERT_TRUE(r->OutputFile(first));
+    KindCase c(k);
+    std::string first = c.dir.File("new." + k.ext);
+    ASSERT_TRUE(c.r->OutputFile(first));
     std::string bytes = TempDir::Read(first);
     ASSERT_EQ(bytes.size(), k.bytes);
     for (std::size_t i = 0; i < bytes.size(); ++i)
       EXPECT_EQ(static_cast<std::uint8_t>(bytes[i]), k.biased.count(i) ? 127 : 0) << "byte " << i;
-    EXPECT_FALSE(r->Fixed());
+    EXPECT_FALSE(c.r->Fixed());
 
     auto back = k.make();
     ASSERT_TRUE(back->InputFile(first));
-    std::string second = dir.File("again." + k.ext);
-    ASSERT_TRUE(back->OutputFile(second));
-    EXPECT_EQ(TempDir::Read(second), bytes);
-    EXPECT_TRUE(dialogs.Messages().empty());
+    EXPECT_EQ(SavedRecord(*back, c.dir), bytes);
+    EXPECT_TRUE(c.Messages().empty());
   }
 }
 
 TEST(ResourcePattern, HeaderWordFixedFlagAndReservedBytesSurviveARoundTrip) {
   for (const Kind& k : Kinds()) {
     SCOPED_TRACE(k.name);
-    TempDir dir;
-    ScriptedDialogs dialogs;
+    KindCase c(k);
     // A file as another build may have left it: a flag byte of 2 and
     // non-zero bytes everywhere, reserved ones included.
-    std::string p = WritePattern(dir, "old." + k.ext, k.bytes, 1, static_cast<std::int64_t>(k.bytes));
-    std::string original = TempDir::Read(p);
+    std::string original = TempDir::Read(c.WriteRecord("old", 1));
     original[5] = 2;
-    dir.Write("old." + k.ext, original);
-    auto r = k.make();
-    ASSERT_TRUE(r->InputFile(p));
-    EXPECT_FALSE(r->Fixed());
-    EXPECT_EQ(Snapshot(*r, dir), original);
+    std::string p = c.dir.Write("old." + k.ext, original);
+    ASSERT_TRUE(c.r->InputFile(p));
+    EXPECT_FALSE(c.r->Fixed());
+    EXPECT_EQ(c.Snapshot(), original);
 
-    r->SetHeadWord("GORV");
-    r->SetFixed(true);
-    std::string saved = Snapshot(*r, dir);
+    c.r->SetHeadWord("GORV");
+    c.r->SetFixed(true);
+    std::string saved = c.Snapshot();
     EXPECT_EQ(saved.substr(0, 4), "GORV");
     EXPECT_EQ(saved[4], original[4]);
     EXPECT_EQ(saved[5], 1);
-    EXPECT_TRUE(r->Fixed());
+    EXPECT_TRUE(c.r->Fixed());
     EXPECT_EQ(saved.substr(6), original.substr(6));
-    r->SetFixed(false);
-    EXPECT_EQ(Snapshot(*r, dir)[5], 0);
+    c.r->SetFixed(false);
+    EXPECT_EQ(c.Snapshot()[5], 0);
   }
 }
 
 TEST(ResourcePattern, HeaderAtTheLimitIsReadAndOneByteMoreIsRefused) {
   for (const Kind& k : Kinds()) {
     SCOPED_TRACE(k.name);
-    TempDir dir;
-    ScriptedDialogs dialogs;
-    auto r = k.make();
+    KindCase c(k);
     if (k.limit == 0) {
       // No size test: a header file far longer than any import is read.
-      std::string p = WritePattern(dir, "long." + k.ext, k.bytes, 3, 9000000);
-      ASSERT_TRUE(r->InputFile(p));
-      EXPECT_EQ(Snapshot(*r, dir), TempDir::Read(p).substr(0, k.bytes));
-      EXPECT_TRUE(dialogs.Messages().empty());
+      std::string p = WritePattern(c.dir, "long." + k.ext, k.bytes, 3, 9000000);
+      ASSERT_TRUE(c.r->InputFile(p));
+      EXPECT_EQ(c.Snapshot(), TempDir::Read(p).substr(0, k.bytes));
+      EXPECT_TRUE(c.Messages().empty());
       continue;
     }
-    std::string atLimit = WritePattern(dir, "limit." + k.ext, k.bytes, 3, k.limit);
-    ASSERT_TRUE(r->InputFile(atLimit));
-    const std::string before = Snapshot(*r, dir);
+    std::string atLimit = WritePattern(c.dir, "limit." + k.ext, k.bytes, 3, k.limit);
+    ASSERT_TRUE(c.r->InputFile(atLimit));
+    const std::string before = c.Snapshot();
     EXPECT_EQ(before, TempDir::Read(atLimit).substr(0, k.bytes));
-    EXPECT_TRUE(dialogs.Messages().empty());
+    EXPECT_TRUE(c.Messages().empty());
 
-    std::string over = WritePattern(dir, "over." + k.ext, k.bytes, 90, k.limit + 1);
-    EXPECT_FALSE(r->InputFile(over));
-    ASSERT_EQ(dialogs.Messages().size(), 1u);
-    EXPECT_EQ(dialogs.Messages()[0],
-              over + k.wording.tooLarge + "\r\n" + over + k.wording.cannotLoad);
-    EXPECT_EQ(Snapshot(*r, dir), before);
-    EXPECT_EQ(r->TempFilePath(), atLimit + ".r1");
+    std::string over = WritePattern(c.dir, "over." + k.ext, k.bytes, 90, k.limit + 1);
+    EXPECT_FALSE(c.r->InputFile(over));
+    ASSERT_EQ(c.Messages().size(), 1u);
+    EXPECT_EQ(c.Messages()[0], over + k.wording.tooLarge + "\r\n" + over + k.wording.cannotLoad);
+    EXPECT_EQ(c.Snapshot(), before);
+    EXPECT_EQ(c.r->TempFilePath(), atLimit + ".r1");
   }
 }
 
 TEST(ResourcePattern, MissingFileAndUnsetSourceAreToldInTheKindsWording) {
   for (const Kind& k : Kinds()) {
     SCOPED_TRACE(k.name);
-    TempDir dir;
-    ScriptedDialogs dialogs;
-    auto r = k.make();
-    const std::string before = Snapshot(*r, dir);
-    std::string missing = dir.File("gone." + k.ext);
-    std::string present = WritePattern(dir, "here." + k.ext, k.bytes, 5, static_cast<std::int64_t>(k.bytes));
+    KindCase c(k);
+    const std::string before = c.Snapshot();
+    std::string missing = c.dir.File("gone." + k.ext);
+    std::string present = c.WriteRecord("here", 5);
 
-    EXPECT_FALSE(r->InputFile("  " + missing + " "));
-    EXPECT_EQ(r->SourcePath(), "");
+    EXPECT_FALSE(c.r->InputFile("  " + missing + " "));
+    EXPECT_EQ(c.r->SourcePath(), "");
     // The argument names a file, but the read goes by SourcePath.
-    EXPECT_FALSE(r->ReadSource(present));
-    r->SetSourcePath(missing);
-    EXPECT_FALSE(r->ReadSource(present));
-    EXPECT_EQ(r->SourcePath(), missing);
+    EXPECT_FALSE(c.r->ReadSource(present));
+    c.r->SetSourcePath(missing);
+    EXPECT_FALSE(c.r->ReadSource(present));
+    EXPECT_EQ(c.r->SourcePath(), missing);
 
     std::vector<std::string> expected = {missing + k.wording.missingOnInput, k.wording.notSet,
                                          missing + k.wording.missingOnRead};
-    EXPECT_EQ(dialogs.Messages(), expected);
-    EXPECT_EQ(Snapshot(*r, dir), before);
-    EXPECT_EQ(r->TempFilePath(), "");
+    EXPECT_EQ(c.Messages(), expected);
+    EXPECT_EQ(c.Snapshot(), before);
+    EXPECT_EQ(c.r->TempFilePath(), "");
   }
 }
 
@@ -213,21 +213,19 @@ TEST(ResourcePattern, ShortEmptyOrUnreadableHeaderIsRefusedAndChangesNothing) {
     for (const Bad& b : cases) {
       SCOPED_TRACE(std::string(k.name) + ": " + b.what);
       if (b.unreadable && geteuid() == 0) continue;  // root reads every file
-      TempDir dir;
-      ScriptedDialogs dialogs;
-      auto r = k.make();
-      r->SetFixed(true);
-      const std::string before = Snapshot(*r, dir);
+      KindCase c(k);
+      c.r->SetFixed(true);
+      const std::string before = c.Snapshot();
       std::size_t length = b.shortBy ? k.bytes - b.shortBy : (b.unreadable ? k.bytes : 0);
-      std::string p = WritePattern(dir, "bad." + k.ext, length, 9, static_cast<std::int64_t>(length));
+      std::string p = WritePattern(c.dir, "bad." + k.ext, length, 9, static_cast<std::int64_t>(length));
       const std::string onDisk = TempDir::Read(p);
       if (b.unreadable) std::filesystem::permissions(p, std::filesystem::perms::none);
 
-      EXPECT_FALSE(r->InputFile(p));
-      ASSERT_EQ(dialogs.Messages().size(), 1u);
-      EXPECT_EQ(dialogs.Messages()[0].rfind(p + " 열 수 없습니다.\r\n상세：", 0), 0u) << dialogs.Messages()[0];
-      EXPECT_EQ(Snapshot(*r, dir), before);
-      EXPECT_EQ(r->TempFilePath(), "");
+      EXPECT_FALSE(c.r->InputFile(p));
+      ASSERT_EQ(c.Messages().size(), 1u);
+      EXPECT_EQ(c.Messages()[0].rfind(p + " 열 수 없습니다.\r\n상세：", 0), 0u) << c.Messages()[0];
+      EXPECT_EQ(c.Snapshot(), before);
+      EXPECT_EQ(c.r->TempFilePath(), "");
       std::filesystem::permissions(p, std::filesystem::perms::owner_all);
       EXPECT_EQ(TempDir::Read(p), onDisk);
     }
@@ -237,49 +235,45 @@ TEST(ResourcePattern, ShortEmptyOrUnreadableHeaderIsRefusedAndChangesNothing) {
 TEST(ResourcePattern, WriteReplacesTheTargetWholeAndReportsFailure) {
   for (const Kind& k : Kinds()) {
     SCOPED_TRACE(k.name);
-    TempDir dir;
-    ScriptedDialogs dialogs;
-    auto r = k.make();
+    KindCase c(k);
     // A longer, read-only file is replaced by exactly the record: no stale
     // tail is left for the next read to take.
-    std::string p = dir.Write("old." + k.ext, std::string(300, 'x'));
+    std::string p = c.dir.Write("old." + k.ext, std::string(300, 'x'));
     std::filesystem::permissions(p, std::filesystem::perms::owner_read);
-    ASSERT_TRUE(r->OutputFile(p));
+    ASSERT_TRUE(c.r->OutputFile(p));
     EXPECT_EQ(TempDir::Read(p).size(), k.bytes);
 
-    EXPECT_FALSE(r->OutputFile(dir.File("no folder/x." + k.ext)));
-    ASSERT_EQ(dialogs.Messages().size(), 1u);
-    EXPECT_EQ(dialogs.Messages()[0], k.writeShowsNumber ? "76" : "Path not found");
-    EXPECT_FALSE(std::filesystem::exists(dir.File("no folder")));
+    EXPECT_FALSE(c.r->OutputFile(c.dir.File("no folder/x." + k.ext)));
+    ASSERT_EQ(c.Messages().size(), 1u);
+    EXPECT_EQ(c.Messages()[0], k.writeShowsNumber ? "76" : "Path not found");
+    EXPECT_FALSE(std::filesystem::exists(c.dir.File("no folder")));
   }
 }
 
 TEST(ResourcePattern, CompanionPathsFollowTheHeaderPathGiven) {
   for (const Kind& k : Kinds()) {
     SCOPED_TRACE(k.name);
-    TempDir dir;
-    ScriptedDialogs dialogs;
-    std::string p = WritePattern(dir, "Sword." + k.ext, k.bytes, 1, static_cast<std::int64_t>(k.bytes));
-    auto r = k.make();
+    KindCase c(k);
+    std::string p = c.WriteRecord("Sword", 1);
     // Blanks around the path belong to neither the source nor a companion.
-    ASSERT_TRUE(r->InputFile(" " + p + "  "));
-    EXPECT_EQ(r->SourcePath(), p);
-    EXPECT_EQ(r->TempFilePath(), p + ".r1");
+    ASSERT_TRUE(c.r->InputFile(" " + p + "  "));
+    EXPECT_EQ(c.r->SourcePath(), p);
+    EXPECT_EQ(c.r->TempFilePath(), p + ".r1");
 
     // The companions come from the path given, the record from SourcePath:
     // a header named in the old style gives companions in the same style.
     const std::string windows = "C:\\data\\sword." + k.ext;
-    ASSERT_TRUE(r->ReadSource(windows));
-    EXPECT_EQ(r->TempFilePath(), windows + ".r1");
+    ASSERT_TRUE(c.r->ReadSource(windows));
+    EXPECT_EQ(c.r->TempFilePath(), windows + ".r1");
     if (k.companions == 2) {
-      auto* effect = dynamic_cast<clsResEffect*>(r.get());
+      auto* effect = dynamic_cast<clsResEffect*>(c.r.get());
       ASSERT_NE(effect, nullptr);
       EXPECT_EQ(effect->TempFilePath2(), windows + ".r2");
       ASSERT_TRUE(effect->InputFile(p));
       EXPECT_EQ(effect->TempFilePath(), p + ".r1");
       EXPECT_EQ(effect->TempFilePath2(), p + ".r2");
     }
-    EXPECT_TRUE(dialogs.Messages().empty());
+    EXPECT_TRUE(c.Messages().empty());
   }
 }
 
