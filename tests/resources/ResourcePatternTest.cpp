@@ -16,10 +16,12 @@
 #include "platform/ScriptedDialogs.h"
 #include "resources/clsResCloth.h"
 #include "resources/clsResEffect.h"
+#include "resources/clsResJob.h"
 #include "resources/clsResKeyItem.h"
 #include "resources/clsResMovie.h"
 #include "resources/clsResMusic.h"
 #include "resources/clsResStrategy.h"
+#include "resources/clsResUnit.h"
 #include "resources/clsResUsableItem.h"
 #include "resources/clsResWeapon.h"
 #include "resources/SavedRecord.h"
@@ -53,7 +55,24 @@ struct Kind {
   std::set<std::size_t> biased;  // bytes that hold 127 in a new record
   int companions;
   bool writeShowsNumber;
+  std::set<std::size_t> ones = {};  // bytes that hold 1 in a new record
 };
+
+// Byte `field` of each of `count` records of `stride` bytes from `start`.
+std::set<std::size_t> Repeated(std::size_t start, std::size_t stride, std::size_t count, std::size_t field) {
+  std::set<std::size_t> at;
+  for (std::size_t k = 0; k < count; ++k) at.insert(start + k * stride + field);
+  return at;
+}
+
+std::set<std::size_t> Range(std::size_t first, std::size_t last) {
+  std::set<std::size_t> at;
+  for (std::size_t i = first; i <= last; ++i) at.insert(i);
+  return at;
+}
+
+const Wording kJob{"읽어올 소스파일이 설정되어 있지 않습니다. ", kStandard.missingOnRead, kStandard.tooLarge,
+                   kStandard.cannotLoad, kStandard.missingOnInput};
 
 template <class C>
 std::function<std::unique_ptr<clsResBase>()> Maker() {
@@ -72,6 +91,15 @@ const std::vector<Kind>& Kinds() {
       {"music", "mus", Maker<clsResMusic>(), 6, 5120000, kStandard, {}, 1, true},
       {"sound", "sde", Maker<clsResMusic>(), 6, 5120000, kStandard, {}, 1, true},
       {"movie", "stm", Maker<clsResMovie>(), 10, 20000000, kStandard, {}, 1, true},
+      // Fifteen stat offsets; each ability's power is 1.
+      {"class", "job", Maker<clsResJob>(), 2476, 260000, kJob, Range(93, 107), 1, true, Repeated(108, 296, 8, 88)},
+      // Elements and resistances; the current class slot and each slot's need level are 1.
+      {"unit", "unt", Maker<clsResUnit>(), 2499, 8192, kStandard, {125, 126, 127, 128, 143, 144, 145, 146}, 1, true,
+       [] {
+         auto ones = Repeated(411, 136, 8, 33);
+         ones.insert(124);
+         return ones;
+       }()},
   };
   return kinds;
 }
@@ -115,7 +143,7 @@ TEST(ResourcePattern, NewRecordHasItsSizeAndDefaultsAndRoundTrips) {
     std::string bytes = TempDir::Read(first);
     ASSERT_EQ(bytes.size(), k.bytes);
     for (std::size_t i = 0; i < bytes.size(); ++i)
-      EXPECT_EQ(static_cast<std::uint8_t>(bytes[i]), k.biased.count(i) ? 127 : 0) << "byte " << i;
+      EXPECT_EQ(static_cast<std::uint8_t>(bytes[i]), k.biased.count(i) ? 127 : k.ones.count(i) ? 1 : 0) << "byte " << i;
     EXPECT_FALSE(c.r->Fixed());
 
     auto back = k.make();
