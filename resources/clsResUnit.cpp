@@ -289,7 +289,9 @@ std::size_t SlotAt(std::int16_t slot, std::size_t field) {
 }
 }  // namespace
 
-std::string clsResUnit::JobCarryJOB(std::int16_t slot) const { return TextAt(SlotAt(slot, off::SlotCarry), kTitleWidth); }
+std::string clsResUnit::JobCarryJOB(std::int16_t slot) const {
+  return TextAt(SlotAt(slot, off::SlotCarry), kTitleWidth);
+}
 void clsResUnit::SetJobCarryJOB(std::int16_t slot, const std::string& value) {
   SetTextAt(SlotAt(slot, off::SlotCarry), kTitleWidth, value);
 }

@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "common/RunError.h"
 #include "platform/ScriptedDialogs.h"
+#include "resources/ExpectRunError.h"
 #include "resources/SavedRecord.h"
 #include "resources/clsResJob.h"
 #include "resources/clsResUnit.h"
 #include "support/TempDir.h"
 
 using namespace gv;
+using gvtest::ExpectRunError;
 using gvtest::SavedRecord;
 using gvtest::TempDir;
 
@@ -26,15 +27,6 @@ std::string WithInt16(std::string record, std::size_t offset, std::int16_t value
   record[offset] = static_cast<char>(value & 0xFF);
   record[offset + 1] = static_cast<char>((value >> 8) & 0xFF);
   return record;
-}
-
-void ExpectError(int number, const std::function<void()>& call, const std::string& what) {
-  try {
-    call();
-    ADD_FAILURE() << what << ": no error";
-  } catch (const RunError& e) {
-    EXPECT_EQ(e.Number(), number) << what;
-  }
 }
 
 }  // namespace
@@ -167,17 +159,17 @@ TEST(ClassUnitRecord, NumbersOutsideTheirRangeRaiseTheSubscriptError) {
   clsResUnit unit;
   for (std::int16_t bad : {0, 9, -1}) {
     const std::string n = std::to_string(bad);
-    ExpectError(9, [&] { job.AbilityName(bad); }, "AbilityName " + n);
-    ExpectError(9, [&] { job.SetAbilityCostMP(bad, 1); }, "SetAbilityCostMP " + n);
-    ExpectError(9, [&] { unit.JobCarryJOB(bad); }, "JobCarryJOB " + n);
-    ExpectError(9, [&] { unit.SetJobSaveExp(bad, 1); }, "SetJobSaveExp " + n);
-    ExpectError(9, [&] { unit.ResJob(bad); }, "ResJob " + n);
+    ExpectRunError(9, [&] { job.AbilityName(bad); }, "AbilityName " + n);
+    ExpectRunError(9, [&] { job.SetAbilityCostMP(bad, 1); }, "SetAbilityCostMP " + n);
+    ExpectRunError(9, [&] { unit.JobCarryJOB(bad); }, "JobCarryJOB " + n);
+    ExpectRunError(9, [&] { unit.SetJobSaveExp(bad, 1); }, "SetJobSaveExp " + n);
+    ExpectRunError(9, [&] { unit.ResJob(bad); }, "ResJob " + n);
   }
   for (std::int16_t bad : {0, 3}) {
-    ExpectError(9, [&] { unit.ResEquipWeapon(bad); }, "ResEquipWeapon");
-    ExpectError(9, [&] { unit.ResEquipCloth(bad); }, "ResEquipCloth");
+    ExpectRunError(9, [&] { unit.ResEquipWeapon(bad); }, "ResEquipWeapon");
+    ExpectRunError(9, [&] { unit.ResEquipCloth(bad); }, "ResEquipCloth");
   }
-  for (std::int16_t bad : {0, 5}) ExpectError(9, [&] { unit.ResEquipItem(bad); }, "ResEquipItem");
+  for (std::int16_t bad : {0, 5}) ExpectRunError(9, [&] { unit.ResEquipItem(bad); }, "ResEquipItem");
   EXPECT_EQ(unit.JobSaveExp(1), 0);
   EXPECT_EQ(job.AbilityCostMP(1), 0);
 }

@@ -10,14 +10,15 @@
 #include <utility>
 #include <vector>
 
-#include "common/RunError.h"
 #include "platform/Random.h"
 #include "platform/ScriptedDialogs.h"
+#include "resources/ExpectRunError.h"
 #include "resources/PartyItemLists.h"
 #include "resources/clsResUnit.h"
 #include "support/TempDir.h"
 
 using namespace gv;
+using gvtest::ExpectRunError;
 using gvtest::TempDir;
 
 namespace {
@@ -62,13 +63,10 @@ void ArmFor(clsResUnit& u, std::uint8_t f) {
   }
 }
 
-void ExpectError(int number, const std::function<void()>& call, const std::string& what) {
-  try {
-    call();
-    ADD_FAILURE() << what << ": no error";
-  } catch (const RunError& e) {
-    EXPECT_EQ(e.Number(), number) << what;
-  }
+// The scenario folder, inside the test's folder so that a file can lie outside it.
+std::string Scenario(const TempDir& dir) {
+  std::filesystem::create_directories(dir.File("scenario"));
+  return dir.File("scenario");
 }
 
 template <class T>
@@ -83,8 +81,8 @@ std::string Saved(T& resource, const TempDir& dir, const std::string& name) {
 TEST(UnitEquipment, RefreshReadsEachTitledFileAndUsesOnlyWhatWasRead) {
   TempDir dir;
   ScriptedDialogs dialogs;
-  std::filesystem::create_directories(dir.File("scenario/sub"));
-  const std::string folder = dir.File("scenario");
+  const std::string folder = Scenario(dir);
+  std::filesystem::create_directory(dir.File("scenario/sub"));
   clsResWeapon sword;
   sword.SetWeaponName("Sword");
   Saved(sword, dir, "scenario/sword.wpn");
@@ -143,8 +141,7 @@ TEST(UnitEquipment, RefreshReadsEachTitledFileAndUsesOnlyWhatWasRead) {
 TEST(UnitEquipment, AConsumableSlotIsUsableWhenItsFileIsThere) {
   TempDir dir;
   ScriptedDialogs dialogs;
-  std::filesystem::create_directories(dir.File("scenario"));
-  const std::string folder = dir.File("scenario");
+  const std::string folder = Scenario(dir);
   clsResUsableItem potion;
   Saved(potion, dir, "scenario/potion.ius");
   Saved(potion, dir, "scenario/herb.IUS");
@@ -235,10 +232,10 @@ TEST(UnitAbilities, ThePartyIsAskedOnlyForAKeyAndSlotsAreChecked) {
   u.ResJob(4) = u.ResJob(1);
   EXPECT_TRUE(u.EnabledSelectedJobAbility(1, party));
 
-  ExpectError(9, [&] { u.EnabledAbility(0, 1, party); }, "slot 0");
-  ExpectError(9, [&] { u.EnabledAbility(9, 1, party); }, "slot 9");
-  ExpectError(9, [&] { u.EnabledAbility(1, 9, party); }, "ability 9");
-  ExpectError(9, [&] { u.EnabledSelectedJobAbility(0, party); }, "ability 0");
+  ExpectRunError(9, [&] { u.EnabledAbility(0, 1, party); }, "slot 0");
+  ExpectRunError(9, [&] { u.EnabledAbility(9, 1, party); }, "slot 9");
+  ExpectRunError(9, [&] { u.EnabledAbility(1, 9, party); }, "ability 9");
+  ExpectRunError(9, [&] { u.EnabledSelectedJobAbility(0, party); }, "ability 0");
 }
 
 TEST(UnitAbilities, WeaponMarksInANameAreReplacedOnce) {
@@ -361,10 +358,10 @@ TEST(UnitAbilities, TheChosenActionAnswersFromTheAbilityOrFromTheItem) {
   potion.SetItemForceType(300);
   EXPECT_EQ(u.SelectedAbilityForceType(), 0);
   u.SetSelectedAbilityNumber(5);
-  ExpectError(9, [&] { u.SelectedAbilityName(); }, "item 5");
+  ExpectRunError(9, [&] { u.SelectedAbilityName(); }, "item 5");
   u.SetSelectedAbilityIsItem(false);
   u.SetSelectedAbilityNumber(0);
-  ExpectError(9, [&] { u.SelectedAbilityCostMP(); }, "ability 0");
+  ExpectRunError(9, [&] { u.SelectedAbilityCostMP(); }, "ability 0");
 }
 
 TEST(UnitChoice, WhichForceTypesFitEachKindOfAction) {

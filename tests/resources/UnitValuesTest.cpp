@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "common/RunError.h"
 #include "platform/Random.h"
+#include "resources/ExpectRunError.h"
 #include "resources/clsResUnit.h"
 
 using namespace gv;
+using gvtest::ExpectRunError;
 
 namespace {
 
@@ -90,7 +91,9 @@ const std::vector<ValueCase>& ValueCases() {
        [](clsResUnit& u) { u.SetUnitBaseJump(2); Body(u).SetClothWeight(4); Other(u).SetClothWeight(4); },
        V(UnitNowJump), 2},
       {"jump with class offset and change",
-       [](clsResUnit& u) { u.SetUnitBaseJump(3); Class(u).SetJobJump(2); Other(u).SetClothWeight(5); u.SetUnitChangeJump(-1); },
+       [](clsResUnit& u) {
+         u.SetUnitBaseJump(3); Class(u).SetJobJump(2); Other(u).SetClothWeight(5); u.SetUnitChangeJump(-1);
+       },
        V(UnitNowJump), 5},
       {"jump at least 0", [](clsResUnit& u) { u.SetUnitBaseJump(1); Class(u).SetJobJump(-3); }, V(UnitNowJump), 0},
       {"jump at most 10", [](clsResUnit& u) { u.SetUnitBaseJump(20); }, V(UnitNowJump), 10},
@@ -167,19 +170,25 @@ const std::vector<ValueCase>& ValueCases() {
       {"defence at most 99", [](clsResUnit& u) { u.SetUnitWpPRT(250); }, V(UnitNowWpPRT), 99},
       // Elements: own + armour + weapons + change, -9 to 9; no class share.
       {"fire held to 9",
-       [](clsResUnit& u) { u.SetUnitElementalFire(3); Body(u).SetClothElementalFire(4); Right(u).SetWeaponElementalFire(5); },
+       [](clsResUnit& u) {
+         u.SetUnitElementalFire(3); Body(u).SetClothElementalFire(4); Right(u).SetWeaponElementalFire(5);
+       },
        V(UnitNowElementalFire), 9},
       {"earth held to -9", [](clsResUnit& u) { u.SetUnitElementalEarth(-5); Other(u).SetClothElementalEarth(-6); },
        V(UnitNowElementalEarth), -9},
       {"water from the left weapon and a change",
-       [](clsResUnit& u) { u.SetUnitElementalWater(2); Left(u).SetWeaponElementalWater(1); u.SetUnitChangeElementalWater(-4); },
+       [](clsResUnit& u) {
+         u.SetUnitElementalWater(2); Left(u).SetWeaponElementalWater(1); u.SetUnitChangeElementalWater(-4);
+       },
        V(UnitNowElementalWater), -1},
       {"wind from armour not in use",
        [](clsResUnit& u) { u.SetUnitElementalWind(1); u.ResEquipCloth(2).SetClothElementalWind(5); },
        V(UnitNowElementalWind), 1},
       // Resistances: own + class + armour + change, -10 to 99.
       {"poison resistance",
-       [](clsResUnit& u) { u.SetUnitResistPoison(5); Class(u).SetJobResistPoison(10); Body(u).SetClothResistPoison(3); },
+       [](clsResUnit& u) {
+         u.SetUnitResistPoison(5); Class(u).SetJobResistPoison(10); Body(u).SetClothResistPoison(3);
+       },
        V(UnitNowResistPoison), 18},
       {"sleep resistance at least -10", [](clsResUnit& u) { u.SetUnitResistSleep(-127); }, V(UnitNowResistSleep), -10},
       {"paralysis resistance with a change",
@@ -201,9 +210,11 @@ const std::vector<ValueCase>& ValueCases() {
       {"fire with the left weapon not in use",
        [](clsResUnit& u) { u.SetUnitElementalFire(2); u.ResEquipWeapon(2).SetWeaponElementalFire(-4); },
        VA(UnitWeaponElementalFire, 2), 2},
-      {"water with the right weapon", [](clsResUnit& u) { u.SetUnitElementalWater(5); Right(u).SetWeaponElementalWater(6); },
+      {"water with the right weapon",
+       [](clsResUnit& u) { u.SetUnitElementalWater(5); Right(u).SetWeaponElementalWater(6); },
        VA(UnitWeaponElementalWater, 1), 9},
-      {"earth with the left weapon", [](clsResUnit& u) { u.SetUnitElementalEarth(-1); Left(u).SetWeaponElementalEarth(-2); },
+      {"earth with the left weapon",
+       [](clsResUnit& u) { u.SetUnitElementalEarth(-1); Left(u).SetWeaponElementalEarth(-2); },
        VA(UnitWeaponElementalEarth, 2), -3},
       {"wind with no hand", [](clsResUnit& u) { u.SetUnitElementalWind(3); Right(u).SetWeaponElementalWind(3); },
        VA(UnitWeaponElementalWind, 0), 3},
@@ -482,12 +493,7 @@ TEST(UnitExperience, AGainBeyondSixteenBitsIsAnOverflowAndChangesNothing) {
   u.SetUnitExp(500);
   u.ResJob(1).SetJobExp(300);
   for (std::int32_t gain : {32268, 40000, -33269}) {
-    try {
-      u.AddExp(gain);
-      ADD_FAILURE() << "no error for " << gain;
-    } catch (const RunError& e) {
-      EXPECT_EQ(e.Number(), 6);
-    }
+    ExpectRunError(6, [&] { u.AddExp(gain); }, std::to_string(gain));
     EXPECT_EQ(u.UnitExp(), 500);
     EXPECT_EQ(u.ResJob(1).JobExp(), 300);
   }
