@@ -48,6 +48,19 @@ int HexValue(char c) {
   return -1;
 }
 
+void AppendHex(std::string& out, const char* prefix, unsigned char c) {
+  out += prefix;
+  out += kHex[c >> 4];
+  out += kHex[c & 15];
+}
+
+// The byte written as two hex digits at s[at], s[at + 1], if they are there.
+bool HexPairAt(const std::string& s, std::size_t at, char& byte) {
+  if (at + 1 >= s.size() || HexValue(s[at]) < 0 || HexValue(s[at + 1]) < 0) return false;
+  byte = static_cast<char>(HexValue(s[at]) * 16 + HexValue(s[at + 1]));
+  return true;
+}
+
 // Value names and values: backslash escapes, so any text (line breaks, NULs,
 // "=" in a name) survives a round trip on one line.
 std::string EscapeText(const std::string& s, bool isName) {
@@ -63,9 +76,7 @@ std::string EscapeText(const std::string& s, bool isName) {
       default: break;
     }
     if (c < 0x20 || c == 0x7F) {
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
+      AppendHex(out, "\\x", c);
     } else if (isName && (c == '=' || (i == 0 && (c == '[' || c == ';' || c == '#')))) {
       out += '\\';
       out += static_cast<char>(c);
@@ -89,14 +100,12 @@ std::string UnescapeText(const std::string& s) {
       case 'r': out += '\r'; break;
       case 't': out += '\t'; break;
       case '0': out += '\0'; break;
-      case 'x':
-        if (i + 2 < s.size() && HexValue(s[i + 1]) >= 0 && HexValue(s[i + 2]) >= 0) {
-          out += static_cast<char>(HexValue(s[i + 1]) * 16 + HexValue(s[i + 2]));
-          i += 2;
-        } else {
-          out += 'x';
-        }
+      case 'x': {
+        char byte = 'x';
+        if (HexPairAt(s, i + 1, byte)) i += 2;
+        out += byte;
         break;
+      }
       default: out += e; break;
     }
   }
@@ -109,9 +118,7 @@ std::string EscapeSection(const std::string& s) {
   std::string out;
   for (unsigned char c : s) {
     if (c == '%' || c < 0x20 || c == 0x7F) {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
+      AppendHex(out, "%", c);
     } else {
       out += static_cast<char>(c);
     }
@@ -122,12 +129,9 @@ std::string EscapeSection(const std::string& s) {
 std::string UnescapeSection(const std::string& s) {
   std::string out;
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '%' && i + 2 < s.size() && HexValue(s[i + 1]) >= 0 && HexValue(s[i + 2]) >= 0) {
-      out += static_cast<char>(HexValue(s[i + 1]) * 16 + HexValue(s[i + 2]));
-      i += 2;
-    } else {
-      out += s[i];
-    }
+    char byte = s[i];
+    if (byte == '%' && HexPairAt(s, i + 1, byte)) i += 2;
+    out += byte;
   }
   return out;
 }

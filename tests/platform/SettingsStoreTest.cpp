@@ -45,7 +45,8 @@ TEST(SettingsStore, AnyTextRoundTripsAsNameOrValue) {
                                std::string("nul\0inside", 10),
                                "trailing backslash\\",
                                "\\n is not a line break",
-                               "%41 stays"};
+                               "%41 stays",
+                               "\x01\x7f\\x41 controls"};
   int i = 0;
   for (const auto& t : texts) {
     std::string name = "v" + std::to_string(i++);
@@ -59,7 +60,7 @@ TEST(SettingsStore, AnyTextRoundTripsAsNameOrValue) {
     EXPECT_EQ(store.Read(kKey, t.empty() ? std::string("(default)") : t).value_or("<missing>"), name) << name;
   }
   // Odd section names survive as well.
-  for (const std::string section : {"", "[x]", "%25\\a", "키\\값"}) {
+  for (const std::string section : {"", "[x]", "%25\\a", "키\\값", "tab\there"}) {
     ASSERT_TRUE(store.Write(section, "k", section));
     EXPECT_EQ(store.Read(section, "k").value_or("<missing>"), section);
   }
