@@ -27,9 +27,7 @@ void clsProjectGORV::SetEffect(int k, const std::string& v) {
   rec_.SetText(300 + 33 * static_cast<std::size_t>(k), 32, v);
 }
 
-void clsProjectGORV::SetBalanceDefaultStrategy(const std::string& v) {
-  rec_.SetText(2966, 32, TrimFixedString(v));
-}
+void clsProjectGORV::SetBalanceDefaultStrategy(const std::string& v) { rec_.SetText(2966, 32, TrimFixedString(v)); }
 
 std::string clsProjectGORV::Path() const { return TrimFixedString(path_); }
 

@@ -26,75 +26,127 @@ class clsProjectGORV {
   std::string UseFilesSystemFile(std::int16_t Index) const { return useFiles_.File(UseFileKind::System, Index); }
   bool UseFilesSystemFileAdd(const std::string& aFile) { return useFiles_.FileAdd(UseFileKind::System, aFile); }
   bool UseFilesSystemChecked(std::int16_t Index) const { return useFiles_.Checked(UseFileKind::System, Index); }
-  void SetUseFilesSystemChecked(std::int16_t Index, bool aChecked) { useFiles_.SetChecked(UseFileKind::System, Index, aChecked); }
-  std::string UseFilesAdventureStageFile(std::int16_t Index) const { return useFiles_.File(UseFileKind::AdventureStage, Index); }
-  bool UseFilesAdventureStageFileAdd(const std::string& aFile) { return useFiles_.FileAdd(UseFileKind::AdventureStage, aFile); }
-  bool UseFilesAdventureStageChecked(std::int16_t Index) const { return useFiles_.Checked(UseFileKind::AdventureStage, Index); }
-  void SetUseFilesAdventureStageChecked(std::int16_t Index, bool aChecked) { useFiles_.SetChecked(UseFileKind::AdventureStage, Index, aChecked); }
-  std::string UseFilesBattleStageFile(std::int16_t Index) const { return useFiles_.File(UseFileKind::BattleStage, Index); }
-  bool UseFilesBattleStageFileAdd(const std::string& aFile) { return useFiles_.FileAdd(UseFileKind::BattleStage, aFile); }
-  bool UseFilesBattleStageChecked(std::int16_t Index) const { return useFiles_.Checked(UseFileKind::BattleStage, Index); }
-  void SetUseFilesBattleStageChecked(std::int16_t Index, bool aChecked) { useFiles_.SetChecked(UseFileKind::BattleStage, Index, aChecked); }
+  void SetUseFilesSystemChecked(std::int16_t Index, bool aChecked) {
+    useFiles_.SetChecked(UseFileKind::System, Index, aChecked);
+  }
+  std::string UseFilesAdventureStageFile(std::int16_t Index) const {
+    return useFiles_.File(UseFileKind::AdventureStage, Index);
+  }
+  bool UseFilesAdventureStageFileAdd(const std::string& aFile) {
+    return useFiles_.FileAdd(UseFileKind::AdventureStage, aFile);
+  }
+  bool UseFilesAdventureStageChecked(std::int16_t Index) const {
+    return useFiles_.Checked(UseFileKind::AdventureStage, Index);
+  }
+  void SetUseFilesAdventureStageChecked(std::int16_t Index, bool aChecked) {
+    useFiles_.SetChecked(UseFileKind::AdventureStage, Index, aChecked);
+  }
+  std::string UseFilesBattleStageFile(std::int16_t Index) const {
+    return useFiles_.File(UseFileKind::BattleStage, Index);
+  }
+  bool UseFilesBattleStageFileAdd(const std::string& aFile) {
+    return useFiles_.FileAdd(UseFileKind::BattleStage, aFile);
+  }
+  bool UseFilesBattleStageChecked(std::int16_t Index) const {
+    return useFiles_.Checked(UseFileKind::BattleStage, Index);
+  }
+  void SetUseFilesBattleStageChecked(std::int16_t Index, bool aChecked) {
+    useFiles_.SetChecked(UseFileKind::BattleStage, Index, aChecked);
+  }
   std::string UseFilesClothFile(std::int16_t Index) const { return useFiles_.File(UseFileKind::Cloth, Index); }
   bool UseFilesClothFileAdd(const std::string& aFile) { return useFiles_.FileAdd(UseFileKind::Cloth, aFile); }
   bool UseFilesClothChecked(std::int16_t Index) const { return useFiles_.Checked(UseFileKind::Cloth, Index); }
-  void SetUseFilesClothChecked(std::int16_t Index, bool aChecked) { useFiles_.SetChecked(UseFileKind::Cloth, Index, aChecked); }
+  void SetUseFilesClothChecked(std::int16_t Index, bool aChecked) {
+    useFiles_.SetChecked(UseFileKind::Cloth, Index, aChecked);
+  }
   std::string UseFilesEffectFile(std::int16_t Index) const { return useFiles_.File(UseFileKind::Effect, Index); }
   bool UseFilesEffectFileAdd(const std::string& aFile) { return useFiles_.FileAdd(UseFileKind::Effect, aFile); }
   bool UseFilesEffectChecked(std::int16_t Index) const { return useFiles_.Checked(UseFileKind::Effect, Index); }
-  void SetUseFilesEffectChecked(std::int16_t Index, bool aChecked) { useFiles_.SetChecked(UseFileKind::Effect, Index, aChecked); }
+  void SetUseFilesEffectChecked(std::int16_t Index, bool aChecked) {
+    useFiles_.SetChecked(UseFileKind::Effect, Index, aChecked);
+  }
   std::string UseFilesJobFile(std::int16_t Index) const { return useFiles_.File(UseFileKind::Job, Index); }
   bool UseFilesJobFileAdd(const std::string& aFile) { return useFiles_.FileAdd(UseFileKind::Job, aFile); }
   bool UseFilesJobChecked(std::int16_t Index) const { return useFiles_.Checked(UseFileKind::Job, Index); }
-  void SetUseFilesJobChecked(std::int16_t Index, bool aChecked) { useFiles_.SetChecked(UseFileKind::Job, Index, aChecked); }
+  void SetUseFilesJobChecked(std::int16_t Index, bool aChecked) {
+    useFiles_.SetChecked(UseFileKind::Job, Index, aChecked);
+  }
   std::string UseFilesKeyItemFile(std::int16_t Index) const { return useFiles_.File(UseFileKind::KeyItem, Index); }
   bool UseFilesKeyItemFileAdd(const std::string& aFile) { return useFiles_.FileAdd(UseFileKind::KeyItem, aFile); }
   bool UseFilesKeyItemChecked(std::int16_t Index) const { return useFiles_.Checked(UseFileKind::KeyItem, Index); }
-  void SetUseFilesKeyItemChecked(std::int16_t Index, bool aChecked) { useFiles_.SetChecked(UseFileKind::KeyItem, Index, aChecked); }
+  void SetUseFilesKeyItemChecked(std::int16_t Index, bool aChecked) {
+    useFiles_.SetChecked(UseFileKind::KeyItem, Index, aChecked);
+  }
   std::string UseFilesMovieFile(std::int16_t Index) const { return useFiles_.File(UseFileKind::Movie, Index); }
   bool UseFilesMovieFileAdd(const std::string& aFile) { return useFiles_.FileAdd(UseFileKind::Movie, aFile); }
   bool UseFilesMovieChecked(std::int16_t Index) const { return useFiles_.Checked(UseFileKind::Movie, Index); }
-  void SetUseFilesMovieChecked(std::int16_t Index, bool aChecked) { useFiles_.SetChecked(UseFileKind::Movie, Index, aChecked); }
+  void SetUseFilesMovieChecked(std::int16_t Index, bool aChecked) {
+    useFiles_.SetChecked(UseFileKind::Movie, Index, aChecked);
+  }
   std::string UseFilesMusicFile(std::int16_t Index) const { return useFiles_.File(UseFileKind::Music, Index); }
   bool UseFilesMusicFileAdd(const std::string& aFile) { return useFiles_.FileAdd(UseFileKind::Music, aFile); }
   bool UseFilesMusicChecked(std::int16_t Index) const { return useFiles_.Checked(UseFileKind::Music, Index); }
-  void SetUseFilesMusicChecked(std::int16_t Index, bool aChecked) { useFiles_.SetChecked(UseFileKind::Music, Index, aChecked); }
-  std::string UseFilesPictureStageFile(std::int16_t Index) const { return useFiles_.File(UseFileKind::PictureStage, Index); }
-  bool UseFilesPictureStageFileAdd(const std::string& aFile) { return useFiles_.FileAdd(UseFileKind::PictureStage, aFile); }
-  bool UseFilesPictureStageChecked(std::int16_t Index) const { return useFiles_.Checked(UseFileKind::PictureStage, Index); }
-  void SetUseFilesPictureStageChecked(std::int16_t Index, bool aChecked) { useFiles_.SetChecked(UseFileKind::PictureStage, Index, aChecked); }
+  void SetUseFilesMusicChecked(std::int16_t Index, bool aChecked) {
+    useFiles_.SetChecked(UseFileKind::Music, Index, aChecked);
+  }
+  std::string UseFilesPictureStageFile(std::int16_t Index) const {
+    return useFiles_.File(UseFileKind::PictureStage, Index);
+  }
+  bool UseFilesPictureStageFileAdd(const std::string& aFile) {
+    return useFiles_.FileAdd(UseFileKind::PictureStage, aFile);
+  }
+  bool UseFilesPictureStageChecked(std::int16_t Index) const {
+    return useFiles_.Checked(UseFileKind::PictureStage, Index);
+  }
+  void SetUseFilesPictureStageChecked(std::int16_t Index, bool aChecked) {
+    useFiles_.SetChecked(UseFileKind::PictureStage, Index, aChecked);
+  }
   std::string UseFilesSoundFile(std::int16_t Index) const { return useFiles_.File(UseFileKind::Sound, Index); }
   bool UseFilesSoundFileAdd(const std::string& aFile) { return useFiles_.FileAdd(UseFileKind::Sound, aFile); }
   bool UseFilesSoundChecked(std::int16_t Index) const { return useFiles_.Checked(UseFileKind::Sound, Index); }
-  void SetUseFilesSoundChecked(std::int16_t Index, bool aChecked) { useFiles_.SetChecked(UseFileKind::Sound, Index, aChecked); }
+  void SetUseFilesSoundChecked(std::int16_t Index, bool aChecked) {
+    useFiles_.SetChecked(UseFileKind::Sound, Index, aChecked);
+  }
   std::string UseFilesStrategyFile(std::int16_t Index) const { return useFiles_.File(UseFileKind::Strategy, Index); }
   bool UseFilesStrategyFileAdd(const std::string& aFile) { return useFiles_.FileAdd(UseFileKind::Strategy, aFile); }
   bool UseFilesStrategyChecked(std::int16_t Index) const { return useFiles_.Checked(UseFileKind::Strategy, Index); }
-  void SetUseFilesStrategyChecked(std::int16_t Index, bool aChecked) { useFiles_.SetChecked(UseFileKind::Strategy, Index, aChecked); }
+  void SetUseFilesStrategyChecked(std::int16_t Index, bool aChecked) {
+    useFiles_.SetChecked(UseFileKind::Strategy, Index, aChecked);
+  }
   std::string UseFilesTeamFile(std::int16_t Index) const { return useFiles_.File(UseFileKind::Team, Index); }
   bool UseFilesTeamFileAdd(const std::string& aFile) { return useFiles_.FileAdd(UseFileKind::Team, aFile); }
   bool UseFilesTeamChecked(std::int16_t Index) const { return useFiles_.Checked(UseFileKind::Team, Index); }
-  void SetUseFilesTeamChecked(std::int16_t Index, bool aChecked) { useFiles_.SetChecked(UseFileKind::Team, Index, aChecked); }
+  void SetUseFilesTeamChecked(std::int16_t Index, bool aChecked) {
+    useFiles_.SetChecked(UseFileKind::Team, Index, aChecked);
+  }
   std::string UseFilesUnitFile(std::int16_t Index) const { return useFiles_.File(UseFileKind::Unit, Index); }
   bool UseFilesUnitFileAdd(const std::string& aFile) { return useFiles_.FileAdd(UseFileKind::Unit, aFile); }
   bool UseFilesUnitChecked(std::int16_t Index) const { return useFiles_.Checked(UseFileKind::Unit, Index); }
-  void SetUseFilesUnitChecked(std::int16_t Index, bool aChecked) { useFiles_.SetChecked(UseFileKind::Unit, Index, aChecked); }
-  std::string UseFilesUsableItemFile(std::int16_t Index) const { return useFiles_.File(UseFileKind::UsableItem, Index); }
+  void SetUseFilesUnitChecked(std::int16_t Index, bool aChecked) {
+    useFiles_.SetChecked(UseFileKind::Unit, Index, aChecked);
+  }
+  std::string UseFilesUsableItemFile(std::int16_t Index) const {
+    return useFiles_.File(UseFileKind::UsableItem, Index);
+  }
   bool UseFilesUsableItemFileAdd(const std::string& aFile) { return useFiles_.FileAdd(UseFileKind::UsableItem, aFile); }
   bool UseFilesUsableItemChecked(std::int16_t Index) const { return useFiles_.Checked(UseFileKind::UsableItem, Index); }
-  void SetUseFilesUsableItemChecked(std::int16_t Index, bool aChecked) { useFiles_.SetChecked(UseFileKind::UsableItem, Index, aChecked); }
+  void SetUseFilesUsableItemChecked(std::int16_t Index, bool aChecked) {
+    useFiles_.SetChecked(UseFileKind::UsableItem, Index, aChecked);
+  }
   std::string UseFilesWeaponFile(std::int16_t Index) const { return useFiles_.File(UseFileKind::Weapon, Index); }
   bool UseFilesWeaponFileAdd(const std::string& aFile) { return useFiles_.FileAdd(UseFileKind::Weapon, aFile); }
   bool UseFilesWeaponChecked(std::int16_t Index) const { return useFiles_.Checked(UseFileKind::Weapon, Index); }
-  void SetUseFilesWeaponChecked(std::int16_t Index, bool aChecked) { useFiles_.SetChecked(UseFileKind::Weapon, Index, aChecked); }
+  void SetUseFilesWeaponChecked(std::int16_t Index, bool aChecked) {
+    useFiles_.SetChecked(UseFileKind::Weapon, Index, aChecked);
+  }
   void UseFilesClear() { useFiles_.Clear(); }
   std::int64_t UseFilesSize(const std::string& aFolder) const { return useFiles_.Size(aFolder); }
   bool UseFilesCopy(const std::string& aSrcFolder, const std::string& aDestFolder, const ProgressSetter& aProgressBar,
                     std::int16_t aStartValue) const {
     return useFiles_.Copy(aSrcFolder, aDestFolder, aProgressBar, aStartValue);
   }
-  bool UseFilesExists(const std::string& aSrcFolder, const std::string& aDestFolder,
-                      const ProgressSetter& aProgressBar, std::int16_t aStartValue) const {
+  bool UseFilesExists(const std::string& aSrcFolder, const std::string& aDestFolder, const ProgressSetter& aProgressBar,
+                      std::int16_t aStartValue) const {
     return useFiles_.Exists(aSrcFolder, aDestFolder, aProgressBar, aStartValue);
   }
   // The lists by kind, for callers that walk all of them.

@@ -72,7 +72,9 @@ void clsProjectGorvSTORY::Class_Initialize() {
 void clsProjectGorvSTORY::SetStartUpPositionX(std::int16_t v) { rec_.SetByte(6, CheckedByte(v)); }
 void clsProjectGorvSTORY::SetStartUpPositionY(std::int16_t v) { rec_.SetByte(7, CheckedByte(v)); }
 
-std::size_t clsProjectGorvSTORY::SceneOffset(std::int16_t aX, std::int16_t aY) { return RecordOffset(aX, aY, 0, kScene); }
+std::size_t clsProjectGorvSTORY::SceneOffset(std::int16_t aX, std::int16_t aY) {
+  return RecordOffset(aX, aY, 0, kScene);
+}
 std::size_t clsProjectGorvSTORY::BattleOffset(std::int16_t aX, std::int16_t aY) {
   return RecordOffset(aX, aY, kBattleBase, kBattle);
 }
@@ -318,8 +320,7 @@ void clsProjectGorvSTORY::SetGotoKeyItem(std::int16_t aX, std::int16_t aY, const
 std::uint8_t clsProjectGorvSTORY::Member(std::int16_t aX, std::int16_t aY, std::int16_t aMember, int field) const {
   return rec_.Byte(MemberOffset(aX, aY, aMember) + static_cast<std::size_t>(field));
 }
-void clsProjectGorvSTORY::SetMember(std::int16_t aX, std::int16_t aY, std::int16_t aMember, int field,
-                                    std::uint8_t v) {
+void clsProjectGorvSTORY::SetMember(std::int16_t aX, std::int16_t aY, std::int16_t aMember, int field, std::uint8_t v) {
   rec_.SetByte(MemberOffset(aX, aY, aMember) + static_cast<std::size_t>(field), v);
 }
 std::string clsProjectGorvSTORY::TakeKeyItem(std::int16_t aX, std::int16_t aY) const {

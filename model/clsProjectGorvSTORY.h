@@ -120,18 +120,42 @@ class clsProjectGorvSTORY {
   void SetGotoKeyItem(std::int16_t aX, std::int16_t aY, const std::string& v);
 
   // ---- party setting, member aMember 1 to 16 ----
-  std::uint8_t MemberBeNormal(std::int16_t aX, std::int16_t aY, std::int16_t aMember) const { return Member(aX, aY, aMember, 0); }
-  void SetMemberBeNormal(std::int16_t aX, std::int16_t aY, std::int16_t aMember, std::uint8_t v) { SetMember(aX, aY, aMember, 0, v); }
-  std::uint8_t MemberBeMustJoin(std::int16_t aX, std::int16_t aY, std::int16_t aMember) const { return Member(aX, aY, aMember, 1); }
-  void SetMemberBeMustJoin(std::int16_t aX, std::int16_t aY, std::int16_t aMember, std::uint8_t v) { SetMember(aX, aY, aMember, 1, v); }
-  std::uint8_t MemberBeGuest(std::int16_t aX, std::int16_t aY, std::int16_t aMember) const { return Member(aX, aY, aMember, 2); }
-  void SetMemberBeGuest(std::int16_t aX, std::int16_t aY, std::int16_t aMember, std::uint8_t v) { SetMember(aX, aY, aMember, 2, v); }
-  std::uint8_t MemberBeJoin(std::int16_t aX, std::int16_t aY, std::int16_t aMember) const { return Member(aX, aY, aMember, 3); }
-  void SetMemberBeJoin(std::int16_t aX, std::int16_t aY, std::int16_t aMember, std::uint8_t v) { SetMember(aX, aY, aMember, 3, v); }
-  std::uint8_t MemberBeNotJoin(std::int16_t aX, std::int16_t aY, std::int16_t aMember) const { return Member(aX, aY, aMember, 4); }
-  void SetMemberBeNotJoin(std::int16_t aX, std::int16_t aY, std::int16_t aMember, std::uint8_t v) { SetMember(aX, aY, aMember, 4, v); }
-  std::uint8_t MemberLevelUp(std::int16_t aX, std::int16_t aY, std::int16_t aMember) const { return Member(aX, aY, aMember, 5); }
-  void SetMemberLevelUp(std::int16_t aX, std::int16_t aY, std::int16_t aMember, std::uint8_t v) { SetMember(aX, aY, aMember, 5, v); }
+  std::uint8_t MemberBeNormal(std::int16_t aX, std::int16_t aY, std::int16_t aMember) const {
+    return Member(aX, aY, aMember, 0);
+  }
+  void SetMemberBeNormal(std::int16_t aX, std::int16_t aY, std::int16_t aMember, std::uint8_t v) {
+    SetMember(aX, aY, aMember, 0, v);
+  }
+  std::uint8_t MemberBeMustJoin(std::int16_t aX, std::int16_t aY, std::int16_t aMember) const {
+    return Member(aX, aY, aMember, 1);
+  }
+  void SetMemberBeMustJoin(std::int16_t aX, std::int16_t aY, std::int16_t aMember, std::uint8_t v) {
+    SetMember(aX, aY, aMember, 1, v);
+  }
+  std::uint8_t MemberBeGuest(std::int16_t aX, std::int16_t aY, std::int16_t aMember) const {
+    return Member(aX, aY, aMember, 2);
+  }
+  void SetMemberBeGuest(std::int16_t aX, std::int16_t aY, std::int16_t aMember, std::uint8_t v) {
+    SetMember(aX, aY, aMember, 2, v);
+  }
+  std::uint8_t MemberBeJoin(std::int16_t aX, std::int16_t aY, std::int16_t aMember) const {
+    return Member(aX, aY, aMember, 3);
+  }
+  void SetMemberBeJoin(std::int16_t aX, std::int16_t aY, std::int16_t aMember, std::uint8_t v) {
+    SetMember(aX, aY, aMember, 3, v);
+  }
+  std::uint8_t MemberBeNotJoin(std::int16_t aX, std::int16_t aY, std::int16_t aMember) const {
+    return Member(aX, aY, aMember, 4);
+  }
+  void SetMemberBeNotJoin(std::int16_t aX, std::int16_t aY, std::int16_t aMember, std::uint8_t v) {
+    SetMember(aX, aY, aMember, 4, v);
+  }
+  std::uint8_t MemberLevelUp(std::int16_t aX, std::int16_t aY, std::int16_t aMember) const {
+    return Member(aX, aY, aMember, 5);
+  }
+  void SetMemberLevelUp(std::int16_t aX, std::int16_t aY, std::int16_t aMember, std::uint8_t v) {
+    SetMember(aX, aY, aMember, 5, v);
+  }
   // Stored as given, without trimming.
   std::string TakeKeyItem(std::int16_t aX, std::int16_t aY) const;
   void SetTakeKeyItem(std::int16_t aX, std::int16_t aY, const std::string& v);

@@ -11,8 +11,22 @@ namespace gv {
 
 // The lists in the order every whole-list operation visits them.
 enum class UseFileKind {
-  System, AdventureStage, BattleStage, Cloth, Effect, Job, KeyItem, Movie,
-  Music, PictureStage, Sound, Strategy, Team, Unit, UsableItem, Weapon
+  System,
+  AdventureStage,
+  BattleStage,
+  Cloth,
+  Effect,
+  Job,
+  KeyItem,
+  Movie,
+  Music,
+  PictureStage,
+  Sound,
+  Strategy,
+  Team,
+  Unit,
+  UsableItem,
+  Weapon
 };
 
 // Sets the caller's progress bar to a value; it may throw to refuse it.
@@ -56,8 +70,7 @@ class clsUseFileLists {
   List& ListOf(UseFileKind kind) { return lists_[static_cast<int>(kind)]; }
   // Calls `visit(name)` for every listed name, slot by slot across the lists,
   // and `slotDone(i)` after each slot number i.
-  void Walk(const std::function<void(const std::string&)>& visit,
-            const std::function<void(int)>& slotDone) const;
+  void Walk(const std::function<void(const std::string&)>& visit, const std::function<void(int)>& slotDone) const;
 
   List lists_[KindCount];
 };

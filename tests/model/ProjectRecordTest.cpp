@@ -2,29 +2,17 @@
 
 #include <filesystem>
 
+#include "RecordTestSupport.h"
 #include "common/RunError.h"
 #include "model/clsProjectGORV.h"
 #include "platform/ScriptedDialogs.h"
-#include "RecordTestSupport.h"
 
 using namespace gv;
 using gvtest::BytesOf;
+using gvtest::ErrorOf;
 using gvtest::Field;
 using gvtest::Put;
 using gvtest::TempDir;
-
-namespace {
-
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RunError& e) {
-    return e.Number();
-  }
-  return 0;
-}
-
-}  // namespace
 
 TEST(ProjectRecord, NewFileHoldsTheDefaultBytes) {
   TempDir dir;
@@ -124,11 +112,16 @@ TEST(ProjectRecord, ColourGroupsAreBlueGreenRedThenReserved) {
     std::size_t offset;
   };
   const Case cases[] = {
-      {[](clsProjectGORV& c) { c.SetColorBSDamage1ForeR(9); }, [](const clsProjectGORV& c) { return c.ColorBSDamage1ForeRGB(); }, 7055},
-      {[](clsProjectGORV& c) { c.SetColorBSDamage1BackR(9); }, [](const clsProjectGORV& c) { return c.ColorBSDamage1BackRGB(); }, 7059},
-      {[](clsProjectGORV& c) { c.SetColorEndTitleForeR(9); }, [](const clsProjectGORV& c) { return c.ColorEndTitleForeRGB(); }, 7071},
-      {[](clsProjectGORV& c) { c.SetColorEndStaffBackR(9); }, [](const clsProjectGORV& c) { return c.ColorEndStaffBackRGB(); }, 7083},
-      {[](clsProjectGORV& c) { c.SetColorASStatusNormalForeR(9); }, [](const clsProjectGORV& c) { return c.ColorASStatusNormalForeRGB(); }, 7039},
+      {[](clsProjectGORV& c) { c.SetColorBSDamage1ForeR(9); },
+       [](const clsProjectGORV& c) { return c.ColorBSDamage1ForeRGB(); }, 7055},
+      {[](clsProjectGORV& c) { c.SetColorBSDamage1BackR(9); },
+       [](const clsProjectGORV& c) { return c.ColorBSDamage1BackRGB(); }, 7059},
+      {[](clsProjectGORV& c) { c.SetColorEndTitleForeR(9); },
+       [](const clsProjectGORV& c) { return c.ColorEndTitleForeRGB(); }, 7071},
+      {[](clsProjectGORV& c) { c.SetColorEndStaffBackR(9); },
+       [](const clsProjectGORV& c) { return c.ColorEndStaffBackRGB(); }, 7083},
+      {[](clsProjectGORV& c) { c.SetColorASStatusNormalForeR(9); },
+       [](const clsProjectGORV& c) { return c.ColorASStatusNormalForeRGB(); }, 7039},
   };
   for (const Case& c : cases) {
     clsProjectGORV q;

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <functional>
 
+#include "RecordTestSupport.h"
 #include "common/Functions.h"
 #include "model/clsEngineStory.h"
 #include "model/clsProjectGORV.h"
 #include "model/clsProjectGorvSTORY.h"
 #include "model/clsProjectGorvString.h"
 #include "platform/ScriptedDialogs.h"
-#include "RecordTestSupport.h"
 
 using namespace gv;
 using gvtest::BytesOf;

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "RecordTestSupport.h"
 #include "common/RunError.h"
 #include "model/clsEngineStory.h"
 #include "platform/ScriptedDialogs.h"
-#include "RecordTestSupport.h"
 
 using namespace gv;
 using gvtest::BytesOf;
@@ -148,8 +148,8 @@ TEST(StoryCursor, BadTownLinksLeaveTheCursorInPlace) {
     int branch, linkX, linkY;
   };
   const Case cases[] = {
-      {"no branch", 0, 4, 4}, {"branch 5", 5, 4, 4}, {"column 32", 1, 32, 4}, {"column 200", 1, 200, 4},
-      {"row 9", 1, 4, 9},
+      {"no branch", 0, 4, 4},    {"branch 5", 5, 4, 4}, {"column 32", 1, 32, 4},
+      {"column 200", 1, 200, 4}, {"row 9", 1, 4, 9},
   };
   for (const Case& c : cases) {
     Walk w;

@@ -2,13 +2,14 @@
 
 #include <functional>
 
+#include "RecordTestSupport.h"
 #include "common/RunError.h"
 #include "model/clsProjectGorvSTORY.h"
 #include "platform/ScriptedDialogs.h"
-#include "RecordTestSupport.h"
 
 using namespace gv;
 using gvtest::BytesOf;
+using gvtest::ErrorOf;
 using gvtest::Put;
 using gvtest::TempDir;
 
@@ -107,15 +108,6 @@ clsProjectGorvSTORY PatternStory(const TempDir& dir) {
   clsProjectGorvSTORY s;
   EXPECT_TRUE(s.InputFile(dir.Write("pattern.gpr", PatternBytes())));
   return s;
-}
-
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RunError& e) {
-    return e.Number();
-  }
-  return 0;
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <set>
 
+#include "RecordTestSupport.h"
 #include "common/RunError.h"
 #include "model/clsProjectGorvString.h"
 #include "platform/ScriptedDialogs.h"
-#include "RecordTestSupport.h"
 
 using namespace gv;
 using gvtest::BytesOf;
@@ -27,12 +27,24 @@ TEST(TermTable, NewTableHoldsTheDefaultWordsInTheKoreanCodePage) {
     const char* word;
   };
   const Case cases[] = {
-      {19, 12, "데이터"},          {32, 12, "출발"},           {45, 12, "편성"},
-      {188, 12, "취소"},          {2201, 12, "세이브"},       {3253, 12, "닫는다"},
-      {4344, 12, "닫기"},          {5357, 12, "부착한다"},     {6448, 12, "닫기"},
-      {9461, 12, "이동"},          {9513, 12, "상태"},          {10526, 12, "자금"},
-      {10539, 20, "적을 무찌르자 ！"}, {10602, 20, "페이즈 이내에"}, {10623, 12, "HP"},
-      {10701, 12, "혼수상태"},      {10740, 12, "혼수상태"},      {10844, 12, "Speed"},
+      {19, 12, "데이터"},
+      {32, 12, "출발"},
+      {45, 12, "편성"},
+      {188, 12, "취소"},
+      {2201, 12, "세이브"},
+      {3253, 12, "닫는다"},
+      {4344, 12, "닫기"},
+      {5357, 12, "부착한다"},
+      {6448, 12, "닫기"},
+      {9461, 12, "이동"},
+      {9513, 12, "상태"},
+      {10526, 12, "자금"},
+      {10539, 20, "적을 무찌르자 ！"},
+      {10602, 20, "페이즈 이내에"},
+      {10623, 12, "HP"},
+      {10701, 12, "혼수상태"},
+      {10740, 12, "혼수상태"},
+      {10844, 12, "Speed"},
       {11091, 12, "그 외"},
   };
   for (const Case& c : cases) {
@@ -44,9 +56,9 @@ TEST(TermTable, NewTableHoldsTheDefaultWordsInTheKoreanCodePage) {
   EXPECT_EQ(t.ASOrganize2EquipCommandNameExit(), "무장하지 않");
 
   // The reserved blocks are zero.
-  const std::pair<std::size_t, std::size_t> blocks[] = {
-      {201, 1000}, {1201, 1000}, {2253, 1000}, {3266, 1000}, {4357, 1000}, {5422, 1000}, {6461, 1000},
-      {7461, 1000}, {8461, 1000}, {9526, 1000}, {11104, 10000}, {21104, 10000}};
+  const std::pair<std::size_t, std::size_t> blocks[] = {{201, 1000},  {1201, 1000}, {2253, 1000},   {3266, 1000},
+                                                        {4357, 1000}, {5422, 1000}, {6461, 1000},   {7461, 1000},
+                                                        {8461, 1000}, {9526, 1000}, {11104, 10000}, {21104, 10000}};
   for (auto [offset, width] : blocks) EXPECT_EQ(b.substr(offset, width), std::string(width, '\0')) << offset;
   EXPECT_TRUE(dialogs.Messages().empty());
 }

@@ -131,7 +131,8 @@ TEST(UseFiles, CopyTakesCompanionsAndDrivesTheBar) {
   ScriptedDialogs dialogs;
   Fixture f;
   std::vector<std::int16_t> bar;
-  EXPECT_TRUE(f.p.UseFilesCopy(f.Src(), f.Dst(), [&](std::int16_t v) { bar.push_back(v); }, 50));
+  EXPECT_TRUE(f.p.UseFilesCopy(
+      f.Src(), f.Dst(), [&](std::int16_t v) { bar.push_back(v); }, 50));
   EXPECT_EQ(TempDir::Read(f.dir.File("dst/hero.unt")), std::string(100, 'u'));
   EXPECT_EQ(TempDir::Read(f.dir.File("dst/hero.unt.r3")), std::string(3, '3'));
   EXPECT_TRUE(std::filesystem::exists(f.dir.File("dst/hero.unt.r1")));
