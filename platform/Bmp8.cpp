@@ -154,4 +154,10 @@ std::string BmpProblemText(BmpProblem problem) {
   return {};
 }
 
+std::string NotBitmapMessage(const std::string& path, const std::string& detail) {
+  std::string text = "\"" + path + "\"" + "는, " + "바른 비트맵 파일이 아닙니다.";
+  if (!detail.empty()) text += "\n" + detail;
+  return text;
+}
+
 }  // namespace gv
