@@ -21,14 +21,6 @@ void TrueColorImage::SetPixel(int x, int y, std::uint32_t color) {
 
 void TrueColorImage::Fill(std::uint32_t color) { std::fill(pixels_.begin(), pixels_.end(), ToPixel(color)); }
 
-void TrueColorImage::FillRect(int x, int y, int w, int h, std::uint32_t color) {
-  CopyArea a = ClipCopy(width_, height_, x, y, w, h, width_, height_, x, y);
-  for (int r = 0; r < a.height; ++r) {
-    auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(a.destY + r) * width_ + a.destX;
-    std::fill(row, row + a.width, ToPixel(color));
-  }
-}
-
 void TrueColorImage::Resize(int width, int height, std::uint32_t color) {
   if (width < 1 || height < 1) width = height = 0;
   if (width == width_ && height == height_) return;

@@ -26,8 +26,6 @@ class TrueColorImage {
   // Ignored outside the picture.
   void SetPixel(int x, int y, std::uint32_t color);
   void Fill(std::uint32_t color);
-  // Fills the rectangle, clipped to the picture.
-  void FillRect(int x, int y, int w, int h, std::uint32_t color);
   // A new size; the part that stays keeps its pixels, new parts get `color`.
   void Resize(int width, int height, std::uint32_t color);
 
