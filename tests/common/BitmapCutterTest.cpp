@@ -254,8 +254,8 @@ TEST(BitmapCutter, PackedPaletteGoesBothWays) {
   fresh.GetRGBQUADfromVBPalette();  // nothing read: nothing happens
   EXPECT_EQ(fresh.VBPalette()[0], -1);
 
-  Bmp8Spec spec{16, 1, [](int x, int) { return static_cast<std::uint8_t>(x); }};
-  std::string bytes = Bmp8Bytes(spec);
+  Bmp8Layout layout{16, 1, [](int x, int) { return static_cast<std::uint8_t>(x); }};
+  std::string bytes = Bmp8Bytes(layout);
   bytes[54 + 4 * 5 + 3] = 0x77;  // a reserved byte to keep
   clsBitmap bmp;
   ASSERT_TRUE(Load(bmp, dir, "p.bmp", bytes));

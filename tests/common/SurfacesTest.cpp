@@ -60,9 +60,9 @@ TEST(Surfaces, TransparentCopiesLandWhereAskedAndAreClipped) {
   CWinG back, sprite;
   ASSERT_TRUE(back.MakeWinGBitFx(dir.Write("blk.rg", SheetBmp(16, 16)), 100, 60));
   // Pixel rows at an offset other than right after the colour table.
-  Bmp8Spec spec{48, 24, SheetPixel};
-  spec.offBits = 1078 + 10;
-  ASSERT_TRUE(sprite.MakeWinGBitFx(dir.Write("s.rg", Bmp8Bytes(spec)), 48, 24));
+  Bmp8Layout layout{48, 24, SheetPixel};
+  layout.offBits = 1078 + 10;
+  ASSERT_TRUE(sprite.MakeWinGBitFx(dir.Write("s.rg", Bmp8Bytes(layout)), 48, 24));
   sprite.SetSurface(back.Surface());
   for (auto [x, y] : {std::pair{10, 5}, {-20, -7}, {80, 50}, {-47, 59}, {100, 0}, {-1000000, 3}}) {
     SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));

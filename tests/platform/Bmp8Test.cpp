@@ -34,26 +34,26 @@ TEST(Bmp8, DecodesRowsBottomFirstWithAndWithoutPadding) {
 }
 
 TEST(Bmp8, FindsTheRowsAtTheHeaderOffsetNotRightAfterTheColourTable) {
-  Bmp8Spec spec{24, 8, SheetPixel};
-  spec.offBits = 1078 + 6;  // a gap after the colour table
+  Bmp8Layout layout{24, 8, SheetPixel};
+  layout.offBits = 1078 + 6;  // a gap after the colour table
   Surface8 s;
-  ASSERT_EQ(DecodeBmp8(Bytes(Bmp8Bytes(spec)), s), BmpProblem::None);
+  ASSERT_EQ(DecodeBmp8(Bytes(Bmp8Bytes(layout)), s), BmpProblem::None);
   ExpectSheet(s, 24, 8);
 
   // A short colour table: the rows follow 16 entries, the rest are black.
-  spec.offBits = 54 + 16 * 4;
-  ASSERT_EQ(DecodeBmp8(Bytes(Bmp8Bytes(spec)), s), BmpProblem::None);
+  layout.offBits = 54 + 16 * 4;
+  ASSERT_EQ(DecodeBmp8(Bytes(Bmp8Bytes(layout)), s), BmpProblem::None);
   EXPECT_EQ(s.Pixel(3, 2), SheetPixel(3, 2));
   EXPECT_EQ(s.Colors()[15], (PaletteEntry{PaletteBlue(15), PaletteGreen(15), PaletteRed(15), 0}));
   EXPECT_EQ(s.Colors()[16], PaletteEntry{});
 }
 
 TEST(Bmp8, SizeFieldsThatLieAreNotTrusted) {
-  Bmp8Spec spec{16, 4, SheetPixel};
-  spec.fileSizeField = 999999;
-  spec.sizeImageField = 0;
+  Bmp8Layout layout{16, 4, SheetPixel};
+  layout.fileSizeField = 999999;
+  layout.sizeImageField = 0;
   Surface8 s;
-  ASSERT_EQ(DecodeBmp8(Bytes(Bmp8Bytes(spec)), s), BmpProblem::None);
+  ASSERT_EQ(DecodeBmp8(Bytes(Bmp8Bytes(layout)), s), BmpProblem::None);
   ExpectSheet(s, 16, 4);
 }
 

@@ -26,32 +26,32 @@ std::uint8_t SheetPixel(int x, int y) {
   return static_cast<std::uint8_t>(1 + (x * 3 + y * 29) % 255);
 }
 
-std::string Bmp8Bytes(const Bmp8Spec& spec) {
-  int rows = spec.height < 0 ? -spec.height : spec.height;
-  int stride = (spec.width + 3) / 4 * 4;
-  std::size_t length = static_cast<std::size_t>(spec.offBits) + static_cast<std::size_t>(stride) * rows;
+std::string Bmp8Bytes(const Bmp8Layout& layout) {
+  int rows = layout.height < 0 ? -layout.height : layout.height;
+  int stride = (layout.width + 3) / 4 * 4;
+  std::size_t length = static_cast<std::size_t>(layout.offBits) + static_cast<std::size_t>(stride) * rows;
   std::string s(length, '\0');
   s[0] = 'B';
   s[1] = 'M';
-  Put32(s, 2, spec.fileSizeField < 0 ? static_cast<std::uint32_t>(length) : spec.fileSizeField);
-  Put32(s, 10, static_cast<std::uint32_t>(spec.offBits));
-  Put32(s, 14, static_cast<std::uint32_t>(spec.infoSize));
-  Put32(s, 18, static_cast<std::uint32_t>(spec.width));
-  Put32(s, 22, static_cast<std::uint32_t>(spec.height));
-  Put16(s, 26, static_cast<std::uint16_t>(spec.planes));
-  Put16(s, 28, static_cast<std::uint16_t>(spec.bitCount));
-  Put32(s, 30, static_cast<std::uint32_t>(spec.compression));
-  Put32(s, 34, spec.sizeImageField < 0 ? static_cast<std::uint32_t>(stride * rows) : spec.sizeImageField);
+  Put32(s, 2, layout.fileSizeField < 0 ? static_cast<std::uint32_t>(length) : layout.fileSizeField);
+  Put32(s, 10, static_cast<std::uint32_t>(layout.offBits));
+  Put32(s, 14, static_cast<std::uint32_t>(layout.infoSize));
+  Put32(s, 18, static_cast<std::uint32_t>(layout.width));
+  Put32(s, 22, static_cast<std::uint32_t>(layout.height));
+  Put16(s, 26, static_cast<std::uint16_t>(layout.planes));
+  Put16(s, 28, static_cast<std::uint16_t>(layout.bitCount));
+  Put32(s, 30, static_cast<std::uint32_t>(layout.compression));
+  Put32(s, 34, layout.sizeImageField < 0 ? static_cast<std::uint32_t>(stride * rows) : layout.sizeImageField);
   Put32(s, 46, 256);
-  for (int i = 0; i < 256 && 54 + 4 * i + 3 < spec.offBits; ++i) {
+  for (int i = 0; i < 256 && 54 + 4 * i + 3 < layout.offBits; ++i) {
     s[54 + 4 * i] = static_cast<char>(PaletteBlue(i));
     s[55 + 4 * i] = static_cast<char>(PaletteGreen(i));
     s[56 + 4 * i] = static_cast<char>(PaletteRed(i));
   }
   for (int r = 0; r < rows; ++r) {
-    int y = spec.height < 0 ? r : rows - 1 - r;  // stored row r shows picture row y
-    for (int x = 0; x < spec.width; ++x)
-      s[spec.offBits + static_cast<std::size_t>(stride) * r + x] = static_cast<char>(spec.pixel(x, y));
+    int y = layout.height < 0 ? r : rows - 1 - r;  // stored row r shows picture row y
+    for (int x = 0; x < layout.width; ++x)
+      s[layout.offBits + static_cast<std::size_t>(stride) * r + x] = static_cast<char>(layout.pixel(x, y));
   }
   return s;
 }

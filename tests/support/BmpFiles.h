@@ -8,7 +8,7 @@
 
 namespace gvtest {
 
-struct Bmp8Spec {
+struct Bmp8Layout {
   int width = 0;
   int height = 0;               // rows stored bottom first; negative: top first
   std::function<std::uint8_t(int x, int y)> pixel;  // y counts from the top
@@ -30,7 +30,7 @@ std::uint8_t PaletteRed(int i);
 // of lines so transparent copies have something to skip.
 std::uint8_t SheetPixel(int x, int y);
 
-std::string Bmp8Bytes(const Bmp8Spec& spec);
+std::string Bmp8Bytes(const Bmp8Layout& layout);
 // A valid width x height sheet of SheetPixel.
 std::string SheetBmp(int width, int height);
 
