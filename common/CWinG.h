@@ -43,7 +43,7 @@ class CWinG {
   // with the picture's colour table. False, with nothing changed, when the
   // file or the size is refused.
   bool MakeWinGBitFx(const std::string& aPath, std::int32_t aWidth, std::int32_t aHeight);
-  // The same with a picture already in memory (a piece the bitmap cutter made).
+  // The same with a picture already in memory (a frame the bitmap cutter cut).
   bool MakeWinGBitFx(const Surface8& aPicture, std::int32_t aWidth, std::int32_t aHeight);
   // Copies the source picture to (aDestX, aDestY) of m_Psurface, leaving the
   // target unchanged under index `cnum`; clipped to the target.

@@ -142,10 +142,10 @@ bool clsBitmap::OutputTrimBitmapToSurface(Surface8& aSurface) {
 
 bool clsBitmap::OutputTrimBitmapToFile(const std::string& aPath, bool /*aNo8Pixel*/) {
   if (aPath.empty()) return false;
-  Surface8 piece;
-  if (!OutputTrimBitmapToSurface(piece)) return false;
+  Surface8 cut;
+  if (!OutputTrimBitmapToSurface(cut)) return false;
   try {
-    WriteFileAtomic(aPath, EncodeBmp8(piece, output_));
+    WriteFileAtomic(aPath, EncodeBmp8(cut, output_));
   } catch (const RunError& e) {
     MsgBox("\"" + aPath + "\"" + "에 쓸 수 없습니다." + "\n" + e.NumberAndDescription(), mb::Critical);
     return false;

@@ -91,7 +91,7 @@ TEST(BitmapCutter, CutsInBlocksOfSixteenColumnsFromAnyRowLength) {
   for (Cut c : {Cut{70, 0, 16, 8, 64}, Cut{16, 4, 80, 16, 16}, Cut{5, 19, 32, 1, 0}}) {
     std::int32_t w = c.width;
     ASSERT_TRUE(bmp.BitTrim(c.left, c.top, w, c.height)) << c.left;
-    std::string path = dir.File("piece.bmp");
+    std::string path = dir.File("cut.bmp");
     ASSERT_TRUE(bmp.OutputTrimBitmapToFile(path, false));
     ExpectFrameFile(TempDir::Read(path), c.fromColumn, c.top, c.width, c.height);
   }

@@ -149,9 +149,9 @@ TEST(Surfaces, FramesCutInMemoryMatchFramesCutThroughAFile) {
     std::string tmp = dir.File("GORVwg.tmp");
     ASSERT_TRUE(cutter.OutputTrimBitmapToFile(tmp, false));
     ASSERT_TRUE(viaFile.MakeWinGBitFx(i, tmp, 16, 16));
-    Surface8 piece;
-    ASSERT_TRUE(cutter.OutputTrimBitmapToSurface(piece));
-    ASSERT_TRUE(inMemory.MakeWinGBitFx(i, piece, 16, 16));
+    Surface8 cut;
+    ASSERT_TRUE(cutter.OutputTrimBitmapToSurface(cut));
+    ASSERT_TRUE(inMemory.MakeWinGBitFx(i, cut, 16, 16));
   }
   CWinG back;
   ASSERT_TRUE(back.MakeWinGBitFx(dir.File("digits.rg"), 160, 16));
