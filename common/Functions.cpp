@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/DialogService.h"
 #include "platform/FileLookup.h"
+#include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 #include "platform/WavePlayer.h"
 
@@ -277,6 +278,31 @@ std::string GetBaseName(const std::string& path) {
 }
 
 std::string GetTempFolder() { return TempFolderPath(); }
+
+// ---- registry strings ----
+
+namespace {
+
+// Key paths are taken with or without one leading "\".
+std::string KeyPath(const std::string& section) {
+  return !section.empty() && section.front() == '\\' ? section.substr(1) : section;
+}
+
+}  // namespace
+
+std::string ReadRegString(const std::string& section, const std::string& name) {
+  SettingsStore store(SettingsStore::DefaultPath());
+  return LeftOfNull(store.Read(KeyPath(section), name).value_or(std::string()));
+}
+
+bool WriteRegString(const std::string& section, const std::string& name, const std::string& value) {
+  SettingsStore store(SettingsStore::DefaultPath());
+  std::string key = KeyPath(section);
+  // An unnamed value has no sub key of its name to remove.
+  if (!name.empty()) store.DeleteSection(key.empty() ? name : key + "\\" + name);
+  store.Write(key, name, value);  // a failure is silent, as it always was
+  return true;
+}
 
 // ---- waits, sounds, colours, host ----
 

@@ -70,6 +70,16 @@ std::string GetBaseName(const std::string& path);
 // The folder for temporary files, with a trailing separator.
 std::string GetTempFolder();
 
+// ---- registry strings (the shared settings store) ----
+
+// The value `name` of the section (a key path such as
+// "Talvenmoor\6271538400512"), up to its first NUL; empty text when it is
+// missing or unreadable. Creates nothing.
+std::string ReadRegString(const std::string& section, const std::string& name);
+// Stores the value, first removing a sub key of the section that bears the
+// value's name. Always true: a caller that must know reads the value back.
+bool WriteRegString(const std::string& section, const std::string& name, const std::string& value);
+
 // ---- waits, sounds, colours, host ----
 
 bool WaitMilliseconds(std::int32_t duration);

@@ -1,7 +1,10 @@
 #include "common/modCommon.h"
 
+#include <vector>
+
 #include "common/FileIO.h"
 #include "common/Functions.h"
+#include "platform/AppInfo.h"
 
 namespace gv {
 
@@ -31,6 +34,38 @@ bool CopyResourceFile(const std::string& source, const std::string& destination)
     if (FileExists(c)) CopyFileReplace(c, destination + ext);
   }
   return true;
+}
+
+std::shared_ptr<clsHistory> cHistory;
+std::string HistoryPath;
+
+void OpenRegistHistory(std::int16_t mode) {
+  static const char* const kSection = "Talvenmoor\\6271538400512";
+  cHistory.reset();
+  if (mode == 0 || mode == 1) {
+    const char* value = mode == 0 ? "RegistPathSingle" : "RegistPathProject";
+    const char* file = mode == 0 ? "regs.gorv" : "regp.gorv";
+    std::string path = TrimFixedString(ReadRegString(kSection, value));
+    if (!FileExists(path)) {
+      path = FolderWithSeparator(AppPath()) + file;
+      WriteRegString(kSection, value, path);
+    }
+    HistoryPath = path;
+  }
+  cHistory = std::make_shared<clsHistory>();
+  if (!FileExists(HistoryPath)) return;
+  // A list that was not read whole must not be cleaned and written over.
+  if (!cHistory->InputFile(HistoryPath)) return;
+  auto entries = [] {
+    std::vector<std::string> out;
+    for (int n = 0; n < clsHistory::kEntries; ++n) out.push_back(cHistory->History(n));
+    return out;
+  };
+  auto before = entries();
+  cHistory->RefreshHistory();
+  // Only a list that lost entries is written, so a list in a folder the user
+  // may not write to still opens without a message.
+  if (entries() != before) cHistory->OutputFile(HistoryPath);
 }
 
 }  // namespace gv

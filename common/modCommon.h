@@ -1,8 +1,12 @@
 #pragma once
 // Procedures on resource files together with their companion files
-// (the header path followed by ".r1", ".r2", ".r3").
+// (the header path followed by ".r1", ".r2", ".r3"), and the registered list
+// the program has open.
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "common/clsHistory.h"
 
 namespace gv {
 
@@ -12,5 +16,17 @@ std::int32_t ResourceFileSize(const std::string& path);
 // Copies the header file and its existing companions; false when the source
 // does not exist. A failed copy raises RunError; what was copied stays.
 bool CopyResourceFile(const std::string& source, const std::string& destination);
+
+// The registered list the program has open, and the path of its file.
+extern std::shared_ptr<clsHistory> cHistory;
+extern std::string HistoryPath;
+
+// Opens a registered list as cHistory: mode 0 the published scenarios
+// (regs.gorv), mode 1 the projects (regp.gorv); another mode keeps
+// HistoryPath. The file's path comes from the settings, repaired to the
+// default in the program folder when it names no file. A list read whole is
+// cleaned of the entries whose files are gone and written back; a list that
+// cannot be read is reported and left as it is.
+void OpenRegistHistory(std::int16_t mode);
 
 }  // namespace gv

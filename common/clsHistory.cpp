@@ -1,0 +1,98 @@
+#include "common/clsHistory.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "common/Arith.h"
+#include "common/Functions.h"
+#include "common/RunError.h"
+#include "platform/Ansi.h"
+#include "platform/DialogService.h"
+#include "platform/FileLookup.h"
+
+namespace fs = std::filesystem;
+
+namespace gv {
+namespace {
+
+std::size_t Offset(int entry) {
+  CheckIndex(entry, 0, clsHistory::kEntries - 1);
+  return static_cast<std::size_t>(entry) * clsHistory::kEntryBytes;
+}
+
+// The path as an entry holds it once stored: trimmed and cut to the field.
+std::string AsStored(const std::string& path) {
+  return FromAnsi(TrimFixedString(ToAnsiFixed(TrimFixedString(path), clsHistory::kEntryBytes)));
+}
+
+// A list file marked read-only is refused, as opening it for writing always
+// was; replacing it through a temporary file would otherwise ignore the mark.
+void RefuseReadOnly(const std::string& path) {
+  std::string target = ResolveNoCase(path);
+  std::error_code ec;
+  if (!fs::is_regular_file(target, ec)) return;
+  auto perms = fs::status(target, ec).permissions();
+  const auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  if ((perms & anyWrite) == fs::perms::none || ::access(target.c_str(), W_OK) != 0)
+    throw RunError(err::PathFileAccess);
+}
+
+}  // namespace
+
+bool clsHistory::HistoryUse(int entry) const { return !History(entry).empty(); }
+
+std::string clsHistory::History(int entry) const { return record_.Text(Offset(entry), kEntryBytes); }
+
+bool clsHistory::AddHistory(const std::string& aPath) {
+  std::string path = AsStored(aPath);
+  // A blank path would only push entry 0 out of a full list.
+  if (path.empty()) return true;
+  for (int n = 0; n < kEntries; ++n)
+    if (History(n) == path) return true;
+  for (int n = kEntries - 1; n >= 0; --n) {
+    if (!HistoryUse(n)) {
+      record_.SetText(Offset(n), kEntryBytes, path);
+      return true;
+    }
+  }
+  RemoveHistory(0);
+  record_.SetText(Offset(kEntries - 1), kEntryBytes, path);
+  return true;
+}
+
+bool clsHistory::RemoveHistory(int entry) {
+  std::size_t at = Offset(entry);
+  std::size_t last = Offset(kEntries - 1);
+  for (; at < last; at += kEntryBytes) record_.SetRawBytes(at, record_.RawBytes(at + kEntryBytes, kEntryBytes));
+  record_.SetText(last, kEntryBytes, "");
+  return true;
+}
+
+bool clsHistory::RefreshHistory() {
+  for (int n = kEntries - 1; n >= 0; --n)
+    if (!FileExists(History(n))) RemoveHistory(n);
+  return true;
+}
+
+bool clsHistory::OutputFile(const std::string& aPath) const {
+  try {
+    RefuseReadOnly(aPath);
+    record_.Save(aPath);
+    return true;
+  } catch (const std::exception& e) {
+    MsgBox(e.what(), mb::OkOnly);
+    return false;
+  }
+}
+
+bool clsHistory::InputFile(const std::string& aPath) {
+  try {
+    record_.Load(aPath);  // takes the file over only when all of it was read
+    return true;
+  } catch (const std::exception& e) {
+    MsgBox(e.what(), mb::OkOnly);
+    return false;
+  }
+}
+
+}  // namespace gv

@@ -1,0 +1,124 @@
+#include "common/ui/FormLayout.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "common/Arith.h"
+#include "common/Functions.h"
+
+namespace gv {
+namespace {
+
+constexpr std::int32_t kTwipsPerPixel = 15;
+
+void SetLineColor(QFrame* line, const QColor& color) {
+  line->setFrameShape(QFrame::NoFrame);
+  line->setAutoFillBackground(true);
+  if (line->palette().color(QPalette::Window) == color) return;
+  QPalette p = line->palette();
+  p.setColor(QPalette::Window, color);
+  line->setPalette(p);
+}
+
+void PlaceLine(QFrame* line, std::int32_t x1, std::int32_t x2, std::int32_t y) {
+  // A line drawn backwards covers the same pixels.
+  QRect r(std::min(x1, x2), y, std::abs(x2 - x1), 1);
+  if (line->geometry() != r) line->setGeometry(r);
+}
+
+std::int32_t BorderIn(std::int32_t pixels, std::int32_t unitMode) {
+  if (unitMode == scale::Twips) return pixels * kTwipsPerPixel;
+  if (unitMode == scale::Pixels) return pixels;
+  return 0;
+}
+
+}  // namespace
+
+bool CenterForm(QWidget* form) {
+  if (!form) return false;
+  QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return false;
+  QRect s = screen->geometry();
+  QSize outer = form->frameGeometry().size();
+  form->move(s.x() + (s.width() - outer.width()) / 2, s.y() + (s.height() - outer.height()) / 2);
+  return true;
+}
+
+bool PlaceControl(QWidget* form, QWidget* control, std::int32_t width, std::int32_t height, std::int32_t left,
+                  std::int32_t top, bool visible) {
+  if (!form || !control) return false;
+  control->setVisible(visible);
+  // Only what differs is set, so a control already in place is not disturbed.
+  if (control->width() != width || control->height() != height) control->resize(width, height);
+  if (control->x() != left || control->y() != top) control->move(left, top);
+  return true;
+}
+
+bool PlaceSeparatorLines(QWidget* form, QFrame* first, QFrame* second, std::int16_t y, std::int16_t margin,
+                         bool visible) {
+  if (!form || !first || !second) return false;
+  SetLineColor(first, form->palette().color(QPalette::Dark));
+  SetLineColor(second, form->palette().color(QPalette::Light));
+  first->setVisible(visible);
+  second->setVisible(visible);
+  std::int32_t right = form->width() - margin;
+  PlaceLine(first, margin, right, y);
+  PlaceLine(second, margin, right, y + 1);
+  return true;
+}
+
+bool ResizeFormClient(QWidget* form, std::int32_t width, std::int32_t height, bool visible) {
+  if (!form || width < 0 || height < 0) return false;
+  form->setVisible(visible);
+  // The outer size is border plus client; Qt sizes the client directly.
+  if (form->width() != width) form->resize(width, form->height());
+  if (form->height() != height) form->resize(form->width(), height);
+  return true;
+}
+
+std::int32_t FormBorderWidth(QWidget* form, std::int32_t unitMode) {
+  if (!form) return 0;
+  return BorderIn(form->frameGeometry().width() - form->width(), unitMode);
+}
+
+std::int32_t FormBorderHeight(QWidget* form, std::int32_t unitMode) {
+  if (!form) return 0;
+  return BorderIn(form->frameGeometry().height() - form->height(), unitMode);
+}
+
+std::int32_t TwipsPerPixel() { return kTwipsPerPixel; }
+
+std::optional<std::int32_t> NumberInText(const QLineEdit* box) {
+  if (!box) return std::nullopt;
+  std::string text = box->text().toStdString();
+  if (!IsLongValue(text)) return std::nullopt;
+  try {
+    return CInt32(std::strtod(text.c_str(), nullptr));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+bool CheckNumberText(QLineEdit* box, NumberRange& range) {
+  if (!box) return false;
+  std::optional<std::int32_t> n = NumberInText(box);
+  bool taken = n && *n != range.Value && *n >= range.Min && *n <= range.Max;
+  if (taken) range.Value = *n;
+  box->setText(QString::number(range.Value));
+  return taken;
+}
+
+bool SelectAllText(QLineEdit* box) {
+  if (box) box->setSelection(0, static_cast<int>(box->text().size()));
+  return true;
+}
+
+}  // namespace gv

@@ -1,0 +1,88 @@
+#pragma once
+// The picture box: a widget that owns a persistent true-colour image (what
+// is drawn stays drawn until cleared), a current drawing position, a font
+// and fore and back colours. Drawing goes to the image; Refresh shows it at
+// once. Coordinates are pixels; colours are packed (red + green * 256 +
+// blue * 65536). Text is drawn without smoothing, so every text pixel has
+// exactly the colour asked for and transparent copies keep clean edges.
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+#include "platform/PictureCanvas.h"
+#include "platform/TrueColorImage.h"
+
+namespace gv {
+
+class PictureBox : public QWidget, public PictureCanvas {
+  Q_OBJECT
+
+ public:
+  explicit PictureBox(QWidget* parent = nullptr);
+
+  // The persistent image, always the size of the box.
+  TrueColorImage& Image() override;
+  // A synchronous repaint.
+  void Refresh() override;
+
+  std::int32_t CurrentX() const { return currentX_; }
+  std::int32_t CurrentY() const { return currentY_; }
+  void SetCurrentX(std::int32_t x) { currentX_ = x; }
+  void SetCurrentY(std::int32_t y) { currentY_ = y; }
+
+  std::uint32_t ForeColor() const { return foreColor_; }
+  void SetForeColor(std::uint32_t color) { foreColor_ = color & 0xFFFFFF; }
+  std::uint32_t BackColor() const { return backColor_; }
+  // A new back colour clears the box, as it always has.
+  void SetBackColor(std::uint32_t color);
+
+  // The font by name, size in points (at 96 dots per inch) and weight. A
+  // Korean name the system lacks falls back to a Korean font it has.
+  std::string FontName() const;
+  double FontSize() const { return fontSize_; }
+  bool FontBold() const { return font().bold(); }
+  void SetFontName(const std::string& name);
+  void SetFontSize(double points);
+  void SetFontBold(bool bold);
+
+  // Draws the text with its top left at the current position in the fore
+  // colour over what is there; then the position moves to the start of the
+  // next line.
+  void Print(const std::string& text);
+  std::int32_t TextWidth(const std::string& text) const;
+  std::int32_t TextHeight(const std::string& text) const;
+
+  // Clears the image to the back colour with the picture, if any, at the top
+  // left; the current position returns to (0, 0).
+  void Cls();
+  // The box's picture: kept under what is drawn and restored by Cls.
+  void SetPicture(const TrueColorImage& picture);
+  void ClearPicture();
+  // Loads a picture file of any format the system reads (bitmaps of every
+  // depth included) as the box's picture; false, with nothing changed, when
+  // the file is missing or unreadable.
+  bool LoadPicture(const std::string& path);
+
+  // The image as a QImage sharing its pixels; valid until the box's size
+  // changes.
+  QImage QtImage();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void ApplyFontSize();
+
+  TrueColorImage image_;
+  TrueColorImage picture_;
+  std::int32_t currentX_ = 0;
+  std::int32_t currentY_ = 0;
+  std::uint32_t foreColor_ = 0x000000;
+  std::uint32_t backColor_ = 0xC0C0C0;
+  double fontSize_ = 9;
+};
+
+}  // namespace gv

@@ -1,0 +1,72 @@
+#pragma once
+// 8-bit Windows bitmap files (BMP): the 14-byte file header, the 40-byte
+// information header, a colour table and the pixel rows, bottom row first,
+// each row padded to a multiple of 4 bytes. Every size is checked against
+// the file's length before a byte is read, so a damaged file is refused,
+// never read past its end.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Surface8.h"
+
+namespace gv {
+
+// The header fields, read and written at their offsets, little-endian.
+struct BmpHeaders {
+  std::uint8_t type[2] = {'B', 'M'};  // offset 0
+  std::int32_t fileSize = 0;          // 2
+  std::int16_t reserved1 = 0;         // 6
+  std::int16_t reserved2 = 0;         // 8
+  std::int32_t offBits = 0;           // 10: offset of the pixel rows
+  std::int32_t infoSize = 40;         // 14
+  std::int32_t width = 0;             // 18
+  std::int32_t height = 0;            // 22: negative for rows stored top first
+  std::int16_t planes = 1;            // 26
+  std::int16_t bitCount = 8;          // 28
+  std::int32_t compression = 0;       // 30
+  std::int32_t sizeImage = 0;         // 34
+  std::int32_t xPelsPerMeter = 0;     // 38
+  std::int32_t yPelsPerMeter = 0;     // 42
+  std::int32_t clrUsed = 0;           // 46
+  std::int32_t clrImportant = 0;      // 50
+
+  static constexpr int kSize = 54;
+  // Where the pixel rows of a file we write begin: after 256 colours.
+  static constexpr int kPixelOffset = kSize + 256 * 4;
+
+  bool IsBM() const { return type[0] == 'B' && type[1] == 'M'; }
+};
+
+enum class BmpProblem {
+  None,
+  NotBmp,            // does not begin with "BM"
+  Truncated,         // shorter than its headers
+  UnsupportedHeader, // an information header other than the 40-byte one
+  NotIndexed8,       // not one plane of 8 bits, or compressed
+  BadSize,           // width below 1 or height 0
+  TopDown,           // rows stored top first
+  PixelsOutside,     // the pixel rows do not lie within the file
+};
+
+// Bytes per stored row: the width raised to a multiple of 4.
+std::int64_t BmpStride(std::int64_t width);
+// The headers from the first 54 bytes; false when the data is shorter.
+bool ReadBmpHeaders(const std::vector<std::uint8_t>& bytes, BmpHeaders& headers);
+// Checks that the bytes hold an 8-bit uncompressed picture, bottom row first,
+// whose rows lie within them; fills `headers` when they could be read.
+BmpProblem CheckBmp8(const std::vector<std::uint8_t>& bytes, BmpHeaders* headers = nullptr);
+// Decodes a checked file into `picture` (top row first) with its colour
+// table; entries the file does not hold are black. `picture` is untouched
+// unless the result is None.
+BmpProblem DecodeBmp8(const std::vector<std::uint8_t>& bytes, Surface8& picture);
+// The file bytes of `picture`. The size and layout fields are computed; the
+// others (reserved words, resolutions, colour counts) come from `base`.
+std::vector<std::uint8_t> EncodeBmp8(const Surface8& picture, const BmpHeaders& base = BmpHeaders{});
+// A short Korean reason for a message.
+std::string BmpProblemText(BmpProblem problem);
+// The message for a file that is not a usable bitmap: the quoted path, the
+// words "is not a proper bitmap file" and, on a line of its own, `detail`.
+std::string NotBitmapMessage(const std::string& path, const std::string& detail);
+
+}  // namespace gv

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QWidget>
+
+#include "common/ui/FormLayout.h"
+
+using namespace gv;
+
+namespace {
+
+// Counts the moves and resizes a widget receives.
+class GeometryCounter : public QObject {
+ public:
+  explicit GeometryCounter(QWidget* w) { w->installEventFilter(this); }
+  int changes = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Move || e->type() == QEvent::Resize) ++changes;
+    return false;
+  }
+};
+
+}  // namespace
+
+TEST(CheckNumberText, TakesOnlyANewNumberWithinTheRange) {
+  struct Case {
+    const char* text;
+    bool taken;
+    std::int32_t value;
+  } cases[] = {
+      {"007", true, 7},   {" 42 ", true, 42}, {"+3", true, 3},    {"99", true, 99},   {"1", true, 1},
+      {"2.5", true, 2},   {"0", false, 5},    {"100", false, 5},  {"-1", false, 5},   {"5", false, 5},
+      {"05", false, 5},   {"abc", false, 5},  {"", false, 5},     {"4x", false, 5},   {"99999999999", false, 5},
+  };
+  QLineEdit box;
+  for (const auto& c : cases) {
+    NumberRange range{99, 1, 5};
+    box.setText(QString::fromUtf8(c.text));
+    EXPECT_EQ(CheckNumberText(&box, range), c.taken) << c.text;
+    EXPECT_EQ(range.Value, c.value) << c.text;
+    EXPECT_EQ(box.text().toStdString(), std::to_string(c.value)) << c.text;  // always plain decimal
+    EXPECT_EQ(range.Max, 99);
+    EXPECT_EQ(range.Min, 1);
+  }
+}
+
+TEST(SelectAllText, SelectsTheWholeText) {
+  QLineEdit box("수치 123");
+  box.setCursorPosition(2);
+  EXPECT_TRUE(SelectAllText(&box));
+  EXPECT_EQ(box.selectedText(), QString("수치 123"));
+  EXPECT_EQ(box.selectionStart(), 0);
+}
+
+TEST(PlaceControl, SetsVisibilityAndOnlyTheGeometryThatDiffers) {
+  QWidget form;
+  QWidget* control = new QWidget(&form);
+  form.show();  // a shown control gets its move and resize events at once
+  GeometryCounter counter(control);
+  EXPECT_TRUE(PlaceControl(&form, control, 80, 24, 10, 20, true));
+  EXPECT_EQ(control->geometry(), QRect(10, 20, 80, 24));
+  EXPECT_FALSE(control->isHidden());
+  int afterFirst = counter.changes;
+  EXPECT_GT(afterFirst, 0);
+
+  EXPECT_TRUE(PlaceControl(&form, control, 80, 24, 10, 20, false));
+  EXPECT_TRUE(control->isHidden());
+  EXPECT_EQ(counter.changes, afterFirst);  // nothing but the visibility changed
+
+  EXPECT_TRUE(PlaceControl(&form, control, 80, 30, 10, 20, true));
+  EXPECT_EQ(control->geometry(), QRect(10, 20, 80, 30));
+  EXPECT_FALSE(PlaceControl(&form, nullptr, 1, 1, 0, 0, true));
+  EXPECT_FALSE(PlaceControl(nullptr, control, 1, 1, 0, 0, true));
+}
+
+TEST(FormLayout, ClientSizeSeparatorAndBorders) {
+  QWidget form;
+  EXPECT_TRUE(ResizeFormClient(&form, 300, 120, false));
+  EXPECT_EQ(form.size(), QSize(300, 120));
+  EXPECT_TRUE(form.isHidden());
+
+  QFrame* first = new QFrame(&form);
+  QFrame* second = new QFrame(&form);
+  EXPECT_TRUE(PlaceSeparatorLines(&form, first, second, 62, 6, true));
+  EXPECT_EQ(first->geometry(), QRect(6, 62, 288, 1));
+  EXPECT_EQ(second->geometry(), QRect(6, 63, 288, 1));
+  EXPECT_EQ(first->palette().color(QPalette::Window), form.palette().color(QPalette::Dark));
+  EXPECT_EQ(second->palette().color(QPalette::Window), form.palette().color(QPalette::Light));
+  EXPECT_FALSE(first->isHidden());
+  EXPECT_TRUE(PlaceSeparatorLines(&form, first, second, 10, 6, false));
+  EXPECT_TRUE(first->isHidden());
+  EXPECT_TRUE(second->isHidden());
+
+  EXPECT_TRUE(ResizeFormClient(&form, 200, 80, true));
+  EXPECT_EQ(form.size(), QSize(200, 80));
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(TwipsPerPixel(), 15);
+  EXPECT_EQ(FormBorderWidth(&form, scale::Twips), FormBorderWidth(&form, scale::Pixels) * 15);
+  EXPECT_EQ(FormBorderHeight(&form, scale::Twips), FormBorderHeight(&form, scale::Pixels) * 15);
+  EXPECT_EQ(FormBorderWidth(&form, scale::Pixels), form.frameGeometry().width() - form.width());
+  EXPECT_EQ(FormBorderWidth(&form, 2), 0);
+  EXPECT_EQ(FormBorderHeight(&form, 0), 0);
+  EXPECT_FALSE(ResizeFormClient(nullptr, 1, 1, true));
+}
+
+TEST(FormLayout, CenterFormCentresTheOuterFrame) {
+  QWidget form;
+  form.resize(301, 151);
+  form.show();
+  ASSERT_TRUE(CenterForm(&form));
+  QRect screen = form.screen()->geometry();
+  QRect frame = form.frameGeometry();
+  EXPECT_EQ(frame.x() - screen.x(), (screen.width() - frame.width()) / 2);
+  EXPECT_EQ(frame.y() - screen.y(), (screen.height() - frame.height()) / 2);
+  EXPECT_FALSE(CenterForm(nullptr));
+}

@@ -1,0 +1,179 @@
+// The picture box, its layered texts and rectangle copies, driven offscreen.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "common/Functions.h"
+#include "common/ui/PictureBox.h"
+#include "common/ui/PictureText.h"
+#include "platform/MemoryCanvas.h"
+#include "support/BmpFiles.h"
+#include "support/Screens.h"
+#include "support/TempDir.h"
+
+using namespace gv;
+
+namespace {
+
+constexpr std::uint32_t kBack = 0x302010, kText = 0xFFFFFF, kUnder = 0x0000C0;
+
+using Ink = std::set<std::pair<int, int>>;
+
+// The pixels the text covers when printed alone at (0, 0) with the box's font.
+Ink InkOf(const PictureBox& like, const std::string& text) {
+  PictureBox probe;
+  probe.setFont(like.font());
+  probe.resize(like.width() + 40, like.height() + 40);
+  probe.SetBackColor(0x000000);
+  probe.SetCurrentX(20);
+  probe.SetCurrentY(20);
+  probe.SetForeColor(0xFFFFFF);
+  probe.Print(text);
+  Ink ink;
+  for (int y = 0; y < probe.Image().Height(); ++y)
+    for (int x = 0; x < probe.Image().Width(); ++x)
+      if (probe.Image().Pixel(x, y) != 0) ink.insert({x - 20, y - 20});
+  return ink;
+}
+
+struct Layer {
+  int dx, dy;
+  std::uint32_t color;
+};
+
+}  // namespace
+
+TEST(PictureText, LayersLandAtTheirOffsetsWithTheTextOnTop) {
+  using Printer = void (*)(const std::string&, PictureBox&, std::int32_t, std::int32_t, std::uint32_t,
+                           std::uint32_t);
+  struct Case {
+    const char* name;
+    Printer print;
+    std::vector<Layer> layers;  // in the order they must be painted
+  };
+  const Case cases[] = {
+      {"outline", PrintOutlineText,
+       {{0, 0, kUnder}, {1, 0, kUnder}, {2, 0, kUnder}, {0, 1, kUnder}, {1, 1, kUnder}, {2, 1, kUnder},
+        {0, 2, kUnder}, {1, 2, kUnder}, {2, 2, kUnder}, {1, 1, kText}}},
+      {"shadow", PrintShadowText, {{1, 1, kUnder}, {0, 0, kText}}},
+      {"edge", PrintEdgeText, {{0, 0, kUnder}, {1, 0, kUnder}, {0, 1, kUnder}, {1, 1, kUnder}, {0, 0, kText}}},
+  };
+  const std::string text = "가A";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PictureBox box;
+    box.resize(80, 60);
+    box.SetFontSize(12);
+    box.SetBackColor(kBack);
+    const Ink ink = InkOf(box, text);
+    ASSERT_GT(ink.size(), 20u);
+    c.print(text, box, 10, 20, kText, kUnder);
+
+    TrueColorImage want(80, 60, kBack);
+    for (const Layer& l : c.layers)
+      for (auto [ix, iy] : ink) want.SetPixel(10 + l.dx + ix, 20 + l.dy + iy, l.color);
+    const TrueColorImage& got = box.Image();
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 80; ++x) ASSERT_EQ(got.Pixel(x, y), want.Pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(box.ForeColor(), kText);
+  }
+}
+
+TEST(PictureText, KoreanOutlinedTextShowsHangulOnTheSavedScreen) {
+  PictureBox box;
+  box.resize(360, 130);
+  box.SetBackColor(RGBColor(70, 120, 190));
+  box.SetFontSize(18);
+  PrintOutlineText("한글 윤곽 글자", box, 10, 10, RGBColor(255, 255, 255), RGBColor(0, 0, 0));
+  box.SetFontSize(12);
+  PrintShadowText("그림자 글자 ABC 123", box, 10, 60, RGBColor(255, 255, 0), RGBColor(0, 0, 0));
+  PrintEdgeText("테두리 글자", box, 10, 90, RGBColor(255, 255, 255), RGBColor(200, 0, 0));
+  box.Refresh();
+  EXPECT_FALSE(gvtest::SaveScreen(&box, "picture-box-korean-text").empty());
+
+  EXPECT_EQ(QFontInfo(box.font()).family(), "NanumGothic");
+  QFontMetrics fm(box.font());
+  for (QChar ch : QString::fromUtf8("한글윤곽자그림테두리")) EXPECT_TRUE(fm.inFont(ch)) << static_cast<int>(ch.unicode());
+  // Boxes for missing glyphs would all look alike; syllables do not.
+  Ink han = InkOf(box, "한"), geul = InkOf(box, "글"), ja = InkOf(box, "자");
+  EXPECT_GT(han.size(), 10u);
+  EXPECT_NE(han, geul);
+  EXPECT_NE(geul, ja);
+
+  // What the window shows is the persistent image.
+  QImage shot = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shot.width(), 360);
+  ASSERT_EQ(shot.height(), 130);
+  for (int y = 0; y < 130; ++y)
+    for (int x = 0; x < 360; ++x)
+      ASSERT_EQ(TrueColorImage::ToPacked(shot.pixel(x, y)), box.Image().Pixel(x, y)) << x << "," << y;
+}
+
+TEST(PictureText, CopyPictureRectCopiesPlainlyAndRefreshesOnRequest) {
+  PictureBox source, target;
+  source.resize(20, 16);
+  target.resize(24, 12);
+  target.SetBackColor(0x808080);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 20; ++x) source.Image().SetPixel(x, y, (x + y) % 3 ? 0x000000 : 0x010000u * (x + 1) + y);
+  // (2, 3) to (12, 9): 10 x 6, placed so that it runs off the target's right edge.
+  EXPECT_TRUE(CopyPictureRect(source, target, 2, 3, 12, 9, 17, 4, true));
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 24; ++x) {
+      bool inside = x >= 17 && y >= 4 && y < 10;
+      std::uint32_t want = inside ? source.Image().Pixel(x - 17 + 2, y - 4 + 3) : 0x808080u;
+      ASSERT_EQ(target.Image().Pixel(x, y), want) << x << "," << y;  // black copied too
+    }
+
+  MemoryCanvas from(8, 8, 0x111111), to(8, 8, 0x222222);
+  EXPECT_TRUE(CopyPictureRect(from, to, 0, 0, 4, 4, 0, 0, true));
+  EXPECT_EQ(to.Refreshes(), 0);
+  EXPECT_TRUE(CopyPictureRect(from, to, 0, 0, 4, 4, 4, 4, false));
+  EXPECT_EQ(to.Refreshes(), 1);
+  EXPECT_EQ(to.Image().Pixel(7, 7), 0x111111u);
+  EXPECT_FALSE(CopyPictureRect(from, to, 4, 0, 0, 4, 0, 4, false));  // corners reversed
+  EXPECT_EQ(to.Image().Pixel(0, 4), 0x222222u);
+  EXPECT_EQ(to.Refreshes(), 1);
+}
+
+TEST(PictureBox, KeepsWhatIsDrawnAndClearsToItsPicture) {
+  PictureBox box;  // never shown: its size must hold all the same
+  box.resize(30, 20);
+  box.SetBackColor(0x0000FF);
+  EXPECT_EQ(box.Image().Width(), 30);
+  EXPECT_EQ(box.Image().Pixel(29, 19), 0x0000FFu);
+  box.Image().SetPixel(3, 4, 0x00FF00);
+  box.resize(40, 25);
+  EXPECT_EQ(box.Image().Pixel(3, 4), 0x00FF00u);   // kept
+  EXPECT_EQ(box.Image().Pixel(35, 22), 0x0000FFu); // new part in the back colour
+
+  gvtest::TempDir dir;
+  ASSERT_TRUE(box.LoadPicture(dir.Write("pic.rg", gvtest::SheetBmp(16, 8))));
+  auto sheetColor = [](int x, int y) {
+    int i = gvtest::SheetPixel(x, y);
+    return RGBColor(gvtest::PaletteRed(i), gvtest::PaletteGreen(i), gvtest::PaletteBlue(i));
+  };
+  EXPECT_EQ(box.Image().Pixel(5, 3), sheetColor(5, 3));
+  EXPECT_EQ(box.Image().Pixel(20, 3), 0x0000FFu);
+  box.SetCurrentX(1);
+  box.SetCurrentY(1);
+  box.SetForeColor(0xFFFFFF);
+  box.Print("가");
+  EXPECT_EQ(box.CurrentX(), 0);
+  EXPECT_EQ(box.CurrentY(), 1 + box.TextHeight("가"));
+  box.Cls();
+  EXPECT_EQ(box.Image().Pixel(5, 3), sheetColor(5, 3));
+  EXPECT_EQ(box.Image().Pixel(3, 4), sheetColor(3, 4));
+  EXPECT_EQ(box.CurrentY(), 0);
+
+  // An unreadable file changes nothing.
+  EXPECT_FALSE(box.LoadPicture(dir.Write("bad.rg", "BM garbage")));
+  EXPECT_FALSE(box.LoadPicture(dir.File("missing.rg")));
+  EXPECT_EQ(box.Image().Pixel(5, 3), sheetColor(5, 3));
+  box.ClearPicture();
+  EXPECT_EQ(box.Image().Pixel(5, 3), 0x0000FFu);
+}

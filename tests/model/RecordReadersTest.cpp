@@ -1,0 +1,119 @@
+// Every reader of the project tables refuses a file that is not a whole
+// record: it reports it, returns false, keeps the object and writes nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "RecordTestSupport.h"
+#include "common/Functions.h"
+#include "model/clsEngineStory.h"
+#include "model/clsProjectGORV.h"
+#include "model/clsProjectGorvSTORY.h"
+#include "model/clsProjectGorvString.h"
+#include "platform/ScriptedDialogs.h"
+
+using namespace gv;
+using gvtest::BytesOf;
+using gvtest::TempDir;
+
+namespace {
+
+struct ProjectKind {
+  using Type = clsProjectGORV;
+  static constexpr std::size_t size = 17087;
+  static void Touch(Type& o) { o.SetScenarioAuthor("touched"); }
+};
+struct StoryKind {
+  using Type = clsProjectGorvSTORY;
+  static constexpr std::size_t size = 1130408;
+  static void Touch(Type& o) { o.SetSceneType(3, 3, 2); }
+};
+struct TermKind {
+  using Type = clsProjectGorvString;
+  static constexpr std::size_t size = 31104;
+  static void Touch(Type& o) { o.SetGlobalWordNameHP("touched"); }
+};
+struct CursorKind {
+  using Type = clsEngineStory;
+  static constexpr std::size_t size = 52;
+  static void Touch(Type& o) { o.SetSaveYear(1999); }
+};
+
+// The play-state reader shows the description alone; the others name the file.
+template <class Kind>
+std::string MessageFor(const std::string& path, const std::string& description) {
+  if constexpr (std::is_same_v<Kind, CursorKind>) {
+    return description;
+  } else {
+    return path + " 열 수 없습니다.\r\n상세：" + ToFullWidth(description);
+  }
+}
+
+template <class Kind>
+class RecordReaders : public ::testing::Test {};
+
+using Kinds = ::testing::Types<ProjectKind, StoryKind, TermKind, CursorKind>;
+TYPED_TEST_SUITE(RecordReaders, Kinds);
+
+}  // namespace
+
+TYPED_TEST(RecordReaders, RefuseWhatIsNotAWholeRecord) {
+  using Kind = TypeParam;
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  std::string random(777, '\0');
+  for (std::size_t i = 0; i < random.size(); ++i) random[i] = static_cast<char>((i * 2654435761u) >> 13);
+  struct Case {
+    const char* name;
+    std::function<std::string()> make;  // the path to read
+    const char* description;
+  };
+  const Case cases[] = {
+      {"missing", [&] { return dir.File("missing.dat"); }, "File not found"},
+      {"empty", [&] { return dir.Write("empty.dat", ""); }, "Input past end of file"},
+      {"short", [&] { return dir.Write("short.dat", std::string(Kind::size - 1, ' ')); }, "Input past end of file"},
+      {"long", [&] { return dir.Write("long.dat", std::string(Kind::size + 1, ' ')); }, "Bad record length"},
+      {"random", [&] { return dir.Write("random.dat", random); },
+       random.size() < Kind::size ? "Input past end of file" : "Bad record length"},
+      {"folder",
+       [&] {
+         std::filesystem::create_directories(dir.File("folder.dat"));
+         return dir.File("folder.dat");
+       },
+       "File not found"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path = c.make();
+    auto contents = [&] { return std::filesystem::is_regular_file(path) ? TempDir::Read(path) : std::string(); };
+    std::string before = contents();
+    typename Kind::Type object;
+    Kind::Touch(object);
+    const std::string record = BytesOf(object.Record());
+    dialogs.Clear();
+    EXPECT_FALSE(object.InputFile(path));
+    EXPECT_TRUE(BytesOf(object.Record()) == record);
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(dialogs.Messages()[0], MessageFor<Kind>(path, c.description));
+    EXPECT_EQ(contents(), before);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.File("missing.dat")));
+}
+
+TYPED_TEST(RecordReaders, AFailedWriteIsReportedAndLeavesTheTargetAlone) {
+  using Kind = TypeParam;
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  typename Kind::Type object;
+  EXPECT_FALSE(object.OutputFile(dir.File("no-such-folder/file.dat")));
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Path not found"});
+  EXPECT_FALSE(std::filesystem::exists(dir.File("no-such-folder")));
+
+  std::string path = dir.Write("kept.dat", "old content");
+  std::filesystem::create_directories(dir.File("folder.dat"));
+  dialogs.Clear();
+  EXPECT_FALSE(object.OutputFile(dir.File("folder.dat")));
+  EXPECT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(TempDir::Read(path), "old content");
+}

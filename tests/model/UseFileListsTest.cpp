@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "common/RunError.h"
+#include "model/clsProjectGORV.h"
+#include "platform/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+using namespace gv;
+using gvtest::TempDir;
+
+TEST(UseFiles, AddKeepsOneEntryPerNameIgnoringCaseAndBlanks) {
+  ScriptedDialogs dialogs;
+  clsProjectGORV p;
+  EXPECT_TRUE(p.UseFilesUnitFileAdd("Hero.unt"));
+  EXPECT_TRUE(p.UseFilesUnitFileAdd("HERO.UNT"));
+  EXPECT_TRUE(p.UseFilesUnitFileAdd("  hero.unt "));
+  EXPECT_TRUE(p.UseFilesUnitFileAdd("   "));
+  EXPECT_TRUE(p.UseFilesUnitFileAdd(""));
+  EXPECT_EQ(p.UseFilesUnitFile(1), "Hero.unt");
+  EXPECT_EQ(p.UseFilesUnitFile(2), "");
+  EXPECT_TRUE(p.UseFilesJobFileAdd("hero.unt"));
+  EXPECT_EQ(p.UseFilesJobFile(1), "hero.unt");
+  EXPECT_EQ(p.UseFilesSystemFile(1), "");
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+TEST(UseFiles, NamesAreKeptWholeBeyondThirtyTwoCharacters) {
+  clsProjectGORV p;
+  std::string title(32, 'a');
+  p.UseFilesWeaponFileAdd(title + ".wpn");
+  p.UseFilesWeaponFileAdd(title + ".WPX");
+  EXPECT_EQ(p.UseFilesWeaponFile(1), title + ".wpn");
+  EXPECT_EQ(p.UseFilesWeaponFile(2), title + ".WPX");
+}
+
+TEST(UseFiles, AFullListRefusesAndReportsOnce) {
+  ScriptedDialogs dialogs;
+  clsProjectGORV p;
+  for (int i = 1; i <= 1000; ++i) ASSERT_TRUE(p.UseFilesSoundFileAdd("s" + std::to_string(i) + ".sde"));
+  EXPECT_TRUE(p.UseFilesSoundFileAdd("S7.SDE"));  // listed already
+  EXPECT_TRUE(p.UseFilesSoundFileAdd(" "));       // blank: nothing to add
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_FALSE(p.UseFilesSoundFileAdd("extra.sde"));
+  EXPECT_FALSE(p.UseFilesSoundFileAdd("more.sde"));
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_NE(dialogs.Messages()[0].find("extra.sde"), std::string::npos);
+  EXPECT_EQ(p.UseFilesSoundFile(1000), "s1000.sde");
+  EXPECT_TRUE(p.UseFilesMusicFileAdd("extra.mus"));
+  EXPECT_EQ(p.UseFilesMusicFile(1), "extra.mus");
+}
+
+TEST(UseFiles, IndexOutsideTheSlotsRaisesNineAndClearEmptiesAll) {
+  clsProjectGORV p;
+  for (int bad : {0, 1001, -1}) {
+    EXPECT_THROW(p.UseFilesTeamFile(static_cast<std::int16_t>(bad)), RunError);
+    EXPECT_THROW(p.SetUseFilesTeamChecked(static_cast<std::int16_t>(bad), true), RunError);
+  }
+  p.UseFilesTeamFileAdd("a.atm");
+  p.SetUseFilesTeamChecked(1, true);
+  p.SetUseFilesEffectChecked(1000, true);
+  p.UseFilesAdventureStageFileAdd("t.sta");
+  EXPECT_TRUE(p.UseFilesTeamChecked(1));
+  EXPECT_TRUE(p.UseFilesTeamFileAdd("A.ATM"));
+  EXPECT_TRUE(p.UseFilesTeamChecked(1));  // adding never touches the mark
+  p.UseFilesClear();
+  EXPECT_EQ(p.UseFilesTeamFile(1), "");
+  EXPECT_EQ(p.UseFilesAdventureStageFile(1), "");
+  EXPECT_FALSE(p.UseFilesTeamChecked(1));
+  EXPECT_FALSE(p.UseFilesEffectChecked(1000));
+}
+
+namespace {
+
+// A folder with a unit that has two companions, a weapon without any, and
+// one listed name that is missing.
+struct Fixture {
+  TempDir dir;
+  clsProjectGORV p;
+  Fixture() {
+    dir.Write("src/hero.unt", std::string(100, 'u'));
+    dir.Write("src/hero.unt.r1", std::string(20, '1'));
+    dir.Write("src/hero.unt.r3", std::string(3, '3'));
+    dir.Write("src/Sword.WPN", std::string(7, 'w'));
+    std::filesystem::create_directories(dir.File("dst"));
+    p.UseFilesUnitFileAdd("hero.unt");
+    p.UseFilesWeaponFileAdd("sword.wpn");
+  }
+  std::string Src() const { return dir.File("src"); }
+  std::string Dst() const { return dir.File("dst"); }
+};
+
+}  // namespace
+
+TEST(UseFiles, SizeCountsCompanionsAndSkipsMissingFiles) {
+  Fixture f;
+  f.p.UseFilesMusicFileAdd("gone.mus");
+  EXPECT_EQ(f.p.UseFilesSize(f.Src()), 130);
+  EXPECT_EQ(f.p.UseFilesSize(f.Src() + "/"), 130);
+  f.p.UseFilesSystemFileAdd("../src/hero.unt");  // never reaches outside the folder
+  EXPECT_EQ(f.p.UseFilesSize(f.dir.File("dst")), 0);
+}
+
+TEST(UseFiles, ExistsTestsMainFilesAndDrivesTheBar) {
+  ScriptedDialogs dialogs;
+  Fixture f;
+  std::vector<std::int16_t> bar;
+  auto record = [&](std::int16_t v) { bar.push_back(v); };
+  std::filesystem::remove(f.dir.File("src/hero.unt.r1"));  // companions are not tested
+  EXPECT_TRUE(f.p.UseFilesExists(f.Src(), f.Dst(), record, 30));
+  ASSERT_EQ(bar.size(), 1000u);
+  EXPECT_EQ(bar[0], 30);
+  EXPECT_EQ(bar[48], 30);
+  EXPECT_EQ(bar[49], 31);
+  EXPECT_EQ(bar[999], 50);
+
+  f.p.UseFilesKeyItemFileAdd("key.iky");
+  EXPECT_FALSE(f.p.UseFilesExists(f.Src(), f.Dst(), nullptr, 30));
+  EXPECT_TRUE(dialogs.Messages().empty());
+
+  clsProjectGORV empty;
+  EXPECT_TRUE(empty.UseFilesExists(f.Src(), f.Dst(), nullptr, 0));
+  EXPECT_FALSE(empty.UseFilesExists(f.Src(), f.Dst(), nullptr, 32760));  // the bar value overflows
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages()[0], "Overflow");
+}
+
+TEST(UseFiles, CopyTakesCompanionsAndDrivesTheBar) {
+  ScriptedDialogs dialogs;
+  Fixture f;
+  std::vector<std::int16_t> bar;
+  EXPECT_TRUE(f.p.UseFilesCopy(
+      f.Src(), f.Dst(), [&](std::int16_t v) { bar.push_back(v); }, 50));
+  EXPECT_EQ(TempDir::Read(f.dir.File("dst/hero.unt")), std::string(100, 'u'));
+  EXPECT_EQ(TempDir::Read(f.dir.File("dst/hero.unt.r3")), std::string(3, '3'));
+  EXPECT_TRUE(std::filesystem::exists(f.dir.File("dst/hero.unt.r1")));
+  EXPECT_FALSE(std::filesystem::exists(f.dir.File("dst/hero.unt.r2")));
+  EXPECT_TRUE(std::filesystem::exists(f.dir.File("dst/sword.wpn")) ||
+              std::filesystem::exists(f.dir.File("dst/Sword.WPN")));
+  ASSERT_EQ(bar.size(), 1000u);
+  EXPECT_EQ(bar[18], 50);
+  EXPECT_EQ(bar[19], 51);
+  EXPECT_EQ(bar[999], 100);
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+TEST(UseFiles, CopyReportsTheFilesItCouldNotCopy) {
+  ScriptedDialogs dialogs;
+  Fixture f;
+  f.p.UseFilesMusicFileAdd("gone.mus");
+  f.p.UseFilesSystemFileAdd("../outside.rg");
+  EXPECT_FALSE(f.p.UseFilesCopy(f.Src(), f.Dst(), nullptr, 50));
+  EXPECT_TRUE(std::filesystem::exists(f.dir.File("dst/hero.unt")));  // the others are copied
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  const std::string text = dialogs.Messages()[0];
+  EXPECT_NE(text.find("gone.mus"), std::string::npos);
+  EXPECT_NE(text.find("../outside.rg"), std::string::npos);
+  EXPECT_EQ(text.find("hero.unt"), std::string::npos);
+
+  // A failed copy stops the run and names the file.
+  dialogs.Clear();
+  EXPECT_FALSE(f.p.UseFilesCopy(f.Src(), f.dir.File("missing-folder"), nullptr, 50));
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_NE(dialogs.Messages()[0].find("hero.unt"), std::string::npos);
+  EXPECT_NE(dialogs.Messages()[0].find("상세："), std::string::npos);
+}

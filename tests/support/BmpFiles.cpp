@@ -1,0 +1,116 @@
+#include "support/BmpFiles.h"
+
+#include <climits>
+
+namespace gvtest {
+
+namespace {
+
+void Put32(std::string& s, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+void Put16(std::string& s, std::size_t at, std::uint16_t v) {
+  s[at] = static_cast<char>(v & 0xFF);
+  s[at + 1] = static_cast<char>(v >> 8);
+}
+
+}  // namespace
+
+std::uint8_t PaletteBlue(int i) { return static_cast<std::uint8_t>(i); }
+std::uint8_t PaletteGreen(int i) { return static_cast<std::uint8_t>(255 - i); }
+std::uint8_t PaletteRed(int i) { return static_cast<std::uint8_t>(i / 2); }
+
+std::uint8_t SheetPixel(int x, int y) {
+  if (x % 8 == 0 || y % 8 == 0) return 0;
+  return static_cast<std::uint8_t>(1 + (x * 3 + y * 29) % 255);
+}
+
+std::string Bmp8Bytes(const Bmp8Layout& layout) {
+  int rows = layout.height < 0 ? -layout.height : layout.height;
+  int stride = (layout.width + 3) / 4 * 4;
+  std::size_t length = static_cast<std::size_t>(layout.offBits) + static_cast<std::size_t>(stride) * rows;
+  std::string s(length, '\0');
+  s[0] = 'B';
+  s[1] = 'M';
+  Put32(s, 2, layout.fileSizeField < 0 ? static_cast<std::uint32_t>(length) : layout.fileSizeField);
+  Put32(s, 10, static_cast<std::uint32_t>(layout.offBits));
+  Put32(s, 14, static_cast<std::uint32_t>(layout.infoSize));
+  Put32(s, 18, static_cast<std::uint32_t>(layout.width));
+  Put32(s, 22, static_cast<std::uint32_t>(layout.height));
+  Put16(s, 26, static_cast<std::uint16_t>(layout.planes));
+  Put16(s, 28, static_cast<std::uint16_t>(layout.bitCount));
+  Put32(s, 30, static_cast<std::uint32_t>(layout.compression));
+  Put32(s, 34, layout.sizeImageField < 0 ? static_cast<std::uint32_t>(stride * rows) : layout.sizeImageField);
+  Put32(s, 46, 256);
+  for (int i = 0; i < 256 && 54 + 4 * i + 3 < layout.offBits; ++i) {
+    s[54 + 4 * i] = static_cast<char>(PaletteBlue(i));
+    s[55 + 4 * i] = static_cast<char>(PaletteGreen(i));
+    s[56 + 4 * i] = static_cast<char>(PaletteRed(i));
+  }
+  for (int r = 0; r < rows; ++r) {
+    int y = layout.height < 0 ? r : rows - 1 - r;  // stored row r shows picture row y
+    for (int x = 0; x < layout.width; ++x)
+      s[layout.offBits + static_cast<std::size_t>(stride) * r + x] = static_cast<char>(layout.pixel(x, y));
+  }
+  return s;
+}
+
+std::string SheetBmp(int width, int height) { return Bmp8Bytes({width, height, SheetPixel}); }
+
+std::uint32_t Le32(const std::string& b, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<std::uint8_t>(b[at + i]);
+  return v;
+}
+
+std::uint16_t Le16(const std::string& b, std::size_t at) {
+  return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8);
+}
+
+std::vector<DamagedFile> DamagedBmps() {
+  const std::string good = SheetBmp(32, 16);
+  auto with32 = [&](std::size_t at, std::uint32_t v) {
+    std::string s = good;
+    Put32(s, at, v);
+    return s;
+  };
+  auto with16 = [&](std::size_t at, std::uint16_t v) {
+    std::string s = good;
+    Put16(s, at, v);
+    return s;
+  };
+  std::vector<DamagedFile> cases = {
+      {"empty file", ""},
+      {"one byte", "B"},
+      {"only the type", "BM"},
+      {"not BM", "PK" + good.substr(2)},
+      {"file header only", good.substr(0, 14)},
+      {"one byte short of the headers", good.substr(0, 53)},
+      {"headers only", good.substr(0, 54)},
+      {"cut in the colour table", good.substr(0, 600)},
+      {"colour table but no rows", good.substr(0, 1078)},
+      {"last row cut short", good.substr(0, good.size() - 1)},
+      {"24 bits", with16(28, 24)},
+      {"4 bits", with16(28, 4)},
+      {"1 bit", with16(28, 1)},
+      {"run-length compressed", with32(30, 1)},
+      {"two planes", with16(26, 2)},
+      {"small information header", with32(14, 12)},
+      {"large information header", with32(14, 124)},
+      {"width 0", with32(18, 0)},
+      {"negative width", with32(18, static_cast<std::uint32_t>(-32))},
+      {"height 0", with32(22, 0)},
+      {"rows stored top first", Bmp8Bytes({32, -16, SheetPixel})},
+      {"most negative height", with32(22, 0x80000000u)},
+      {"width far beyond the file", with32(18, 0x7FFFFFFF)},
+      {"height far beyond the file", with32(22, 0x7FFFFFFF)},
+      {"one row more than the file holds", with32(22, 17)},
+      {"pixel offset past the end", with32(10, static_cast<std::uint32_t>(good.size()))},
+      {"pixel offset inside the headers", with32(10, 10)},
+      {"negative pixel offset", with32(10, 0xFFFFFFF0u)},
+  };
+  return cases;
+}
+
+}  // namespace gvtest

@@ -1,0 +1,48 @@
+#pragma once
+// 8-bit bitmap files for tests, written here byte by byte so that the
+// readers under test are checked against an independent writer.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace gvtest {
+
+struct Bmp8Layout {
+  int width = 0;
+  int height = 0;               // rows stored bottom first; negative: top first
+  std::function<std::uint8_t(int x, int y)> pixel;  // y counts from the top
+  int offBits = 1078;           // bytes between the colour table and the rows are zero
+  int infoSize = 40;
+  int planes = 1;
+  int bitCount = 8;
+  int compression = 0;
+  int fileSizeField = -1;       // -1: the true length
+  int sizeImageField = -1;      // -1: stride x height
+};
+
+// The colour of index i in every file made here: blue i, green 255 - i, red i / 2.
+std::uint8_t PaletteBlue(int i);
+std::uint8_t PaletteGreen(int i);
+std::uint8_t PaletteRed(int i);
+
+// A sheet pattern: a different index for most pixels, and index 0 on a grid
+// of lines so transparent copies have something to skip.
+std::uint8_t SheetPixel(int x, int y);
+
+std::string Bmp8Bytes(const Bmp8Layout& layout);
+// A valid width x height sheet of SheetPixel.
+std::string SheetBmp(int width, int height);
+
+std::uint32_t Le32(const std::string& bytes, std::size_t offset);
+std::uint16_t Le16(const std::string& bytes, std::size_t offset);
+
+struct DamagedFile {
+  std::string name;
+  std::string bytes;
+};
+// Damaged and unsupported variants of a 32 x 16 sheet: every reader must
+// refuse each one without reading past it.
+std::vector<DamagedFile> DamagedBmps();
+
+}  // namespace gvtest
