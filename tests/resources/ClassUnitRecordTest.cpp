@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "model/RecordTestSupport.h"
 #include "platform/ScriptedDialogs.h"
-#include "resources/ExpectRunError.h"
 #include "resources/SavedRecord.h"
 #include "resources/clsResJob.h"
 #include "resources/clsResUnit.h"
 #include "support/TempDir.h"
 
 using namespace gv;
-using gvtest::ExpectRunError;
+using gvtest::ErrorOf;
 using gvtest::SavedRecord;
 using gvtest::TempDir;
 
@@ -159,17 +159,17 @@ TEST(ClassUnitRecord, NumbersOutsideTheirRangeRaiseTheSubscriptError) {
   clsResUnit unit;
   for (std::int16_t bad : {0, 9, -1}) {
     const std::string n = std::to_string(bad);
-    ExpectRunError(9, [&] { job.AbilityName(bad); }, "AbilityName " + n);
-    ExpectRunError(9, [&] { job.SetAbilityCostMP(bad, 1); }, "SetAbilityCostMP " + n);
-    ExpectRunError(9, [&] { unit.JobCarryJOB(bad); }, "JobCarryJOB " + n);
-    ExpectRunError(9, [&] { unit.SetJobSaveExp(bad, 1); }, "SetJobSaveExp " + n);
-    ExpectRunError(9, [&] { unit.ResJob(bad); }, "ResJob " + n);
+    EXPECT_EQ(ErrorOf([&] { job.AbilityName(bad); }), 9) << "AbilityName " + n;
+    EXPECT_EQ(ErrorOf([&] { job.SetAbilityCostMP(bad, 1); }), 9) << "SetAbilityCostMP " + n;
+    EXPECT_EQ(ErrorOf([&] { unit.JobCarryJOB(bad); }), 9) << "JobCarryJOB " + n;
+    EXPECT_EQ(ErrorOf([&] { unit.SetJobSaveExp(bad, 1); }), 9) << "SetJobSaveExp " + n;
+    EXPECT_EQ(ErrorOf([&] { unit.ResJob(bad); }), 9) << "ResJob " + n;
   }
   for (std::int16_t bad : {0, 3}) {
-    ExpectRunError(9, [&] { unit.ResEquipWeapon(bad); }, "ResEquipWeapon");
-    ExpectRunError(9, [&] { unit.ResEquipCloth(bad); }, "ResEquipCloth");
+    EXPECT_EQ(ErrorOf([&] { unit.ResEquipWeapon(bad); }), 9) << "ResEquipWeapon";
+    EXPECT_EQ(ErrorOf([&] { unit.ResEquipCloth(bad); }), 9) << "ResEquipCloth";
   }
-  for (std::int16_t bad : {0, 5}) ExpectRunError(9, [&] { unit.ResEquipItem(bad); }, "ResEquipItem");
+  for (std::int16_t bad : {0, 5}) EXPECT_EQ(ErrorOf([&] { unit.ResEquipItem(bad); }), 9) << "ResEquipItem";
   EXPECT_EQ(unit.JobSaveExp(1), 0);
   EXPECT_EQ(job.AbilityCostMP(1), 0);
 }

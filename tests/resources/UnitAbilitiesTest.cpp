@@ -10,15 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "model/RecordTestSupport.h"
 #include "platform/Random.h"
 #include "platform/ScriptedDialogs.h"
-#include "resources/ExpectRunError.h"
 #include "resources/PartyItemLists.h"
 #include "resources/clsResUnit.h"
 #include "support/TempDir.h"
 
 using namespace gv;
-using gvtest::ExpectRunError;
+using gvtest::ErrorOf;
 using gvtest::TempDir;
 
 namespace {
@@ -232,10 +232,10 @@ TEST(UnitAbilities, ThePartyIsAskedOnlyForAKeyAndSlotsAreChecked) {
   u.ResJob(4) = u.ResJob(1);
   EXPECT_TRUE(u.EnabledSelectedJobAbility(1, party));
 
-  ExpectRunError(9, [&] { u.EnabledAbility(0, 1, party); }, "slot 0");
-  ExpectRunError(9, [&] { u.EnabledAbility(9, 1, party); }, "slot 9");
-  ExpectRunError(9, [&] { u.EnabledAbility(1, 9, party); }, "ability 9");
-  ExpectRunError(9, [&] { u.EnabledSelectedJobAbility(0, party); }, "ability 0");
+  EXPECT_EQ(ErrorOf([&] { u.EnabledAbility(0, 1, party); }), 9) << "slot 0";
+  EXPECT_EQ(ErrorOf([&] { u.EnabledAbility(9, 1, party); }), 9) << "slot 9";
+  EXPECT_EQ(ErrorOf([&] { u.EnabledAbility(1, 9, party); }), 9) << "ability 9";
+  EXPECT_EQ(ErrorOf([&] { u.EnabledSelectedJobAbility(0, party); }), 9) << "ability 0";
 }
 
 TEST(UnitAbilities, WeaponMarksInANameAreReplacedOnce) {
@@ -358,10 +358,10 @@ TEST(UnitAbilities, TheChosenActionAnswersFromTheAbilityOrFromTheItem) {
   potion.SetItemForceType(300);
   EXPECT_EQ(u.SelectedAbilityForceType(), 0);
   u.SetSelectedAbilityNumber(5);
-  ExpectRunError(9, [&] { u.SelectedAbilityName(); }, "item 5");
+  EXPECT_EQ(ErrorOf([&] { u.SelectedAbilityName(); }), 9) << "item 5";
   u.SetSelectedAbilityIsItem(false);
   u.SetSelectedAbilityNumber(0);
-  ExpectRunError(9, [&] { u.SelectedAbilityCostMP(); }, "ability 0");
+  EXPECT_EQ(ErrorOf([&] { u.SelectedAbilityCostMP(); }), 9) << "ability 0";
 }
 
 TEST(UnitChoice, WhichForceTypesFitEachKindOfAction) {

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "model/RecordTestSupport.h"
 #include "platform/Random.h"
-#include "resources/ExpectRunError.h"
 #include "resources/clsResUnit.h"
 
 using namespace gv;
-using gvtest::ExpectRunError;
+using gvtest::ErrorOf;
 
 namespace {
 
@@ -493,7 +493,7 @@ TEST(UnitExperience, AGainBeyondSixteenBitsIsAnOverflowAndChangesNothing) {
   u.SetUnitExp(500);
   u.ResJob(1).SetJobExp(300);
   for (std::int32_t gain : {32268, 40000, -33269}) {
-    ExpectRunError(6, [&] { u.AddExp(gain); }, std::to_string(gain));
+    EXPECT_EQ(ErrorOf([&] { u.AddExp(gain); }), 6) << std::to_string(gain);
     EXPECT_EQ(u.UnitExp(), 500);
     EXPECT_EQ(u.ResJob(1).JobExp(), 300);
   }
