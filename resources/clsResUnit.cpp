@@ -83,6 +83,12 @@ bool FitsKind(std::uint8_t f, std::int16_t aType, std::int16_t aExType) {
   }
 }
 
+// The array index of linked object `n` of 1..count; raises 9 outside.
+std::size_t Index(std::int16_t n, std::int16_t count) {
+  CheckIndex(n, 1, count);
+  return static_cast<std::size_t>(n - 1);
+}
+
 }  // namespace
 
 clsResUnit::clsResUnit() : clsResBase(kFormat) {
@@ -93,19 +99,17 @@ clsResUnit::clsResUnit() : clsResBase(kFormat) {
 
 // --- Linked objects.
 
-clsResJob& clsResUnit::ResJob(std::int16_t n) { return jobs_[EntryOffset(0, 1, n, 1, 8)]; }
-const clsResJob& clsResUnit::ResJob(std::int16_t n) const { return jobs_[EntryOffset(0, 1, n, 1, 8)]; }
+clsResJob& clsResUnit::ResJob(std::int16_t n) { return jobs_[Index(n, 8)]; }
+const clsResJob& clsResUnit::ResJob(std::int16_t n) const { return jobs_[Index(n, 8)]; }
 void clsResUnit::SetResJob(std::int16_t n, const clsResJob& job) { ResJob(n) = job; }
-clsResWeapon& clsResUnit::ResEquipWeapon(std::int16_t hand) { return weapons_[EntryOffset(0, 1, hand, 1, 2)]; }
-const clsResWeapon& clsResUnit::ResEquipWeapon(std::int16_t hand) const {
-  return weapons_[EntryOffset(0, 1, hand, 1, 2)];
-}
+clsResWeapon& clsResUnit::ResEquipWeapon(std::int16_t hand) { return weapons_[Index(hand, 2)]; }
+const clsResWeapon& clsResUnit::ResEquipWeapon(std::int16_t hand) const { return weapons_[Index(hand, 2)]; }
 void clsResUnit::SetResEquipWeapon(std::int16_t hand, const clsResWeapon& weapon) { ResEquipWeapon(hand) = weapon; }
-clsResCloth& clsResUnit::ResEquipCloth(std::int16_t n) { return cloths_[EntryOffset(0, 1, n, 1, 2)]; }
-const clsResCloth& clsResUnit::ResEquipCloth(std::int16_t n) const { return cloths_[EntryOffset(0, 1, n, 1, 2)]; }
+clsResCloth& clsResUnit::ResEquipCloth(std::int16_t n) { return cloths_[Index(n, 2)]; }
+const clsResCloth& clsResUnit::ResEquipCloth(std::int16_t n) const { return cloths_[Index(n, 2)]; }
 void clsResUnit::SetResEquipCloth(std::int16_t n, const clsResCloth& cloth) { ResEquipCloth(n) = cloth; }
-clsResUsableItem& clsResUnit::ResEquipItem(std::int16_t n) { return items_[EntryOffset(0, 1, n, 1, 4)]; }
-const clsResUsableItem& clsResUnit::ResEquipItem(std::int16_t n) const { return items_[EntryOffset(0, 1, n, 1, 4)]; }
+clsResUsableItem& clsResUnit::ResEquipItem(std::int16_t n) { return items_[Index(n, 4)]; }
+const clsResUsableItem& clsResUnit::ResEquipItem(std::int16_t n) const { return items_[Index(n, 4)]; }
 void clsResUnit::SetResEquipItem(std::int16_t n, const clsResUsableItem& item) { ResEquipItem(n) = item; }
 
 const clsResJob& clsResUnit::Current() const { return ResJob(UnitSelectedJOB()); }
@@ -284,8 +288,7 @@ void clsResUnit::SetEquipUseItem4(const std::string& value) { SetTextAt(EquipAt(
 
 namespace {
 std::size_t SlotAt(std::int16_t slot, std::size_t field) {
-  CheckIndex(slot, 1, 8);
-  return off::Slots + static_cast<std::size_t>(slot - 1) * off::SlotBytes + field;
+  return off::Slots + Index(slot, 8) * off::SlotBytes + field;
 }
 }  // namespace
 
