@@ -1,0 +1,42 @@
+#include "model/clsProjectUnitNames.h"
+
+#include <algorithm>
+
+#include "common/Arith.h"
+#include "common/Functions.h"
+#include "model/RecordFiles.h"
+#include "platform/Random.h"
+
+namespace gv {
+namespace {
+
+constexpr std::size_t kNameWidth = 16;
+
+std::size_t At(std::int16_t index) {
+  CheckIndex(index, 0, clsProjectUnitNames::NameCount - 1);
+  return static_cast<std::size_t>(index) * kNameWidth;
+}
+
+}  // namespace
+
+clsProjectUnitNames::clsProjectUnitNames() : rec_(FileSize) {
+  for (std::int16_t i = 0; i < NameCount; ++i) SetNameData(i, "？？？？？？");
+}
+
+std::string clsProjectUnitNames::NameData(std::int16_t index) const { return rec_.Text(At(index), kNameWidth); }
+
+void clsProjectUnitNames::SetNameData(std::int16_t index, const std::string& aName) {
+  rec_.SetText(At(index), kNameWidth, TrimFixedString(aName));
+}
+
+std::string clsProjectUnitNames::NameDataRandom() const {
+  RandomizeFromClock();
+  const auto drawn = RoundHalfEven(Rnd() * NameCount);
+  return NameData(static_cast<std::int16_t>(std::min<std::int64_t>(drawn, NameCount - 1)));
+}
+
+bool clsProjectUnitNames::OutputFile(const std::string& aPath) const { return WriteRecordFile(rec_, aPath); }
+
+bool clsProjectUnitNames::InputFile(const std::string& aPath) { return ReadRecordFile(rec_, aPath); }
+
+}  // namespace gv
