@@ -11,6 +11,7 @@
 #include "model/clsProjectGORV.h"
 #include "model/clsProjectGorvSTORY.h"
 #include "model/clsProjectGorvString.h"
+#include "model/clsProjectUnitNames.h"
 #include "platform/ScriptedDialogs.h"
 
 using namespace gv;
@@ -34,6 +35,11 @@ struct TermKind {
   static constexpr std::size_t size = 31104;
   static void Touch(Type& o) { o.SetGlobalWordNameHP("touched"); }
 };
+struct NamesKind {
+  using Type = clsProjectUnitNames;
+  static constexpr std::size_t size = 1600;
+  static void Touch(Type& o) { o.SetNameData(7, "touched"); }
+};
 struct CursorKind {
   using Type = clsEngineStory;
   static constexpr std::size_t size = 52;
@@ -53,7 +59,7 @@ std::string MessageFor(const std::string& path, const std::string& description) 
 template <class Kind>
 class RecordReaders : public ::testing::Test {};
 
-using Kinds = ::testing::Types<ProjectKind, StoryKind, TermKind, CursorKind>;
+using Kinds = ::testing::Types<ProjectKind, StoryKind, TermKind, NamesKind, CursorKind>;
 TYPED_TEST_SUITE(RecordReaders, Kinds);
 
 }  // namespace

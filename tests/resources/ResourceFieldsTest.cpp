@@ -19,6 +19,7 @@
 #include "resources/clsResKeyItem.h"
 #include "resources/clsResMovie.h"
 #include "resources/clsResStrategy.h"
+#include "resources/clsResTeam.h"
 #include "resources/clsResUnit.h"
 #include "resources/clsResUsableItem.h"
 #include "resources/clsResWeapon.h"
@@ -74,12 +75,14 @@ void PutAt(clsResBase& r, void (C::*set)(std::int16_t, T), std::int16_t index, s
         [](clsResBase& r, std::int64_t v) { PutAt(r, &C::Set##P, i, v); },                          \
         [](const clsResBase& r) { return static_cast<std::int64_t>(static_cast<const C&>(r).P(i)); } \
   }
-#define ITEXT(C, P, i, off, width)                                                          \
+#define ITEXT_MODE(C, P, i, off, width, mode)                                               \
   TextField {                                                                               \
-    #P "(" #i ")", off, width, TextField::Plain, [] { return std::make_unique<C>(); },      \
+    #P "(" #i ")", off, width, TextField::mode, [] { return std::make_unique<C>(); },       \
         [](clsResBase& r, const std::string& v) { static_cast<C&>(r).Set##P(i, v); },        \
         [](const clsResBase& r) { return static_cast<const C&>(r).P(i); }                    \
   }
+#define ITEXT(C, P, i, off, width) ITEXT_MODE(C, P, i, off, width, Plain)
+#define ITEXT_TRIMMED(C, P, i, off, width) ITEXT_MODE(C, P, i, off, width, TrimOnWrite)
 // A field of the first and of the last ability of a class: 296 bytes each from 108.
 #define ABILITY(P, field, conv) IDX(clsResJob, P, 1, 108 + field, conv), IDX(clsResJob, P, 8, 2180 + field, conv)
 #define ABILITY_TEXT(P, field, width) \
@@ -214,6 +217,16 @@ const std::vector<NumberField>& NumberFields() {
       IDX(clsResUnit, JobNeedLevel, 8, 1396, Code),
       IDX(clsResUnit, JobSaveExp, 1, 445, Int16),
       IDX(clsResUnit, JobSaveExp, 8, 1397, Int16),
+      // Enemy team members: 187 bytes each from 88, the first and the last.
+      IDX(clsResTeam, MemberJoinPercent, 1, 121, Plain),
+      IDX(clsResTeam, MemberJoinPercent, 8, 1430, Plain),
+      IDX(clsResTeam, MemberFixedLevel, 1, 122, Plain),
+      IDX(clsResTeam, MemberFixedLevel, 8, 1431, Plain),
+      IDX(clsResTeam, MemberRandomName, 1, 123, Code),
+      IDX(clsResTeam, MemberNotJoin, 1, 124, Code),
+      IDX(clsResTeam, MemberLost, 8, 1434, Code),
+      IDX(clsResTeam, MemberDangerHPPercent, 1, 175, Code),
+      IDX(clsResTeam, MemberDangerHPPercent, 8, 1484, Code),
   };
   return fields;
 }
@@ -255,6 +268,15 @@ const std::vector<TextField>& TextFields() {
       TEXT(clsResUnit, EquipUseItem4, 378, 32, Plain),
       ITEXT(clsResUnit, JobCarryJOB, 1, 411, 32),
       ITEXT(clsResUnit, JobCarryJOB, 8, 1363, 32),
+      TEXT(clsResTeam, TeamName, 6, 16, Plain),
+      TEXT(clsResTeam, TeamAbout, 23, 64, Plain),
+      ITEXT(clsResTeam, MemberUnit, 1, 88, 32),
+      ITEXT(clsResTeam, MemberUnit, 8, 1397, 32),
+      ITEXT_TRIMMED(clsResTeam, MemberLastMessage, 1, 126, 48),
+      ITEXT_TRIMMED(clsResTeam, MemberLastMessage, 8, 1435, 48),
+      ITEXT(clsResTeam, MemberStrategyDefault, 1, 176, 32),
+      ITEXT(clsResTeam, MemberStrategySelfDanger, 1, 209, 32),
+      ITEXT(clsResTeam, MemberStrategyFriendDanger, 8, 1551, 32),
   };
   return fields;
 }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@
 #include "resources/clsResMovie.h"
 #include "resources/clsResMusic.h"
 #include "resources/clsResStrategy.h"
+#include "resources/clsResTeam.h"
 #include "resources/clsResUnit.h"
 #include "resources/clsResUsableItem.h"
 #include "resources/clsResWeapon.h"
@@ -56,6 +58,7 @@ struct Kind {
   int companions;
   bool writeShowsNumber;
   std::set<std::size_t> ones = {};  // bytes that hold 1 in a new record
+  std::map<std::size_t, std::uint8_t> others = {};  // other non-zero bytes of a new record
 };
 
 // Byte `field` of each of `count` records of `stride` bytes from `start`.
@@ -100,6 +103,16 @@ const std::vector<Kind>& Kinds() {
          ones.insert(124);
          return ones;
        }()},
+      // Each of the eight members joins at 100 percent and is in danger at 50.
+      {"enemy team", "atm", Maker<clsResTeam>(), 1584, 65536, kStandard, {}, 1, false, {},
+       [] {
+         std::map<std::size_t, std::uint8_t> at;
+         for (std::size_t n = 0; n < 8; ++n) {
+           at[121 + n * 187] = 100;
+           at[175 + n * 187] = 50;
+         }
+         return at;
+       }()},
   };
   return kinds;
 }
@@ -143,7 +156,11 @@ TEST(ResourcePattern, NewRecordHasItsSizeAndDefaultsAndRoundTrips) {
     std::string bytes = TempDir::Read(first);
     ASSERT_EQ(bytes.size(), k.bytes);
     for (std::size_t i = 0; i < bytes.size(); ++i)
-      EXPECT_EQ(static_cast<std::uint8_t>(bytes[i]), k.biased.count(i) ? 127 : k.ones.count(i) ? 1 : 0) << "byte " << i;
+      EXPECT_EQ(static_cast<std::uint8_t>(bytes[i]), k.biased.count(i) ? 127
+                                                     : k.ones.count(i)  ? 1
+                                                     : k.others.count(i) ? k.others.at(i)
+                                                                         : 0)
+          << "byte " << i;
     EXPECT_FALSE(c.r->Fixed());
 
     auto back = k.make();
