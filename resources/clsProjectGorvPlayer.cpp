@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "common/Arith.h"
 #include "common/Functions.h"
@@ -435,19 +436,29 @@ bool clsProjectGorvPlayer::TeamFormationInit() {
 
 // --- Time, charge and levels.
 
+std::vector<clsProjectGorvPlayer::Placed> clsProjectGorvPlayer::Formation(int slots) const {
+  std::vector<Placed> placed;
+  for (std::int16_t s = 1; s <= slots; ++s)
+    if (const std::int16_t m = TeamFormation(s)) placed.push_back({s, m});
+  return placed;
+}
+
+std::vector<std::int16_t> clsProjectGorvPlayer::EnabledLevels() const {
+  std::vector<std::int16_t> levels;
+  for (std::int16_t m = 1; m <= Members; ++m)
+    if (MemberEnabled(m)) levels.push_back(ResUnit(m).UnitLevel());
+  return levels;
+}
+
 void clsProjectGorvPlayer::AddTime() {
-  for (std::int16_t s = 1; s <= BattleSlots; ++s) {
-    const std::int16_t m = TeamFormation(s);
-    if (m != 0 && MemberEnabled(m) && MemberLost(m) == 0) ResUnit(m).UnitNowCTPlus();
-  }
+  for (const Placed& p : Formation(BattleSlots))
+    if (MemberEnabled(p.member) && MemberLost(p.member) == 0) ResUnit(p.member).UnitNowCTPlus();
   ++TimeCount;
 }
 
 std::int16_t clsProjectGorvPlayer::FirstRaised(bool clsResUnit::*flag) const {
-  for (std::int16_t s = 1; s <= BattleSlots; ++s) {
-    const std::int16_t m = TeamFormation(s);
-    if (m != 0 && ResUnit(m).*flag) return s;
-  }
+  for (const Placed& p : Formation(BattleSlots))
+    if (ResUnit(p.member).*flag) return p.slot;
   return 0;
 }
 
@@ -473,37 +484,27 @@ std::int16_t clsProjectGorvPlayer::GetFullDelayUnitNumber() {
 
 std::int16_t clsProjectGorvPlayer::TeamActiveMembers() const {
   std::int16_t count = 0;
-  for (std::int16_t s = 1; s <= BattleSlots; ++s) {
-    const std::int16_t m = TeamFormation(s);
-    if (m != 0 && MemberStatusStone(m) == 0 && MemberDead(m) == 0 && MemberLost(m) == 0) ++count;
-  }
+  for (const Placed& p : Formation(BattleSlots))
+    if (MemberStatusStone(p.member) == 0 && MemberDead(p.member) == 0 && MemberLost(p.member) == 0) ++count;
   return count;
 }
 
 void clsProjectGorvPlayer::TeamFormationMembersAddExp(std::int32_t aExp) {
-  for (std::int16_t s = 1; s <= BattleSlots; ++s) {
-    const std::int16_t m = TeamFormation(s);
-    if (m != 0 && MemberDead(m) == 0) ResUnit(m).AddExp(aExp);
-  }
+  for (const Placed& p : Formation(BattleSlots))
+    if (MemberDead(p.member) == 0) ResUnit(p.member).AddExp(aExp);
 }
 
 std::int16_t clsProjectGorvPlayer::GetTeamLevelAverage() const {
-  std::int32_t sum = 0, count = 0;
-  for (std::int16_t s = 1; s <= FormationSlots; ++s) {
-    const std::int16_t m = TeamFormation(s);
-    if (m == 0) continue;
-    sum += ResUnit(m).UnitLevel();
-    ++count;
-  }
-  return count < 1 || sum < 1 ? 0 : static_cast<std::int16_t>(sum / count);
+  std::int32_t sum = 0;
+  const auto placed = Formation(FormationSlots);
+  for (const Placed& p : placed) sum += ResUnit(p.member).UnitLevel();
+  return placed.empty() || sum < 1 ? 0 : static_cast<std::int16_t>(sum / static_cast<std::int32_t>(placed.size()));
 }
 
 std::int16_t clsProjectGorvPlayer::GetTeamLevelHighest() const {
   std::int16_t highest = 1;
-  for (std::int16_t s = 1; s <= FormationSlots; ++s) {
-    const std::int16_t m = TeamFormation(s);
-    if (m != 0) highest = std::max<std::int16_t>(highest, ResUnit(m).UnitLevel());
-  }
+  for (const Placed& p : Formation(FormationSlots))
+    highest = std::max<std::int16_t>(highest, ResUnit(p.member).UnitLevel());
   return highest;
 }
 
@@ -525,17 +526,14 @@ bool clsProjectGorvPlayer::SetPartyLevel(std::int16_t aULevel, bool aRandomable,
 }
 
 bool clsProjectGorvPlayer::SetTeamLevel(std::int16_t aULevel, bool aRandomable) {
-  for (std::int16_t s = 1; s <= FormationSlots; ++s) {
-    const std::int16_t m = TeamFormation(s);
-    if (m != 0) SetUnitLevel(m, aULevel == -1 ? MemberDefaultLevel(m) : aULevel, aRandomable);
-  }
+  for (const Placed& p : Formation(FormationSlots))
+    SetUnitLevel(p.member, aULevel == -1 ? MemberDefaultLevel(p.member) : aULevel, aRandomable);
   return true;
 }
 
 std::int16_t clsProjectGorvPlayer::GetPartyLevelTotal() const {
   std::int16_t total = 0;
-  for (std::int16_t m = 1; m <= Members; ++m)
-    if (MemberEnabled(m)) total = static_cast<std::int16_t>(total + ResUnit(m).UnitLevel());
+  for (std::int16_t level : EnabledLevels()) total = static_cast<std::int16_t>(total + level);
   return total;
 }
 
@@ -544,24 +542,17 @@ std::int16_t clsProjectGorvPlayer::GetPartyLevelAverage() const {
 }
 
 std::int16_t clsProjectGorvPlayer::GetPartyLevelMin() const {
-  std::int16_t lowest = 100;
-  for (std::int16_t m = 1; m <= Members; ++m)
-    if (MemberEnabled(m)) lowest = std::min<std::int16_t>(lowest, ResUnit(m).UnitLevel());
-  return lowest;
+  const auto levels = EnabledLevels();
+  return std::min<std::int16_t>(100, levels.empty() ? 100 : *std::min_element(levels.begin(), levels.end()));
 }
 
 std::int16_t clsProjectGorvPlayer::GetPartyLevelMax() const {
-  std::int16_t highest = -1;
-  for (std::int16_t m = 1; m <= Members; ++m)
-    if (MemberEnabled(m)) highest = std::max<std::int16_t>(highest, ResUnit(m).UnitLevel());
-  return highest;
+  const auto levels = EnabledLevels();
+  return levels.empty() ? -1 : *std::max_element(levels.begin(), levels.end());
 }
 
 std::int16_t clsProjectGorvPlayer::GetPartyEnabledMembers() const {
-  std::int16_t count = 0;
-  for (std::int16_t m = 1; m <= Members; ++m)
-    if (MemberEnabled(m)) ++count;
-  return count;
+  return static_cast<std::int16_t>(EnabledLevels().size());
 }
 
 std::int16_t clsProjectGorvPlayer::GetPartyLeaderIndex() const {

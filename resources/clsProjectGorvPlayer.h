@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/RecordBlock.h"
 #include "resources/PartyItemLists.h"
@@ -248,6 +249,13 @@ class clsProjectGorvPlayer : public PartyItemLists {
   std::int16_t StatusAt(std::int16_t index, std::size_t field) const;
   void SetStatusAt(std::int16_t index, std::size_t field, std::int16_t value);
   void ClearFormation();
+  struct Placed {
+    std::int16_t slot, member;
+  };
+  // The filled slots among the first `slots`, in order.
+  std::vector<Placed> Formation(int slots) const;
+  // The unit levels of the enabled members, in member order.
+  std::vector<std::int16_t> EnabledLevels() const;
   // The first battle slot whose member's unit has `flag` raised; 0 for none.
   std::int16_t FirstRaised(bool clsResUnit::*flag) const;
   // Enabled enemy members marked for it get a name from their sex's list.
