@@ -69,6 +69,13 @@ void ReportMissingClass(const std::string& classPath, std::int16_t member, const
          mb::Exclamation);
 }
 
+// Object `index` of a set numbered from 1; raises 9 outside it.
+template <class Set>
+auto& Numbered(Set& set, std::int16_t index) {
+  CheckIndex(index, 1, static_cast<std::int64_t>(set.size()));
+  return set[static_cast<std::size_t>(index - 1)];
+}
+
 // A level drawn as the levels are drawn: 0 to 100 when random, else 0.
 std::int64_t LevelSpread(bool randomable) { return randomable ? RoundHalfEven(Rnd() * 100) : 0; }
 
@@ -350,32 +357,16 @@ bool clsProjectGorvPlayer::TakeItemClear(std::int32_t aType) {
 
 // --- Companion objects.
 
-clsResUnit& clsProjectGorvPlayer::ResUnit(std::int16_t index) {
-  CheckIndex(index, 1, Members);
-  return units_[static_cast<std::size_t>(index - 1)];
-}
-const clsResUnit& clsProjectGorvPlayer::ResUnit(std::int16_t index) const {
-  CheckIndex(index, 1, Members);
-  return units_[static_cast<std::size_t>(index - 1)];
-}
+clsResUnit& clsProjectGorvPlayer::ResUnit(std::int16_t index) { return Numbered(units_, index); }
+const clsResUnit& clsProjectGorvPlayer::ResUnit(std::int16_t index) const { return Numbered(units_, index); }
 void clsProjectGorvPlayer::SetResUnit(std::int16_t index, clsResUnit unit) { ResUnit(index) = std::move(unit); }
-
-clsResWeapon& clsProjectGorvPlayer::ResWeapon(std::int16_t index) {
-  CheckIndex(index, 1, ItemEntries);
-  return weapons_[static_cast<std::size_t>(index - 1)];
-}
+clsResWeapon& clsProjectGorvPlayer::ResWeapon(std::int16_t index) { return Numbered(weapons_, index); }
 void clsProjectGorvPlayer::SetResWeapon(std::int16_t index, clsResWeapon weapon) {
   ResWeapon(index) = std::move(weapon);
 }
-clsResCloth& clsProjectGorvPlayer::ResCloth(std::int16_t index) {
-  CheckIndex(index, 1, ItemEntries);
-  return cloths_[static_cast<std::size_t>(index - 1)];
-}
+clsResCloth& clsProjectGorvPlayer::ResCloth(std::int16_t index) { return Numbered(cloths_, index); }
 void clsProjectGorvPlayer::SetResCloth(std::int16_t index, clsResCloth cloth) { ResCloth(index) = std::move(cloth); }
-clsResUsableItem& clsProjectGorvPlayer::ResUsableItem(std::int16_t index) {
-  CheckIndex(index, 1, ItemEntries);
-  return items_[static_cast<std::size_t>(index - 1)];
-}
+clsResUsableItem& clsProjectGorvPlayer::ResUsableItem(std::int16_t index) { return Numbered(items_, index); }
 void clsProjectGorvPlayer::SetResUsableItem(std::int16_t index, clsResUsableItem item) {
   ResUsableItem(index) = std::move(item);
 }
