@@ -8,17 +8,20 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/ScriptedDialogs.h"
+#include "resources/clsResAdventureStage.h"
+#include "resources/clsResBattleField.h"
 #include "resources/clsResCloth.h"
 #include "resources/clsResEffect.h"
 #include "resources/clsResKeyItem.h"
 #include "resources/clsResMovie.h"
 #include "resources/clsResMusic.h"
+#include "resources/clsResPictureStage.h"
 #include "resources/clsResStrategy.h"
 #include "resources/clsResUsableItem.h"
 #include "resources/clsResWeapon.h"
@@ -43,6 +46,39 @@ const Wording kStrategy{kStandard.notSet, kStandard.missingOnRead, kStandard.too
                         kStandard.missingOnInput};
 const Wording kEffect{"불러올 소스파일이 설정되어 있지 않습니다.", " 이미 존재하지 않습니다.", "", "",
                       " 이미 존재하지 않습니다."};
+const Wording kStage{"불러올 소스 파일이 설정되어 있지 않습니다.", " 이미 존재하지 않습니다.", "", "",
+                     " 이미 존재하지 않습니다."};
+
+using Defaults = std::map<std::size_t, std::uint8_t>;  // the bytes of a new record that are not 0
+
+Defaults Biased(std::initializer_list<std::size_t> offsets) {
+  Defaults d;
+  for (std::size_t at : offsets) d[at] = 127;
+  return d;
+}
+
+// Every cell kind's nine signed values read 0; every cell shows side picture
+// 1 and is walkable.
+Defaults BattleStageDefaults() {
+  Defaults d;
+  for (std::size_t kind = 0; kind < 40; ++kind)
+    for (std::size_t b = 0; b < 9; ++b) d[46101 + kind * 77 + b] = 127;
+  for (std::size_t cell = 0; cell < 48 * 48; ++cell) {
+    d[21 + cell * 20 + 2] = 1;
+    d[21 + cell * 20 + 11] = 1;
+  }
+  return d;
+}
+
+// Every page's window at (96, 132).
+Defaults PictureStageDefaults() {
+  Defaults d;
+  for (std::size_t page = 0; page < 64; ++page) {
+    d[40 + page * 271 + 267] = 96;
+    d[40 + page * 271 + 269] = 132;
+  }
+  return d;
+}
 
 struct Kind {
   std::string name, ext;
@@ -50,7 +86,7 @@ struct Kind {
   std::size_t bytes;
   std::int64_t limit;  // 0: read whatever the length
   Wording wording;
-  std::set<std::size_t> biased;  // bytes that hold 127 in a new record
+  Defaults defaults;
   int companions;
   bool writeShowsNumber;
 };
@@ -62,9 +98,10 @@ std::function<std::unique_ptr<clsResBase>()> Maker() {
 
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds = {
-      {"weapon", "wpn", Maker<clsResWeapon>(), 141, 2048, kStandard, {92, 93, 94, 95, 97, 99, 101, 102, 103}, 1, true},
+      {"weapon", "wpn", Maker<clsResWeapon>(), 141, 2048, kStandard, Biased({92, 93, 94, 95, 97, 99, 101, 102, 103}),
+       1, true},
       {"armour", "clt", Maker<clsResCloth>(), 107, 2048, kCloth,
-       {93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106}, 1, true},
+       Biased({93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106}), 1, true},
       {"consumable", "ius", Maker<clsResUsableItem>(), 200, 2048, kStandard, {}, 1, true},
       {"key item", "iky", Maker<clsResKeyItem>(), 92, 2048, kStandard, {}, 1, true},
       {"strategy", "stg", Maker<clsResStrategy>(), 100, 2048, kStrategy, {}, 1, false},
@@ -72,6 +109,10 @@ const std::vector<Kind>& Kinds() {
       {"music", "mus", Maker<clsResMusic>(), 6, 5120000, kStandard, {}, 1, true},
       {"sound", "sde", Maker<clsResMusic>(), 6, 5120000, kStandard, {}, 1, true},
       {"movie", "stm", Maker<clsResMovie>(), 10, 20000000, kStandard, {}, 1, true},
+      {"battle stage", "stb", Maker<clsResBattleField>(), 53377, 0, kStage, BattleStageDefaults(), 3, true},
+      {"town stage", "sta", Maker<clsResAdventureStage>(), 2198, 0, kStage, {{1197, 100}}, 3, false},
+      {"picture stage", "stp", Maker<clsResPictureStage>(), 31949, 200000, kStandard, PictureStageDefaults(), 1,
+       false},
   };
   return kinds;
 }
@@ -114,8 +155,10 @@ TEST(ResourcePattern, NewRecordHasItsSizeAndDefaultsAndRoundTrips) {
     ASSERT_TRUE(c.r->OutputFile(first));
     std::string bytes = TempDir::Read(first);
     ASSERT_EQ(bytes.size(), k.bytes);
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-      EXPECT_EQ(static_cast<std::uint8_t>(bytes[i]), k.biased.count(i) ? 127 : 0) << "byte " << i;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      auto d = k.defaults.find(i);
+      ASSERT_EQ(static_cast<std::uint8_t>(bytes[i]), d == k.defaults.end() ? 0 : d->second) << "byte " << i;
+    }
     EXPECT_FALSE(c.r->Fixed());
 
     auto back = k.make();
@@ -272,6 +315,13 @@ TEST(ResourcePattern, CompanionPathsFollowTheHeaderPathGiven) {
       ASSERT_TRUE(effect->InputFile(p));
       EXPECT_EQ(effect->TempFilePath(), p + ".r1");
       EXPECT_EQ(effect->TempFilePath2(), p + ".r2");
+    }
+    if (auto* stage = dynamic_cast<clsResStage*>(c.r.get())) {
+      // A picture stage has one companion; the others stay empty.
+      auto expected = [&](int n) { return n <= k.companions ? windows + ".r" + std::to_string(n) : ""; };
+      EXPECT_EQ(stage->TempFilePath1(), expected(1));
+      EXPECT_EQ(stage->TempFilePath2(), expected(2));
+      EXPECT_EQ(stage->TempFilePath3(), expected(3));
     }
     EXPECT_TRUE(c.Messages().empty());
   }
