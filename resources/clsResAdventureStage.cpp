@@ -9,9 +9,17 @@ namespace gv {
 namespace {
 
 enum : std::size_t {
-  kBGM = 18, kShop1Enabled = 51, kData1Enabled = 143, kOrganize1Enabled = 235,
-  kListWeapon = 405, kListCloth = 669, kListUsableItem = 933, kEntryBytes = 33, kEntryWidth = 32,
-  kPriceLevel = 1197, kRecordBytes = 2198,
+  kBGM = 18,
+  kShop1Enabled = 51,
+  kData1Enabled = 143,
+  kOrganize1Enabled = 235,
+  kListWeapon = 405,
+  kListCloth = 669,
+  kListUsableItem = 933,
+  kEntryBytes = 33,
+  kEntryWidth = 32,
+  kPriceLevel = 1197,
+  kRecordBytes = 2198,
   kCommandWidth = 12,
 };
 
@@ -127,7 +135,9 @@ void clsResAdventureStage::SetShop2CommandNameWeapon(const std::string& value) {
 std::string clsResAdventureStage::Shop2CommandNameCloth() const { return TextAt(104, kCommandWidth); }
 void clsResAdventureStage::SetShop2CommandNameCloth(const std::string& value) { SetTextAt(104, kCommandWidth, value); }
 std::string clsResAdventureStage::Shop2CommandNameUsableItem() const { return TextAt(117, kCommandWidth); }
-void clsResAdventureStage::SetShop2CommandNameUsableItem(const std::string& value) { SetTextAt(117, kCommandWidth, value); }
+void clsResAdventureStage::SetShop2CommandNameUsableItem(const std::string& value) {
+  SetTextAt(117, kCommandWidth, value);
+}
 std::string clsResAdventureStage::Shop2CommandNameExit() const { return TextAt(130, kCommandWidth); }
 void clsResAdventureStage::SetShop2CommandNameExit(const std::string& value) { SetTextAt(130, kCommandWidth, value); }
 std::string clsResAdventureStage::Data1CommandNameSave() const { return TextAt(144, kCommandWidth); }
@@ -137,39 +147,71 @@ void clsResAdventureStage::SetData1CommandNameLoad(const std::string& value) { S
 std::string clsResAdventureStage::Data1CommandNameExit() const { return TextAt(170, kCommandWidth); }
 void clsResAdventureStage::SetData1CommandNameExit(const std::string& value) { SetTextAt(170, kCommandWidth, value); }
 std::string clsResAdventureStage::Goto1CommandNameBranch1() const { return TextAt(183, kCommandWidth); }
-void clsResAdventureStage::SetGoto1CommandNameBranch1(const std::string& value) { SetTextAt(183, kCommandWidth, value); }
+void clsResAdventureStage::SetGoto1CommandNameBranch1(const std::string& value) {
+  SetTextAt(183, kCommandWidth, value);
+}
 std::string clsResAdventureStage::Goto1CommandNameBranch2() const { return TextAt(196, kCommandWidth); }
-void clsResAdventureStage::SetGoto1CommandNameBranch2(const std::string& value) { SetTextAt(196, kCommandWidth, value); }
+void clsResAdventureStage::SetGoto1CommandNameBranch2(const std::string& value) {
+  SetTextAt(196, kCommandWidth, value);
+}
 std::string clsResAdventureStage::Goto1CommandNameBranch3() const { return TextAt(209, kCommandWidth); }
-void clsResAdventureStage::SetGoto1CommandNameBranch3(const std::string& value) { SetTextAt(209, kCommandWidth, value); }
+void clsResAdventureStage::SetGoto1CommandNameBranch3(const std::string& value) {
+  SetTextAt(209, kCommandWidth, value);
+}
 std::string clsResAdventureStage::Goto1CommandNameExit() const { return TextAt(222, kCommandWidth); }
 void clsResAdventureStage::SetGoto1CommandNameExit(const std::string& value) { SetTextAt(222, kCommandWidth, value); }
 std::string clsResAdventureStage::Organize1CommandNameStatus() const { return TextAt(236, kCommandWidth); }
-void clsResAdventureStage::SetOrganize1CommandNameStatus(const std::string& value) { SetTextAt(236, kCommandWidth, value); }
+void clsResAdventureStage::SetOrganize1CommandNameStatus(const std::string& value) {
+  SetTextAt(236, kCommandWidth, value);
+}
 std::string clsResAdventureStage::Organize1CommandNameEquip() const { return TextAt(249, kCommandWidth); }
-void clsResAdventureStage::SetOrganize1CommandNameEquip(const std::string& value) { SetTextAt(249, kCommandWidth, value); }
+void clsResAdventureStage::SetOrganize1CommandNameEquip(const std::string& value) {
+  SetTextAt(249, kCommandWidth, value);
+}
 std::string clsResAdventureStage::Organize1CommandNameJob() const { return TextAt(262, kCommandWidth); }
-void clsResAdventureStage::SetOrganize1CommandNameJob(const std::string& value) { SetTextAt(262, kCommandWidth, value); }
+void clsResAdventureStage::SetOrganize1CommandNameJob(const std::string& value) {
+  SetTextAt(262, kCommandWidth, value);
+}
 std::string clsResAdventureStage::Organize1CommandNameExit() const { return TextAt(275, kCommandWidth); }
-void clsResAdventureStage::SetOrganize1CommandNameExit(const std::string& value) { SetTextAt(275, kCommandWidth, value); }
+void clsResAdventureStage::SetOrganize1CommandNameExit(const std::string& value) {
+  SetTextAt(275, kCommandWidth, value);
+}
 std::string clsResAdventureStage::Organize2StatusCommandNameNext() const { return TextAt(288, kCommandWidth); }
-void clsResAdventureStage::SetOrganize2StatusCommandNameNext(const std::string& value) { SetTextAt(288, kCommandWidth, value); }
+void clsResAdventureStage::SetOrganize2StatusCommandNameNext(const std::string& value) {
+  SetTextAt(288, kCommandWidth, value);
+}
 std::string clsResAdventureStage::Organize2StatusCommandNameBack() const { return TextAt(301, kCommandWidth); }
-void clsResAdventureStage::SetOrganize2StatusCommandNameBack(const std::string& value) { SetTextAt(301, kCommandWidth, value); }
+void clsResAdventureStage::SetOrganize2StatusCommandNameBack(const std::string& value) {
+  SetTextAt(301, kCommandWidth, value);
+}
 std::string clsResAdventureStage::Organize2StatusCommandNameExit() const { return TextAt(314, kCommandWidth); }
-void clsResAdventureStage::SetOrganize2StatusCommandNameExit(const std::string& value) { SetTextAt(314, kCommandWidth, value); }
+void clsResAdventureStage::SetOrganize2StatusCommandNameExit(const std::string& value) {
+  SetTextAt(314, kCommandWidth, value);
+}
 std::string clsResAdventureStage::Organize2EquipCommandNameEquip() const { return TextAt(327, kCommandWidth); }
-void clsResAdventureStage::SetOrganize2EquipCommandNameEquip(const std::string& value) { SetTextAt(327, kCommandWidth, value); }
+void clsResAdventureStage::SetOrganize2EquipCommandNameEquip(const std::string& value) {
+  SetTextAt(327, kCommandWidth, value);
+}
 std::string clsResAdventureStage::Organize2EquipCommandNameRemove() const { return TextAt(340, kCommandWidth); }
-void clsResAdventureStage::SetOrganize2EquipCommandNameRemove(const std::string& value) { SetTextAt(340, kCommandWidth, value); }
+void clsResAdventureStage::SetOrganize2EquipCommandNameRemove(const std::string& value) {
+  SetTextAt(340, kCommandWidth, value);
+}
 std::string clsResAdventureStage::Organize2EquipCommandNameExit() const { return TextAt(353, kCommandWidth); }
-void clsResAdventureStage::SetOrganize2EquipCommandNameExit(const std::string& value) { SetTextAt(353, kCommandWidth, value); }
+void clsResAdventureStage::SetOrganize2EquipCommandNameExit(const std::string& value) {
+  SetTextAt(353, kCommandWidth, value);
+}
 std::string clsResAdventureStage::Organize2JobCommandNameChange() const { return TextAt(366, kCommandWidth); }
-void clsResAdventureStage::SetOrganize2JobCommandNameChange(const std::string& value) { SetTextAt(366, kCommandWidth, value); }
+void clsResAdventureStage::SetOrganize2JobCommandNameChange(const std::string& value) {
+  SetTextAt(366, kCommandWidth, value);
+}
 std::string clsResAdventureStage::Organize2JobCommandNameAbility() const { return TextAt(379, kCommandWidth); }
-void clsResAdventureStage::SetOrganize2JobCommandNameAbility(const std::string& value) { SetTextAt(379, kCommandWidth, value); }
+void clsResAdventureStage::SetOrganize2JobCommandNameAbility(const std::string& value) {
+  SetTextAt(379, kCommandWidth, value);
+}
 std::string clsResAdventureStage::Organize2JobCommandNameExit() const { return TextAt(392, kCommandWidth); }
-void clsResAdventureStage::SetOrganize2JobCommandNameExit(const std::string& value) { SetTextAt(392, kCommandWidth, value); }
+void clsResAdventureStage::SetOrganize2JobCommandNameExit(const std::string& value) {
+  SetTextAt(392, kCommandWidth, value);
+}
 
 std::string clsResAdventureStage::ListWeapon(std::int16_t index) const {
   return TextAt(ListEntry(kListWeapon, index), kEntryWidth);

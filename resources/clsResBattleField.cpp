@@ -8,19 +8,44 @@ namespace gv {
 namespace {
 
 enum : std::size_t {
-  kCellsX = 19, kCellsY = 20,
-  kCells = 21, kCellBytes = 20,
-  kKinds = 46101, kKindBytes = 77,
-  kBGM = 53277, kViewBase1 = 53310, kViewBase2 = 53311,
+  kCellsX = 19,
+  kCellsY = 20,
+  kCells = 21,
+  kCellBytes = 20,
+  kKinds = 46101,
+  kKindBytes = 77,
+  kBGM = 53277,
+  kViewBase1 = 53310,
+  kViewBase2 = 53311,
   kRecordBytes = 53377,
 };
 
 // Bytes of a cell record.
-enum : std::size_t { kTop = 0, kSide = 2, kObject = 4, kObjectType = 6, kObjectFile = 7, kUnit = 8,
-                     kDirection = 9, kWalkable = 11 };
+enum : std::size_t {
+  kTop = 0,
+  kSide = 2,
+  kObject = 4,
+  kObjectType = 6,
+  kObjectFile = 7,
+  kUnit = 8,
+  kDirection = 9,
+  kWalkable = 11
+};
 // Bytes of a cell kind record: 0 to 8 biased, 9 to 11 plain.
-enum : std::size_t { kFire = 0, kEarth = 1, kWater = 2, kWind = 3, kSpeed = 4, kWpDEF = 5, kMgDEF = 6,
-                     kWpPRT = 7, kMgPRT = 8, kHeight = 9, kFloating = 10, kFloatingRandom = 11 };
+enum : std::size_t {
+  kFire = 0,
+  kEarth = 1,
+  kWater = 2,
+  kWind = 3,
+  kSpeed = 4,
+  kWpDEF = 5,
+  kMgDEF = 6,
+  kWpPRT = 7,
+  kMgPRT = 8,
+  kHeight = 9,
+  kFloating = 10,
+  kFloatingRandom = 11
+};
 
 constexpr int kGridCells = clsResBattleField::MaxCells * clsResBattleField::MaxCells;
 
@@ -152,30 +177,66 @@ void clsResBattleField::SetFieldWalkable(std::int16_t x, std::int16_t y, bool va
   SetFlagAt(CellOffset(x, y, kWalkable), value);
 }
 
-std::int16_t clsResBattleField::CellElementalFire(std::int16_t kind) const { return BiasedByteAt(KindOffset(kind, kFire)); }
-void clsResBattleField::SetCellElementalFire(std::int16_t kind, std::int16_t value) { SetBiasedByteAt(KindOffset(kind, kFire), value); }
-std::int16_t clsResBattleField::CellElementalEarth(std::int16_t kind) const { return BiasedByteAt(KindOffset(kind, kEarth)); }
-void clsResBattleField::SetCellElementalEarth(std::int16_t kind, std::int16_t value) { SetBiasedByteAt(KindOffset(kind, kEarth), value); }
-std::int16_t clsResBattleField::CellElementalWater(std::int16_t kind) const { return BiasedByteAt(KindOffset(kind, kWater)); }
-void clsResBattleField::SetCellElementalWater(std::int16_t kind, std::int16_t value) { SetBiasedByteAt(KindOffset(kind, kWater), value); }
-std::int16_t clsResBattleField::CellElementalWind(std::int16_t kind) const { return BiasedByteAt(KindOffset(kind, kWind)); }
-void clsResBattleField::SetCellElementalWind(std::int16_t kind, std::int16_t value) { SetBiasedByteAt(KindOffset(kind, kWind), value); }
+std::int16_t clsResBattleField::CellElementalFire(std::int16_t kind) const {
+  return BiasedByteAt(KindOffset(kind, kFire));
+}
+void clsResBattleField::SetCellElementalFire(std::int16_t kind, std::int16_t value) {
+  SetBiasedByteAt(KindOffset(kind, kFire), value);
+}
+std::int16_t clsResBattleField::CellElementalEarth(std::int16_t kind) const {
+  return BiasedByteAt(KindOffset(kind, kEarth));
+}
+void clsResBattleField::SetCellElementalEarth(std::int16_t kind, std::int16_t value) {
+  SetBiasedByteAt(KindOffset(kind, kEarth), value);
+}
+std::int16_t clsResBattleField::CellElementalWater(std::int16_t kind) const {
+  return BiasedByteAt(KindOffset(kind, kWater));
+}
+void clsResBattleField::SetCellElementalWater(std::int16_t kind, std::int16_t value) {
+  SetBiasedByteAt(KindOffset(kind, kWater), value);
+}
+std::int16_t clsResBattleField::CellElementalWind(std::int16_t kind) const {
+  return BiasedByteAt(KindOffset(kind, kWind));
+}
+void clsResBattleField::SetCellElementalWind(std::int16_t kind, std::int16_t value) {
+  SetBiasedByteAt(KindOffset(kind, kWind), value);
+}
 std::int16_t clsResBattleField::CellSpeed(std::int16_t kind) const { return BiasedByteAt(KindOffset(kind, kSpeed)); }
-void clsResBattleField::SetCellSpeed(std::int16_t kind, std::int16_t value) { SetBiasedByteAt(KindOffset(kind, kSpeed), value); }
+void clsResBattleField::SetCellSpeed(std::int16_t kind, std::int16_t value) {
+  SetBiasedByteAt(KindOffset(kind, kSpeed), value);
+}
 std::int16_t clsResBattleField::CellWpDEF(std::int16_t kind) const { return BiasedByteAt(KindOffset(kind, kWpDEF)); }
-void clsResBattleField::SetCellWpDEF(std::int16_t kind, std::int16_t value) { SetBiasedByteAt(KindOffset(kind, kWpDEF), value); }
+void clsResBattleField::SetCellWpDEF(std::int16_t kind, std::int16_t value) {
+  SetBiasedByteAt(KindOffset(kind, kWpDEF), value);
+}
 std::int16_t clsResBattleField::CellMgDEF(std::int16_t kind) const { return BiasedByteAt(KindOffset(kind, kMgDEF)); }
-void clsResBattleField::SetCellMgDEF(std::int16_t kind, std::int16_t value) { SetBiasedByteAt(KindOffset(kind, kMgDEF), value); }
+void clsResBattleField::SetCellMgDEF(std::int16_t kind, std::int16_t value) {
+  SetBiasedByteAt(KindOffset(kind, kMgDEF), value);
+}
 std::int16_t clsResBattleField::CellWpPRT(std::int16_t kind) const { return BiasedByteAt(KindOffset(kind, kWpPRT)); }
-void clsResBattleField::SetCellWpPRT(std::int16_t kind, std::int16_t value) { SetBiasedByteAt(KindOffset(kind, kWpPRT), value); }
+void clsResBattleField::SetCellWpPRT(std::int16_t kind, std::int16_t value) {
+  SetBiasedByteAt(KindOffset(kind, kWpPRT), value);
+}
 std::int16_t clsResBattleField::CellMgPRT(std::int16_t kind) const { return BiasedByteAt(KindOffset(kind, kMgPRT)); }
-void clsResBattleField::SetCellMgPRT(std::int16_t kind, std::int16_t value) { SetBiasedByteAt(KindOffset(kind, kMgPRT), value); }
+void clsResBattleField::SetCellMgPRT(std::int16_t kind, std::int16_t value) {
+  SetBiasedByteAt(KindOffset(kind, kMgPRT), value);
+}
 std::int16_t clsResBattleField::CellHeight(std::int16_t kind) const { return PlainByteAt(KindOffset(kind, kHeight)); }
-void clsResBattleField::SetCellHeight(std::int16_t kind, std::int16_t value) { SetPlainByteAt(KindOffset(kind, kHeight), value); }
-std::int16_t clsResBattleField::CellFloating(std::int16_t kind) const { return PlainByteAt(KindOffset(kind, kFloating)); }
-void clsResBattleField::SetCellFloating(std::int16_t kind, std::int16_t value) { SetPlainByteAt(KindOffset(kind, kFloating), value); }
-std::int16_t clsResBattleField::CellFloatingRandom(std::int16_t kind) const { return PlainByteAt(KindOffset(kind, kFloatingRandom)); }
-void clsResBattleField::SetCellFloatingRandom(std::int16_t kind, std::int16_t value) { SetPlainByteAt(KindOffset(kind, kFloatingRandom), value); }
+void clsResBattleField::SetCellHeight(std::int16_t kind, std::int16_t value) {
+  SetPlainByteAt(KindOffset(kind, kHeight), value);
+}
+std::int16_t clsResBattleField::CellFloating(std::int16_t kind) const {
+  return PlainByteAt(KindOffset(kind, kFloating));
+}
+void clsResBattleField::SetCellFloating(std::int16_t kind, std::int16_t value) {
+  SetPlainByteAt(KindOffset(kind, kFloating), value);
+}
+std::int16_t clsResBattleField::CellFloatingRandom(std::int16_t kind) const {
+  return PlainByteAt(KindOffset(kind, kFloatingRandom));
+}
+void clsResBattleField::SetCellFloatingRandom(std::int16_t kind, std::int16_t value) {
+  SetPlainByteAt(KindOffset(kind, kFloatingRandom), value);
+}
 
 std::int16_t clsResBattleField::StageViewBase1() const { return PlainByteAt(kViewBase1); }
 void clsResBattleField::SetStageViewBase1(std::int16_t value) { SetPlainByteAt(kViewBase1, value); }

@@ -17,8 +17,8 @@ namespace gv {
 
 class clsResBattleField : public clsResStage {
  public:
-  static constexpr int MaxCells = 48;    // a side of the stored grid
-  static constexpr int CellKinds = 40;   // kinds 0 to 39
+  static constexpr int MaxCells = 48;   // a side of the stored grid
+  static constexpr int CellKinds = 40;  // kinds 0 to 39
 
   clsResBattleField();
 

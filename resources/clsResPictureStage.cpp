@@ -4,13 +4,23 @@ namespace gv {
 namespace {
 
 enum : std::size_t {
-  kFadeIn = 6, kFadeOut = 7, kBGM = 8,
-  kPages = 40, kPageBytes = 271,
+  kFadeIn = 6,
+  kFadeOut = 7,
+  kBGM = 8,
+  kPages = 40,
+  kPageBytes = 271,
   kRecordBytes = 31949,
 };
 // Fields of a page record.
-enum : std::size_t { kText = 0, kTextWidth = 200, kVoice = 201, kUnit = 234, kTitleWidth = 32,
-                     kPositionX = 267, kPositionY = 269 };
+enum : std::size_t {
+  kText = 0,
+  kTextWidth = 200,
+  kVoice = 201,
+  kUnit = 234,
+  kTitleWidth = 32,
+  kPositionX = 267,
+  kPositionY = 269
+};
 
 // The default window position centres it on the 480 x 360 screen.
 constexpr std::int16_t kDefaultX = 96, kDefaultY = 132;

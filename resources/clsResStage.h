@@ -13,8 +13,8 @@ namespace gv {
 
 // How the battle and town stages word their read failures; they read a
 // header file whatever its length.
-inline constexpr ResourceWording kStageWording{"불러올 소스 파일이 설정되어 있지 않습니다.", " 이미 존재하지 않습니다.", "",
-                                               "", " 이미 존재하지 않습니다."};
+inline constexpr ResourceWording kStageWording{"불러올 소스 파일이 설정되어 있지 않습니다.", " 이미 존재하지 않습니다.",
+                                               "", "", " 이미 존재하지 않습니다."};
 
 class clsResStage : public clsResBase {
  public:

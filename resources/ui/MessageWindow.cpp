@@ -26,8 +26,8 @@ void OpenMessageWindow(PictureBox& background, PictureBox& window, std::int32_t 
 }
 
 void RevealRows(clsPictureFunctions& pictures, const TrueColorImage& source, std::int32_t srcX, std::int32_t srcY,
-                PictureCanvas& target, std::int32_t destX, std::int32_t destY, std::int32_t width,
-                std::int32_t height, bool masked, bool refreshEachPass) {
+                PictureCanvas& target, std::int32_t destX, std::int32_t destY, std::int32_t width, std::int32_t height,
+                bool masked, bool refreshEachPass) {
   for (std::int32_t offset : {0, 2, 1, 3}) {
     TrueColorImage& image = target.Image();
     for (std::int32_t row = offset; row < height; row += 4) {

@@ -24,8 +24,8 @@ void OpenMessageWindow(PictureBox& background, PictureBox& window, std::int32_t 
 // each pass the target is refreshed when `refreshEachPass`, then a 25 ms
 // pause; a refresh at the end.
 void RevealRows(clsPictureFunctions& pictures, const TrueColorImage& source, std::int32_t srcX, std::int32_t srcY,
-                PictureCanvas& target, std::int32_t destX, std::int32_t destY, std::int32_t width,
-                std::int32_t height, bool masked, bool refreshEachPass);
+                PictureCanvas& target, std::int32_t destX, std::int32_t destY, std::int32_t width, std::int32_t height,
+                bool masked, bool refreshEachPass);
 
 // Prints the lines one character at a time in its full-width form, in
 // `foreColor` with an edge in `backColor`, pausing 25 ms and refreshing the

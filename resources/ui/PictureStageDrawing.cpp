@@ -66,8 +66,7 @@ bool DrawMessage(clsResPictureStage& stage, PictureBox& aBGPicControl, PictureBo
   }
   const std::string folder = TrimFixedString(aUnitFolder);
   // A voice alone is heard to its end; a missing voice needs no click either.
-  if (!voice.empty() && (!PlayVoice(folder, voice, text.empty(), aBGPicControl) || text.empty()))
-    stage.NextPage = true;
+  if (!voice.empty() && (!PlayVoice(folder, voice, text.empty(), aBGPicControl) || text.empty())) stage.NextPage = true;
   if (text.empty()) return true;
 
   // A named speaker keeps the portrait's place even when the unit is missing.
@@ -78,8 +77,8 @@ bool DrawMessage(clsResPictureStage& stage, PictureBox& aBGPicControl, PictureBo
   RevealRows(pictures, aWindowPicControl.Image(), 0, 0, aMessagePicControl, 0, 0, kMessageWindowWidth,
              kMessageWindowHeight, true, aFade);
   if (portrait)
-    RevealRows(pictures, aFacePicControl.Image(), 0, 0, aMessagePicControl, kPortraitLeft, kPortraitTop,
-               kPortraitWidth, kPortraitHeight, true, aFade);
+    RevealRows(pictures, aFacePicControl.Image(), 0, 0, aMessagePicControl, kPortraitLeft, kPortraitTop, kPortraitWidth,
+               kPortraitHeight, true, aFade);
   PrintMessageLines(aMessagePicControl, BreakMessageText(text, portrait), portrait, aForeColor, aBackColor);
   return true;
 }

@@ -52,9 +52,9 @@ TEST(BattleStage, NewStageHasItsDefaultsOnEveryCellAndKind) {
     }
   for (std::int16_t k = 0; k < 40; ++k) {
     SCOPED_TRACE(k);
-    for (auto value : {f.CellElementalFire(k), f.CellElementalEarth(k), f.CellElementalWater(k),
-                       f.CellElementalWind(k), f.CellSpeed(k), f.CellWpDEF(k), f.CellMgDEF(k), f.CellWpPRT(k),
-                       f.CellMgPRT(k), f.CellHeight(k), f.CellFloating(k), f.CellFloatingRandom(k)})
+    for (auto value : {f.CellElementalFire(k), f.CellElementalEarth(k), f.CellElementalWater(k), f.CellElementalWind(k),
+                       f.CellSpeed(k), f.CellWpDEF(k), f.CellMgDEF(k), f.CellWpPRT(k), f.CellMgPRT(k), f.CellHeight(k),
+                       f.CellFloating(k), f.CellFloatingRandom(k)})
       ASSERT_EQ(value, 0);
   }
   EXPECT_EQ(f.StageBGM(), "");
@@ -153,7 +153,7 @@ TEST(BattleStage, ScansLookInsideTheExtentAndGridOperationsReachEveryCell) {
   f.SetFieldCellsX(10);
   f.SetFieldCellsY(10);
   // Inside the 10 x 10 extent: 3, 12 and both markers; outside it: 2 and 11.
-  const std::map<int, std::pair<int, int>> placed = {{3, {9, 9}},  {12, {0, 0}}, {100, {1, 1}},
+  const std::map<int, std::pair<int, int>> placed = {{3, {9, 9}},   {12, {0, 0}}, {100, {1, 1}},
                                                      {101, {2, 2}}, {2, {10, 3}}, {11, {3, 12}}};
   for (auto [unit, cell] : placed)
     f.SetFieldUnitIndex(static_cast<std::int16_t>(cell.first), static_cast<std::int16_t>(cell.second),

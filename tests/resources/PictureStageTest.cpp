@@ -43,11 +43,11 @@ TEST(PictureStage, PagesOutside1To64Raise9) {
   clsResPictureStage s;
   for (std::int16_t page : {0, 65, -1}) {
     const std::vector<std::function<void()>> calls = {
-        [&] { s.PageText(page); },           [&] { s.SetPageText(page, "x"); },
-        [&] { s.PageVoice(page); },          [&] { s.SetPageVoice(page, "x"); },
-        [&] { s.PageUnit(page); },           [&] { s.SetPageUnit(page, "x"); },
-        [&] { s.PagePositionX(page); },      [&] { s.SetPagePositionX(page, 1); },
-        [&] { s.PagePositionY(page); },      [&] { s.SetPagePositionY(page, 1); },
+        [&] { s.PageText(page); },      [&] { s.SetPageText(page, "x"); },
+        [&] { s.PageVoice(page); },     [&] { s.SetPageVoice(page, "x"); },
+        [&] { s.PageUnit(page); },      [&] { s.SetPageUnit(page, "x"); },
+        [&] { s.PagePositionX(page); }, [&] { s.SetPagePositionX(page, 1); },
+        [&] { s.PagePositionY(page); }, [&] { s.SetPagePositionY(page, 1); },
     };
     for (std::size_t i = 0; i < calls.size(); ++i) EXPECT_EQ(ErrorOf(calls[i]), 9) << page << " call " << i;
   }
@@ -90,12 +90,16 @@ TEST(MessageLayout, TextIsBrokenIntoTheLinesTheWindowShows) {
       {"a full-width comma stays on its line", a15 + "，", true, {a15 + "，", "", ""}},
       {"a full-width stop stays, the next goes on", a15 + "．b", true, {a15 + "．", "b", ""}},
       {"a half-width comma does not stay", a15 + ",", true, {a15, ",", ""}},
-      {"only the first 48 characters are taken", Repeat("x", 60), false, {Repeat("x", 20), Repeat("x", 20),
-                                                                         Repeat("x", 8)}},
+      {"only the first 48 characters are taken",
+       Repeat("x", 60),
+       false,
+       {Repeat("x", 20), Repeat("x", 20), Repeat("x", 8)}},
       {"a fourth line is never shown", "a;b;c;d", false, {"a", "b", "c"}},
       {"empty lines count", ";;;abc", false, {"", "", ""}},
-      {"a ; after the 48th is not reached", Repeat("y", 48) + ";z", false, {Repeat("y", 20), Repeat("y", 20),
-                                                                            Repeat("y", 8)}},
+      {"a ; after the 48th is not reached",
+       Repeat("y", 48) + ";z",
+       false,
+       {Repeat("y", 20), Repeat("y", 20), Repeat("y", 8)}},
       {"a line shows at most one mark over", a20 + "，，x", false, {a20 + "，", "x", ""}},
       {"empty text", "", true, {"", "", ""}},
   };

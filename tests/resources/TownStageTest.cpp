@@ -58,11 +58,20 @@ TEST(TownStage, CountsAreHeldToZeroTo99AndLinesOutsideRaise9) {
     EXPECT_EQ(t.SellItemCount(100), held) << written;
   }
   const std::vector<std::function<void()>> outside = {
-      [&] { t.SetBuyItemCount(0, 1); },  [&] { t.BuyItemCount(9); },     [&] { t.SetSellItemCount(101, 1); },
-      [&] { t.SellItemCount(0); },       [&] { t.BuyEnabled(9); },       [&] { t.SetSellEnabled(0, true); },
-      [&] { t.SellEnabled(9); },         [&] { t.EquipEnabled(101); },   [&] { t.SetPrice(0, 1); },
-      [&] { t.Price(101); },             [&] { t.CommandTitle(21); },    [&] { t.ListWeapon(9); },
-      [&] { t.SetListCloth(0, "x"); },   [&] { t.ListUsableItemEnabled(9); },
+      [&] { t.SetBuyItemCount(0, 1); },
+      [&] { t.BuyItemCount(9); },
+      [&] { t.SetSellItemCount(101, 1); },
+      [&] { t.SellItemCount(0); },
+      [&] { t.BuyEnabled(9); },
+      [&] { t.SetSellEnabled(0, true); },
+      [&] { t.SellEnabled(9); },
+      [&] { t.EquipEnabled(101); },
+      [&] { t.SetPrice(0, 1); },
+      [&] { t.Price(101); },
+      [&] { t.CommandTitle(21); },
+      [&] { t.ListWeapon(9); },
+      [&] { t.SetListCloth(0, "x"); },
+      [&] { t.ListUsableItemEnabled(9); },
   };
   for (std::size_t i = 0; i < outside.size(); ++i) EXPECT_EQ(ErrorOf(outside[i]), 9) << "call " << i;
 }
