@@ -2,7 +2,8 @@
 // A battle stage (.stb): a grid of up to 48 x 48 cells, each with its mark,
 // side and object pictures, the unit placed on it and a walkable flag; 40
 // cell kinds, chosen by a cell's side picture; the stage music and the two
-// base marker flags. Companions: .r1 background, .r2 and .r3 cell pictures.
+// base marker flags. Companions: .r1 the background, .r2 a further picture,
+// .r3 the cells' side pictures.
 //
 // While a battle is played the battle field uses the loaded stage as its
 // live map, and the battle screens keep their page state in the public
