@@ -121,6 +121,10 @@ std::string clsResBase::RightTrimmedTextAt(std::size_t offset, std::size_t width
   return FromAnsi(RightTrim(CutAtNull(record_.RawBytes(offset, width))));
 }
 
+std::string clsResBase::RawTextAt(std::size_t offset, std::size_t width) const {
+  return FromAnsi(record_.RawBytes(offset, width));
+}
+
 bool clsResBase::FlagAt(std::size_t offset) const { return record_.Byte(offset) == 1; }
 
 void clsResBase::SetFlagAt(std::size_t offset, bool value) { record_.SetByte(offset, value ? 1 : 0); }

@@ -85,6 +85,8 @@ class clsResBase {
   void SetTextAt(std::size_t offset, std::size_t width, const std::string& value);
   // text read without the leading blanks removed (cut at NUL, right-trimmed).
   std::string RightTrimmedTextAt(std::size_t offset, std::size_t width) const;
+  // text read as it stands: every byte of the field, blanks and NULs included.
+  std::string RawTextAt(std::size_t offset, std::size_t width) const;
   // flag byte: 1 set, 0 clear; any other stored byte reads false and is kept.
   bool FlagAt(std::size_t offset) const;
   void SetFlagAt(std::size_t offset, bool value);

@@ -17,10 +17,12 @@
 #include "resources/clsResBattleField.h"
 #include "resources/clsResCloth.h"
 #include "resources/clsResEffect.h"
+#include "resources/clsResJob.h"
 #include "resources/clsResKeyItem.h"
 #include "resources/clsResMovie.h"
 #include "resources/clsResPictureStage.h"
 #include "resources/clsResStrategy.h"
+#include "resources/clsResUnit.h"
 #include "resources/clsResUsableItem.h"
 #include "resources/clsResWeapon.h"
 #include "resources/SavedRecord.h"
@@ -75,6 +77,16 @@ void PutAt(clsResBase& r, void (C::*set)(std::int16_t, T), std::int16_t index, s
         [](clsResBase& r, std::int64_t v) { PutAt(r, &C::Set##P, i, v); },                          \
         [](const clsResBase& r) { return static_cast<std::int64_t>(static_cast<const C&>(r).P(i)); } \
   }
+#define ITEXT(C, P, i, off, width)                                                          \
+  TextField {                                                                               \
+    #P "(" #i ")", off, width, TextField::Plain, [] { return std::make_unique<C>(); },      \
+        [](clsResBase& r, const std::string& v) { static_cast<C&>(r).Set##P(i, v); },        \
+        [](const clsResBase& r) { return static_cast<const C&>(r).P(i); }                    \
+  }
+// A field of the first and of the last ability of a class: 296 bytes each from 108.
+#define ABILITY(P, field, conv) IDX(clsResJob, P, 1, 108 + field, conv), IDX(clsResJob, P, 8, 2180 + field, conv)
+#define ABILITY_TEXT(P, field, width) \
+  ITEXT(clsResJob, P, 1, 108 + field, width), ITEXT(clsResJob, P, 8, 2180 + field, width)
 #define TEXT(C, P, off, width, mode)                                                      \
   TextField {                                                                             \
     #P, off, width, TextField::mode, [] { return std::make_unique<C>(); },                \
@@ -193,6 +205,68 @@ const std::vector<NumberField>& NumberFields() {
       NUM(clsResPictureStage, StageFadeOut, 7, Code),
       IDX(clsResPictureStage, PagePositionX, 1, PageAt(1, 267), Int16),
       IDX(clsResPictureStage, PagePositionY, 64, PageAt(64, 269), Int16),
+      NUM(clsResJob, JobHPPercent, 90, Code),
+      NUM(clsResJob, JobMPPercent, 91, Code),
+      NUM(clsResJob, JobCTPercent, 92, Code),
+      NUM(clsResJob, JobSpeed, 93, Biased),
+      NUM(clsResJob, JobMove, 94, Biased),
+      NUM(clsResJob, JobJump, 95, Biased),
+      NUM(clsResJob, JobWpHIT, 96, Biased),
+      NUM(clsResJob, JobMgHIT, 97, Biased),
+      NUM(clsResJob, JobWpATK, 98, Biased),
+      NUM(clsResJob, JobMgATK, 99, Biased),
+      NUM(clsResJob, JobWpDEF, 100, Biased),
+      NUM(clsResJob, JobMgDEF, 101, Biased),
+      NUM(clsResJob, JobWpPRT, 102, Biased),
+      NUM(clsResJob, JobMgPRT, 103, Biased),
+      NUM(clsResJob, JobResistPoison, 104, Biased),
+      NUM(clsResJob, JobResistSleep, 105, Biased),
+      NUM(clsResJob, JobResistStone, 106, Biased),
+      NUM(clsResJob, JobResistConfusion, 107, Biased),
+      ABILITY(AbilityNeedLevel, 82, Code),
+      ABILITY(AbilityCostMP, 83, Code),
+      ABILITY(AbilityCostHP, 84, Code),
+      ABILITY(AbilityDelay, 85, Code),
+      // A byte kept in two bytes: the high byte stays 0.
+      ABILITY(AbilityForceType, 86, Code),
+      ABILITY(AbilityForceLevel, 88, Code),
+      ABILITY(AbilityRange, 89, Plain),
+      ABILITY(AbilityStraight, 90, Code),
+      ABILITY(AbilityHeight, 91, Plain),
+      ABILITY(AbilityExtent, 92, Plain),
+      ABILITY(AbilityNotUs, 93, Plain),
+      ABILITY(AbilityNotEnemy, 94, Plain),
+      ABILITY(AbilityDefenseType, 95, Code),
+      ABILITY(AbilityPose, 96, Code),
+      ABILITY(AbilityThrough, 196, Code),
+      NUM(clsResUnit, UnitSex, 88, Code),
+      NUM(clsResUnit, UnitGraphicFixed, 89, Code),
+      NUM(clsResUnit, UnitElementalFire, 125, Biased),
+      NUM(clsResUnit, UnitElementalEarth, 126, Biased),
+      NUM(clsResUnit, UnitElementalWater, 127, Biased),
+      NUM(clsResUnit, UnitElementalWind, 128, Biased),
+      NUM(clsResUnit, UnitBaseHP, 129, Code),
+      NUM(clsResUnit, UnitBaseMP, 130, Code),
+      NUM(clsResUnit, UnitBaseCT, 131, Code),
+      NUM(clsResUnit, UnitBaseSpeed, 132, Plain),
+      NUM(clsResUnit, UnitBaseMove, 133, Plain),
+      NUM(clsResUnit, UnitBaseJump, 134, Plain),
+      NUM(clsResUnit, UnitWpHIT, 135, Code),
+      NUM(clsResUnit, UnitMgHIT, 136, Code),
+      NUM(clsResUnit, UnitWpATK, 137, Code),
+      NUM(clsResUnit, UnitMgATK, 138, Code),
+      NUM(clsResUnit, UnitWpDEF, 139, Code),
+      NUM(clsResUnit, UnitMgDEF, 140, Code),
+      NUM(clsResUnit, UnitWpPRT, 141, Code),
+      NUM(clsResUnit, UnitMgPRT, 142, Code),
+      NUM(clsResUnit, UnitResistPoison, 143, Biased),
+      NUM(clsResUnit, UnitResistSleep, 144, Biased),
+      NUM(clsResUnit, UnitResistStone, 145, Biased),
+      NUM(clsResUnit, UnitResistConfusion, 146, Biased),
+      IDX(clsResUnit, JobNeedLevel, 1, 444, Code),
+      IDX(clsResUnit, JobNeedLevel, 8, 1396, Code),
+      IDX(clsResUnit, JobSaveExp, 1, 445, Int16),
+      IDX(clsResUnit, JobSaveExp, 8, 1397, Int16),
   };
   return fields;
 }
@@ -250,6 +324,26 @@ const std::vector<TextField>& TextFields() {
       TEXTI(clsResPictureStage, PageText, 1, PageAt(1, 0), 200),
       TEXTI(clsResPictureStage, PageVoice, 64, PageAt(64, 201), 32),
       TEXTI(clsResPictureStage, PageUnit, 2, PageAt(2, 234), 32),
+      TEXT(clsResJob, JobName, 6, 16, Plain),
+      TEXT(clsResJob, JobAbout, 23, 64, Plain),
+      ABILITY_TEXT(AbilityName, 0, 16),
+      ABILITY_TEXT(AbilityAbout, 17, 64),
+      ABILITY_TEXT(AbilityEffectUser, 97, 32),
+      ABILITY_TEXT(AbilityEffectDisplay, 130, 32),
+      ABILITY_TEXT(AbilityEffectTarget, 163, 32),
+      ABILITY_TEXT(AbilityKey, 197, 32),
+      TEXT(clsResUnit, UnitName, 6, 16, Plain),
+      TEXT(clsResUnit, UnitAbout, 23, 64, Plain),
+      TEXT(clsResUnit, EquipWeaponR, 147, 32, Plain),
+      TEXT(clsResUnit, EquipWeaponL, 180, 32, Plain),
+      TEXT(clsResUnit, EquipClothBody, 213, 32, Plain),
+      TEXT(clsResUnit, EquipClothETC, 246, 32, Plain),
+      TEXT(clsResUnit, EquipUseItem1, 279, 32, Plain),
+      TEXT(clsResUnit, EquipUseItem2, 312, 32, Plain),
+      TEXT(clsResUnit, EquipUseItem3, 345, 32, Plain),
+      TEXT(clsResUnit, EquipUseItem4, 378, 32, Plain),
+      ITEXT(clsResUnit, JobCarryJOB, 1, 411, 32),
+      ITEXT(clsResUnit, JobCarryJOB, 8, 1363, 32),
   };
   return fields;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,13 @@
 #include "resources/clsResBattleField.h"
 #include "resources/clsResCloth.h"
 #include "resources/clsResEffect.h"
+#include "resources/clsResJob.h"
 #include "resources/clsResKeyItem.h"
 #include "resources/clsResMovie.h"
 #include "resources/clsResMusic.h"
 #include "resources/clsResPictureStage.h"
 #include "resources/clsResStrategy.h"
+#include "resources/clsResUnit.h"
 #include "resources/clsResUsableItem.h"
 #include "resources/clsResWeapon.h"
 #include "resources/SavedRecord.h"
@@ -51,32 +54,11 @@ const Wording kStage{"불러올 소스 파일이 설정되어 있지 않습니�
 
 using Defaults = std::map<std::size_t, std::uint8_t>;  // the bytes of a new record that are not 0
 
-Defaults Biased(std::initializer_list<std::size_t> offsets) {
+// Bytes that hold 127 and bytes that hold 1.
+Defaults Biased(const std::set<std::size_t>& biased, const std::set<std::size_t>& ones = {}) {
   Defaults d;
-  for (std::size_t at : offsets) d[at] = 127;
-  return d;
-}
-
-// Every cell kind's nine signed values read 0; every cell shows side picture
-// 1 and is walkable.
-Defaults BattleStageDefaults() {
-  Defaults d;
-  for (std::size_t kind = 0; kind < 40; ++kind)
-    for (std::size_t b = 0; b < 9; ++b) d[46101 + kind * 77 + b] = 127;
-  for (std::size_t cell = 0; cell < 48 * 48; ++cell) {
-    d[21 + cell * 20 + 2] = 1;
-    d[21 + cell * 20 + 11] = 1;
-  }
-  return d;
-}
-
-// Every page's window at (96, 132).
-Defaults PictureStageDefaults() {
-  Defaults d;
-  for (std::size_t page = 0; page < 64; ++page) {
-    d[40 + page * 271 + 267] = 96;
-    d[40 + page * 271 + 269] = 132;
-  }
+  for (std::size_t at : biased) d[at] = 127;
+  for (std::size_t at : ones) d[at] = 1;
   return d;
 }
 
@@ -90,6 +72,42 @@ struct Kind {
   int companions;
   bool writeShowsNumber;
 };
+
+// Byte `field` of each of `count` records of `stride` bytes from `start`.
+std::set<std::size_t> Repeated(std::size_t start, std::size_t stride, std::size_t count, std::size_t field) {
+  std::set<std::size_t> at;
+  for (std::size_t k = 0; k < count; ++k) at.insert(start + k * stride + field);
+  return at;
+}
+
+std::set<std::size_t> Range(std::size_t first, std::size_t last) {
+  std::set<std::size_t> at;
+  for (std::size_t i = first; i <= last; ++i) at.insert(i);
+  return at;
+}
+
+// Every cell kind's nine signed values read 0; every cell shows side picture
+// 1 and is walkable.
+Defaults BattleStageDefaults() {
+  std::set<std::size_t> biased, ones;
+  for (std::size_t b = 0; b < 9; ++b) biased.merge(Repeated(46101, 77, 40, b));
+  ones.merge(Repeated(21, 20, 48 * 48, 2));
+  ones.merge(Repeated(21, 20, 48 * 48, 11));
+  return Biased(biased, ones);
+}
+
+// Every page's window at (96, 132).
+Defaults PictureStageDefaults() {
+  Defaults d;
+  for (std::size_t page = 0; page < 64; ++page) {
+    d[40 + page * 271 + 267] = 96;
+    d[40 + page * 271 + 269] = 132;
+  }
+  return d;
+}
+
+const Wording kJob{"읽어올 소스파일이 설정되어 있지 않습니다. ", kStandard.missingOnRead, kStandard.tooLarge,
+                   kStandard.cannotLoad, kStandard.missingOnInput};
 
 template <class C>
 std::function<std::unique_ptr<clsResBase>()> Maker() {
@@ -113,6 +131,18 @@ const std::vector<Kind>& Kinds() {
       {"town stage", "sta", Maker<clsResAdventureStage>(), 2198, 0, kStage, {{1197, 100}}, 3, false},
       {"picture stage", "stp", Maker<clsResPictureStage>(), 31949, 200000, kStandard, PictureStageDefaults(), 1,
        false},
+      // Fifteen stat offsets; each ability's power is 1.
+      {"class", "job", Maker<clsResJob>(), 2476, 260000, kJob, Biased(Range(93, 107), Repeated(108, 296, 8, 88)), 1,
+       true},
+      // Elements and resistances; the current class slot and each slot's need level are 1.
+      {"unit", "unt", Maker<clsResUnit>(), 2499, 8192, kStandard,
+       Biased({125, 126, 127, 128, 143, 144, 145, 146},
+              [] {
+                auto ones = Repeated(411, 136, 8, 33);
+                ones.insert(124);
+                return ones;
+              }()),
+       1, true},
   };
   return kinds;
 }
