@@ -8,6 +8,7 @@
 #include "resources/MessageLayout.h"
 #include "resources/ResourceKind.h"
 #include "resources/clsResMusic.h"
+#include "resources/clsResUnit.h"
 #include "resources/ui/MessageWindow.h"
 
 namespace gv {
@@ -40,11 +41,14 @@ bool PlayVoice(const std::string& folder, const std::string& voice, bool wait, P
   return true;
 }
 
-// Loads the speaker's picture (the unit file's picture companion) into the
-// face box; a missing unit or picture leaves the box as it was.
+// Loads the speaker's picture (its unit's picture companion) into the face
+// box; a missing or unreadable unit, or a missing picture, leaves the box
+// as it was.
 void LoadPortrait(const std::string& folder, const std::string& unit, PictureBox& face) {
   auto path = ExistingFileIn(folder, unit + "." + ResourceExtension(ResourceKind::Unit));
-  if (path) face.LoadPicture(CompanionPath(*path, 1));
+  if (!path) return;
+  clsResUnit speaker;
+  if (speaker.InputFile(*path)) face.LoadPicture(speaker.TempFilePath());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/WavePlayer.h"
 #include "resources/clsResMusic.h"
 #include "resources/clsResPictureStage.h"
+#include "resources/clsResUnit.h"
 #include "resources/ui/PictureStageDrawing.h"
 #include "support/BmpFiles.h"
 #include "support/Screens.h"
@@ -90,7 +91,8 @@ struct StageScreen {
   void AddUnit(const std::string& dir, const std::string& title) {
     std::filesystem::create_directories(dir);
     std::string unit = dir + "/" + title + ".unt";
-    std::ofstream(unit, std::ios::binary) << std::string(2499, '\0');
+    clsResUnit made;
+    ASSERT_TRUE(made.OutputFile(unit));
     gvtest::Bmp8Layout face{56, 64, [](int x, int) { return static_cast<std::uint8_t>(x == 0 ? 0 : kFaceIndex); }};
     std::ofstream(unit + ".r1", std::ios::binary) << gvtest::Bmp8Bytes(face);
   }
@@ -218,18 +220,24 @@ TEST(PictureStageDrawing, PortraitKeepsItsPlaceWhetherOrNotTheUnitIsThere) {
     const char* what;
     std::string unit;
     bool loaded;  // the unit's picture replaced the face box's
+    std::size_t messages;
   };
   const Case cases[] = {
-      {"unit with its picture", "hero", true},
-      {"unit found whatever its case", "HERO", true},
-      {"missing unit", "nobody", false},
-      {"unit outside the scenario folder", "../stranger", false},
+      {"unit with its picture", "hero", true, 0},
+      {"unit found whatever its case", "HERO", true, 0},
+      {"missing unit", "nobody", false, 0},
+      {"unit outside the scenario folder", "../stranger", false, 0},
+      {"unit without its picture", "bare", false, 0},
+      {"unit file cut short", "short", false, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StageScreen s;
     s.AddUnit(s.scenario(), "hero");
     s.AddUnit(s.root.path(), "stranger");
+    s.AddUnit(s.scenario(), "bare");
+    std::filesystem::remove(s.scenario() + "/bare.unt.r1");
+    s.root.Write("scenario/short.unt", std::string(100, '\0'));
     s.stage.CurrentPage = 2;
     s.stage.SetPageText(2, "가나다라마바사아자차카타파하거너");
     s.stage.SetPageUnit(2, c.unit);
@@ -245,6 +253,7 @@ TEST(PictureStageDrawing, PortraitKeepsItsPlaceWhetherOrNotTheUnitIsThere) {
     EXPECT_EQ(s.InkIn(72 + 13 * 15 + 1, 16, 288 - 72 - 13 * 15 - 1, 24), 0);
     EXPECT_GT(s.InkIn(72, 41, 13, 24), 0);
     EXPECT_EQ(s.clock.clock().IdleTotal(), 50u + 100u + 100u + 16 * 25u);
+    EXPECT_EQ(s.dialogs.Messages().size(), c.messages);
     if (c.loaded) gvtest::SaveScreen(&s.screen, "picture_stage_message_portrait");
   }
 }
