@@ -1,0 +1,37 @@
+// Lays out the program folder: gv_makefolder BIN_FOLDER [SCREENS_FOLDER].
+// The screens folder receives the contact sheets of the generated pictures.
+#include <QGuiApplication>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "common/RunError.h"
+#include "tools/ContactSheet.h"
+#include "tools/PaintKit.h"
+#include "tools/ProgramFolder.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: gv_makefolder BIN_FOLDER [SCREENS_FOLDER]\n";
+    return 2;
+  }
+  // Drawing needs no display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  std::string problem;
+  if (!gv::tools::LoadFonts(&problem)) {
+    std::cerr << "gv_makefolder: " << problem << " (install fonts-nanum)\n";
+    return 1;
+  }
+  try {
+    gv::tools::MakeProgramFolder(argv[1]);
+    if (argc > 2) gv::tools::WriteContactSheets(argv[1], argv[2]);
+  } catch (const gv::RunError& e) {
+    std::cerr << "gv_makefolder: " << e.NumberAndDescription() << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "gv_makefolder: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
