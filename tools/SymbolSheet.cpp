@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 #include <cmath>
+#include <QLinearGradient>
 #include <QRadialGradient>
 #include <functional>
 
@@ -13,9 +14,9 @@ namespace {
 const QColor kInk(24, 20, 30);
 
 void BadgeText(QPainter& p, const QColor& color, const QString& text, int pixelSize) {
-  QRadialGradient g(QPointF(8, 7), 20);
-  g.setColorAt(0, Shade(color, 90));
-  g.setColorAt(1, Shade(color, -50));
+  QLinearGradient g(0, 2, 0, 22);
+  g.setColorAt(0, Shade(color, 60));
+  g.setColorAt(1, Shade(color, -40));
   p.setPen(QPen(Shade(color, -170), 1));
   p.setBrush(g);
   p.drawRoundedRect(QRectF(1.5, 1.5, 21, 21), 5, 5);
@@ -177,13 +178,14 @@ void Hourglass(QPainter& p) {
 }
 
 void Footprints(QPainter& p) {
-  p.setPen(QPen(kInk, 1));
-  p.setBrush(QColor(180, 130, 80));
-  p.drawEllipse(QRectF(4, 11, 6, 10));
-  p.drawEllipse(QRectF(13, 3, 6, 10));
-  p.setBrush(QColor(220, 170, 110));
-  p.drawEllipse(QPointF(7, 9.5), 1.5, 1.5);
-  p.drawEllipse(QPointF(16, 1.8), 1.3, 1.3);
+  // Two soles, each with its toes, stepping towards the upper right.
+  for (int i = 0; i < 2; ++i) {
+    QPointF c = i ? QPointF(16, 8) : QPointF(8, 16);
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(QColor(200, 150, 96));
+    p.drawEllipse(c + QPointF(0, 2), 3.2, 5);
+    for (int t = 0; t < 3; ++t) p.drawEllipse(c + QPointF(-2.2 + 2.2 * t, -4.6 + (t == 1 ? -0.6 : 0)), 1.2, 1.2);
+  }
 }
 
 void JumpArc(QPainter& p) {

@@ -68,26 +68,22 @@ QImage DrawMessageFrame(MessageFrame which) {
   QPainter p;
   StartPainter(p, img);
   PanelStyle style = which == MessageFrame::Middle ? ParchmentPanel() : BluePanel();
-  // The body leaves 8 rows for a tail that points at the speaker.
-  QRectF body = which == MessageFrame::Top ? QRectF(0, 0, 288, 88)
-                : which == MessageFrame::Bottom ? QRectF(0, 8, 288, 88) : QRectF(0, 0, 288, 96);
-  if (which != MessageFrame::Middle) {
-    QPolygonF tail = which == MessageFrame::Top
-                         ? QPolygonF({QPointF(36, 84), QPointF(58, 84), QPointF(40, 96)})
-                         : QPolygonF({QPointF(230, 12), QPointF(252, 12), QPointF(248, 0)});
-    p.setPen(QPen(style.rim, 2));
-    p.setBrush(which == MessageFrame::Top ? style.bottom : style.top);
-    p.drawPolygon(tail);
-  }
+  // The top and bottom windows leave 10 rows for a tail towards the speaker.
+  QRectF body = which == MessageFrame::Top ? QRectF(0, 0, 288, 86)
+                : which == MessageFrame::Bottom ? QRectF(0, 10, 288, 86) : QRectF(0, 0, 288, 96);
   Panel(p, body, style);
-  if (which != MessageFrame::Middle) {
-    // Cover the tail's seam with the body's colour.
-    p.setPen(Qt::NoPen);
-    p.setBrush(which == MessageFrame::Top ? style.bottom : style.top);
-    if (which == MessageFrame::Top)
-      p.drawRect(QRectF(38, 82, 19, 4));
-    else
-      p.drawRect(QRectF(232, 10, 19, 4));
+  if (which == MessageFrame::Middle) return img;
+  const bool top = which == MessageFrame::Top;
+  // Tail: joined to the body over its rim, its two free sides edged.
+  QPointF a = top ? QPointF(34, 82) : QPointF(232, 14);
+  QPointF b = top ? QPointF(60, 82) : QPointF(258, 14);
+  QPointF tip = top ? QPointF(40, 95) : QPointF(252, 1);
+  p.setPen(Qt::NoPen);
+  p.setBrush(top ? style.bottom : style.top);
+  p.drawPolygon(QPolygonF({a, b, tip}));
+  for (const auto& [pen, width] : {std::pair{style.edge, 4.0}, std::pair{style.rim, 2.0}}) {
+    p.setPen(QPen(pen, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({a + (top ? QPointF(0, 3) : QPointF(0, -3)), tip, b + (top ? QPointF(0, 3) : QPointF(0, -3))}));
   }
   return img;
 }
