@@ -72,13 +72,6 @@ void Grain(QImage& img, int seed, int strength) {
   }
 }
 
-// Copies a frame into a sheet, replacing what is there.
-void PutFrame(QImage& sheet, const QImage& frame, int x, int y) {
-  QPainter p(&sheet);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(x, y, frame);
-}
-
 QImage TerrainFrame(const TerrainTile& t, int seed) {
   QImage img = Canvas(64, 128);
   QPainter p(&img);
@@ -313,7 +306,7 @@ QImage DrawBlockSheet() {
   QImage sheet = Canvas(320, 1024);
   for (int i = 1; i < kSideTileCount; ++i) {
     QImage frame = i <= 24 ? TerrainFrame(kTerrain[i - 1], i) : ObjectFrame(kObjects[i - 25], i);
-    PutFrame(sheet, frame, (i % 5) * 64, (i / 5) * 128);
+    PlaceFrame(sheet, frame, (i % 5) * 64, (i / 5) * 128);
   }
   return sheet;
 }
@@ -332,7 +325,7 @@ QImage DrawFloorTiles() {
     p.drawLine(QPointF(40, 55), QPointF(70, 40));
     p.end();
     Grain(tile, 50 + n, 18);
-    PutFrame(strip, tile, 80 * n, 0);
+    PlaceFrame(strip, tile, 80 * n, 0);
   }
   return strip;
 }
@@ -399,7 +392,7 @@ QImage DrawCentreSpotFrames() {
     p.setPen(QPen(QColor(230, 255, 255), 1));
     p.drawPolygon(Diamond(2 * i + 2.5, i + 1.5, 59 - 4 * i, 29 - 2 * i));
     p.end();
-    PutFrame(strip, frame, 64 * f, 0);
+    PlaceFrame(strip, frame, 64 * f, 0);
   }
   return strip;
 }
@@ -420,7 +413,7 @@ QImage DrawChosenCellFrames() {
     p.setPen(QPen(QColor(240, 255, 160), 2));
     p.drawLine(d[f], d[(f + 1) % 4]);
     p.end();
-    PutFrame(strip, frame, 64 * f, 0);
+    PlaceFrame(strip, frame, 64 * f, 0);
   }
   return strip;
 }

@@ -190,12 +190,6 @@ QImage Frame(const FigureLook& look, bool front, Pose pose) {
   return img;
 }
 
-void PutFrame(QImage& sheet, const QImage& frame, int col, int row) {
-  QPainter p(&sheet);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(col * 64, row * 64, frame);
-}
-
 // A chess-pawn mark with an arrow on its base for the facing.
 QImage Pawn(bool playerTeam, int facing, int step) {
   QImage img = Canvas(64, 64);
@@ -232,7 +226,7 @@ QImage DrawClassSheet(const FigureLook& look) {
     for (int col = 0; col < 6; ++col) {
       if (col == Down && row != 0) continue;  // only the first row carries the knocked-out pose
       QImage f = Frame(look, front, static_cast<Pose>(col));
-      PutFrame(sheet, mirror ? f.mirrored(true, false) : f, col, row);
+      PlaceFrame(sheet, mirror ? f.mirrored(true, false) : f, col * 64, row * 64);
     }
   }
   return sheet;
@@ -268,7 +262,7 @@ QImage DrawPortrait(const FigureLook& look) {
 QImage DrawUnitMarks(bool playerTeam) {
   QImage sheet = Canvas(384, 256);
   for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 6; ++col) PutFrame(sheet, Pawn(playerTeam, row, col % 2), col, row);
+    for (int col = 0; col < 6; ++col) PlaceFrame(sheet, Pawn(playerTeam, row, col % 2), col * 64, row * 64);
   return sheet;
 }
 

@@ -53,6 +53,12 @@ QImage Canvas(int width, int height) {
   return img;
 }
 
+void PlaceFrame(QImage& sheet, const QImage& frame, int x, int y) {
+  QPainter p(&sheet);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(x, y, frame);
+}
+
 void StartPainter(QPainter& painter, QImage& image) {
   painter.begin(&image);
   painter.setRenderHint(QPainter::Antialiasing, true);

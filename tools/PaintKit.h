@@ -23,6 +23,8 @@ QFont TitleFont(int pixelSize);
 
 // A fully transparent picture to paint on.
 QImage Canvas(int width, int height);
+// Copies a frame into a sheet at (x, y), replacing what is there.
+void PlaceFrame(QImage& sheet, const QImage& frame, int x, int y);
 // A painter with antialiasing on.
 void StartPainter(QPainter& painter, QImage& image);
 

@@ -1,7 +1,9 @@
 // Lays out the program folder: gv_makefolder BIN_FOLDER [SCREENS_FOLDER].
 // The screens folder receives the contact sheets of the generated pictures.
 #include <QGuiApplication>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -15,8 +17,24 @@ int main(int argc, char** argv) {
     std::cerr << "usage: gv_makefolder BIN_FOLDER [SCREENS_FOLDER]\n";
     return 2;
   }
-  // Drawing needs no display.
+  // Drawing needs no display, and no session: a private runtime folder keeps
+  // the build output free of the toolkit's complaint about a missing one.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::string runtime;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gv_makefolder.XXXXXX").string();
+    if (mkdtemp(pattern.data())) {
+      runtime = pattern;
+      setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    }
+  }
+  struct RemoveRuntime {
+    std::string path;
+    ~RemoveRuntime() {
+      std::error_code ec;
+      if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+  } removeRuntime{runtime};
   QGuiApplication app(argc, argv);
   std::string problem;
   if (!gv::tools::LoadFonts(&problem)) {
