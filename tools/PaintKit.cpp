@@ -89,29 +89,19 @@ void OutlinedText(QPainter& p, const QRectF& box, int align, const QString& text
   p.restore();
 }
 
+PanelStyle PanelColors(const QColor& top, const QColor& bottom, const QColor& rim, qreal radius) {
+  PanelStyle s;
+  s.top = top;
+  s.bottom = bottom;
+  s.rim = rim;
+  s.radius = radius;
+  return s;
+}
+
 PanelStyle BluePanel() { return PanelStyle{}; }
-
-PanelStyle RedPanel() {
-  PanelStyle s;
-  s.top = QColor(150, 48, 44);
-  s.bottom = QColor(70, 16, 20);
-  s.rim = QColor(244, 220, 200);
-  return s;
-}
-
-PanelStyle GreenPanel() {
-  PanelStyle s;
-  s.top = QColor(40, 112, 96);
-  s.bottom = QColor(14, 50, 44);
-  s.rim = QColor(220, 240, 226);
-  return s;
-}
-
+PanelStyle RedPanel() { return PanelColors(QColor(150, 48, 44), QColor(70, 16, 20), QColor(244, 220, 200)); }
 PanelStyle ParchmentPanel() {
-  PanelStyle s;
-  s.top = QColor(110, 84, 54);
-  s.bottom = QColor(54, 36, 22);
-  s.rim = QColor(236, 206, 140);
+  PanelStyle s = PanelColors(QColor(110, 84, 54), QColor(54, 36, 22), QColor(236, 206, 140));
   s.edge = QColor(30, 20, 12);
   return s;
 }

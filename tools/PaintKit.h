@@ -40,9 +40,9 @@ struct PanelStyle {
   QColor edge{18, 18, 40};
   qreal radius = 7;
 };
+PanelStyle PanelColors(const QColor& top, const QColor& bottom, const QColor& rim, qreal radius = 7);
 PanelStyle BluePanel();
 PanelStyle RedPanel();
-PanelStyle GreenPanel();
 PanelStyle ParchmentPanel();
 void Panel(QPainter& p, const QRectF& box, const PanelStyle& style);
 // A raised (or sunken) rectangle with edges `width` pixels wide.

@@ -117,12 +117,7 @@ QImage DrawTownListWindow() {
 }
 
 QImage DrawSlotPlate() {
-  PanelStyle plate;
-  plate.top = QColor(76, 104, 190);
-  plate.bottom = QColor(34, 50, 120);
-  plate.rim = QColor(200, 210, 240);
-  plate.radius = 9;
-  return PanelImage(280, 80, plate);
+  return PanelImage(280, 80, PanelColors(QColor(76, 104, 190), QColor(34, 50, 120), QColor(200, 210, 240), 9));
 }
 
 QImage DrawUnitPanel() {
