@@ -75,7 +75,7 @@ void WriteContactSheets(const std::string& binFolder, const std::string& screens
   std::filesystem::create_directories(screensFolder);
   std::string set = binFolder + "/" + kDefaultSetFolder;
   std::vector<std::string> system;
-  for (const SystemPictureSpec& s : SystemPictureSpecs()) system.push_back(set + "/" + s.file);
+  for (const SystemPicture& s : SystemPictureTable()) system.push_back(set + "/" + s.file);
   QImage a = ContactSheet(system, QStringLiteral("System pictures (ProjectOriginal)"));
   std::vector<std::string> samples = {binFolder + "/" + kSystemFolder + "/unitp.rg",
                                       binFolder + "/" + kSystemFolder + "/unite.rg"};

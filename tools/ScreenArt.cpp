@@ -259,7 +259,7 @@ QImage DrawSortieBackground() {
   QPainter p;
   StartPainter(p, img);
   // First screen: the army sets out at daybreak.
-  SkyGradient(p, QRectF(0, 0, 480, 360), QColor(40, 60, 140), QColor(150, 120, 150), QColor(240, 180, 110));
+  SkyGradient(p, QRectF(0, 0, 480, 360), QColor(40, 60, 140), QColor(196, 122, 136), QColor(244, 184, 110));
   Mountains(p, 0, 480, 250, 24, 9, QColor(90, 80, 120), 360);
   Mountains(p, 0, 480, 300, 12, 10, QColor(60, 90, 60), 360);
   for (int i = 0; i < 9; ++i) {

@@ -81,10 +81,10 @@ const std::map<std::string, Drawing>& Drawings() {
 
 }  // namespace
 
-const std::vector<SystemPictureSpec>& SystemPictureSpecs() {
+const std::vector<SystemPicture>& SystemPictureTable() {
   // The block sheet is laid out as a stage's side-tile sheet and kept within
   // that sheet's limit; the party windows within the party page's limit.
-  static const std::vector<SystemPictureSpec> specs = {
+  static const std::vector<SystemPicture> table = {
       {"gorvpk.rg", 240, 180, 200000},    {"gorvend.rg", 480, 5760, 3000000}, {"gorvdt.rg", 256, 120, 65535},
       {"gorvat.rg", 1440, 360, 600000},   {"gorvfk1.rg", 288, 96, 30000},     {"gorvfk2.rg", 288, 96, 30000},
       {"gorvfk3.rg", 288, 96, 30000},     {"gorvpc1.rg", 360, 104, 65536},    {"gorvpc2.rg", 360, 104, 65536},
@@ -103,24 +103,24 @@ const std::vector<SystemPictureSpec>& SystemPictureSpecs() {
       {"advdtbox.rg", 280, 80, 30000},    {"advcmdup.rg", 96, 24, 10000},     {"advcmddw.rg", 96, 24, 10000},
       {"bsbase1.rg", 64, 64, 10000},      {"bsbase2.rg", 64, 64, 10000},
   };
-  return specs;
+  return table;
 }
 
-const SystemPictureSpec* FindSystemPicture(const std::string& file) {
-  for (const SystemPictureSpec& s : SystemPictureSpecs())
+const SystemPicture* FindSystemPicture(const std::string& file) {
+  for (const SystemPicture& s : SystemPictureTable())
     if (file == s.file) return &s;
   return nullptr;
 }
 
 Surface8 MakeSystemPicture(const std::string& file) {
-  const SystemPictureSpec* spec = FindSystemPicture(file);
+  const SystemPicture* entry = FindSystemPicture(file);
   auto it = Drawings().find(file);
-  if (!spec || it == Drawings().end()) throw std::runtime_error("no system picture named " + file);
+  if (!entry || it == Drawings().end()) throw std::runtime_error("no system picture named " + file);
   Surface8 picture = Quantize(it->second.draw(), it->second.dither);
-  if (picture.Width() != spec->width || picture.Height() != spec->height)
+  if (picture.Width() != entry->width || picture.Height() != entry->height)
     throw std::runtime_error(file + " is drawn " + std::to_string(picture.Width()) + " x " +
-                             std::to_string(picture.Height()) + ", not " + std::to_string(spec->width) + " x " +
-                             std::to_string(spec->height));
+                             std::to_string(picture.Height()) + ", not " + std::to_string(entry->width) + " x " +
+                             std::to_string(entry->height));
   return picture;
 }
 
@@ -139,8 +139,8 @@ void WritePicture(const std::string& path, const Surface8& picture, std::int32_t
 }
 
 void WriteSystemPictures(const std::string& folder) {
-  for (const SystemPictureSpec& spec : SystemPictureSpecs())
-    WritePicture(folder + "/" + spec.file, MakeSystemPicture(spec.file), spec.maxBytes);
+  for (const SystemPicture& entry : SystemPictureTable())
+    WritePicture(folder + "/" + entry.file, MakeSystemPicture(entry.file), entry.maxBytes);
 }
 
 }  // namespace gv::tools

@@ -10,7 +10,7 @@
 
 namespace gv::tools {
 
-struct SystemPictureSpec {
+struct SystemPicture {
   const char* file;
   int width;
   int height;
@@ -18,9 +18,9 @@ struct SystemPictureSpec {
 };
 
 // The 50 pictures in the order a new project receives them.
-const std::vector<SystemPictureSpec>& SystemPictureSpecs();
-// The spec of `file`; nullptr for a name outside the set.
-const SystemPictureSpec* FindSystemPicture(const std::string& file);
+const std::vector<SystemPicture>& SystemPictureTable();
+// The entry of `file`; nullptr for a name outside the set.
+const SystemPicture* FindSystemPicture(const std::string& file);
 // The picture `file` drawn and put on the shared palette.
 Surface8 MakeSystemPicture(const std::string& file);
 
