@@ -13,11 +13,14 @@
 #include "common/RunError.h"
 #include "platform/Ansi.h"
 #include "platform/ScriptedDialogs.h"
+#include "resources/clsResAdventureStage.h"
+#include "resources/clsResBattleField.h"
 #include "resources/clsResCloth.h"
 #include "resources/clsResEffect.h"
 #include "resources/clsResJob.h"
 #include "resources/clsResKeyItem.h"
 #include "resources/clsResMovie.h"
+#include "resources/clsResPictureStage.h"
 #include "resources/clsResStrategy.h"
 #include "resources/clsResTeam.h"
 #include "resources/clsResUnit.h"
@@ -94,6 +97,29 @@ void PutAt(clsResBase& r, void (C::*set)(std::int16_t, T), std::int16_t index, s
         [](const clsResBase& r) { return static_cast<const C&>(r).P(); }                   \
   }
 
+// A byte of battle stage cell (x, y) or of a cell kind, by the file layout.
+constexpr std::size_t CellAt(std::size_t x, std::size_t y, std::size_t byte) { return 21 + (y * 48 + x) * 20 + byte; }
+constexpr std::size_t KindAt(std::size_t kind, std::size_t byte) { return 46101 + kind * 77 + byte; }
+// A field of picture stage page p (1 to 64).
+constexpr std::size_t PageAt(std::size_t p, std::size_t field) { return 40 + (p - 1) * 271 + field; }
+
+#define CELL(P, x, y, byte, conv)                                                                       \
+  NumberField {                                                                                         \
+    #P "(" #x ", " #y ")", CellAt(x, y, byte), Conv::conv, [] { return std::make_unique<clsResBattleField>(); }, \
+        [](clsResBase& r, std::int64_t v) {                                                             \
+          static_cast<clsResBattleField&>(r).Set##P(x, y, static_cast<std::int16_t>(v));                \
+        },                                                                                              \
+        [](const clsResBase& r) {                                                                       \
+          return static_cast<std::int64_t>(static_cast<const clsResBattleField&>(r).P(x, y));           \
+        }                                                                                               \
+  }
+#define TEXTI(C, P, i, off, width)                                                              \
+  TextField {                                                                                   \
+    #P "(" #i ")", off, width, TextField::Plain, [] { return std::make_unique<C>(); },          \
+        [](clsResBase& r, const std::string& v) { static_cast<C&>(r).Set##P(i, v); },            \
+        [](const clsResBase& r) { return static_cast<const C&>(r).P(i); }                        \
+  }
+
 const std::vector<NumberField>& NumberFields() {
   static const std::vector<NumberField> fields = {
       NUM(clsResWeapon, WeaponEquipType, 88, Code),
@@ -155,6 +181,33 @@ const std::vector<NumberField>& NumberFields() {
       NUM(clsResEffect, EffectInterval, 15, Int16),
       NUM(clsResEffect, EffectTimes, 17, Plain),
       NUM(clsResEffect, EffectSizePer, 18, Plain),
+      CELL(FieldGraphicTopIndex, 0, 0, 0, Plain),
+      CELL(FieldGraphicObjectIndex, 47, 47, 4, Plain),
+      CELL(FieldObjectType, 5, 3, 6, Plain),
+      CELL(FieldObjectFile, 3, 5, 7, Plain),
+      CELL(FieldUnitIndex, 47, 0, 8, Plain),
+      CELL(FieldUnitDirection, 0, 47, 9, Plain),
+      IDX(clsResBattleField, CellElementalFire, 0, KindAt(0, 0), Biased),
+      IDX(clsResBattleField, CellElementalEarth, 1, KindAt(1, 1), Biased),
+      IDX(clsResBattleField, CellElementalWater, 2, KindAt(2, 2), Biased),
+      IDX(clsResBattleField, CellElementalWind, 3, KindAt(3, 3), Biased),
+      IDX(clsResBattleField, CellSpeed, 39, KindAt(39, 4), Biased),
+      IDX(clsResBattleField, CellWpDEF, 20, KindAt(20, 5), Biased),
+      IDX(clsResBattleField, CellMgDEF, 21, KindAt(21, 6), Biased),
+      IDX(clsResBattleField, CellWpPRT, 22, KindAt(22, 7), Biased),
+      IDX(clsResBattleField, CellMgPRT, 23, KindAt(23, 8), Biased),
+      IDX(clsResBattleField, CellHeight, 0, KindAt(0, 9), Plain),
+      IDX(clsResBattleField, CellFloating, 38, KindAt(38, 10), Plain),
+      IDX(clsResBattleField, CellFloatingRandom, 39, KindAt(39, 11), Plain),
+      NUM(clsResBattleField, StageViewBase1, 53310, Plain),
+      NUM(clsResBattleField, StageViewBase2, 53311, Plain),
+      NUM(clsResAdventureStage, Shop1Enabled, 51, Code),
+      NUM(clsResAdventureStage, Data1Enabled, 143, Code),
+      NUM(clsResAdventureStage, Organize1Enabled, 235, Code),
+      NUM(clsResPictureStage, StageFadeIn, 6, Code),
+      NUM(clsResPictureStage, StageFadeOut, 7, Code),
+      IDX(clsResPictureStage, PagePositionX, 1, PageAt(1, 267), Int16),
+      IDX(clsResPictureStage, PagePositionY, 64, PageAt(64, 269), Int16),
       NUM(clsResJob, JobHPPercent, 90, Code),
       NUM(clsResJob, JobMPPercent, 91, Code),
       NUM(clsResJob, JobCTPercent, 92, Code),
@@ -248,6 +301,42 @@ const std::vector<TextField>& TextFields() {
       TEXT(clsResStrategy, StrategyName, 6, 16, Plain),
       TEXT(clsResStrategy, StrategyAbout, 23, 64, KeepsLeadingBlanks),
       TEXT(clsResMovie, OriginalExt, 6, 3, Plain),
+      TEXT(clsResBattleField, StageBGM, 53277, 32, Plain),
+      TEXT(clsResAdventureStage, StageBGM, 18, 32, Plain),
+      TEXT(clsResPictureStage, StageBGM, 8, 32, Plain),
+      TEXT(clsResAdventureStage, Shop1CommandNameBuy, 52, 12, Plain),
+      TEXT(clsResAdventureStage, Shop1CommandNameSell, 65, 12, Plain),
+      TEXT(clsResAdventureStage, Shop1CommandNameExit, 78, 12, Plain),
+      TEXT(clsResAdventureStage, Shop2CommandNameWeapon, 91, 12, Plain),
+      TEXT(clsResAdventureStage, Shop2CommandNameCloth, 104, 12, Plain),
+      TEXT(clsResAdventureStage, Shop2CommandNameUsableItem, 117, 12, Plain),
+      TEXT(clsResAdventureStage, Shop2CommandNameExit, 130, 12, Plain),
+      TEXT(clsResAdventureStage, Data1CommandNameSave, 144, 12, Plain),
+      TEXT(clsResAdventureStage, Data1CommandNameLoad, 157, 12, Plain),
+      TEXT(clsResAdventureStage, Data1CommandNameExit, 170, 12, Plain),
+      TEXT(clsResAdventureStage, Goto1CommandNameBranch1, 183, 12, Plain),
+      TEXT(clsResAdventureStage, Goto1CommandNameBranch2, 196, 12, Plain),
+      TEXT(clsResAdventureStage, Goto1CommandNameBranch3, 209, 12, Plain),
+      TEXT(clsResAdventureStage, Goto1CommandNameExit, 222, 12, Plain),
+      TEXT(clsResAdventureStage, Organize1CommandNameStatus, 236, 12, Plain),
+      TEXT(clsResAdventureStage, Organize1CommandNameEquip, 249, 12, Plain),
+      TEXT(clsResAdventureStage, Organize1CommandNameJob, 262, 12, Plain),
+      TEXT(clsResAdventureStage, Organize1CommandNameExit, 275, 12, Plain),
+      TEXT(clsResAdventureStage, Organize2StatusCommandNameNext, 288, 12, Plain),
+      TEXT(clsResAdventureStage, Organize2StatusCommandNameBack, 301, 12, Plain),
+      TEXT(clsResAdventureStage, Organize2StatusCommandNameExit, 314, 12, Plain),
+      TEXT(clsResAdventureStage, Organize2EquipCommandNameEquip, 327, 12, Plain),
+      TEXT(clsResAdventureStage, Organize2EquipCommandNameRemove, 340, 12, Plain),
+      TEXT(clsResAdventureStage, Organize2EquipCommandNameExit, 353, 12, Plain),
+      TEXT(clsResAdventureStage, Organize2JobCommandNameChange, 366, 12, Plain),
+      TEXT(clsResAdventureStage, Organize2JobCommandNameAbility, 379, 12, Plain),
+      TEXT(clsResAdventureStage, Organize2JobCommandNameExit, 392, 12, Plain),
+      TEXTI(clsResAdventureStage, ListWeapon, 1, 405, 32),
+      TEXTI(clsResAdventureStage, ListCloth, 8, 669 + 7 * 33, 32),
+      TEXTI(clsResAdventureStage, ListUsableItem, 3, 933 + 2 * 33, 32),
+      TEXTI(clsResPictureStage, PageText, 1, PageAt(1, 0), 200),
+      TEXTI(clsResPictureStage, PageVoice, 64, PageAt(64, 201), 32),
+      TEXTI(clsResPictureStage, PageUnit, 2, PageAt(2, 234), 32),
       TEXT(clsResJob, JobName, 6, 16, Plain),
       TEXT(clsResJob, JobAbout, 23, 64, Plain),
       ABILITY_TEXT(AbilityName, 0, 16),
@@ -350,9 +439,11 @@ TEST(ResourceFields, ByteOutsideItsRangeRaisesOverflowAndKeepsTheField) {
 
 TEST(ResourceFields, TextsArePaddedCutAndTrimmed) {
   // Two-byte syllables: a field of N bytes holds N / 2 of them, never half of one.
-  const std::string syllables = "가나다라마바사아자차카타파하거너더러머버서어저처커터퍼허고노도로모보";
+  std::string syllables;
+  while (syllables.size() < 120 * 3) syllables += "가나다라마바사아자차카타파하거너더러머버서어저처커터퍼허고노도로모보";
   auto firstSyllables = [&](std::size_t n) { return syllables.substr(0, n * 3); };
-  const std::string latin = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ+-*/abcdefghij";
+  std::string latin;
+  while (latin.size() < 210) latin += "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ+-*/";
   for (const TextField& f : TextFields()) {
     SCOPED_TRACE(f.name);
     TempDir dir;

@@ -15,12 +15,15 @@
 #include <vector>
 
 #include "platform/ScriptedDialogs.h"
+#include "resources/clsResAdventureStage.h"
+#include "resources/clsResBattleField.h"
 #include "resources/clsResCloth.h"
 #include "resources/clsResEffect.h"
 #include "resources/clsResJob.h"
 #include "resources/clsResKeyItem.h"
 #include "resources/clsResMovie.h"
 #include "resources/clsResMusic.h"
+#include "resources/clsResPictureStage.h"
 #include "resources/clsResStrategy.h"
 #include "resources/clsResTeam.h"
 #include "resources/clsResUnit.h"
@@ -47,6 +50,18 @@ const Wording kStrategy{kStandard.notSet, kStandard.missingOnRead, kStandard.too
                         kStandard.missingOnInput};
 const Wording kEffect{"불러올 소스파일이 설정되어 있지 않습니다.", " 이미 존재하지 않습니다.", "", "",
                       " 이미 존재하지 않습니다."};
+const Wording kStage{"불러올 소스 파일이 설정되어 있지 않습니다.", " 이미 존재하지 않습니다.", "", "",
+                     " 이미 존재하지 않습니다."};
+
+using Defaults = std::map<std::size_t, std::uint8_t>;  // the bytes of a new record that are not 0
+
+// Bytes that hold 127 and bytes that hold 1.
+Defaults Biased(const std::set<std::size_t>& biased, const std::set<std::size_t>& ones = {}) {
+  Defaults d;
+  for (std::size_t at : biased) d[at] = 127;
+  for (std::size_t at : ones) d[at] = 1;
+  return d;
+}
 
 struct Kind {
   std::string name, ext;
@@ -54,11 +69,9 @@ struct Kind {
   std::size_t bytes;
   std::int64_t limit;  // 0: read whatever the length
   Wording wording;
-  std::set<std::size_t> biased;  // bytes that hold 127 in a new record
+  Defaults defaults;
   int companions;
   bool writeShowsNumber;
-  std::set<std::size_t> ones = {};  // bytes that hold 1 in a new record
-  std::map<std::size_t, std::uint8_t> others = {};  // other non-zero bytes of a new record
 };
 
 // Byte `field` of each of `count` records of `stride` bytes from `start`.
@@ -74,6 +87,36 @@ std::set<std::size_t> Range(std::size_t first, std::size_t last) {
   return at;
 }
 
+// Every cell kind's nine signed values read 0; every cell shows side picture
+// 1 and is walkable.
+Defaults BattleStageDefaults() {
+  std::set<std::size_t> biased, ones;
+  for (std::size_t b = 0; b < 9; ++b) biased.merge(Repeated(46101, 77, 40, b));
+  ones.merge(Repeated(21, 20, 48 * 48, 2));
+  ones.merge(Repeated(21, 20, 48 * 48, 11));
+  return Biased(biased, ones);
+}
+
+// Every page's window at (96, 132).
+Defaults PictureStageDefaults() {
+  Defaults d;
+  for (std::size_t page = 0; page < 64; ++page) {
+    d[40 + page * 271 + 267] = 96;
+    d[40 + page * 271 + 269] = 132;
+  }
+  return d;
+}
+
+// Each of the eight members joins at 100 percent and is in danger at 50.
+Defaults EnemyTeamDefaults() {
+  Defaults d;
+  for (std::size_t n = 0; n < 8; ++n) {
+    d[121 + n * 187] = 100;
+    d[175 + n * 187] = 50;
+  }
+  return d;
+}
+
 const Wording kJob{"읽어올 소스파일이 설정되어 있지 않습니다. ", kStandard.missingOnRead, kStandard.tooLarge,
                    kStandard.cannotLoad, kStandard.missingOnInput};
 
@@ -84,9 +127,10 @@ std::function<std::unique_ptr<clsResBase>()> Maker() {
 
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds = {
-      {"weapon", "wpn", Maker<clsResWeapon>(), 141, 2048, kStandard, {92, 93, 94, 95, 97, 99, 101, 102, 103}, 1, true},
+      {"weapon", "wpn", Maker<clsResWeapon>(), 141, 2048, kStandard, Biased({92, 93, 94, 95, 97, 99, 101, 102, 103}),
+       1, true},
       {"armour", "clt", Maker<clsResCloth>(), 107, 2048, kCloth,
-       {93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106}, 1, true},
+       Biased({93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106}), 1, true},
       {"consumable", "ius", Maker<clsResUsableItem>(), 200, 2048, kStandard, {}, 1, true},
       {"key item", "iky", Maker<clsResKeyItem>(), 92, 2048, kStandard, {}, 1, true},
       {"strategy", "stg", Maker<clsResStrategy>(), 100, 2048, kStrategy, {}, 1, false},
@@ -94,25 +138,23 @@ const std::vector<Kind>& Kinds() {
       {"music", "mus", Maker<clsResMusic>(), 6, 5120000, kStandard, {}, 1, true},
       {"sound", "sde", Maker<clsResMusic>(), 6, 5120000, kStandard, {}, 1, true},
       {"movie", "stm", Maker<clsResMovie>(), 10, 20000000, kStandard, {}, 1, true},
+      {"battle stage", "stb", Maker<clsResBattleField>(), 53377, 0, kStage, BattleStageDefaults(), 3, true},
+      {"town stage", "sta", Maker<clsResAdventureStage>(), 2198, 0, kStage, {{1197, 100}}, 3, false},
+      {"picture stage", "stp", Maker<clsResPictureStage>(), 31949, 200000, kStandard, PictureStageDefaults(), 1,
+       false},
       // Fifteen stat offsets; each ability's power is 1.
-      {"class", "job", Maker<clsResJob>(), 2476, 260000, kJob, Range(93, 107), 1, true, Repeated(108, 296, 8, 88)},
+      {"class", "job", Maker<clsResJob>(), 2476, 260000, kJob, Biased(Range(93, 107), Repeated(108, 296, 8, 88)), 1,
+       true},
       // Elements and resistances; the current class slot and each slot's need level are 1.
-      {"unit", "unt", Maker<clsResUnit>(), 2499, 8192, kStandard, {125, 126, 127, 128, 143, 144, 145, 146}, 1, true,
-       [] {
-         auto ones = Repeated(411, 136, 8, 33);
-         ones.insert(124);
-         return ones;
-       }()},
-      // Each of the eight members joins at 100 percent and is in danger at 50.
-      {"enemy team", "atm", Maker<clsResTeam>(), 1584, 65536, kStandard, {}, 1, false, {},
-       [] {
-         std::map<std::size_t, std::uint8_t> at;
-         for (std::size_t n = 0; n < 8; ++n) {
-           at[121 + n * 187] = 100;
-           at[175 + n * 187] = 50;
-         }
-         return at;
-       }()},
+      {"unit", "unt", Maker<clsResUnit>(), 2499, 8192, kStandard,
+       Biased({125, 126, 127, 128, 143, 144, 145, 146},
+              [] {
+                auto ones = Repeated(411, 136, 8, 33);
+                ones.insert(124);
+                return ones;
+              }()),
+       1, true},
+      {"enemy team", "atm", Maker<clsResTeam>(), 1584, 65536, kStandard, EnemyTeamDefaults(), 1, false},
   };
   return kinds;
 }
@@ -155,12 +197,10 @@ TEST(ResourcePattern, NewRecordHasItsSizeAndDefaultsAndRoundTrips) {
     ASSERT_TRUE(c.r->OutputFile(first));
     std::string bytes = TempDir::Read(first);
     ASSERT_EQ(bytes.size(), k.bytes);
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-      EXPECT_EQ(static_cast<std::uint8_t>(bytes[i]), k.biased.count(i) ? 127
-                                                     : k.ones.count(i)  ? 1
-                                                     : k.others.count(i) ? k.others.at(i)
-                                                                         : 0)
-          << "byte " << i;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      auto d = k.defaults.find(i);
+      ASSERT_EQ(static_cast<std::uint8_t>(bytes[i]), d == k.defaults.end() ? 0 : d->second) << "byte " << i;
+    }
     EXPECT_FALSE(c.r->Fixed());
 
     auto back = k.make();
@@ -317,6 +357,13 @@ TEST(ResourcePattern, CompanionPathsFollowTheHeaderPathGiven) {
       ASSERT_TRUE(effect->InputFile(p));
       EXPECT_EQ(effect->TempFilePath(), p + ".r1");
       EXPECT_EQ(effect->TempFilePath2(), p + ".r2");
+    }
+    if (auto* stage = dynamic_cast<clsResStage*>(c.r.get())) {
+      // A picture stage has one companion; the others stay empty.
+      auto expected = [&](int n) { return n <= k.companions ? windows + ".r" + std::to_string(n) : ""; };
+      EXPECT_EQ(stage->TempFilePath1(), expected(1));
+      EXPECT_EQ(stage->TempFilePath2(), expected(2));
+      EXPECT_EQ(stage->TempFilePath3(), expected(3));
     }
     EXPECT_TRUE(c.Messages().empty());
   }

@@ -1,0 +1,91 @@
+#include "tools/ContactSheet.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "common/FileIO.h"
+#include "platform/Bmp8.h"
+#include "tools/PaintKit.h"
+#include "tools/ProgramFolder.h"
+#include "tools/SampleArt.h"
+#include "tools/SharedPalette.h"
+#include "tools/SystemPictures.h"
+
+namespace gv::tools {
+namespace {
+
+constexpr int kSheetWidth = 1600;
+constexpr int kGap = 12;
+constexpr int kLabel = 16;
+
+QImage ReadBack(const std::string& path) {
+  Surface8 picture;
+  if (DecodeBmp8(ReadFileBytes(path), picture) != BmpProblem::None)
+    throw std::runtime_error(path + " does not read back as an 8-bit picture");
+  return ShownImage(picture, true);
+}
+
+QSize ShownSize(const QImage& img) {
+  double scale = 1;
+  if (img.width() <= 100 && img.height() <= 100) scale = 2;
+  scale = std::min({scale, 720.0 / img.width(), 560.0 / img.height()});
+  return QSize(std::max(1, static_cast<int>(img.width() * scale)), std::max(1, static_cast<int>(img.height() * scale)));
+}
+
+}  // namespace
+
+QImage ContactSheet(const std::vector<std::string>& files, const QString& heading) {
+  struct Placed {
+    QImage image;
+    QString label;
+    QRect box;
+  };
+  std::vector<Placed> placed;
+  int x = kGap, y = 40, rowHeight = 0;
+  for (const std::string& f : files) {
+    QImage img = ReadBack(f);
+    QSize s = ShownSize(img);
+    int w = std::max(s.width(), 120);
+    if (x + w > kSheetWidth - kGap) x = kGap, y += rowHeight + kGap, rowHeight = 0;
+    QString name = QString::fromStdString(std::filesystem::path(f).filename().string());
+    placed.push_back({img, QStringLiteral("%1  %2x%3").arg(name).arg(img.width()).arg(img.height()),
+                      QRect(x, y + kLabel, s.width(), s.height())});
+    x += w + kGap;
+    rowHeight = std::max(rowHeight, s.height() + kLabel);
+  }
+  QImage sheet(kSheetWidth, y + rowHeight + kGap, QImage::Format_RGB32);
+  sheet.fill(QColor(92, 92, 100));
+  QPainter p(&sheet);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.setPen(QColor(255, 255, 255));
+  p.setFont(UiFont(18, true));
+  p.drawText(QRect(kGap, 6, kSheetWidth, 28), Qt::AlignLeft | Qt::AlignVCenter, heading);
+  p.setFont(UiFont(12));
+  for (const Placed& pl : placed) {
+    p.setPen(QColor(240, 240, 240));
+    p.drawText(QRect(pl.box.left(), pl.box.top() - kLabel, 400, kLabel), Qt::AlignLeft | Qt::AlignVCenter, pl.label);
+    p.drawImage(pl.box, pl.image);
+  }
+  return sheet;
+}
+
+void WriteContactSheets(const std::string& binFolder, const std::string& screensFolder) {
+  std::filesystem::create_directories(screensFolder);
+  std::string set = binFolder + "/" + kDefaultSetFolder;
+  std::vector<std::string> system;
+  for (const SystemPicture& s : SystemPictureTable()) system.push_back(set + "/" + s.file);
+  QImage a = ContactSheet(system, QStringLiteral("System pictures (ProjectOriginal)"));
+  std::vector<std::string> samples = {binFolder + "/" + kSystemFolder + "/unitp.rg",
+                                      binFolder + "/" + kSystemFolder + "/unite.rg"};
+  for (const SampleFigure& c : SampleClasses()) samples.push_back(set + "/" + c.title + ".job.r1");
+  for (const SampleFigure& u : SampleUnits()) samples.push_back(set + "/" + u.title + ".unt.r1");
+  for (const SceneSymbol& s : SampleSceneSymbols()) samples.push_back(set + "/" + s.title + ".ssb");
+  QImage b = ContactSheet(samples, QStringLiteral("Unit marks, class sheets, portraits, scene symbols"));
+  if (!a.save(QString::fromStdString(screensFolder + "/system-pictures.png")) ||
+      !b.save(QString::fromStdString(screensFolder + "/sample-pictures.png")))
+    throw std::runtime_error("cannot write the contact sheets in " + screensFolder);
+}
+
+}  // namespace gv::tools

@@ -1,0 +1,55 @@
+// Lays out the program folder: gv_makefolder BIN_FOLDER [SCREENS_FOLDER].
+// The screens folder receives the contact sheets of the generated pictures.
+#include <QGuiApplication>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "common/RunError.h"
+#include "tools/ContactSheet.h"
+#include "tools/PaintKit.h"
+#include "tools/ProgramFolder.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: gv_makefolder BIN_FOLDER [SCREENS_FOLDER]\n";
+    return 2;
+  }
+  // Drawing needs no display, and no session: a private runtime folder keeps
+  // the build output free of the toolkit's complaint about a missing one.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::string runtime;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gv_makefolder.XXXXXX").string();
+    if (mkdtemp(pattern.data())) {
+      runtime = pattern;
+      setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    }
+  }
+  struct RemoveRuntime {
+    std::string path;
+    ~RemoveRuntime() {
+      std::error_code ec;
+      if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+  } removeRuntime{runtime};
+  QGuiApplication app(argc, argv);
+  std::string problem;
+  if (!gv::tools::LoadFonts(&problem)) {
+    std::cerr << "gv_makefolder: " << problem << " (install fonts-nanum)\n";
+    return 1;
+  }
+  try {
+    gv::tools::MakeProgramFolder(argv[1]);
+    if (argc > 2) gv::tools::WriteContactSheets(argv[1], argv[2]);
+  } catch (const gv::RunError& e) {
+    std::cerr << "gv_makefolder: " << e.NumberAndDescription() << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "gv_makefolder: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
