@@ -1,10 +1,16 @@
 #include "tools/ProgramFolder.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "common/FileIO.h"
+#include "common/clsHistory.h"
+#include "platform/DialogService.h"
 #include "tools/FigureArt.h"
+#include "tools/ProjectTables.h"
+#include "tools/PublishScenario.h"
 #include "tools/SampleArt.h"
+#include "tools/SampleResources.h"
 #include "tools/SharedPalette.h"
 #include "tools/SoundFiles.h"
 #include "tools/SystemPictures.h"
@@ -19,6 +25,45 @@ constexpr std::int32_t kUnitPictureLimit = 8192;
 constexpr std::int32_t kSceneSymbolLimit = 10000;
 
 std::string Join(const std::string& folder, const std::string& name) { return folder + "/" + name; }
+
+// Takes the message boxes of the record classes while the folder is laid
+// out: the tool has nobody to show them to, and any one of them is a fault.
+class CollectedMessages : public DialogService {
+ public:
+  CollectedMessages() { SetDialogs(this); }
+  ~CollectedMessages() override { SetDialogs(nullptr); }
+  CollectedMessages(const CollectedMessages&) = delete;
+  CollectedMessages& operator=(const CollectedMessages&) = delete;
+
+  int MsgBox(const std::string& text, int, const std::string&) override {
+    texts_ += text + "\n";
+    return mb::Ok;
+  }
+  std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> OpenFile(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::uint32_t> PickColor(std::uint32_t) override { return std::nullopt; }
+
+  const std::string& Texts() const { return texts_; }
+
+ private:
+  std::string texts_;
+};
+
+std::string Absolute(const std::string& path) {
+  return std::filesystem::absolute(path).lexically_normal().string();
+}
+
+// A list holding the one path; the path must fit an entry.
+void WriteList(const std::string& listPath, const std::string& entry) {
+  if (entry.size() > clsHistory::kEntryBytes)
+    throw std::runtime_error(entry + " is longer than a registered list entry holds");
+  clsHistory list;
+  list.AddHistory(entry);
+  if (!list.OutputFile(listPath)) throw std::runtime_error("cannot write " + listPath);
+}
 
 }  // namespace
 
@@ -46,10 +91,57 @@ void WriteSampleArt(const std::string& defaultSetFolder) {
     WritePicture(Join(defaultSetFolder, s.title + ".ssb"), Quantize(DrawSceneSymbol(s.kind)), kSceneSymbolLimit);
 }
 
+void WriteDefaultRecords(const std::string& defaultSetFolder) {
+  std::filesystem::create_directories(defaultSetFolder);
+  WriteDefaultTables(defaultSetFolder);
+  WriteSampleResources(defaultSetFolder);
+}
+
+void WriteSampleProject(const std::string& defaultSetFolder, const std::string& projectFolder) {
+  // Everything of the default set but its project file, which the new
+  // project receives under its own name with its own settings. A folder
+  // left by an earlier run is laid out anew, so no stale file stays.
+  std::filesystem::remove_all(projectFolder);
+  std::filesystem::create_directories(projectFolder);
+  for (const auto& entry : std::filesystem::directory_iterator(defaultSetFolder)) {
+    if (!entry.is_regular_file() || entry.path().filename() == kDefaultProjectFile) continue;
+    CopyFileReplace(entry.path().string(), Join(projectFolder, entry.path().filename().string()));
+  }
+  WriteSampleProjectTables(projectFolder, std::string(kSampleName) + ".gvp");
+}
+
+void PublishSampleScenario(const std::string& projectFolder, const std::string& scenarioFolder) {
+  std::filesystem::remove_all(scenarioFolder);
+  std::filesystem::create_directories(scenarioFolder);
+  PublishScenario(projectFolder, std::string(kSampleName) + ".gvp",
+                  Join(scenarioFolder, std::string(kSampleName) + ".gvs"));
+}
+
+void RegisterSample(const std::string& binFolder) {
+  WriteList(Join(binFolder, kScenarioListFile), Absolute(SampleScenarioPath(binFolder)));
+  WriteList(Join(binFolder, kProjectListFile), Absolute(SampleProjectPath(binFolder)));
+}
+
+std::string SampleProjectPath(const std::string& binFolder) {
+  return Join(Join(Join(binFolder, kProjectsFolder), kSampleName), std::string(kSampleName) + ".gvp");
+}
+
+std::string SampleScenarioPath(const std::string& binFolder) {
+  return Join(Join(Join(binFolder, kScenariosFolder), kSampleName), std::string(kSampleName) + ".gvs");
+}
+
 void MakeProgramFolder(const std::string& binFolder) {
+  CollectedMessages messages;
+  const std::string defaultSet = Join(binFolder, kDefaultSetFolder);
+  const std::string project = Join(Join(binFolder, kProjectsFolder), kSampleName);
   WriteSystemFiles(Join(binFolder, kSystemFolder));
-  WriteDefaultPictures(Join(binFolder, kDefaultSetFolder));
-  WriteSampleArt(Join(binFolder, kDefaultSetFolder));
+  WriteDefaultPictures(defaultSet);
+  WriteSampleArt(defaultSet);
+  WriteDefaultRecords(defaultSet);
+  WriteSampleProject(defaultSet, project);
+  PublishSampleScenario(project, Join(Join(binFolder, kScenariosFolder), kSampleName));
+  RegisterSample(binFolder);
+  if (!messages.Texts().empty()) throw std::runtime_error("a record class reported:\n" + messages.Texts());
 }
 
 }  // namespace gv::tools

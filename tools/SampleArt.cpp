@@ -48,7 +48,7 @@ const std::vector<SceneSymbol>& SampleSceneSymbols() {
   static const std::vector<SceneSymbol> symbols = {
       {SceneKind::Battle, "battle"}, {SceneKind::Town, "town"},   {SceneKind::Picture, "picture"},
       {SceneKind::Movie, "movie"},   {SceneKind::Jump, "jump"},   {SceneKind::Party, "party"},
-      {SceneKind::Ending, "ending"},
+      {SceneKind::Ending, "ending"}, {SceneKind::GameOver, "gameover"},
   };
   return symbols;
 }
@@ -58,7 +58,8 @@ QImage DrawSceneSymbol(SceneKind kind) {
   QPainter p;
   StartPainter(p, img);
   static const QColor tints[] = {QColor(170, 50, 50),  QColor(60, 120, 200), QColor(150, 110, 60), QColor(90, 90, 110),
-                                 QColor(60, 150, 120), QColor(140, 80, 180), QColor(200, 160, 50)};
+                                 QColor(60, 150, 120), QColor(140, 80, 180), QColor(200, 160, 50),
+                                 QColor(70, 60, 66)};
   QColor tint = tints[static_cast<int>(kind)];
   Bevel(p, QRect(0, 0, 64, 48), tint, Shade(tint, 110), Shade(tint, -120), 2);
   const QColor ink(20, 16, 24), white(250, 250, 250);
@@ -126,6 +127,17 @@ QImage DrawSceneSymbol(SceneKind kind) {
                                QPointF(50, 14), QPointF(50, 34)}));
       p.setBrush(QColor(220, 60, 60));
       p.drawEllipse(QPointF(32, 28), 3, 3);
+      break;
+    case SceneKind::GameOver:
+      // A skull.
+      p.setBrush(QColor(236, 232, 218));
+      p.drawEllipse(QRectF(19, 8, 26, 24));
+      p.drawRoundedRect(QRectF(24, 26, 16, 11), 3, 3);
+      p.setBrush(ink);
+      p.drawEllipse(QRectF(24, 16, 7, 7));
+      p.drawEllipse(QRectF(33, 16, 7, 7));
+      p.drawPolygon(QPolygonF({QPointF(32, 24), QPointF(30, 28), QPointF(34, 28)}));
+      for (int i = 0; i < 3; ++i) p.drawLine(QPointF(28 + 4 * i, 33), QPointF(28 + 4 * i, 37));
       break;
   }
   return img;

@@ -23,7 +23,7 @@ const std::vector<SampleFigure>& SampleClasses();
 // Units: the portrait is the companion "<title>.unt.r1".
 const std::vector<SampleFigure>& SampleUnits();
 
-enum class SceneKind { Battle, Town, Picture, Movie, Jump, Party, Ending };
+enum class SceneKind { Battle, Town, Picture, Movie, Jump, Party, Ending, GameOver };
 struct SceneSymbol {
   SceneKind kind;
   std::string title;  // file title; the file is "<title>.ssb"

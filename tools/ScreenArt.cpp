@@ -297,3 +297,203 @@ QImage DrawSortieBackground() {
 }
 
 }  // namespace gv::tools
+
+namespace gv::tools {
+namespace {
+
+// Soft clouds as overlapping ellipses, shifted right by `drift`.
+void Clouds(QPainter& p, const QRectF& area, int count, int seed, qreal drift, const QColor& color) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(color);
+  for (int i = 0; i < count; ++i) {
+    qreal w = 40 + Noise(i, 1, seed) % 60;
+    qreal x = std::fmod(area.left() + Noise(i, 2, seed) * area.width() / 256.0 + drift, area.width() + w) - w;
+    qreal y = area.top() + Noise(i, 3, seed) * area.height() / 256.0;
+    p.drawEllipse(QPointF(area.left() + x, y), w / 2, w / 7);
+    p.drawEllipse(QPointF(area.left() + x + w / 4, y - w / 10), w / 3, w / 8);
+  }
+}
+
+void House(QPainter& p, qreal x, qreal ground, qreal w, qreal h, const QColor& wall, const QColor& roof) {
+  p.setPen(QPen(QColor(40, 28, 22), 1.2));
+  p.setBrush(wall);
+  p.drawRect(QRectF(x, ground - h, w, h));
+  p.setBrush(roof);
+  p.drawPolygon(QPolygonF({QPointF(x - 8, ground - h), QPointF(x + w / 2, ground - h - w * 0.45),
+                           QPointF(x + w + 8, ground - h)}));
+  p.setBrush(QColor(90, 56, 34));
+  p.drawRect(QRectF(x + w / 2 - 7, ground - 24, 14, 24));
+  p.setBrush(QColor(255, 222, 140));
+  p.drawRect(QRectF(x + 8, ground - h + 12, 12, 10));
+  p.drawRect(QRectF(x + w - 20, ground - h + 12, 12, 10));
+}
+
+void Tree(QPainter& p, qreal x, qreal ground, qreal size, const QColor& leaves) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(86, 58, 36));
+  p.drawRect(QRectF(x - size * 0.08, ground - size * 0.5, size * 0.16, size * 0.5));
+  p.setBrush(leaves);
+  p.drawEllipse(QPointF(x, ground - size * 0.7), size * 0.34, size * 0.3);
+  p.setBrush(Shade(leaves, 24));
+  p.drawEllipse(QPointF(x - size * 0.1, ground - size * 0.8), size * 0.18, size * 0.15);
+}
+
+}  // namespace
+
+QImage DrawBattleBackdrop() {
+  QImage img = Canvas(480, 1024);
+  QPainter p;
+  StartPainter(p, img);
+  for (int phase = 0; phase < 4; ++phase) {
+    qreal top = phase * 256.0;
+    p.setClipRect(QRectF(0, top, 480, 256));
+    SkyGradient(p, QRectF(0, top, 480, 256), QColor(60, 110, 200), QColor(130, 176, 230), QColor(200, 226, 240));
+    Clouds(p, QRectF(0, top + 10, 480, 110), 9, 31, phase * 12.0, QColor(255, 255, 255, 200));
+    Mountains(p, 0, 480, top + 200, 18, 12, QColor(110, 130, 170), top + 256);
+    Mountains(p, 0, 480, top + 232, 10, 13, QColor(80, 120, 90), top + 256);
+  }
+  return img;
+}
+
+QImage DrawTownScreen() {
+  QImage img = Canvas(480, 360);
+  QPainter p;
+  StartPainter(p, img);
+  SkyGradient(p, QRectF(0, 0, 480, 360), QColor(90, 150, 220), QColor(170, 210, 240), QColor(230, 236, 220));
+  Clouds(p, QRectF(0, 10, 480, 90), 7, 41, 0, QColor(255, 255, 255, 210));
+  Mountains(p, 0, 480, 170, 16, 14, QColor(120, 150, 120), 360);
+  // The square: cobbles in perspective.
+  QLinearGradient ground(0, 230, 0, 360);
+  ground.setColorAt(0, QColor(180, 164, 130));
+  ground.setColorAt(1, QColor(140, 120, 90));
+  p.fillRect(QRectF(0, 230, 480, 130), ground);
+  p.setPen(QPen(QColor(120, 104, 80), 1));
+  for (int i = 0; i < 9; ++i) p.drawLine(QPointF(0, 236 + i * i * 1.6), QPointF(480, 236 + i * i * 1.6));
+  for (int i = -8; i <= 8; ++i) p.drawLine(QPointF(240 + i * 14, 232), QPointF(240 + i * 70, 360));
+  House(p, 16, 236, 96, 70, QColor(236, 220, 186), QColor(176, 60, 46));
+  House(p, 130, 232, 80, 92, QColor(226, 206, 170), QColor(70, 90, 160));
+  House(p, 300, 234, 76, 64, QColor(240, 226, 200), QColor(80, 130, 70));
+  House(p, 390, 238, 84, 80, QColor(220, 200, 168), QColor(170, 90, 40));
+  // A shop sign and a well in the middle of the square.
+  p.setPen(QPen(QColor(60, 40, 20), 2));
+  p.drawLine(QPointF(212, 180), QPointF(236, 180));
+  p.setBrush(QColor(230, 190, 90));
+  p.drawRoundedRect(QRectF(222, 182, 26, 18), 3, 3);
+  p.setPen(QPen(QColor(50, 50, 56), 1.5));
+  p.setBrush(QColor(130, 130, 140));
+  p.drawEllipse(QRectF(214, 280, 52, 18));
+  p.drawRect(QRectF(214, 262, 52, 27));
+  p.setBrush(QColor(40, 60, 110));
+  p.drawEllipse(QRectF(218, 258, 44, 12));
+  p.setPen(QPen(QColor(90, 60, 30), 3));
+  p.drawLine(QPointF(216, 262), QPointF(216, 226));
+  p.drawLine(QPointF(264, 262), QPointF(264, 226));
+  p.drawLine(QPointF(210, 226), QPointF(270, 226));
+  Tree(p, 292, 240, 60, QColor(70, 140, 60));
+  Tree(p, 468, 250, 70, QColor(60, 128, 56));
+  return img;
+}
+
+QImage DrawStoryBackdrop(StoryBackdrop which) {
+  QImage img = Canvas(480, 360);
+  QPainter p;
+  StartPainter(p, img);
+  switch (which) {
+    case StoryBackdrop::CastleHall: {
+      // A throne hall at night: pillars, banners and a window with the moon.
+      p.fillRect(QRectF(0, 0, 480, 360), QColor(36, 30, 44));
+      for (int y = 0; y < 270; y += 20)
+        for (int x = 0; x < 480; x += 40) {
+          qreal ox = x + ((y / 20) % 2) * 20;
+          p.setPen(QPen(QColor(26, 22, 32), 1));
+          p.setBrush(QColor(56 + Noise(x, y, 5) % 10, 50 + Noise(x, y, 5) % 10, 66 + Noise(x, y, 5) % 10));
+          p.drawRect(QRectF(ox + 0.5, y + 0.5, 39, 19));
+        }
+      SkyGradient(p, QRectF(200, 40, 80, 120), QColor(10, 14, 40), QColor(30, 40, 90), QColor(50, 60, 110));
+      Stars(p, QRectF(200, 40, 80, 120), 20, 17);
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(250, 246, 220));
+      p.drawEllipse(QPointF(250, 80), 14, 14);
+      p.setPen(QPen(QColor(20, 16, 26), 4));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(QRectF(200, 40, 80, 120));
+      p.drawLine(QPointF(240, 40), QPointF(240, 160));
+      p.drawLine(QPointF(200, 100), QPointF(280, 100));
+      QLinearGradient floor(0, 270, 0, 360);
+      floor.setColorAt(0, QColor(70, 50, 44));
+      floor.setColorAt(1, QColor(30, 22, 20));
+      p.fillRect(QRectF(0, 270, 480, 90), floor);
+      p.setBrush(QColor(150, 30, 40));
+      p.setPen(Qt::NoPen);
+      p.drawPolygon(QPolygonF({QPointF(210, 270), QPointF(270, 270), QPointF(330, 360), QPointF(150, 360)}));
+      for (qreal x : {60.0, 150.0, 330.0, 420.0}) {
+        QLinearGradient g(x - 16, 0, x + 16, 0);
+        g.setColorAt(0, QColor(90, 84, 96));
+        g.setColorAt(0.5, QColor(170, 164, 176));
+        g.setColorAt(1, QColor(80, 74, 86));
+        p.setPen(QPen(QColor(20, 18, 24), 1));
+        p.setBrush(g);
+        p.drawRect(QRectF(x - 16, 20, 32, 260));
+        p.setBrush(QColor(130, 20, 30));
+        p.drawPolygon(QPolygonF({QPointF(x - 12, 60), QPointF(x + 12, 60), QPointF(x + 12, 140), QPointF(x, 128),
+                                 QPointF(x - 12, 140)}));
+        p.setBrush(QColor(230, 190, 80));
+        p.drawEllipse(QPointF(x, 90), 5, 5);
+      }
+      break;
+    }
+    case StoryBackdrop::ForestPath: {
+      SkyGradient(p, QRectF(0, 0, 480, 360), QColor(80, 120, 90), QColor(140, 170, 120), QColor(180, 190, 140));
+      for (int i = 0; i < 8; ++i) Tree(p, 20 + i * 64, 200, 150, QColor(40, 90 + i % 3 * 10, 50));
+      QLinearGradient ground(0, 200, 0, 360);
+      ground.setColorAt(0, QColor(70, 110, 50));
+      ground.setColorAt(1, QColor(40, 70, 30));
+      p.fillRect(QRectF(0, 200, 480, 160), ground);
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(170, 140, 96));
+      p.drawPolygon(QPolygonF({QPointF(228, 200), QPointF(252, 200), QPointF(360, 360), QPointF(120, 360)}));
+      for (int i = 0; i < 6; ++i) Tree(p, i % 2 ? 440 - i * 12 : 40 + i * 10, 260 + i * 18, 110, QColor(34, 80, 40));
+      for (int i = 0; i < 40; ++i) {
+        p.setBrush(QColor(255, 250, 200, 120));
+        p.drawEllipse(QPointF(Noise(i, 1, 9) * 480 / 256.0, 60 + Noise(i, 2, 9) * 180 / 256.0), 1.5, 1.5);
+      }
+      break;
+    }
+    case StoryBackdrop::Sunrise:
+      DawnScene(p, 480, 360);
+      break;
+  }
+  return img;
+}
+
+QImage DrawMovieFrame(int index, int count, const QString& title) {
+  QImage img = Canvas(160, 120);
+  QPainter p;
+  StartPainter(p, img);
+  qreal t = count > 1 ? static_cast<qreal>(index) / (count - 1) : 1;
+  auto mix = [t](const QColor& a, const QColor& b) {
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t);
+  };
+  SkyGradient(p, QRectF(0, 0, 160, 120), mix(QColor(8, 10, 30), QColor(40, 60, 140)),
+              mix(QColor(30, 30, 70), QColor(196, 122, 136)), mix(QColor(60, 40, 70), QColor(250, 190, 110)));
+  QPointF sun(112, 100 - 40 * t);
+  QRadialGradient glow(sun, 30);
+  glow.setColorAt(0, QColor(255, 240, 190));
+  glow.setColorAt(0.35, QColor(255, 200, 120, 200));
+  glow.setColorAt(1, QColor(255, 160, 80, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(glow);
+  p.drawEllipse(sun, 30, 30);
+  Mountains(p, 0, 160, 92, 6, 1, QColor(80, 54, 90), 120);
+  Castle(p, 46, 108, 0.33, QColor(36, 24, 44));
+  Mountains(p, 0, 160, 112, 3, 3, QColor(30, 20, 36), 120);
+  if (t > 0.5) {
+    int alpha = static_cast<int>(std::min(1.0, (t - 0.5) * 2.5) * 255);
+    OutlinedText(p, QRectF(0, 26, 160, 30), Qt::AlignCenter, title, TitleFont(22), QColor(255, 226, 140, alpha),
+                 QColor(40, 16, 10, alpha), 1.5);
+  }
+  return img;
+}
+
+}  // namespace gv::tools

@@ -22,4 +22,16 @@ QImage DrawResultOverlay(bool victory);
 // 1440 x 360: three screens side by side (sortie, formation, battle).
 QImage DrawSortieBackground();
 
+// A battle stage's background: 480 x 1024, four 480 x 256 phases of the
+// sky stacked top to bottom, the clouds a little further on in each.
+QImage DrawBattleBackdrop();
+// A town stage's background, 480 x 360: a village square.
+QImage DrawTownScreen();
+// A picture stage's background, 480 x 360.
+enum class StoryBackdrop { CastleHall, ForestPath, Sunrise };
+QImage DrawStoryBackdrop(StoryBackdrop which);
+// Frame `index` of `count` of the opening movie, 160 x 120: the sun rises
+// over the castle and the scenario's name fades in.
+QImage DrawMovieFrame(int index, int count, const QString& title);
+
 }  // namespace gv::tools
