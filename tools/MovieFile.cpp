@@ -1,5 +1,7 @@
 #include "tools/MovieFile.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -34,15 +36,13 @@ void PutList(std::vector<std::uint8_t>& b, const char* type, const std::vector<s
 
 }  // namespace
 
-std::vector<std::uint8_t> AviFile(const std::vector<Surface8>& frames, int framesPerSecond) {
+std::vector<std::uint8_t> AviFile(const std::vector<QImage>& frames, int framesPerSecond) {
   if (frames.empty() || framesPerSecond < 1) throw std::invalid_argument("a movie needs frames and a frame rate");
-  const std::uint32_t w = static_cast<std::uint32_t>(frames[0].Width());
-  const std::uint32_t h = static_cast<std::uint32_t>(frames[0].Height());
-  if (w == 0 || h == 0 || w % 4) throw std::invalid_argument("movie frames must be a multiple of 4 wide");
-  for (const Surface8& f : frames)
-    if (static_cast<std::uint32_t>(f.Width()) != w || static_cast<std::uint32_t>(f.Height()) != h)
-      throw std::invalid_argument("movie frames differ in size");
-  const std::uint32_t frameBytes = w * h;
+  const int w = frames[0].width(), h = frames[0].height();
+  if (w <= 0 || h <= 0 || w % 2 || h % 2) throw std::invalid_argument("movie frames must have even sides");
+  for (const QImage& f : frames)
+    if (f.width() != w || f.height() != h) throw std::invalid_argument("movie frames differ in size");
+  const std::uint32_t frameBytes = static_cast<std::uint32_t>(w * h * 3 / 2);
   const std::uint32_t count = static_cast<std::uint32_t>(frames.size());
 
   std::vector<std::uint8_t> avih;
@@ -54,13 +54,13 @@ std::vector<std::uint8_t> AviFile(const std::vector<Surface8>& frames, int frame
   Put32(avih, 0);
   Put32(avih, 1);  // one stream
   Put32(avih, frameBytes);
-  Put32(avih, w);
-  Put32(avih, h);
+  Put32(avih, static_cast<std::uint32_t>(w));
+  Put32(avih, static_cast<std::uint32_t>(h));
   for (int i = 0; i < 4; ++i) Put32(avih, 0);
 
   std::vector<std::uint8_t> strh;
   PutTag(strh, "vids");
-  PutTag(strh, "DIB ");
+  PutTag(strh, "I420");
   Put32(strh, 0);
   Put16(strh, 0);
   Put16(strh, 0);
@@ -77,20 +77,15 @@ std::vector<std::uint8_t> AviFile(const std::vector<Surface8>& frames, int frame
   Put16(strh, static_cast<std::uint16_t>(w));
   Put16(strh, static_cast<std::uint16_t>(h));
 
-  // The frame format: an 8-bit bottom-up bitmap with its colour table.
-  std::vector<std::uint8_t> strf;
+  std::vector<std::uint8_t> strf;  // the frame format
   Put32(strf, 40);
-  Put32(strf, w);
-  Put32(strf, h);
+  Put32(strf, static_cast<std::uint32_t>(w));
+  Put32(strf, static_cast<std::uint32_t>(h));
   Put16(strf, 1);
-  Put16(strf, 8);
-  Put32(strf, 0);
+  Put16(strf, 12);
+  PutTag(strf, "I420");
   Put32(strf, frameBytes);
-  Put32(strf, 0);
-  Put32(strf, 0);
-  Put32(strf, 256);
-  Put32(strf, 0);
-  for (const PaletteEntry& e : frames[0].Colors()) strf.insert(strf.end(), {e.blue, e.green, e.red, 0});
+  for (int i = 0; i < 4; ++i) Put32(strf, 0);
 
   std::vector<std::uint8_t> strl;
   PutChunk(strl, "strh", strh);
@@ -99,16 +94,36 @@ std::vector<std::uint8_t> AviFile(const std::vector<Surface8>& frames, int frame
   PutChunk(hdrl, "avih", avih);
   PutList(hdrl, "strl", strl);
 
+  // Studio-range BT.601: the full luma plane top row first, then the two
+  // chroma planes, each sample the mean of a 2 x 2 block.
+  auto clamp = [](double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 255.0))); };
   std::vector<std::uint8_t> movi, idx1;
-  for (const Surface8& f : frames) {
+  for (const QImage& frame : frames) {
+    QImage rgb = frame.convertToFormat(QImage::Format_RGB32);
     std::vector<std::uint8_t> data;
     data.reserve(frameBytes);
-    for (int y = static_cast<int>(h) - 1; y >= 0; --y) data.insert(data.end(), f.Row(y), f.Row(y) + w);
-    PutTag(idx1, "00db");
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        QRgb c = rgb.pixel(x, y);
+        data.push_back(clamp(16 + (65.738 * qRed(c) + 129.057 * qGreen(c) + 25.064 * qBlue(c)) / 256));
+      }
+    for (int plane = 0; plane < 2; ++plane)
+      for (int y = 0; y < h; y += 2)
+        for (int x = 0; x < w; x += 2) {
+          double r = 0, g = 0, b = 0;
+          for (QRgb c : {rgb.pixel(x, y), rgb.pixel(x + 1, y), rgb.pixel(x, y + 1), rgb.pixel(x + 1, y + 1)}) {
+            r += qRed(c) / 4.0;
+            g += qGreen(c) / 4.0;
+            b += qBlue(c) / 4.0;
+          }
+          data.push_back(plane == 0 ? clamp(128 + (-37.945 * r - 74.494 * g + 112.439 * b) / 256)
+                                    : clamp(128 + (112.439 * r - 94.154 * g - 18.285 * b) / 256));
+        }
+    PutTag(idx1, "00dc");
     Put32(idx1, 0x10);  // a key frame
     Put32(idx1, static_cast<std::uint32_t>(movi.size() + 4));  // from the list's type
     Put32(idx1, frameBytes);
-    PutChunk(movi, "00db", data);
+    PutChunk(movi, "00dc", data);
   }
 
   std::vector<std::uint8_t> body;

@@ -275,16 +275,15 @@ void WriteMedia(const std::string& folder) {
     Save(r, path);
     SaveCompanion(path, 1, SampleSoundWave(sound), clsResMusic::MaxResourceSize());
   }
-  // The opening movie: three seconds of sunrise at eight frames a second.
-  constexpr int kMovieFrames = 24;
-  std::vector<Surface8> frames;
-  for (int i = 0; i < kMovieFrames; ++i)
-    frames.push_back(Quantize(DrawMovieFrame(i, kMovieFrames, SampleScenarioTitle()), Dither::Ordered));
+  // The opening movie: three seconds of sunrise at twelve frames a second.
+  constexpr int kMovieFrames = 36;
+  std::vector<QImage> frames;
+  for (int i = 0; i < kMovieFrames; ++i) frames.push_back(DrawMovieFrame(i, kMovieFrames, SampleScenarioTitle()));
   clsResMovie movie;
   movie.SetOriginalExt("avi");
   std::string path = HeaderPath(folder, kOpening, ResourceKind::Movie);
   Save(movie, path);
-  SaveCompanion(path, 1, AviFile(frames, 8), clsResMovie::MaxResourceSize());
+  SaveCompanion(path, 1, AviFile(frames, 12), clsResMovie::MaxResourceSize());
 }
 
 // ---- classes and units ----
