@@ -83,8 +83,22 @@ void WriteContactSheets(const std::string& binFolder, const std::string& screens
   for (const SampleFigure& u : SampleUnits()) samples.push_back(set + "/" + u.title + ".unt.r1");
   for (const SceneSymbol& s : SampleSceneSymbols()) samples.push_back(set + "/" + s.title + ".ssb");
   QImage b = ContactSheet(samples, QStringLiteral("Unit marks, class sheets, portraits, scene symbols"));
+  // The other pictures the sample resources carry as companions (icons,
+  // effect strips, stage backgrounds, the team window), by file name.
+  std::vector<std::string> companions;
+  for (const auto& entry : std::filesystem::directory_iterator(set)) {
+    std::string name = entry.path().filename().string(), ext = entry.path().extension().string();
+    if ((ext == ".r1" || ext == ".r2" || ext == ".r3") && name.find(".job.") == std::string::npos &&
+        name.find(".unt.") == std::string::npos) {
+      std::vector<std::uint8_t> bytes = ReadFileBytes(entry.path().string());
+      if (bytes.size() > 2 && bytes[0] == 'B' && bytes[1] == 'M') companions.push_back(entry.path().string());
+    }
+  }
+  std::sort(companions.begin(), companions.end());
+  QImage c = ContactSheet(companions, QStringLiteral("Sample resource pictures"));
   if (!a.save(QString::fromStdString(screensFolder + "/system-pictures.png")) ||
-      !b.save(QString::fromStdString(screensFolder + "/sample-pictures.png")))
+      !b.save(QString::fromStdString(screensFolder + "/sample-pictures.png")) ||
+      !c.save(QString::fromStdString(screensFolder + "/resource-pictures.png")))
     throw std::runtime_error("cannot write the contact sheets in " + screensFolder);
 }
 

@@ -12,8 +12,9 @@ namespace gv::tools {
 // sizes; large pictures are scaled down, small ones up.
 QImage ContactSheet(const std::vector<std::string>& files, const QString& heading);
 // The system pictures of a default set folder, and the other generated
-// pictures (System marks, class sheets, portraits, scene symbols), saved as
-// "system-pictures.png" and "sample-pictures.png" in `screensFolder`.
+// pictures (System marks, class sheets, portraits, scene symbols) and the
+// sample resources' picture companions, saved as "system-pictures.png",
+// "sample-pictures.png" and "resource-pictures.png" in `screensFolder`.
 void WriteContactSheets(const std::string& binFolder, const std::string& screensFolder);
 
 }  // namespace gv::tools
