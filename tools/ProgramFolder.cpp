@@ -30,8 +30,8 @@ std::string Join(const std::string& folder, const std::string& name) { return fo
 // out: the tool has nobody to show them to, and any one of them is a fault.
 class CollectedMessages : public DialogService {
  public:
-  CollectedMessages() { SetDialogs(this); }
-  ~CollectedMessages() override { SetDialogs(nullptr); }
+  CollectedMessages() : previous_(&Dialogs()) { SetDialogs(this); }
+  ~CollectedMessages() override { SetDialogs(previous_); }
   CollectedMessages(const CollectedMessages&) = delete;
   CollectedMessages& operator=(const CollectedMessages&) = delete;
 
@@ -49,6 +49,7 @@ class CollectedMessages : public DialogService {
   const std::string& Texts() const { return texts_; }
 
  private:
+  DialogService* previous_;
   std::string texts_;
 };
 
