@@ -270,26 +270,28 @@ TEST_F(ProgramFolder, ScreensAreOpaqueAndOverlaysKeepTransparentGround) {
   }
 }
 
-TEST_F(ProgramFolder, SoundsArePlayableWavesAndTheMusicIsAStandardMidiFile) {
-  for (const char* name : {"gorvegck.rs", "gorveger.rs"}) {
-    SCOPED_TRACE(name);
-    auto wave = WaveData::Parse(ReadBytes(System(name)));
-    ASSERT_TRUE(wave.has_value());
-    EXPECT_EQ(wave->formatTag, 1);
-    EXPECT_EQ(wave->channels, 1);
-    EXPECT_EQ(wave->bitsPerSample, 16);
-    EXPECT_GE(wave->DurationMs(), 50u);
-    EXPECT_LE(wave->DurationMs(), 1000u);
-    int peak = 0;
-    for (std::size_t i = 0; i + 1 < wave->samples.size(); i += 2)
-      peak = std::max(peak, std::abs(static_cast<std::int16_t>(wave->samples[i] | wave->samples[i + 1] << 8)));
-    EXPECT_GT(peak, 4000);
-  }
-  EXPECT_NE(TempDir::Read(System("gorvegck.rs")), TempDir::Read(System("gorveger.rs")));
+namespace {
 
-  // Walk the MIDI file: one track whose length is the rest of the file, every
-  // note switched on is switched off, and the track ends with its end event.
-  std::string m = TempDir::Read(System("gorvegop.rs"));
+// A short, clearly audible 16-bit mono wave.
+void ExpectWave(const std::vector<std::uint8_t>& bytes, std::uint32_t longestMs, const std::string& name) {
+  SCOPED_TRACE(name);
+  auto wave = WaveData::Parse(bytes);
+  ASSERT_TRUE(wave.has_value());
+  EXPECT_EQ(wave->formatTag, 1);
+  EXPECT_EQ(wave->channels, 1);
+  EXPECT_EQ(wave->bitsPerSample, 16);
+  EXPECT_GE(wave->DurationMs(), 50u);
+  EXPECT_LE(wave->DurationMs(), longestMs);
+  int peak = 0;
+  for (std::size_t i = 0; i + 1 < wave->samples.size(); i += 2)
+    peak = std::max(peak, std::abs(static_cast<std::int16_t>(wave->samples[i] | wave->samples[i + 1] << 8)));
+  EXPECT_GT(peak, 4000);
+}
+
+// Walks a MIDI file: one track whose length is the rest of the file, every
+// note switched on is switched off, and the track ends with its end event.
+void ExpectMidi(const std::string& m, const std::string& name) {
+  SCOPED_TRACE(name);
   ASSERT_GE(m.size(), 22u);
   auto be = [&m](std::size_t o, int n) {
     std::uint32_t v = 0;
@@ -329,6 +331,33 @@ TEST_F(ProgramFolder, SoundsArePlayableWavesAndTheMusicIsAStandardMidiFile) {
   EXPECT_EQ(pos, m.size());
   EXPECT_GT(notes, 50);
   for (auto [key, count] : sounding) EXPECT_EQ(count, 0) << "key " << key;
+}
+
+}  // namespace
+
+TEST_F(ProgramFolder, SoundsArePlayableWavesAndTheMusicIsAStandardMidiFile) {
+  for (const char* name : {"gorvegck.rs", "gorveger.rs"}) ExpectWave(ReadBytes(System(name)), 1000, name);
+  EXPECT_NE(TempDir::Read(System("gorvegck.rs")), TempDir::Read(System("gorveger.rs")));
+  ExpectMidi(TempDir::Read(System("gorvegop.rs")), "gorvegop.rs");
+  // The sample sounds, effect sounds and music of the default set.
+  std::set<std::string> music, waves;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_->path() + "/ProjectOriginal")) {
+    std::string name = entry.path().filename().string();
+    if (name.ends_with(".mus.r1")) music.insert(name);
+    if (name.ends_with(".sde.r1") || name.ends_with(".efc.r1")) waves.insert(name);
+  }
+  EXPECT_GE(music.size(), 5u);
+  EXPECT_GE(waves.size(), 11u);
+  std::set<std::string> distinct;
+  for (const std::string& name : music) {
+    ExpectMidi(TempDir::Read(DefaultSet(name)), name);
+    distinct.insert(TempDir::Read(DefaultSet(name)));
+  }
+  for (const std::string& name : waves) {
+    ExpectWave(ReadBytes(DefaultSet(name)), 3000, name);
+    distinct.insert(TempDir::Read(DefaultSet(name)));
+  }
+  EXPECT_EQ(distinct.size(), music.size() + waves.size());  // no two alike
 }
 
 TEST_F(ProgramFolder, TwoRunsWriteTheSameBytes) {
