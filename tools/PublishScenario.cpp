@@ -5,6 +5,7 @@
 
 #include "common/Functions.h"
 #include "common/modCommon.h"
+#include "platform/FileLookup.h"
 #include "resources/clsResAdventureStage.h"
 #include "resources/clsResBattleField.h"
 #include "resources/clsResJob.h"
@@ -50,13 +51,14 @@ void FollowLinks(clsProjectGORV& project, UseFileKind kind, const char* word, co
   for (std::int16_t i = 1; i <= clsUseFileLists::SlotCount; ++i) {
     std::string name = project.UseFiles().File(kind, i);
     if (name.empty()) break;  // the lists fill from slot 1 without gaps
-    std::string path = FolderWithSeparator(folder) + name;
-    if (!FileExists(path)) {
-      report += std::string("●") + word + "(" + path + ") 없습니다.\r\n";
+    // A title that would reach outside the folder counts as missing.
+    std::optional<std::string> path = SafeJoin(folder, name);
+    if (!path || !FileExists(*path)) {
+      report += std::string("●") + word + "(" + FolderWithSeparator(folder) + name + ") 없습니다.\r\n";
       continue;
     }
     Resource r;
-    r.InputFile(path);
+    r.InputFile(*path);
     follow(r);
   }
 }

@@ -60,6 +60,14 @@ void SavePicture(const std::string& header, int number, const QImage& image, std
 
 // ---- items ----
 
+// An item record with its 24 x 24 icon as the companion.
+void SaveWithIcon(clsResBase& record, const std::string& folder, const char* file, ResourceKind kind, ItemIcon icon,
+                  std::int32_t limit) {
+  std::string path = HeaderPath(folder, file, kind);
+  Save(record, path);
+  SavePicture(path, 1, DrawItemIcon(icon), limit);
+}
+
 struct WeaponSpec {
   const char* file;
   const char* name;
@@ -96,9 +104,7 @@ void WriteWeapons(const std::string& folder) {
     r.SetWeaponWpDEF(w.evasion);
     r.SetWeaponPrice(w.price);
     r.SetWeaponBullet(w.bullet);
-    std::string path = HeaderPath(folder, w.file, ResourceKind::Weapon);
-    Save(r, path);
-    SavePicture(path, 1, DrawItemIcon(w.icon), clsResWeapon::MaxResourceSize());
+    SaveWithIcon(r, folder, w.file, ResourceKind::Weapon, w.icon, clsResWeapon::MaxResourceSize());
   }
 }
 
@@ -131,9 +137,7 @@ void WriteArmour(const std::string& folder) {
     r.SetClothWpPRT(c.wpPrt);
     r.SetClothMgPRT(c.mgPrt);
     r.SetClothResistPoison(c.resistPoison);
-    std::string path = HeaderPath(folder, c.file, ResourceKind::Cloth);
-    Save(r, path);
-    SavePicture(path, 1, DrawItemIcon(c.icon), clsResCloth::MaxResourceSize());
+    SaveWithIcon(r, folder, c.file, ResourceKind::Cloth, c.icon, clsResCloth::MaxResourceSize());
   }
 }
 
@@ -171,9 +175,7 @@ void WriteConsumables(const std::string& folder) {
     r.SetItemDefenseType(i.defense);
     r.SetItemEffectUser(i.effectUser);
     r.SetItemEffectTarget(i.effectTarget);
-    std::string path = HeaderPath(folder, i.file, ResourceKind::UsableItem);
-    Save(r, path);
-    SavePicture(path, 1, DrawItemIcon(i.icon), clsResUsableItem::MaxResourceSize());
+    SaveWithIcon(r, folder, i.file, ResourceKind::UsableItem, i.icon, clsResUsableItem::MaxResourceSize());
   }
 }
 
