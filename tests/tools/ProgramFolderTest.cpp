@@ -166,8 +166,18 @@ TEST_F(ProgramFolder, EveryPictureIsOnThePaletteOfTheBlockSheet) {
     EXPECT_NE(palette.substr(4 * i, 3), std::string(3, '\0')) << "entry " << i << " is pure black too";
   std::vector<std::string> files = {System("unitp.rg"), System("unite.rg")};
   for (const Expected& e : kPictures) files.push_back(DefaultSet(e.file));
-  for (const auto& c : tools::SampleClasses()) files.push_back(DefaultSet(c.title + ".job.r1"));
-  for (const auto& u : tools::SampleUnits()) files.push_back(DefaultSet(u.title + ".unt.r1"));
+  // And every picture the sample resources carry: icons, effect strips,
+  // stage backgrounds, side tiles, team windows, class sheets, portraits.
+  int companions = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_->path() + "/ProjectOriginal")) {
+    std::string ext = entry.path().extension().string();
+    if ((ext == ".r1" || ext == ".r2" || ext == ".r3" || ext == ".ssb") &&
+        TempDir::Read(entry.path().string()).substr(0, 2) == "BM") {
+      files.push_back(entry.path().string());
+      ++companions;
+    }
+  }
+  EXPECT_GT(companions, 40);
   for (const std::string& f : files) EXPECT_EQ(TempDir::Read(f).substr(54, 1024), palette) << f;
 }
 
