@@ -34,7 +34,7 @@ clsProjectGORV NewProjectRecord() {
       {2, 255, 255, 255}, {3, 40, 16, 16},    // battle message text, edge
       {4, 230, 230, 240}, {5, 20, 24, 60},    // command, normal
       {6, 255, 220, 90},  {7, 60, 40, 10},    // command, selected
-      {8, 130, 130, 140}, {9, 30, 30, 36},    // command, disabled
+      {8, 150, 150, 160}, {9, 30, 30, 36},    // command, disabled
       {10, 240, 240, 255}, {11, 16, 20, 50},  // status, normal
       {12, 255, 214, 80}, {13, 70, 30, 10},   // status, emphasised
       {14, 255, 255, 255}, {15, 180, 20, 20}, // damage text over the field

@@ -495,3 +495,24 @@ TEST_F(SampleScenario, TheNameListsHoldAHundredDifferentInventedNames) {
   }
   EXPECT_EQ(all.size(), 300u);
 }
+
+TEST_F(SampleScenario, TextsStandOutFromTheirBackgroundsAndTheCreditsAreFilled) {
+  for (const std::string& file : {DefaultSet() + "/Original.gvp", Scenario() + "/DawnBlade.gvs"}) {
+    SCOPED_TRACE(file);
+    clsProjectGORV p;
+    ASSERT_TRUE(p.InputFile(file));
+    // Each fore colour (even group) against its back colour (the next one),
+    // by luma: a new record has them all black.
+    auto luma = [&p](int g) { return 0.299 * p.ColorRed(g) + 0.587 * p.ColorGreen(g) + 0.114 * p.ColorBlue(g); };
+    for (int g = 0; g < clsProjectGORV::ColorGroupCount; g += 2)
+      EXPECT_GT(std::abs(luma(g) - luma(g + 1)), 100) << "colour group " << g;
+  }
+  clsProjectGORV p;
+  ASSERT_TRUE(p.InputFile(Scenario() + "/DawnBlade.gvs"));
+  EXPECT_EQ(p.ScenarioTitle(), "새벽의 검");
+  EXPECT_FALSE(p.ScenarioAuthor().empty());
+  int pages = 0;
+  for (std::int16_t page = 1; page <= clsProjectGORV::CreditPageCount; ++page)
+    pages += !p.CreditTitle(page).empty() && !p.CreditStaff1(page).empty();
+  EXPECT_GE(pages, 4);
+}
