@@ -32,8 +32,8 @@ void Blade(QPainter& p, qreal length) {
   p.rotate(-45);
   p.setPen(QPen(kInk, 1));
   p.setBrush(kSteel);
-  p.drawPolygon(QPolygonF({QPointF(-2, -length / 2), QPointF(0, -length / 2 - 3), QPointF(2, -length / 2),
-                           QPointF(2, 4), QPointF(-2, 4)}));
+  p.drawPolygon(QPolygonF(
+      {QPointF(-2, -length / 2), QPointF(0, -length / 2 - 3), QPointF(2, -length / 2), QPointF(2, 4), QPointF(-2, 4)}));
   p.setBrush(kGold);
   p.drawRect(QRectF(-5, 4, 10, 2.5));
   p.setBrush(kWood);
@@ -61,7 +61,9 @@ QImage DrawItemIcon(ItemIcon icon) {
   QPainter p;
   StartPainter(p, img);
   switch (icon) {
-    case ItemIcon::Sword: Blade(p, 18); break;
+    case ItemIcon::Sword:
+      Blade(p, 18);
+      break;
     case ItemIcon::Bow:
       p.setPen(QPen(kWood, 2.5, Qt::SolidLine, Qt::RoundCap));
       p.drawArc(QRectF(3, 2, 18, 20), 60 * 16, 240 * 16);
@@ -98,9 +100,9 @@ QImage DrawItemIcon(ItemIcon icon) {
       bool robe = icon == ItemIcon::Robe;
       p.setPen(QPen(kInk, 1));
       p.setBrush(robe ? QColor(70, 90, 200) : QColor(150, 96, 54));
-      p.drawPolygon(QPolygonF({QPointF(7, 3), QPointF(10, 5), QPointF(14, 5), QPointF(17, 3), QPointF(22, 8),
-                               QPointF(18, 11), QPointF(robe ? 20 : 17, 22), QPointF(robe ? 4 : 7, 22),
-                               QPointF(6, 11), QPointF(2, 8)}));
+      p.drawPolygon(
+          QPolygonF({QPointF(7, 3), QPointF(10, 5), QPointF(14, 5), QPointF(17, 3), QPointF(22, 8), QPointF(18, 11),
+                     QPointF(robe ? 20 : 17, 22), QPointF(robe ? 4 : 7, 22), QPointF(6, 11), QPointF(2, 8)}));
       p.setBrush(kGold);
       p.drawRect(QRectF(7, 13, 10, 2));
       break;
@@ -120,9 +122,15 @@ QImage DrawItemIcon(ItemIcon icon) {
       p.setBrush(QColor(220, 40, 70));
       p.drawEllipse(QPointF(12, 16), 5, 5);
       break;
-    case ItemIcon::Herb: Bottle(p, QColor(60, 200, 80)); break;
-    case ItemIcon::Ether: Bottle(p, QColor(70, 120, 240)); break;
-    case ItemIcon::Antidote: Bottle(p, QColor(230, 200, 60)); break;
+    case ItemIcon::Herb:
+      Bottle(p, QColor(60, 200, 80));
+      break;
+    case ItemIcon::Ether:
+      Bottle(p, QColor(70, 120, 240));
+      break;
+    case ItemIcon::Antidote:
+      Bottle(p, QColor(230, 200, 60));
+      break;
     case ItemIcon::FireArrow:
       Shaft(p, kWood, [](QPainter& q) {
         q.setBrush(QColor(255, 140, 30));
@@ -221,9 +229,9 @@ QImage DrawEffectStrip(EffectLook look, int frames) {
           qreal a = i * 2 * M_PI / 8;
           QPointF c(std::cos(a) * 26, 24 - 50 * std::fmod(t + i * 0.13, 1.0) + std::sin(a) * 6);
           p.setBrush(QColor(230, 255, 240, static_cast<int>(255 * fade)));
-          p.drawPolygon(QPolygonF({c + QPointF(0, -5), c + QPointF(1.5, -1.5), c + QPointF(5, 0), c + QPointF(1.5, 1.5),
-                                   c + QPointF(0, 5), c + QPointF(-1.5, 1.5), c + QPointF(-5, 0),
-                                   c + QPointF(-1.5, -1.5)}));
+          p.drawPolygon(
+              QPolygonF({c + QPointF(0, -5), c + QPointF(1.5, -1.5), c + QPointF(5, 0), c + QPointF(1.5, 1.5),
+                         c + QPointF(0, 5), c + QPointF(-1.5, 1.5), c + QPointF(-5, 0), c + QPointF(-1.5, -1.5)}));
         }
         break;
       }

@@ -36,10 +36,10 @@ std::vector<std::string> GeneratedNames(NameSet set) {
                            {"연", "아", "은", "윤", "진", "희", "린", "영", "주", "경", "빈"});
     case NameSet::Other: {
       // Ten words of colour or manner before ten of body or thing.
-      const std::vector<std::string> look = {"검은", "붉은", "푸른", "늙은", "작은",
+      const std::vector<std::string> look = {"검은", "붉은",   "푸른",   "늙은", "작은",
                                              "거친", "사나운", "떠도는", "잿빛", "흰"};
       const std::vector<std::string> thing = {"송곳니", "발톱", "뼈다귀", "그림자", "외눈",
-                                              "바위", "가시", "해골", "망치", "늑대"};
+                                              "바위",   "가시", "해골",   "망치",   "늑대"};
       std::vector<std::string> names;
       for (std::size_t i = 0; i < look.size() * thing.size(); ++i)
         names.push_back(look[i % look.size()] + thing[(i / look.size() + i) % thing.size()]);

@@ -120,7 +120,7 @@ std::vector<std::uint8_t> AviFile(const std::vector<QImage>& frames, int framesP
                                     : clamp(128 + (112.439 * r - 94.154 * g - 18.285 * b) / 256));
         }
     PutTag(idx1, "00dc");
-    Put32(idx1, 0x10);  // a key frame
+    Put32(idx1, 0x10);                                         // a key frame
     Put32(idx1, static_cast<std::uint32_t>(movi.size() + 4));  // from the list's type
     Put32(idx1, frameBytes);
     PutChunk(movi, "00dc", data);

@@ -30,17 +30,17 @@ clsProjectGORV NewProjectRecord() {
     int group;
     std::uint8_t r, g, b;
   } const colours[] = {
-      {0, 255, 255, 255}, {1, 24, 24, 64},    // picture stage text, edge
-      {2, 255, 255, 255}, {3, 40, 16, 16},    // battle message text, edge
-      {4, 230, 230, 240}, {5, 20, 24, 60},    // command, normal
-      {6, 255, 220, 90},  {7, 60, 40, 10},    // command, selected
-      {8, 150, 150, 160}, {9, 30, 30, 36},    // command, disabled
-      {10, 240, 240, 255}, {11, 16, 20, 50},  // status, normal
-      {12, 255, 214, 80}, {13, 70, 30, 10},   // status, emphasised
-      {14, 255, 255, 255}, {15, 180, 20, 20}, // damage text over the field
-      {16, 140, 230, 255}, {17, 10, 40, 90},
-      {18, 255, 220, 120}, {19, 40, 20, 10},  // staff roll titles
-      {20, 240, 240, 250}, {21, 20, 20, 40},  // staff roll lines
+      {0, 255, 255, 255},  {1, 24, 24, 64},    // picture stage text, edge
+      {2, 255, 255, 255},  {3, 40, 16, 16},    // battle message text, edge
+      {4, 230, 230, 240},  {5, 20, 24, 60},    // command, normal
+      {6, 255, 220, 90},   {7, 60, 40, 10},    // command, selected
+      {8, 150, 150, 160},  {9, 30, 30, 36},    // command, disabled
+      {10, 240, 240, 255}, {11, 16, 20, 50},   // status, normal
+      {12, 255, 214, 80},  {13, 70, 30, 10},   // status, emphasised
+      {14, 255, 255, 255}, {15, 180, 20, 20},  // damage text over the field
+      {16, 140, 230, 255}, {17, 10, 40, 90},   // second battle text
+      {18, 255, 220, 120}, {19, 40, 20, 10},   // staff roll titles
+      {20, 240, 240, 250}, {21, 20, 20, 40},   // staff roll lines
   };
   for (const auto& c : colours) {
     p.SetColorRed(c.group, c.r);
@@ -221,9 +221,12 @@ clsProjectGorvPlayer SampleParty() {
     const char* file;
     int count;
   } const carried[] = {
-      {clsProjectGorvPlayer::ItemWeapon, kSpear, 1},      {clsProjectGorvPlayer::ItemCloth, kBuckler, 1},
-      {clsProjectGorvPlayer::ItemUsable, kHerb, 5},       {clsProjectGorvPlayer::ItemUsable, kEther, 2},
-      {clsProjectGorvPlayer::ItemUsable, kFireArrow, 10}, {clsProjectGorvPlayer::ItemKey, kOldKey, 1},
+      {clsProjectGorvPlayer::ItemWeapon, kSpear, 1},
+      {clsProjectGorvPlayer::ItemCloth, kBuckler, 1},
+      {clsProjectGorvPlayer::ItemUsable, kHerb, 5},
+      {clsProjectGorvPlayer::ItemUsable, kEther, 2},
+      {clsProjectGorvPlayer::ItemUsable, kFireArrow, 10},
+      {clsProjectGorvPlayer::ItemKey, kOldKey, 1},
       // Listed with none held, so that the party scene can hand one over.
       {clsProjectGorvPlayer::ItemKey, kLetter, 0},
   };
@@ -231,10 +234,18 @@ clsProjectGorvPlayer SampleParty() {
     std::int16_t at = party.TakeItemIndex(c.kind, "");
     party.TakeItemAdd(c.kind, c.file, at);
     switch (c.kind) {
-      case clsProjectGorvPlayer::ItemWeapon: party.SetTeamTakeWeaponCount(at, c.count); break;
-      case clsProjectGorvPlayer::ItemCloth: party.SetTeamTakeClothCount(at, c.count); break;
-      case clsProjectGorvPlayer::ItemUsable: party.SetTeamTakeUsableItemCount(at, c.count); break;
-      default: party.SetTeamTakeKeyItemCount(at, c.count); break;
+      case clsProjectGorvPlayer::ItemWeapon:
+        party.SetTeamTakeWeaponCount(at, c.count);
+        break;
+      case clsProjectGorvPlayer::ItemCloth:
+        party.SetTeamTakeClothCount(at, c.count);
+        break;
+      case clsProjectGorvPlayer::ItemUsable:
+        party.SetTeamTakeUsableItemCount(at, c.count);
+        break;
+      default:
+        party.SetTeamTakeKeyItemCount(at, c.count);
+        break;
     }
   }
   return party;

@@ -23,14 +23,14 @@ namespace {
 // the system pictures but the two party windows, then the tables and the
 // party windows.
 const char* const kFixedFiles[] = {
-    "gorvtit.rg",   "gorvpk.rg",    "gorvend.rg",   "gorvdt.rg",    "gorvat.rg",    "gorvfk1.rg",  "gorvfk2.rg",
-    "gorvfk3.rg",   "gorvload.rg",  "gorvover.rg",  "gorvcgls.rg",  "gorvlose.rg",  "advwdw00.rg", "advwdw10.rg",
-    "advactun.rg",  "advact24.rg",  "advcmdcl.rg",  "advcmdnx.rg",  "advcmdbk.rg",  "advcmdjb.rg", "advsmbls.rg",
-    "advdtbox.rg",  "advcmdup.rg",  "advcmddw.rg",  "blk064064.rg", "bsfbrk.rg",    "bsffin.rg",   "bsflist.rg",
-    "bslight.rg",   "bsselect.rg",  "bsmove.rg",    "bsattack.rg",  "bsenable.rg",  "bsshadow.rg", "bsinfowd.rg",
-    "bsmesgwd.rg",  "bssubptr.rg",  "bsstop.rg",    "bsnum.rg",     "bscmd20.rg",   "bsacmd20.rg", "bsselpos.rg",
-    "bspois.rg",    "bsslp.rg",     "bsstone.rg",   "bsconf.rg",    "bsbase1.rg",   "bsbase2.rg",  "gorvstrg.gpr",
-    "gorvpl1.gorv", "gorvpl2.gorv", "gorvpc1.rg",   "gorvpc2.rg",   "namemale.gorv", "namefml.gorv", "nameetc.gorv",
+    "gorvtit.rg",   "gorvpk.rg",    "gorvend.rg",  "gorvdt.rg",    "gorvat.rg",     "gorvfk1.rg",   "gorvfk2.rg",
+    "gorvfk3.rg",   "gorvload.rg",  "gorvover.rg", "gorvcgls.rg",  "gorvlose.rg",   "advwdw00.rg",  "advwdw10.rg",
+    "advactun.rg",  "advact24.rg",  "advcmdcl.rg", "advcmdnx.rg",  "advcmdbk.rg",   "advcmdjb.rg",  "advsmbls.rg",
+    "advdtbox.rg",  "advcmdup.rg",  "advcmddw.rg", "blk064064.rg", "bsfbrk.rg",     "bsffin.rg",    "bsflist.rg",
+    "bslight.rg",   "bsselect.rg",  "bsmove.rg",   "bsattack.rg",  "bsenable.rg",   "bsshadow.rg",  "bsinfowd.rg",
+    "bsmesgwd.rg",  "bssubptr.rg",  "bsstop.rg",   "bsnum.rg",     "bscmd20.rg",    "bsacmd20.rg",  "bsselpos.rg",
+    "bspois.rg",    "bsslp.rg",     "bsstone.rg",  "bsconf.rg",    "bsbase1.rg",    "bsbase2.rg",   "gorvstrg.gpr",
+    "gorvpl1.gorv", "gorvpl2.gorv", "gorvpc1.rg",  "gorvpc2.rg",   "namemale.gorv", "namefml.gorv", "nameetc.gorv",
 };
 
 // One list of the project record, with the extension its titles take.
@@ -67,10 +67,9 @@ void FollowLinks(clsProjectGORV& project, UseFileKind kind, const char* word, co
 
 std::string CollectUsedFiles(clsProjectGORV& p, const clsProjectGorvSTORY& story, clsProjectGorvPlayer& party,
                              const std::string& folder) {
-  const Target town{p, UseFileKind::AdventureStage, "sta"},
-      battle{p, UseFileKind::BattleStage, "stb"}, cloth{p, UseFileKind::Cloth, "clt"},
-      effect{p, UseFileKind::Effect, "efc"}, job{p, UseFileKind::Job, "job"}, key{p, UseFileKind::KeyItem, "iky"},
-      movie{p, UseFileKind::Movie, "stm"}, music{p, UseFileKind::Music, "mus"},
+  const Target town{p, UseFileKind::AdventureStage, "sta"}, battle{p, UseFileKind::BattleStage, "stb"},
+      cloth{p, UseFileKind::Cloth, "clt"}, effect{p, UseFileKind::Effect, "efc"}, job{p, UseFileKind::Job, "job"},
+      key{p, UseFileKind::KeyItem, "iky"}, movie{p, UseFileKind::Movie, "stm"}, music{p, UseFileKind::Music, "mus"},
       picture{p, UseFileKind::PictureStage, "stp"}, sound{p, UseFileKind::Sound, "sde"},
       strategy{p, UseFileKind::Strategy, "stg"}, team{p, UseFileKind::Team, "atm"}, unit{p, UseFileKind::Unit, "unt"},
       usable{p, UseFileKind::UsableItem, "ius"}, weapon{p, UseFileKind::Weapon, "wpn"};
@@ -105,12 +104,23 @@ std::string CollectUsedFiles(clsProjectGORV& p, const clsProjectGorvSTORY& story
           team.Add(story.BattleStageEnemyTeam(x, y));
           for (std::int16_t page = 1; page <= 4; ++page) sound.Add(story.BSMessageVoice(x, y, page));
           break;
-        case 2: town.Add(story.AdventureStageFile(x, y)); break;
-        case 3: picture.Add(story.PictureStageFile(x, y)); break;
-        case 4: movie.Add(story.MovieStageFile(x, y)); break;
-        case 7: key.Add(story.GotoKeyItem(x, y)); break;
-        case 8: key.Add(story.TakeKeyItem(x, y)); break;
-        default: break;
+        case 2:
+          town.Add(story.AdventureStageFile(x, y));
+          break;
+        case 3:
+          picture.Add(story.PictureStageFile(x, y));
+          break;
+        case 4:
+          movie.Add(story.MovieStageFile(x, y));
+          break;
+        case 7:
+          key.Add(story.GotoKeyItem(x, y));
+          break;
+        case 8:
+          key.Add(story.TakeKeyItem(x, y));
+          break;
+        default:
+          break;
       }
 
   // Each kind links only to kinds opened later or not at all, so every list

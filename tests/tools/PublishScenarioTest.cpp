@@ -90,8 +90,7 @@ TEST_F(Publishing, AMissingFileStopsTheRunBeforeAnythingIsCopied) {
     SCOPED_TRACE(missing);
     TempDir work, out;
     for (const auto& entry : fs::directory_iterator(Project()))
-      if (entry.path().filename() != missing)
-        fs::copy_file(entry.path(), work.File(entry.path().filename().string()));
+      if (entry.path().filename() != missing) fs::copy_file(entry.path(), work.File(entry.path().filename().string()));
     ScriptedDialogs dialogs;
     try {
       tools::PublishScenario(work.path(), "DawnBlade.gvp", out.File("DawnBlade.gvs"));

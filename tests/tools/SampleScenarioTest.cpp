@@ -74,9 +74,9 @@ std::string SampleScenario::settingsBefore_;
 // from the classes' own constants.
 std::size_t ExpectedSize(const fs::path& file) {
   static const std::map<std::string, std::size_t> byName = {
-      {"gorvstry.gpr", 1130408}, {"gorvstrg.gpr", 31104}, {"gorvpl1.gorv", 17316}, {"gorvpl2.gorv", 17316},
-      {"namemale.gorv", 1600},   {"namefml.gorv", 1600},  {"nameetc.gorv", 1600},  {"regs.gorv", 8320},
-      {"regp.gorv", 8320}};
+      {"gorvstry.gpr", 1130408}, {"gorvstrg.gpr", 31104}, {"gorvpl1.gorv", 17316},
+      {"gorvpl2.gorv", 17316},   {"namemale.gorv", 1600}, {"namefml.gorv", 1600},
+      {"nameetc.gorv", 1600},    {"regs.gorv", 8320},     {"regp.gorv", 8320}};
   static const std::map<std::string, std::size_t> byExtension = {
       {".gvp", 17087}, {".gvs", 17087}, {".stb", 53377}, {".sta", 2198}, {".stp", 31949}, {".atm", 1584},
       {".unt", 2499},  {".job", 2476},  {".stg", 100},   {".efc", 30},   {".wpn", 141},   {".clt", 107},
@@ -138,12 +138,23 @@ std::vector<Named> NamedFiles(const std::string& folder, const std::string& proj
           n.Add(who, s.BattleStageEnemyTeam(x, y), "atm");
           for (std::int16_t page = 1; page <= 4; ++page) n.Add(who, s.BSMessageVoice(x, y, page), "sde");
           break;
-        case 2: n.Add(who, s.AdventureStageFile(x, y), "sta"); break;
-        case 3: n.Add(who, s.PictureStageFile(x, y), "stp"); break;
-        case 4: n.Add(who, s.MovieStageFile(x, y), "stm"); break;
-        case 7: n.Add(who, s.GotoKeyItem(x, y), "iky"); break;
-        case 8: n.Add(who, s.TakeKeyItem(x, y), "iky"); break;
-        default: break;
+        case 2:
+          n.Add(who, s.AdventureStageFile(x, y), "sta");
+          break;
+        case 3:
+          n.Add(who, s.PictureStageFile(x, y), "stp");
+          break;
+        case 4:
+          n.Add(who, s.MovieStageFile(x, y), "stm");
+          break;
+        case 7:
+          n.Add(who, s.GotoKeyItem(x, y), "iky");
+          break;
+        case 8:
+          n.Add(who, s.TakeKeyItem(x, y), "iky");
+          break;
+        default:
+          break;
       }
     }
 
@@ -245,13 +256,27 @@ void ExpectCompanion(const fs::path& header, int number, Holds holds) {
   ASSERT_TRUE(fs::exists(path));
   std::string bytes = TempDir::Read(path);
   switch (holds) {
-    case Holds::Icon: ExpectPicture(path, 24, 24); break;
-    case Holds::Portrait: ExpectPicture(path, 56, 64); break;
-    case Holds::ClassSheet: ExpectPicture(path, 384, 256); break;
-    case Holds::TeamWindow: ExpectPicture(path, 360, 104); break;
-    case Holds::FieldBackdrop: ExpectPicture(path, 480, 1024); break;
-    case Holds::SideTiles: ExpectPicture(path, 320, 1024); break;
-    case Holds::Screen: ExpectPicture(path, 480, 360); break;
+    case Holds::Icon:
+      ExpectPicture(path, 24, 24);
+      break;
+    case Holds::Portrait:
+      ExpectPicture(path, 56, 64);
+      break;
+    case Holds::ClassSheet:
+      ExpectPicture(path, 384, 256);
+      break;
+    case Holds::TeamWindow:
+      ExpectPicture(path, 360, 104);
+      break;
+    case Holds::FieldBackdrop:
+      ExpectPicture(path, 480, 1024);
+      break;
+    case Holds::SideTiles:
+      ExpectPicture(path, 320, 1024);
+      break;
+    case Holds::Screen:
+      ExpectPicture(path, 480, 360);
+      break;
     case Holds::Strip: {
       clsResEffect e;
       ASSERT_TRUE(e.InputFile(header.string()));
@@ -264,7 +289,9 @@ void ExpectCompanion(const fs::path& header, int number, Holds holds) {
       EXPECT_GT(wave->DurationMs(), 50u);
       break;
     }
-    case Holds::Midi: EXPECT_EQ(bytes.substr(0, 4), "MThd"); break;
+    case Holds::Midi:
+      EXPECT_EQ(bytes.substr(0, 4), "MThd");
+      break;
     case Holds::Movie: {
       EXPECT_EQ(bytes.substr(0, 4), "RIFF");
       EXPECT_EQ(bytes.substr(8, 4), "AVI ");
@@ -298,7 +325,8 @@ TEST_F(SampleScenario, TheDefaultSetHasSomethingInEveryResourceList) {
   for (const char* ext : {"stb", "sta", "stp", "atm", "unt", "job", "stg", "efc", "wpn", "clt", "ius", "iky", "mus",
                           "sde", "stm", "ssb"}) {
     int found = 0;
-    for (const auto& entry : fs::directory_iterator(DefaultSet())) found += entry.path().extension() == "." + std::string(ext);
+    for (const auto& entry : fs::directory_iterator(DefaultSet()))
+      found += entry.path().extension() == "." + std::string(ext);
     EXPECT_GE(found, 1) << ext;
   }
   for (const char* table : {"Original.gvp", "gorvstry.gpr", "gorvstrg.gpr", "gorvpl1.gorv", "gorvpl2.gorv",
@@ -312,9 +340,8 @@ TEST_F(SampleScenario, EveryNamedFileIsInItsFolderWithItsCompanions) {
     std::string folder, projectFile;
     bool symbols;  // scene symbols belong to projects; a published scenario has none
   };
-  const std::vector<Case> cases = {{DefaultSet(), "Original.gvp", true},
-                                   {Project(), "DawnBlade.gvp", true},
-                                   {Scenario(), "DawnBlade.gvs", false}};
+  const std::vector<Case> cases = {
+      {DefaultSet(), "Original.gvp", true}, {Project(), "DawnBlade.gvp", true}, {Scenario(), "DawnBlade.gvs", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.folder);
     std::vector<Named> named = NamedFiles(c.folder, c.projectFile, c.symbols);
