@@ -494,7 +494,10 @@ TEST_F(SampleScenario, TheListsNameTheScenarioAndTheProjectAndTheSettingsStayUnt
     EXPECT_TRUE(fs::exists(list.History(31))) << file;
     for (int e = 0; e < 31; ++e) EXPECT_FALSE(list.HistoryUse(e)) << file << " entry " << e;
   }
-  EXPECT_EQ(SettingsFileBytes(), settingsBefore_);
+  // Nothing in this test binary writes settings, so a settings file at all
+  // means the tool wrote one.
+  EXPECT_EQ(settingsBefore_, "(none)");
+  EXPECT_EQ(SettingsFileBytes(), "(none)");
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
