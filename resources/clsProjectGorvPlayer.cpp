@@ -589,7 +589,11 @@ void clsProjectGorvPlayer::LoadMembers(const std::string& aScenarioFolder, const
     unit.SetTempFilePath(inScenario ? *inScenario + ".r1" : "");
     for (std::int16_t n = 1; n <= kClassSlots; ++n) {
       const auto classPath = Existing(aScenarioFolder, unit.JobCarryJOB(n), "job");
-      if (classPath && unit.ResJob(n).InputFile(*classPath)) unit.ResJob(n).SetJobExp(unit.JobSaveExp(n));
+      if (!classPath) continue;
+      // The experience is taken even when the class file cannot be read (its
+      // reader has said so): the next save copies it back into the unit file.
+      unit.ResJob(n).InputFile(*classPath);
+      unit.ResJob(n).SetJobExp(unit.JobSaveExp(n));
     }
   }
 }

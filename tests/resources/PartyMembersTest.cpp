@@ -137,6 +137,29 @@ TEST(PartyMembers, ASavedSlotLoadsBackWithItsClassExperience) {
   EXPECT_TRUE(s.Messages().empty());
 }
 
+TEST(PartyMembers, AClassFileThatCannotBeReadKeepsItsExperienceThroughASave) {
+  Scenario s;
+  clsResUnit hero = s.Unit("hero.unt", "Hero", {"fighter", "mage"});
+  s.Job("fighter.job", "Fighter");
+  s.dir.Write("scenario/mage.job", "damaged");  // there, but not a class record
+  hero.SetJobSaveExp(1, 345);
+  hero.SetJobSaveExp(2, 678);
+  ASSERT_TRUE(hero.OutputFile(s.InSlot("P1U1.unt")));
+
+  clsProjectGorvPlayer p;
+  p.SetMemberUnit(1, "hero");
+  p.LoadMembers(s.folder, s.slot);
+  EXPECT_EQ(p.ResUnit(1).ResJob(1).JobExp(), 345);
+  EXPECT_EQ(p.ResUnit(1).ResJob(2).JobExp(), 678);
+  EXPECT_EQ(s.Messages().size(), 1u);  // the class's reader told of the damaged file
+
+  ASSERT_TRUE(p.SaveMembers(s.folder, s.slot));
+  clsResUnit saved;
+  ASSERT_TRUE(saved.InputFile(s.InSlot("P1U1.unt")));
+  EXPECT_EQ(saved.JobSaveExp(1), 345);
+  EXPECT_EQ(saved.JobSaveExp(2), 678);
+}
+
 TEST(PartyMembers, SavingRemovesTheUnitFilesOfMembersItNoLongerWrites) {
   Scenario s;
   s.Unit("hero.unt", "Hero");
