@@ -24,18 +24,20 @@ std::optional<std::string> ExistingFileIn(const std::string& folder, const std::
   return path;
 }
 
-// Plays the page's voice, to its end when `wait`. False when there is no
-// voice to play (missing or unreadable sound resource).
+// Plays the page's voice, to its end when `wait`. False when the voice file
+// is not there. A sound resource that cannot be read has said why; its page
+// keeps the voice's lead-in and is still a page with a voice, with nothing
+// to hear.
 bool PlayVoice(const std::string& folder, const std::string& voice, bool wait, PictureBox& background) {
   auto path = ExistingFileIn(folder, AddFileExtension(voice, ResourceExtension(ResourceKind::Sound)));
   if (!path) return false;
   clsResMusic sound;
-  if (!sound.InputFile(*path)) return false;
+  const bool readable = sound.InputFile(*path);
   StopWave();
   WaitMilliseconds(kVoiceLeadIn);
   background.setCursor(Qt::WaitCursor);
   background.Refresh();
-  PlayWave(sound.TempFilePath(), wait, false);
+  if (readable) PlayWave(sound.TempFilePath(), wait, false);
   background.unsetCursor();
   background.Refresh();
   return true;

@@ -131,6 +131,7 @@ TEST(PictureStageDrawing, PagesDecideTheirVoiceTheirClickAndTheirWindow) {
     bool next, shown;
     std::vector<int> plays;  // flags of the wave calls: a stop, then the voice
     std::uint64_t waited;
+    std::size_t messages = 0;
   };
   const int stop = snd::NoDefault, sync = snd::NoDefault | snd::Sync, async = snd::NoDefault | snd::Async;
   // Window 50, frame passes 100, 25 a character; 1,000 before a voice.
@@ -142,12 +143,17 @@ TEST(PictureStageDrawing, PagesDecideTheirVoiceTheirClickAndTheirWindow) {
       {"text whose voice is missing", "abc", "gone", true, true, {}, 150 + 75},
       {"text whose voice lies outside the folder", "abc", "../outside", true, true, {}, 150 + 75},
       {"text alone", "ab;c", "", false, true, {}, 150 + 75},
+      // The sound resource is there but cut short: its message, the lead-in,
+      // nothing heard, and the page is still one with a voice.
+      {"text whose voice cannot be read", "abc", "broken", false, true, {stop}, 1000 + 150 + 75, 1},
+      {"a voice alone that cannot be read", "", "broken", true, false, {stop}, 1000, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StageScreen s;
     s.AddVoice(s.scenario(), "hello");
     s.AddVoice(s.root.path(), "outside");
+    s.root.Write("scenario/broken.sde", "GOR");
     RecordingWavePlayer waves;
     s.stage.CurrentPage = 7;
     s.stage.SetPageText(7, c.text);
@@ -163,7 +169,7 @@ TEST(PictureStageDrawing, PagesDecideTheirVoiceTheirClickAndTheirWindow) {
       EXPECT_EQ(waves.calls()[1].path, s.scenario() + "/hello.sde.r1");
     }
     EXPECT_EQ(s.clock.clock().IdleTotal(), c.waited);
-    EXPECT_TRUE(s.dialogs.Messages().empty());
+    EXPECT_EQ(s.dialogs.Messages().size(), c.messages);
   }
 }
 
