@@ -20,6 +20,7 @@ std::string RunError::DescriptionOf(int number) {
     case err::PermissionDenied: return "Permission denied";
     case err::PathFileAccess: return "Path/File access error";
     case err::PathNotFound: return "Path not found";
+    case err::ObjectNotSet: return "Object variable or With block variable not set";
     case err::BadFormat: return "Invalid picture";
     default: return "Application-defined or object-defined error";
   }

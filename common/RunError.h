@@ -9,7 +9,7 @@ namespace gv {
 namespace err {
 constexpr int InvalidCall = 5, Overflow = 6, Subscript = 9, BadFileName = 52, FileNotFound = 53,
               InputPastEnd = 62, PermissionDenied = 70, PathFileAccess = 75, PathNotFound = 76,
-              BadFormat = 481;
+              ObjectNotSet = 91, BadFormat = 481;
 }  // namespace err
 
 class RunError : public std::runtime_error {

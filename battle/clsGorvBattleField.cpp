@@ -1,0 +1,504 @@
+#include "battle/clsGorvBattleField.h"
+
+#include <cstdlib>
+
+#include "battle/FieldCells.h"
+#include "battle/UnitMarks.h"
+#include "common/Arith.h"
+#include "common/Functions.h"
+#include "common/RunError.h"
+#include "platform/Clock.h"
+
+namespace gv {
+
+// --- Objects of the field.
+
+clsPictureFunctions& clsGorvBattleField::cPicBG() {
+  if (!picBG_) picBG_ = std::make_shared<clsPictureFunctions>();
+  return *picBG_;
+}
+
+clsResEffect& clsGorvBattleField::cEffect(std::int16_t Index) {
+  CheckIndex(Index, 0, 2);
+  auto& slot = effects_[static_cast<std::size_t>(Index)];
+  if (!slot) slot = std::make_shared<clsResEffect>();
+  return *slot;
+}
+
+void clsGorvBattleField::SetcEffect(std::int16_t Index, std::shared_ptr<clsResEffect> value) {
+  CheckIndex(Index, 0, 2);
+  effects_[static_cast<std::size_t>(Index)] = std::move(value);
+}
+
+std::string clsGorvBattleField::CommandTitle(std::int16_t Index) const {
+  CheckIndex(Index, 1, 9);
+  return TrimFixedString(commandTitle_[static_cast<std::size_t>(Index - 1)]);
+}
+
+void clsGorvBattleField::SetCommandTitle(std::int16_t Index, const std::string& aTitle) {
+  CheckIndex(Index, 1, 9);
+  commandTitle_[static_cast<std::size_t>(Index - 1)] = aTitle;
+}
+
+std::string clsGorvBattleField::CommandToolTip(std::int16_t Index) const {
+  CheckIndex(Index, 1, 9);
+  return TrimFixedString(commandToolTip_[static_cast<std::size_t>(Index - 1)]);
+}
+
+void clsGorvBattleField::SetCommandToolTip(std::int16_t Index, const std::string& aToolTip) {
+  CheckIndex(Index, 1, 9);
+  commandToolTip_[static_cast<std::size_t>(Index - 1)] = aToolTip;
+}
+
+// --- The view.
+
+void clsGorvBattleField::FieldCenter(std::int16_t& aPosX, std::int16_t& aPosY, bool aIsDesign, bool aSpotInvisible) {
+  const std::int16_t lastX = file_.FieldCellsX() - 1, lastY = file_.FieldCellsY() - 1;
+  if (aPosX < 0 && aIsDesign) aPosX = 0;
+  if (aPosX > lastX) aPosX = lastX;
+  if (aPosY < 0 && aIsDesign) aPosY = 0;
+  if (aPosY > lastY) aPosY = lastY;
+  CenterPosX = aPosX;
+  CenterPosY = aPosY;
+  SetLabel2Value(std::to_string(aPosX) + "," + std::to_string(aPosY));
+  ReDrawField(aIsDesign, aSpotInvisible, 0, 0, 0, 0);
+}
+
+void clsGorvBattleField::FieldCenterWalkToUnit(std::int16_t aUnitFNumber16, std::int32_t aCustomWalkInterval) {
+  const std::int32_t wait = aCustomWalkInterval != 0 ? aCustomWalkInterval : Host().ViewWalkInterval();
+  std::int16_t x, y;
+  UnitCell(aUnitFNumber16, x, y);
+  FieldCenterWalk(x, y, wait, false);
+}
+
+void clsGorvBattleField::FieldCenterWalk(std::int16_t newPosX, std::int16_t newPosY, std::int32_t aWait,
+                                         bool aIsDesign) {
+  const std::int16_t sx = newPosX >= CenterPosX ? 1 : -1, sy = newPosY >= CenterPosY ? 1 : -1;
+  std::int16_t nx = CheckedInt16(std::abs(std::int32_t{newPosX} - CenterPosX));
+  std::int16_t ny = CheckedInt16(std::abs(std::int32_t{newPosY} - CenterPosY));
+  std::int16_t px = CenterPosX, py = CenterPosY;
+  for (int i = 0; i < 101; ++i) {
+    const std::uint32_t t = GetClock().Now();
+    if (nx > 0) {
+      --nx;
+      px = CheckedInt16(std::int32_t{px} + sx);
+    }
+    if (ny > 0) {
+      --ny;
+      py = CheckedInt16(std::int32_t{py} + sy);
+    }
+    // The centre keeps to the map as FieldCenter corrects it, step by step.
+    FieldCenter(px, py, aIsDesign, false);
+    if (nx == 0 && ny == 0) return;
+    WaitSince(aWait, t);
+  }
+}
+
+namespace {
+
+// The screen row under a point: rows are 16 pixels high, centred 8 lower.
+std::int32_t ScreenRow(float Y) { return CInt16(Y + 8.0f) / 16; }
+
+// The screen column: 64 pixels wide, every odd row shifted 32 to the right.
+std::int32_t ScreenColumn(float X, std::int32_t row) { return CInt16(X + 48.0f - 32.0f * (row % 2)) / 64; }
+
+}  // namespace
+
+std::int16_t clsGorvBattleField::GetCursorPositionX(float X, float Y, std::int16_t) const {
+  const std::int32_t r = ScreenRow(Y), c = ScreenColumn(X, r);
+  return CheckedInt16(CenterPosX - 8 + c + (r + 1) / 2 - 1);
+}
+
+std::int16_t clsGorvBattleField::GetCursorPositionY(float X, float Y, std::int16_t) const {
+  const std::int32_t r = ScreenRow(Y), c = ScreenColumn(X, r);
+  return CheckedInt16(CenterPosY - c + r / 2 - 1);
+}
+
+void clsGorvBattleField::AddFrameCount() {
+  FrameCount = static_cast<std::int16_t>(FrameCount + 1);
+  if (FrameCount == 4) FrameCount = 0;
+}
+
+std::int32_t clsGorvBattleField::ReDrawField(bool aIsDesign, bool aSpotInvisible, std::int16_t aLittleStep,
+                                             std::int16_t aLR, std::int16_t aPoseIndex,
+                                             std::int16_t aPoseUnitNumber16) {
+  if (!renderer_) return 0;
+  return renderer_->Draw(*this, {aIsDesign, aSpotInvisible, aLittleStep, aLR, aPoseIndex, aPoseUnitNumber16});
+}
+
+// The player shows none of these; a failing control must not stop the battle.
+void clsGorvBattleField::SetProgressBarValue(std::int32_t aValue) {
+  try {
+    if (vPgbControl) vPgbControl(static_cast<float>(aValue));
+  } catch (...) {
+  }
+}
+
+void clsGorvBattleField::SetLabelValue(const std::string& aValue) {
+  try {
+    if (vLblControl) vLblControl(aValue);
+  } catch (...) {
+  }
+}
+
+void clsGorvBattleField::SetLabel2Value(const std::string& aValue) {
+  try {
+    if (vLblControl2) vLblControl2(aValue);
+  } catch (...) {
+  }
+}
+
+// --- Units on the field.
+
+void clsGorvBattleField::DeleteFieldUnitAll() {
+  for (std::int16_t player = 1; player <= 2; ++player) {
+    clsProjectGorvPlayer& party = Party(player);
+    for (std::int16_t slot = 1; slot <= clsProjectGorvPlayer::FormationSlots; ++slot)
+      if (party.TeamFormation(slot) == 0 || slot > clsProjectGorvPlayer::BattleSlots)
+        RemoveUnitMark(file_, FieldUnitNumberOf(player, slot));
+  }
+}
+
+void clsGorvBattleField::DeleteFieldUnit(std::int16_t aUnitFNumber16) { RemoveUnitMark(file_, aUnitFNumber16); }
+
+std::int16_t clsGorvBattleField::GetUnitDirection(std::int16_t aUnitFNumber16) {
+  std::int16_t x, y;
+  UnitCell(aUnitFNumber16, x, y);
+  if (x < 0 || y < 0) return -1;
+  return file_.FieldUnitDirection(x, y);
+}
+
+bool clsGorvBattleField::GetUnitPosition(std::int16_t aPlayerNumber, std::int16_t aFormationNumber,
+                                         std::int16_t& aResultX, std::int16_t& aResultY, bool aFullSearch) {
+  aResultX = -1;
+  aResultY = -1;
+  if (aPlayerNumber != 1 && aPlayerNumber != 2) return true;
+  if (aFormationNumber < 1) return true;
+  FindUnitMark(file_, FieldUnitNumberOf(aPlayerNumber, aFormationNumber), aFullSearch, aResultX, aResultY);
+  return true;
+}
+
+bool clsGorvBattleField::SetUnitPosition(std::int16_t aPlayerNumber, std::int16_t aFormationNumber, std::uint8_t aNewX,
+                                         std::uint8_t aNewY) {
+  if ((aPlayerNumber == 1 || aPlayerNumber == 2) && aFormationNumber >= 1)
+    PlaceUnitMark(file_, FieldUnitNumberOf(aPlayerNumber, aFormationNumber), aNewX, aNewY);
+  return true;
+}
+
+bool clsGorvBattleField::SetUnitDirection(std::int16_t aPlayerNumber, std::int16_t aFormationNumber,
+                                          std::uint8_t aDirection, bool aTrueDirection) {
+  if ((aPlayerNumber == 1 || aPlayerNumber == 2) && aFormationNumber >= 1)
+    TurnUnitMark(file_, FieldUnitNumberOf(aPlayerNumber, aFormationNumber),
+                 aTrueDirection ? aDirection : FacingOfStep(aDirection));
+  return true;
+}
+
+std::int16_t clsGorvBattleField::GetUnitFormation(std::int16_t aPlayerNumber, std::int16_t aUnitNumber) {
+  // Member 0 is no member, and must not be found in an empty slot.
+  if ((aPlayerNumber != 1 && aPlayerNumber != 2) || aUnitNumber == 0) return 0;
+  const clsProjectGorvPlayer& party = Party(aPlayerNumber);
+  for (std::int16_t slot = 1; slot <= clsProjectGorvPlayer::FormationSlots; ++slot)
+    if (party.TeamFormation(slot) == aUnitNumber) return slot;
+  return 0;
+}
+
+std::int32_t clsGorvBattleField::GetBestDirection(std::uint8_t vUnitPosX, std::uint8_t vUnitPosY,
+                                                  std::uint8_t vTargetPosX, std::uint8_t vTargetPosY) {
+  const std::int32_t dx = vUnitPosX - vTargetPosX, dy = vUnitPosY - vTargetPosY;
+  if (std::abs(dx) > std::abs(dy)) return dx < 0 ? 1 : 3;
+  return dy < 0 ? 0 : 2;
+}
+
+// --- An action's reach.
+
+void clsGorvBattleField::FieldCellTopClear() { Ranges().ClearMarks(); }
+
+clsGorvBattleField::ActionReach clsGorvBattleField::ReachOf(const clsResUnit& unit, std::int16_t aSelectedAbilityNumber,
+                                                            bool aIsItem) {
+  ActionReach reach;
+  if (aIsItem) {
+    const clsResUsableItem& item = unit.ResEquipItem(aSelectedAbilityNumber);
+    reach.range = item.ItemRange();
+    reach.height = item.ItemHeight();
+    reach.extent = item.ItemExtent();
+    reach.straight = 1;  // items always fly straight
+    return reach;
+  }
+  const clsResJob& job = unit.ResJob(unit.UnitSelectedJOB());
+  reach.range = job.AbilityRange(aSelectedAbilityNumber);
+  reach.height = job.AbilityHeight(aSelectedAbilityNumber);
+  reach.extent = job.AbilityExtent(aSelectedAbilityNumber);
+  reach.straight = job.AbilityStraight(aSelectedAbilityNumber);
+  const std::int16_t force = job.AbilityForceType(aSelectedAbilityNumber);
+  if (force >= 11 && force <= 15) reach.hand = 1;
+  if (force >= 16 && force <= 20) reach.hand = 2;
+  return reach;
+}
+
+bool clsGorvBattleField::FieldSetAttackableCell(std::int16_t aUnitFNumber16, std::int16_t aSelectedAbilityNumber,
+                                                bool aIsItem) {
+  FieldCellTopClear();
+  const FieldUnitSlot who = SplitFieldUnitNumber(aUnitFNumber16);
+  const clsResUnit& unit = UnitOf(who);
+  std::int16_t x, y;
+  GetUnitPosition(who.player, who.slot, x, y, false);
+  if (x < 0 || y < 0) return false;
+  ActionReach reach = ReachOf(unit, aSelectedAbilityNumber, aIsItem);
+  if (reach.hand != 0) {
+    const clsResWeapon& weapon = unit.ResEquipWeapon(reach.hand);
+    reach.range = CheckedInt16(std::int32_t{reach.range} + weapon.WeaponRange());
+    reach.height = CheckedInt16(std::int32_t{reach.height} + weapon.WeaponHeight());
+  }
+  Ranges().MarkRange(x, y, reach.range, reach.height, reach.straight);
+  return true;
+}
+
+bool clsGorvBattleField::FieldSetExtentCell(std::int16_t aUnitFNumber16, std::int16_t aSelectedAbilityNumber,
+                                            std::int16_t aTargetX, std::int16_t aTargetY, bool aIsItem) {
+  if (!FieldSetAttackableCell(aUnitFNumber16, aSelectedAbilityNumber, aIsItem)) return false;
+  // The battle screen clears its choice with the target (-1, -1): the range alone.
+  if (aTargetX < 0 || aTargetY < 0) return true;
+  const FieldUnitSlot who = SplitFieldUnitNumber(aUnitFNumber16);
+  const clsResUnit& unit = UnitOf(who);
+  std::int16_t x, y;
+  GetUnitPosition(who.player, who.slot, x, y, false);
+  ActionReach reach = ReachOf(unit, aSelectedAbilityNumber, aIsItem);
+  if (reach.hand != 0) {
+    // A weapon strikes the one cell it reaches, within its own height.
+    reach.height = unit.ResEquipWeapon(reach.hand).WeaponHeight();
+    reach.extent = 0;
+  }
+  Ranges().MarkStruck(x, y, aTargetX, aTargetY, reach.range, reach.extent, reach.height, reach.straight);
+  return true;
+}
+
+// --- Walking.
+
+bool clsGorvBattleField::FieldSetWalkableCell(std::int16_t aUnitFNumber16, bool aNoRedraw, bool aEnabledUnit,
+                                              std::uint8_t aMaxFar) {
+  FieldCellTopClear();
+  const FieldUnitSlot who = SplitFieldUnitNumber(aUnitFNumber16);
+  const clsResUnit& unit = UnitOf(who);
+  std::int16_t move = CheckedByte(unit.UnitNowMove());
+  const std::int16_t jump = CheckedByte(unit.UnitNowJump());
+  std::int16_t x, y;
+  GetUnitPosition(who.player, who.slot, x, y, false);
+  if (x < 0 || y < 0) return false;
+  if (aMaxFar != 0) move = aMaxFar;
+  Ranges().MarkWalkable(x, y, move, jump, aEnabledUnit, [&] {
+    if (!aNoRedraw) ReDrawField(false, false, 0, 0, 0, 0);
+  });
+  return true;
+}
+
+bool clsGorvBattleField::FieldSetWalkRoot(std::int16_t aUnitFNumber16, std::uint8_t aUnitEndX, std::uint8_t aUnitEndY) {
+  const std::int16_t jump = CheckedByte(UnitOf(SplitFieldUnitNumber(aUnitFNumber16)).UnitNowJump());
+  return Ranges().MarkRoute(aUnitEndX, aUnitEndY, jump);
+}
+
+bool clsGorvBattleField::FieldUnitWalk(std::int16_t aUnitFNumber16, std::uint8_t aUnitEndX, std::uint8_t aUnitEndY,
+                                       std::int16_t aLastDirection, bool aTrueDirection) {
+  const FieldUnitSlot who = SplitFieldUnitNumber(aUnitFNumber16);
+  const std::int16_t jump = CheckedByte(UnitOf(who).UnitNowJump());
+  std::int16_t x, y;
+  GetUnitPosition(who.player, who.slot, x, y, false);
+  if (x < 0 || y < 0) return false;
+  const std::int16_t steps = grid_.Step(aUnitEndX, aUnitEndY);
+  const std::int16_t viewWait = Host().ViewWalkInterval();
+  FieldCenterWalk(x, y, viewWait, false);
+  for (std::int16_t g = 1; g <= steps; ++g) {
+    // The view follows a long walk once, half way.
+    if (g == (steps + 1) / 2 && steps > 5) FieldCenterWalk(x, y, viewWait, false);
+    const std::int16_t d = Ranges().StepAlongRoute(x, y, jump);
+    if (d < 0) continue;
+    x = static_cast<std::int16_t>(x + kStepX[d]);
+    y = static_cast<std::int16_t>(y + kStepY[d]);
+    FieldUnitStepDraw(aUnitFNumber16, x, y, d);
+  }
+  SetUnitDirection(who.player, who.slot, CheckedByte(aLastDirection), aTrueDirection);
+  FieldCenterWalk(x, y, 0, false);
+  return false;
+}
+
+void clsGorvBattleField::StepFrame(std::int16_t aLittleStep, std::int16_t aLR, std::int32_t interval) {
+  const std::uint32_t t = GetClock().Now();
+  AddFrameCount();
+  ReDrawField(false, false, aLittleStep, aLR, 0, 0);
+  WaitSince(interval, t);
+}
+
+bool clsGorvBattleField::FieldUnitStepDraw(std::int16_t aUnitFNumber16, std::int16_t aUnitNextX,
+                                           std::int16_t aUnitNextY, std::int16_t aDirection) {
+  const std::uint8_t nextX = CheckedByte(aUnitNextX), nextY = CheckedByte(aUnitNextY);
+  const std::uint8_t direction = CheckedByte(aDirection);
+  const std::int32_t interval = Host().StepInterval();
+  const FieldUnitSlot who = SplitFieldUnitNumber(aUnitFNumber16);
+  SetUnitDirection(who.player, who.slot, direction, false);
+  // Toward -x or -y the unit leaves its cell in the frames before the move,
+  // toward +x or +y it arrives in the frames after it.
+  if (direction == 1 || direction == 3)
+    for (std::int16_t s = 3; s >= 1; --s) StepFrame(s, direction == 1 ? 1 : 2, interval);
+  SetUnitPosition(who.player, who.slot, nextX, nextY);
+  SetUnitDirection(who.player, who.slot, direction, false);
+  if (direction == 0 || direction == 2)
+    for (std::int16_t s = 1; s <= 3; ++s) StepFrame(s, direction == 0 ? 1 : 2, interval);
+  AddFrameCount();
+  const std::uint32_t t = GetClock().Now();
+  ReDrawField(false, false, 0, 0, 0, 0);
+  WaitSince(interval, t);
+  return false;
+}
+
+bool clsGorvBattleField::FieldInner(std::int16_t aUnitFNumber16) {
+  std::int16_t x, y;
+  UnitCell(aUnitFNumber16, x, y);
+  return x != -1 && y != -1 && HasMarkedNeighbour(file_, x, y);
+}
+
+// --- Queries for the computer side.
+
+std::int16_t clsGorvBattleField::FieldGetEnemyNumber(std::int16_t aUnitFNumber16, std::int16_t aTargetType,
+                                                     std::uint8_t aRange, std::uint8_t aHeight, std::uint8_t,
+                                                     std::uint8_t aStraight, std::int16_t& aResultX,
+                                                     std::int16_t& aResultY) {
+  std::int16_t ux, uy;
+  UnitCell(aUnitFNumber16, ux, uy);
+  const auto enemies = SideUnits(OtherPlayer(FieldSideOf(aUnitFNumber16)), clsProjectGorvPlayer::BattleSlots);
+  return Targets().ChooseEnemy(aUnitFNumber16, ux, uy, aTargetType, aRange, aHeight, aStraight, enemies, aResultX,
+                               aResultY);
+}
+
+std::int16_t clsGorvBattleField::FieldGetFriendNumber(std::int16_t aUnitFNumber16, std::int16_t aTargetType,
+                                                      std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t,
+                                                      std::int16_t& aResultX, std::int16_t& aResultY) {
+  const auto friends = SideUnits(FieldSideOf(aUnitFNumber16), clsProjectGorvPlayer::FormationSlots);
+  return Targets().ChooseFriend(aTargetType, friends, aResultX, aResultY);
+}
+
+std::int16_t clsGorvBattleField::FieldGetAttackableFriendNumber(std::int16_t aUnitFNumber16, std::int16_t aTargetType,
+                                                                std::uint8_t aRange, std::uint8_t, std::uint8_t aHeight,
+                                                                std::uint8_t, std::uint8_t aStraight,
+                                                                std::int16_t& aResultX, std::int16_t& aResultY) {
+  std::int16_t ux, uy;
+  UnitCell(aUnitFNumber16, ux, uy);
+  if (ux < 0 || uy < 0) return 0;
+  const auto friends = SideUnits(FieldSideOf(aUnitFNumber16), clsProjectGorvPlayer::FormationSlots);
+  return Targets().ChooseFriendInReach(aUnitFNumber16, ux, uy, aTargetType, aRange, aHeight, aStraight, friends,
+                                       aResultX, aResultY);
+}
+
+std::int16_t clsGorvBattleField::FieldGetAttackableEnemyNumber(std::int16_t aUnitFNumber16, std::int16_t aTargetType,
+                                                               std::uint8_t aRange, std::uint8_t aExtent,
+                                                               std::uint8_t aHeight, std::uint8_t,
+                                                               std::uint8_t aStraight, std::int16_t& aResultX,
+                                                               std::int16_t& aResultY) {
+  std::int16_t ux, uy;
+  UnitCell(aUnitFNumber16, ux, uy);
+  if (ux < 0 || uy < 0) return 0;
+  const auto enemies = SideUnits(OtherPlayer(FieldSideOf(aUnitFNumber16)), clsProjectGorvPlayer::FormationSlots);
+  return Targets().ChooseEnemyInReach(aUnitFNumber16, ux, uy, aTargetType, aRange, aExtent, aHeight, aStraight, enemies,
+                                      aResultX, aResultY);
+}
+
+bool clsGorvBattleField::FieldGetNearPosition(std::int16_t aUnitFNumber16, std::int16_t aTargetFNumber16,
+                                              std::uint8_t aRange, std::uint8_t aStraight, std::uint8_t,
+                                              std::uint8_t aHeight, std::uint8_t aNotEnemy, std::uint8_t aNotUs,
+                                              std::int16_t& aResultPosX, std::int16_t& aResultPosY, std::int16_t,
+                                              std::int16_t aFixedTargetPosX, std::int16_t aFixedTargetPosY) {
+  std::int16_t ux, uy, tx = -1, ty = -1;
+  UnitCell(aUnitFNumber16, ux, uy);
+  if (aTargetFNumber16 == kBaseMarker1 || aTargetFNumber16 == kBaseMarker2) {
+    ForEachFieldCell(file_, [&](std::int16_t x, std::int16_t y) {
+      if (file_.FieldUnitIndex(x, y) != aTargetFNumber16) return;
+      tx = x;
+      ty = y;
+    });
+  } else {
+    UnitCell(aTargetFNumber16, tx, ty);
+  }
+  if (aFixedTargetPosX != 0) tx = aFixedTargetPosX;
+  if (aFixedTargetPosY != 0) ty = aFixedTargetPosY;
+  Targets().NearPosition(aUnitFNumber16, ux, uy, tx, ty, aRange, aStraight, aHeight, aNotEnemy, aNotUs, aResultPosX,
+                         aResultPosY);
+  return true;
+}
+
+bool clsGorvBattleField::FieldGetFarRootPosition(std::uint8_t aUserPosX, std::uint8_t aUserPosY, std::uint8_t aMove,
+                                                 std::uint8_t aJump, std::int16_t& aResultPosX,
+                                                 std::int16_t& aResultPosY) {
+  Targets().FarRootPosition(aUserPosX, aUserPosY, aMove, aJump, aResultPosX, aResultPosY);
+  return true;
+}
+
+bool clsGorvBattleField::FieldGetSafePosition(std::int16_t aUnitFNumber16, std::int16_t& aResultPosX,
+                                              std::int16_t& aResultPosY) {
+  const std::int16_t other = OtherPlayer(FieldSideOf(aUnitFNumber16));
+  std::vector<std::pair<std::int16_t, std::int16_t>> enemyCells;
+  for (std::int16_t slot = 1; slot <= clsProjectGorvPlayer::FormationSlots; ++slot) {
+    std::int16_t x, y;
+    GetUnitPosition(other, slot, x, y, false);
+    enemyCells.emplace_back(x, y);
+  }
+  Targets().SafePosition(enemyCells, aResultPosX, aResultPosY);
+  return true;
+}
+
+bool clsGorvBattleField::FieldGetFirstTarget(std::int16_t aUserPosX, std::int16_t aUserPosY, std::int16_t aTargetPosX,
+                                             std::int16_t aTargetPosY, std::int16_t aRange, std::int16_t,
+                                             std::int16_t& aResultPosX, std::int16_t& aResultPosY) {
+  Targets().FirstTarget(aUserPosX, aUserPosY, aTargetPosX, aTargetPosY, aRange, aResultPosX, aResultPosY);
+  return true;
+}
+
+bool clsGorvBattleField::FieldCheckStraightLine(std::int16_t aUnitFNumber16, std::uint8_t aX1, std::uint8_t aY1,
+                                                std::uint8_t aX2, std::uint8_t aY2, std::uint8_t aRange, std::uint8_t,
+                                                std::uint8_t aHeight, std::uint8_t aCheckEnemy, std::uint8_t aCheckUs,
+                                                std::uint8_t aCheckObject) {
+  return Targets().CheckStraightLine(aUnitFNumber16, aX1, aY1, aX2, aY2, aRange, aHeight, aCheckEnemy, aCheckUs,
+                                     aCheckObject);
+}
+
+// --- Reaching the units.
+
+BattleFieldHost& clsGorvBattleField::Host() const {
+  if (!vForm) throw RunError(err::ObjectNotSet);
+  return *vForm;
+}
+
+clsProjectGorvPlayer& clsGorvBattleField::Party(std::int16_t aPlayerNumber) const {
+  return aPlayerNumber == 1 ? Host().cP1() : Host().cP2();
+}
+
+clsResUnit& clsGorvBattleField::UnitOf(FieldUnitSlot unit) const {
+  clsProjectGorvPlayer& party = Party(unit.player);
+  return party.ResUnit(party.TeamFormation(unit.slot));
+}
+
+void clsGorvBattleField::UnitCell(std::int16_t aUnitFNumber16, std::int16_t& x, std::int16_t& y) {
+  const FieldUnitSlot who = SplitFieldUnitNumber(aUnitFNumber16);
+  GetUnitPosition(who.player, who.slot, x, y, false);
+}
+
+std::vector<FieldSideUnit> clsGorvBattleField::SideUnits(std::int16_t aPlayerNumber, std::int16_t slots) {
+  std::vector<FieldSideUnit> units;
+  clsProjectGorvPlayer& party = Party(aPlayerNumber);
+  for (std::int16_t slot = 1; slot <= slots; ++slot) {
+    FieldSideUnit u;
+    GetUnitPosition(aPlayerNumber, slot, u.x, u.y, false);
+    if (u.x == -1 || u.y == -1) continue;
+    u.number = FieldUnitNumberOf(aPlayerNumber, slot);
+    const std::int16_t member = party.TeamFormation(slot);
+    u.dead = party.MemberDead(member);
+    const clsResUnit& unit = party.ResUnit(member);
+    u.changeHP = unit.UnitChangeHP();
+    u.changeMP = unit.UnitChangeMP();
+    u.confusion = party.MemberStatusConfusion(member);
+    u.stone = party.MemberStatusStone(member);
+    u.sleep = party.MemberStatusSleep(member);
+    u.poison = party.MemberStatusPoison(member);
+    units.push_back(u);
+  }
+  return units;
+}
+
+}  // namespace gv
