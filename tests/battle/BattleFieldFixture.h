@@ -37,18 +37,25 @@ class TestHost : public gv::BattleFieldHost {
   }
 };
 
-// One redraw as the field asked for it, with what the field held then.
+// One redraw as the field asked for it, with what the field held then:
+// the view, the phase, the clock, and the watched unit's cell and facing.
 struct Shot {
   gv::FieldFrame frame;
   std::int16_t centerX, centerY, frameCount;
   std::uint32_t time;
+  std::int16_t unitX, unitY, facing;
 };
 
 class RecordingRenderer : public gv::FieldRenderer {
  public:
   std::vector<Shot> shots;
+  std::int16_t watch = 0;  // the field unit number whose cell each shot notes
   std::int32_t Draw(gv::clsGorvBattleField& field, const gv::FieldFrame& frame) override {
-    shots.push_back({frame, field.CenterPosX, field.CenterPosY, field.FrameCount, gv::GetClock().Now()});
+    const gv::FieldUnitSlot who = gv::SplitFieldUnitNumber(watch);
+    std::int16_t x, y;
+    field.GetUnitPosition(who.player, who.slot, x, y, false);
+    shots.push_back({frame, field.CenterPosX, field.CenterPosY, field.FrameCount, gv::GetClock().Now(), x, y,
+                     field.GetUnitDirection(watch)});
     return 0;
   }
 };

@@ -54,9 +54,7 @@ TEST(RangeMarking, RangeIsADiamondOrACrossAroundTheUser) {
            {"range 0: the user's cell",
             {0, 9, 0, 0},
             {".......", ".......", ".......", "...2...", ".......", ".......", "......."}},
-           {"range 2",
-            {2, 9, 0, 0},
-            {".......", "...2...", "..222..", ".22222.", "..222..", "...2...", "......."}},
+           {"range 2", {2, 9, 0, 0}, {".......", "...2...", "..222..", ".22222.", "..222..", "...2...", "......."}},
            {"straight keeps to the row and column",
             {2, 9, 0, 1},
             {".......", "...2...", "...2...", ".22222.", "...2...", "...2...", "......."}},
@@ -202,15 +200,15 @@ TEST(RangeMarking, CheckCellOnTheLineFromStartToTarget) {
     bool on;
   };
   for (const Case& c : std::vector<Case>{
-           {3, 2, 3, 3, 3, 0, true},    // between, along a column
-           {3, 0, 3, 3, 3, 0, true},    // the target itself
-           {3, 3, 3, 3, 3, 0, false},   // the start
-           {3, 4, 3, 3, 3, 0, false},   // behind the start
-           {4, 3, 3, 3, 6, 3, true},    // along a row
-           {2, 3, 3, 3, 0, 3, true},    // a row going back
-           {7, 3, 3, 3, 6, 3, false},   // past the target
-           {4, 2, 3, 3, 5, 1, false},   // a diagonal is no line
-           {3, 3, 3, 3, 3, 3, false},   // start and target one cell
+           {3, 2, 3, 3, 3, 0, true},   // between, along a column
+           {3, 0, 3, 3, 3, 0, true},   // the target itself
+           {3, 3, 3, 3, 3, 0, false},  // the start
+           {3, 4, 3, 3, 3, 0, false},  // behind the start
+           {4, 3, 3, 3, 6, 3, true},   // along a row
+           {2, 3, 3, 3, 0, 3, true},   // a row going back
+           {7, 3, 3, 3, 6, 3, false},  // past the target
+           {4, 2, 3, 3, 5, 1, false},  // a diagonal is no line
+           {3, 3, 3, 3, 3, 3, false},  // start and target one cell
        })
     EXPECT_EQ(clsGorvBattleField::CheckCellInProcess(c.cx, c.cy, c.sx, c.sy, c.tx, c.ty), c.on)
         << int(c.cx) << "," << int(c.cy) << " from " << int(c.sx) << "," << int(c.sy) << " to " << int(c.tx) << ","

@@ -46,11 +46,11 @@ TEST(UnitPlacement, PositionIsTheFirstMarkInScanOrderOrNone) {
     Cell expected;
   };
   for (const Case& c : std::vector<Case>{
-           {1, 4, {-1, -1}},   // a slot not on the field
-           {3, 2, {-1, -1}},   // no such player
+           {1, 4, {-1, -1}},  // a slot not on the field
+           {3, 2, {-1, -1}},  // no such player
            {0, 2, {-1, -1}},
-           {1, 0, {-1, -1}},   // slot 0 names no unit, not the first empty cell
-           {1, 11, {1, 2}},    // player 1 reaches every number: the battle screen finds any unit so
+           {1, 0, {-1, -1}},  // slot 0 names no unit, not the first empty cell
+           {1, 11, {1, 2}},   // player 1 reaches every number: the battle screen finds any unit so
        })
     EXPECT_EQ(PositionOf(b.field, c.player, c.slot), c.expected) << c.player << "," << c.slot;
 }
@@ -75,7 +75,7 @@ TEST(UnitPlacement, PlacingMovesTheMarkAndTakesTheCellFromWhoeverStoodThere) {
   EXPECT_EQ(b.map().FieldUnitIndex(1, 0), 0);
   EXPECT_EQ(b.map().FieldUnitIndex(4, 1), 3);
   EXPECT_EQ(PositionOf(b.field, 2, 1), (Cell{-1, -1}));  // pushed off the map, not moved
-  EXPECT_EQ(b.map().FieldUnitDirection(1, 0), 2);         // the facing stays where it was written
+  EXPECT_EQ(b.map().FieldUnitDirection(1, 0), 2);        // the facing stays where it was written
 
   // A cell beyond the field only takes the mark away.
   b.field.SetUnitPosition(1, 3, 5, 0);
