@@ -32,7 +32,7 @@ class TestHost : public gv::BattleFieldHost {
   gv::clsResUnit& Enlist(std::int16_t player, std::int16_t slot, std::int16_t member) {
     gv::clsProjectGorvPlayer& p = Party(player);
     p.SetMemberUnit(member, "u" + std::to_string(member));
-    p.SetTeamFormation(slot, member);
+    if (p.TeamFormation(slot) != member) p.SetTeamFormation(slot, member);  // setting it again would toggle it off
     return p.ResUnit(member);
   }
 };
