@@ -11,10 +11,6 @@
 
 namespace gv {
 
-namespace {
-
-// The Korean fonts of the system's packages, and what the old Windows
-// font names become.
 void EnsureKoreanFonts() {
   static const bool done = [] {
     const QStringList families = QFontDatabase::families();
@@ -32,8 +28,6 @@ void EnsureKoreanFonts() {
   }();
   (void)done;
 }
-
-}  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   EnsureKoreanFonts();

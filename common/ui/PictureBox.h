@@ -16,6 +16,10 @@
 
 namespace gv {
 
+// Registers the Korean fonts of the system's packages and what the old
+// Windows font names become ("GulimChe" the fixed-pitch one); once.
+void EnsureKoreanFonts();
+
 class PictureBox : public QWidget, public PictureCanvas {
   Q_OBJECT
 
