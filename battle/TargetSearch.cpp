@@ -29,6 +29,50 @@ std::int16_t StatusOf(const FieldSideUnit& u, std::int16_t targetType) {
   }
 }
 
+// Enemy types 1 and 2: hurt at least as much as the most hurt so far (the
+// unhurt never count), or as little as the least hurt so far.
+bool MoreOrLessHurt(const FieldSideUnit& e, std::int16_t targetType, std::int16_t& mostHurt, std::int16_t& leastHurt) {
+  if (targetType == 1) {
+    if (e.changeHP == 0 || e.changeHP > mostHurt) return false;
+    mostHurt = e.changeHP;
+    return true;
+  }
+  if (e.changeHP < leastHurt) return false;
+  leastHurt = e.changeHP;
+  return true;
+}
+
+// A friend's need of the type, at least as great as the greatest so far:
+// 1 knocked out most often; among those standing 2 and 7 the most HP or MP
+// lost, 3 to 6 the worst status, 8 any.
+bool InNeed(const FieldSideUnit& f, std::int16_t targetType, std::int16_t& best) {
+  std::int16_t v = 0;
+  bool deeper = false;
+  if (f.dead != 0) {
+    if (targetType != 1) return false;
+    v = f.dead;
+    deeper = v >= best;
+  } else if (targetType == 2 || targetType == 7) {
+    v = targetType == 2 ? f.changeHP : f.changeMP;
+    deeper = v != 0 && v <= best;
+  } else if (targetType >= 3 && targetType <= 6) {
+    v = StatusOf(f, targetType);
+    deeper = v != 0 && v >= best;
+  } else {
+    return targetType == 8;
+  }
+  if (deeper) best = v;
+  return deeper;
+}
+
+// Records the unit chosen, and its cell unless told not to.
+void Choose(const FieldSideUnit& u, bool withCell, std::int16_t& chosen, std::int16_t& rx, std::int16_t& ry) {
+  chosen = u.number;
+  if (!withCell) return;
+  rx = u.x;
+  ry = u.y;
+}
+
 }  // namespace
 
 bool TargetSearch::CheckStraightLine(std::int16_t userNumber, std::uint8_t x1, std::uint8_t y1, std::uint8_t x2,
@@ -101,18 +145,12 @@ std::int16_t TargetSearch::ChooseEnemy(std::int16_t userNumber, std::int16_t ux,
         fewest = std::min(fewest, s);
       }
       if ((take = fewest <= bestSteps)) bestSteps = fewest;
-    } else if (targetType == 1) {
-      if ((take = e.changeHP != 0 && e.changeHP <= mostHurt)) mostHurt = e.changeHP;
-    } else if (targetType == 2) {
-      if ((take = e.changeHP >= leastHurt)) leastHurt = e.changeHP;
+    } else if (targetType == 1 || targetType == 2) {
+      take = MoreOrLessHurt(e, targetType, mostHurt, leastHurt);
     } else {
       take = straight == 0 || e.x == ux || e.y == uy;
     }
-    if (take) {
-      chosen = e.number;
-      rx = e.x;
-      ry = e.y;
-    }
+    if (take) Choose(e, true, chosen, rx, ry);
   }
   return chosen;
 }
@@ -123,26 +161,18 @@ std::int16_t TargetSearch::ChooseFriend(std::int16_t targetType, const std::vect
   for (const FieldSideUnit& f : friends) {
     const bool marked = HasMarkedNeighbour(map_, f.x, f.y);
     const bool toss = CoinToss();
-    if (!marked && !toss) continue;
-    bool take = false;
-    if (f.dead != 0) {
-      if ((take = targetType == 1 && f.dead >= best)) best = f.dead;
-    } else if (targetType == 2 || targetType == 7) {
-      const std::int16_t v = targetType == 2 ? f.changeHP : f.changeMP;
-      if ((take = v != 0 && v <= best)) best = v;
-    } else if (targetType >= 3 && targetType <= 6) {
-      const std::int16_t v = StatusOf(f, targetType);
-      if ((take = v != 0 && v >= best)) best = v;
-    } else {
-      take = targetType == 8;
-    }
-    if (take) {
-      chosen = f.number;
-      rx = f.x;
-      ry = f.y;
-    }
+    if ((marked || toss) && InNeed(f, targetType, best)) Choose(f, true, chosen, rx, ry);
   }
   return chosen;
+}
+
+std::int16_t TargetSearch::ReachDistance(std::int16_t userNumber, std::int16_t ux, std::int16_t uy,
+                                         const FieldSideUnit& u, std::uint8_t range, std::uint8_t height,
+                                         std::uint8_t straight, std::uint8_t checkEnemy) const {
+  if (straight != 0 && !CheckStraightLine(userNumber, CheckedByte(ux), CheckedByte(uy), CheckedByte(u.x),
+                                          CheckedByte(u.y), range, height, checkEnemy, 1, 1))
+    return 255;
+  return CellDistance(ux, uy, u.x, u.y);
 }
 
 std::int16_t TargetSearch::ChooseEnemyInReach(std::int16_t userNumber, std::int16_t ux, std::int16_t uy,
@@ -152,29 +182,16 @@ std::int16_t TargetSearch::ChooseEnemyInReach(std::int16_t userNumber, std::int1
                                               std::int16_t& ry) const {
   std::int16_t chosen = 0, bestDistance = 20, mostHurt = 0, leastHurt = -999;
   for (const FieldSideUnit& e : enemies) {
-    std::int16_t d = CellDistance(ux, uy, e.x, e.y);
-    if (straight != 0 && !CheckStraightLine(userNumber, CheckedByte(ux), CheckedByte(uy), CheckedByte(e.x),
-                                            CheckedByte(e.y), range, height, 0, 1, 1))
-      d = 255;
+    const std::int16_t d = ReachDistance(userNumber, ux, uy, e, range, height, straight, 0);
     // A unit within the extent of the user's own cell would be struck with it.
     if (e.dead != 0 || d <= extent || d > range) continue;
-    bool take = false, writeCell = true;
+    bool take = true;
     if (targetType == 0) {
       if ((take = d < bestDistance)) bestDistance = d;
-    } else if (targetType == 1) {
-      if ((take = e.changeHP != 0 && e.changeHP <= mostHurt)) mostHurt = e.changeHP;
-    } else if (targetType == 2) {
-      if ((take = e.changeHP >= leastHurt)) leastHurt = e.changeHP;
-    } else {
-      take = true;
-      writeCell = false;
+    } else if (targetType == 1 || targetType == 2) {
+      take = MoreOrLessHurt(e, targetType, mostHurt, leastHurt);
     }
-    if (!take) continue;
-    chosen = e.number;
-    if (writeCell) {
-      rx = e.x;
-      ry = e.y;
-    }
+    if (take) Choose(e, targetType >= 0 && targetType <= 2, chosen, rx, ry);
   }
   return chosen;
 }
@@ -185,30 +202,8 @@ std::int16_t TargetSearch::ChooseFriendInReach(std::int16_t userNumber, std::int
                                                std::int16_t& rx, std::int16_t& ry) const {
   std::int16_t chosen = 0, best = 0;
   for (const FieldSideUnit& f : friends) {
-    std::int16_t d = CellDistance(ux, uy, f.x, f.y);
-    if (straight != 0 && !CheckStraightLine(userNumber, CheckedByte(ux), CheckedByte(uy), CheckedByte(f.x),
-                                            CheckedByte(f.y), range, height, 1, 1, 1))
-      d = 255;
-    if (d > range) continue;
-    bool take = false, writeCell = true;
-    if (f.dead != 0) {
-      if ((take = targetType == 1 && f.dead >= best)) best = f.dead;
-    } else if (targetType == 2 || targetType == 7) {
-      const std::int16_t v = targetType == 2 ? f.changeHP : f.changeMP;
-      if ((take = v != 0 && v <= best)) best = v;
-    } else if (targetType >= 3 && targetType <= 6) {
-      const std::int16_t v = StatusOf(f, targetType);
-      if ((take = v != 0 && v >= best)) best = v;
-    } else if (targetType == 8) {
-      take = true;
-      writeCell = false;
-    }
-    if (!take) continue;
-    chosen = f.number;
-    if (writeCell) {
-      rx = f.x;
-      ry = f.y;
-    }
+    if (ReachDistance(userNumber, ux, uy, f, range, height, straight, 1) > range) continue;
+    if (InNeed(f, targetType, best)) Choose(f, targetType != 8, chosen, rx, ry);
   }
   return chosen;
 }

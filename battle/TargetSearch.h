@@ -86,6 +86,13 @@ class TargetSearch {
                     std::int16_t& ry) const;
 
  private:
+  // How far U is from the unit (|dx| + |dy|), or 255 for a straight action
+  // whose line to it is closed by an object, a unit of U's side or, with
+  // `checkEnemy`, one of the other.
+  std::int16_t ReachDistance(std::int16_t userNumber, std::int16_t ux, std::int16_t uy, const FieldSideUnit& u,
+                             std::uint8_t range, std::uint8_t height, std::uint8_t straight,
+                             std::uint8_t checkEnemy) const;
+
   clsResBattleField& map_;
   FieldSearchGrid& grid_;
 };

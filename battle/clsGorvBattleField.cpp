@@ -30,24 +30,30 @@ void clsGorvBattleField::SetcEffect(std::int16_t Index, std::shared_ptr<clsResEf
   effects_[static_cast<std::size_t>(Index)] = std::move(value);
 }
 
-std::string clsGorvBattleField::CommandTitle(std::int16_t Index) const {
+namespace {
+
+// Commands are numbered 1 to 9.
+std::size_t CommandAt(std::int16_t Index) {
   CheckIndex(Index, 1, 9);
-  return TrimFixedString(commandTitle_[static_cast<std::size_t>(Index - 1)]);
+  return static_cast<std::size_t>(Index - 1);
+}
+
+}  // namespace
+
+std::string clsGorvBattleField::CommandTitle(std::int16_t Index) const {
+  return TrimFixedString(commandTitle_[CommandAt(Index)]);
 }
 
 void clsGorvBattleField::SetCommandTitle(std::int16_t Index, const std::string& aTitle) {
-  CheckIndex(Index, 1, 9);
-  commandTitle_[static_cast<std::size_t>(Index - 1)] = aTitle;
+  commandTitle_[CommandAt(Index)] = aTitle;
 }
 
 std::string clsGorvBattleField::CommandToolTip(std::int16_t Index) const {
-  CheckIndex(Index, 1, 9);
-  return TrimFixedString(commandToolTip_[static_cast<std::size_t>(Index - 1)]);
+  return TrimFixedString(commandToolTip_[CommandAt(Index)]);
 }
 
 void clsGorvBattleField::SetCommandToolTip(std::int16_t Index, const std::string& aToolTip) {
-  CheckIndex(Index, 1, 9);
-  commandToolTip_[static_cast<std::size_t>(Index - 1)] = aToolTip;
+  commandToolTip_[CommandAt(Index)] = aToolTip;
 }
 
 // --- The view.
