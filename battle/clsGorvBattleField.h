@@ -18,7 +18,7 @@
 // BattleFieldHost interface: the parties, the story cursor and the speed
 // settings; the player's main window implements it, the map editor sets
 // none. The field picture is a PictureCanvas; labels and the progress bar
-// are callbacks. Text that needs fonts is drawn through an interface that
+// are callbacks. Text that needs fonts goes through BattleTextPainter, which
 // battle/ui implements with the window toolkit, so this folder stays
 // standard C++. Further subjects (set-up and drawing, effects, message
 // windows, action resolution) follow the same pattern: a collaborator each,
