@@ -1,0 +1,46 @@
+#pragma once
+// The about box both small programs show: an icon, a title block with the
+// program's title, version and build, the copyright lines, a framed user
+// line, an etched separator and OK, laid out at load so the window fits its
+// texts (at least 384 pixels wide).
+#include <QDialog>
+#include <QIcon>
+#include <string>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace gv {
+
+struct AboutTexts {
+  std::string Caption;
+  std::string TitleBlock;  // lines separated by "\n"
+  std::string UserLine;
+  QString FontFamily;      // with a system font to fall back on
+  QIcon Icon;              // none: the image stays empty
+};
+
+class AboutBox : public QDialog {
+  Q_OBJECT
+
+ protected:
+  AboutBox(const AboutTexts& texts, QWidget* parent);
+
+ private:
+  void Form_Load(const AboutTexts& texts);
+
+  QLabel* imgAppIcon;
+  QLabel* lblAppLongTitle;
+  QGroupBox* fraLicense;
+  QLabel* lblLicense;
+  QFrame* sep1_1;
+  QFrame* sep1_2;
+  QPushButton* cmdOK;
+};
+
+// "for Windows95/98/NT4.0 Version 1.2 (Build 0042)"
+std::string VersionLine(int major, int minor, int revision);
+
+}  // namespace gv
