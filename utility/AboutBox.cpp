@@ -56,9 +56,10 @@ void AboutBox::Form_Load(const AboutTexts& texts) {
   lblLicense->setText(QString::fromStdString(texts.UserLine));
   lblLicense->adjustSize();
 
-  int w = std::max(lblAppLongTitle->width() + 32, 384);
-  ResizeFormClient(this, w, 256, false);
+  // The title block's right edge, not its width, so a wide block is never cut.
   int left = lblAppLongTitle->x();
+  int w = std::max(left + lblAppLongTitle->width() + 32, 384);
+  ResizeFormClient(this, w, 256, false);
   PlaceControl(this, fraLicense, width() - (left + 12), lblLicense->height() + 28, left,
                lblAppLongTitle->height() + 16, true);
   int y = fraLicense->y() + fraLicense->height() + 8;
@@ -68,6 +69,14 @@ void AboutBox::Form_Load(const AboutTexts& texts) {
   setFixedSize(size());
   CenterForm(this);
   cmdOK->setFocus();
+}
+
+void AboutBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!centred_) {
+    centred_ = true;
+    CenterForm(this);
+  }
 }
 
 }  // namespace gv

@@ -2,7 +2,7 @@
 // The about box both small programs show: an icon, a title block with the
 // program's title, version and build, the copyright lines, a framed user
 // line, an etched separator and OK, laid out at load so the window fits its
-// texts (at least 384 pixels wide).
+// texts: at least 384 pixels wide, and 32 pixels right of the title block.
 #include <QDialog>
 #include <QIcon>
 #include <string>
@@ -28,8 +28,13 @@ class AboutBox : public QDialog {
  protected:
   AboutBox(const AboutTexts& texts, QWidget* parent);
 
+ protected:
+  // Centred again once its frame is known.
+  void showEvent(QShowEvent* event) override;
+
  private:
   void Form_Load(const AboutTexts& texts);
+  bool centred_ = false;
 
   QLabel* imgAppIcon;
   QLabel* lblAppLongTitle;
