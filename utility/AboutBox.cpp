@@ -18,10 +18,7 @@ std::string VersionLine(int major, int minor, int revision) {
 
 AboutBox::AboutBox(const AboutTexts& texts, QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  QFont face;
-  face.setFamilies({texts.FontFamily, "NanumGothicCoding", "NanumGothic"});
-  face.setPointSize(9);
-  setFont(face);
+  setFont(texts.Font);
 
   imgAppIcon = new QLabel(this);
   imgAppIcon->setObjectName("imgAppIcon");

@@ -4,6 +4,7 @@
 // line, an etched separator and OK, laid out at load so the window fits its
 // texts: at least 384 pixels wide, and 32 pixels right of the title block.
 #include <QDialog>
+#include <QFont>
 #include <QIcon>
 #include <string>
 
@@ -18,7 +19,7 @@ struct AboutTexts {
   std::string Caption;
   std::string TitleBlock;  // lines separated by "\n"
   std::string UserLine;
-  QString FontFamily;      // with a system font to fall back on
+  QFont Font;
   QIcon Icon;              // none: the image stays empty
 };
 

@@ -66,6 +66,7 @@ std::int32_t PixelsOf(const std::string& twips) {
 
 RegisteredListWindow::RegisteredListWindow(ListWindowTexts texts, QWidget* parent)
     : QMainWindow(parent), texts_(std::move(texts)) {
+  setFont(UtilityFont(texts_.Language));
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   client = new QWidget(this);

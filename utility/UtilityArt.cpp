@@ -29,6 +29,21 @@ QPixmap Emblem(const QColor& band, const QColor& mark) {
 
 }  // namespace
 
+QFont UtilityFont(UtilityLanguage language, const QString& family) {
+  QFont f;
+  if (language == UtilityLanguage::Japanese) {
+    // Japanese text takes the Japanese forms of the characters both scripts share.
+    f.setFamilies({family.isEmpty() ? QString::fromUtf8("ＭＳ Ｐゴシック") : family, "IPAPGothic", "NanumGothic"});
+  } else {
+    QString name = family.isEmpty() ? QString::fromUtf8("굴림") : family;
+    // A name ending in 체 is the fixed-pitch cut.
+    QString korean = name.endsWith(QString::fromUtf8("체")) ? "NanumGothicCoding" : "NanumGothic";
+    f.setFamilies({name, korean, "NanumGothic", "IPAPGothic"});
+  }
+  f.setPointSize(9);
+  return f;
+}
+
 QIcon RegistProgramIcon() { return QIcon(Emblem(QColor(40, 90, 170), QColor(90, 90, 90))); }
 
 QIcon Add1ProgramIcon() { return QIcon(Emblem(QColor(170, 50, 50), QColor(200, 150, 40))); }
@@ -74,6 +89,8 @@ QPixmap HeroPortrait(int episode) {
   p.fill(QColor(230, 225, 210));
   QPainter g(&p);
   g.setRenderHint(QPainter::Antialiasing);
+  // The episode's title is written over the top rows.
+  g.setClipRect(0, 14, 64, 50);
   g.setPen(Qt::NoPen);
   g.setBrush(cloak);
   g.drawEllipse(QRectF(10, 38, 44, 40));
@@ -81,7 +98,9 @@ QPixmap HeroPortrait(int episode) {
   g.drawEllipse(QRectF(20, 14, 24, 26));
   g.setBrush(cloak.darker(150));
   g.drawChord(QRectF(18, 10, 28, 22), 0, 180 * 16);
+  g.setClipping(false);
   g.setPen(QColor(60, 60, 60));
+  g.setBrush(Qt::NoBrush);
   g.drawRect(0, 0, 63, 63);
   return p;
 }

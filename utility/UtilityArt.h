@@ -1,10 +1,17 @@
 #pragma once
-// The small pictures of the list utility and the episode starter, drawn here
-// since no artwork ships with them.
+// The look of the list utility and the episode starter: their fonts, and the
+// small pictures drawn here since no artwork ships with them.
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 
+#include "utility/frmOption.h"
+
 namespace gv {
+
+// The windows' 9-point font: the old name asked for (by default "굴림" or
+// "ＭＳ Ｐゴシック"), then the fonts the system has for the language.
+QFont UtilityFont(UtilityLanguage language, const QString& family = {});
 
 // The 32 x 32 program icons.
 QIcon RegistProgramIcon();

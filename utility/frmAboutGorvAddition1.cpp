@@ -1,6 +1,7 @@
 #include "utility/frmAboutGorvAddition1.h"
 
 #include "common/Functions.h"
+#include "utility/UtilityArt.h"
 #include "utility/modUtility.h"
 
 namespace gv {
@@ -14,7 +15,7 @@ AboutTexts Addition1Texts(const QIcon& icon) {
                  "\n\nCopyright (C) 2000 Talvenmoor. All rights reserved.\n";
   // The name comes padded with NULs, which a label must not show.
   t.UserLine = "使用者 " + CutAtNull(ComputerName()) + "\n\n";
-  t.FontFamily = QString::fromUtf8("ＭＳ Ｐゴシック");
+  t.Font = UtilityFont(UtilityLanguage::Japanese, QString::fromUtf8("ＭＳ Ｐゴシック"));
   t.Icon = icon;
   return t;
 }

@@ -14,7 +14,7 @@ AboutTexts RegisterTexts() {
                  "\n\nVantorra 만들기\nCopyright (C) 2000 Talvenmoor. All rights reserved.\n"
                  "Published by Norva. Copyright (C) 2000 Norva. All rights reserved.\n";
   t.UserLine = "사용자 \n\n";
-  t.FontFamily = QString::fromUtf8("굴림체");
+  t.Font = UtilityFont(UtilityLanguage::Korean, QString::fromUtf8("굴림체"));
   // The list window's own icon, so the image is not left empty.
   t.Icon = RegistProgramIcon();
   return t;

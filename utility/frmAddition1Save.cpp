@@ -12,6 +12,7 @@
 #include "common/Functions.h"
 #include "common/ui/FormLayout.h"
 #include "platform/DialogService.h"
+#include "utility/UtilityArt.h"
 #include "utility/frmAddition1Main.h"
 
 namespace gv {
@@ -28,6 +29,7 @@ std::string InFolder(const std::string& folder, const std::string& name) { retur
 
 frmAddition1Save::frmAddition1Save(frmAddition1Main& main) : QDialog(&main), main_(main) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFont(UtilityFont(UtilityLanguage::Japanese));
   txtHelp = new QPlainTextEdit(this);
   txtHelp->setObjectName("txtHelp");
   txtHelp->setReadOnly(true);

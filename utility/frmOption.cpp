@@ -8,6 +8,7 @@
 #include "common/Functions.h"
 #include "common/ui/FormLayout.h"
 #include "platform/DialogService.h"
+#include "utility/UtilityArt.h"
 #include "utility/modUtility.h"
 
 namespace gv {
@@ -30,6 +31,7 @@ const Option kNoAround{"noaround", "전투스테이지 주위를 돌지 않는�
 frmOption::frmOption(UtilityLanguage language, QWidget* parent) : QDialog(parent), language_(language) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   bool ja = language == UtilityLanguage::Japanese;
+  setFont(UtilityFont(language));
   auto check = [&](const Option& o, const char* name) {
     auto* box = new QCheckBox(QString::fromUtf8(ja ? o.japanese : o.korean), this);
     box->setObjectName(name);
