@@ -48,16 +48,6 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// A read-only text box that is no tab stop, on the button face.
-template <class Box>
-void MakeDisplayBox(Box* box) {
-  box->setReadOnly(true);
-  box->setFocusPolicy(Qt::ClickFocus);
-  QPalette p = box->palette();
-  p.setColor(QPalette::Base, p.color(QPalette::Button));
-  box->setPalette(p);
-}
-
 std::int32_t PixelsOf(const std::string& twips) {
   return static_cast<std::int32_t>(std::llround(std::strtod(twips.c_str(), nullptr)) / kTwipsPerPixel);
 }
@@ -93,13 +83,12 @@ RegisteredListWindow::RegisteredListWindow(ListWindowTexts texts, QWidget* paren
   picPackage->setToolTip(Q(texts_.PackageTip));
   txtInfo = new QPlainTextEdit(client);
   txtInfo->setObjectName("txtInfo");
-  MakeDisplayBox(txtInfo);
+  MakeReadOnlyBox(txtInfo, BoxFace::Button);
   txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  txtInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   txtInfo->setToolTip(Q(texts_.InfoTip));
   txtPath = new QLineEdit(client);
   txtPath->setObjectName("txtPath");
-  MakeDisplayBox(txtPath);
+  MakeReadOnlyBox(txtPath, BoxFace::Button);
   txtPath->setToolTip(Q(texts_.PathTip));
   cmdAdd = new QPushButton(Q(texts_.AddButton), client);
   cmdAdd->setObjectName("cmdAdd");

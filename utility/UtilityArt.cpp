@@ -1,11 +1,22 @@
 #include "utility/UtilityArt.h"
 
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 
 namespace gv {
 namespace {
+
+template <class Box>
+void ReadOnly(Box* box, BoxFace face) {
+  box->setReadOnly(true);
+  box->setFocusPolicy(Qt::ClickFocus);
+  QPalette p = box->palette();
+  p.setColor(QPalette::Base, face == BoxFace::White ? QColor(Qt::white) : p.color(QPalette::Button));
+  box->setPalette(p);
+}
 
 QPixmap Blank(int width, int height) {
   QPixmap p(width, height);
@@ -42,6 +53,20 @@ QFont UtilityFont(UtilityLanguage language, const QString& family) {
   }
   f.setPointSize(9);
   return f;
+}
+
+void MakeReadOnlyBox(QPlainTextEdit* box, BoxFace face) {
+  ReadOnly(box, face);
+  box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void MakeReadOnlyBox(QLineEdit* box, BoxFace face) { ReadOnly(box, face); }
+
+void SetBoxTextColor(QPlainTextEdit* box, const QColor& color) {
+  QPalette p = box->palette();
+  p.setColor(QPalette::Text, color);
+  box->setPalette(p);
 }
 
 QIcon RegistProgramIcon() { return QIcon(Emblem(QColor(40, 90, 170), QColor(90, 90, 90))); }

@@ -7,11 +7,22 @@
 
 #include "utility/frmOption.h"
 
+class QLineEdit;
+class QPlainTextEdit;
+
 namespace gv {
 
 // The windows' 9-point font: the old name asked for (by default "굴림" or
 // "ＭＳ Ｐゴシック"), then the fonts the system has for the language.
 QFont UtilityFont(UtilityLanguage language, const QString& family = {});
+
+// A read-only text box that wraps its lines and is no tab stop, on the
+// button face or on white.
+enum class BoxFace { Button, White };
+void MakeReadOnlyBox(QPlainTextEdit* box, BoxFace face);
+void MakeReadOnlyBox(QLineEdit* box, BoxFace face);
+// The colour of a box's text.
+void SetBoxTextColor(QPlainTextEdit* box, const QColor& color);
 
 // The 32 x 32 program icons.
 QIcon RegistProgramIcon();

@@ -24,12 +24,6 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-void SetTextColor(QPlainTextEdit* box, int red, int green, int blue) {
-  QPalette p = box->palette();
-  p.setColor(QPalette::Text, QColor(red, green, blue));
-  box->setPalette(p);
-}
-
 // A registered file stands for the episode when its name without the last
 // four characters (the extension) is JRX01 to JRX06, in any letter case.
 bool IsEpisodeFile(const std::string& path, int episode) {
@@ -110,10 +104,7 @@ frmAddition1Main::frmAddition1Main(QWidget* parent) : RegisteredListWindow(Japan
     lblJRXTitle[i]->setObjectName(QString("lblJRXTitle_%1").arg(i));
     txtJRXInfo[i] = new QPlainTextEdit(client);
     txtJRXInfo[i]->setObjectName(QString("txtJRXInfo_%1").arg(i));
-    txtJRXInfo[i]->setReadOnly(true);
-    QPalette p = txtJRXInfo[i]->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    txtJRXInfo[i]->setPalette(p);
+    MakeReadOnlyBox(txtJRXInfo[i], BoxFace::White);
   }
   cmdJRXMake = new QPushButton(QString::fromUtf8("第６話開始データの作成(&M)..."), client);
   cmdJRXMake->setObjectName("cmdJRXMake");
@@ -230,14 +221,14 @@ void frmAddition1Main::ShowEpisode(int episode) {
   QPlainTextEdit* box = txtJRXInfo[episode - 1];
   std::string text;
   if (scenario.LoadedOnUtility && scenario.LastDataNumber > 0) {
-    SetTextColor(box, 64, 64, 64);
+    SetBoxTextColor(box, QColor(64, 64, 64));
     text = "●第" + n + "話にはシナリオ終了データが存在します。\n●第６話に主人公の強さを引き継ぐことが可能です。";
   } else if (scenario.LoadedOnUtility) {
-    SetTextColor(box, 64, 64, 192);
+    SetBoxTextColor(box, QColor(64, 64, 192));
     text = "●第" + n + "話にはシナリオ終了データが存在しません。\n●このまま続行すると、第" + n +
            "話の主人公は規定の強さになります。";
   } else {
-    SetTextColor(box, 192, 64, 64);
+    SetBoxTextColor(box, QColor(192, 64, 64));
     text = "●第" + n + "話のシナリオが登録されていません。\n●このまま続行すると、第" + n +
            "話の主人公は規定の強さになります。";
   }

@@ -32,20 +32,14 @@ frmAddition1Save::frmAddition1Save(frmAddition1Main& main) : QDialog(&main), mai
   setFont(UtilityFont(UtilityLanguage::Japanese));
   txtHelp = new QPlainTextEdit(this);
   txtHelp->setObjectName("txtHelp");
-  txtHelp->setReadOnly(true);
-  QPalette face = txtHelp->palette();
-  face.setColor(QPalette::Base, face.color(QPalette::Button));
-  txtHelp->setPalette(face);
+  MakeReadOnlyBox(txtHelp, BoxFace::Button);
   PlaceControl(this, txtHelp, 247, 49, 6, 6, true);
   for (int i = 0; i < kSlots; ++i) {
     lblJRXTitle[i] = new QLabel(QString("DATA %1").arg(i + 1), this);
     lblJRXTitle[i]->setObjectName(QString("lblJRXTitle_%1").arg(i));
     txtJRXInfo[i] = new QPlainTextEdit(this);
     txtJRXInfo[i]->setObjectName(QString("txtJRXInfo_%1").arg(i));
-    txtJRXInfo[i]->setReadOnly(true);
-    QPalette white = txtJRXInfo[i]->palette();
-    white.setColor(QPalette::Base, Qt::white);
-    txtJRXInfo[i]->setPalette(white);
+    MakeReadOnlyBox(txtJRXInfo[i], BoxFace::White);
     cmdMake[i] = new QPushButton(QString::fromUtf8("作成"), this);
     cmdMake[i]->setObjectName(QString("cmdMake_%1").arg(i));
     connect(cmdMake[i], &QPushButton::clicked, this, [this, i] { Handle([this, i] { cmdMake_Click(i); }); });
@@ -94,15 +88,13 @@ void frmAddition1Save::LoadSaveData() {
     SlotFolders[k] = InFolder(Episode6Folder, "data" + std::to_string(k + 1));
     SlotSaveFiles[k] = InFolder(SlotFolders[k], "save.gsv");
     QPlainTextEdit* box = txtJRXInfo[k - 1];
-    QPalette p = box->palette();
     if (FileExists(SlotSaveFiles[k])) {
-      p.setColor(QPalette::Text, QColor(128, 128, 128));
+      SetBoxTextColor(box, QColor(128, 128, 128));
       box->setPlainText(QString::fromUtf8("●すでにセーブデータが存在します。"));
     } else {
-      p.setColor(QPalette::Text, QColor(64, 64, 64));
+      SetBoxTextColor(box, QColor(64, 64, 64));
       box->setPlainText(QString::fromUtf8("●セーブデータは存在しません。"));
     }
-    box->setPalette(p);
   }
 }
 
