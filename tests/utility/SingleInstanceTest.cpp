@@ -1,6 +1,8 @@
 // One running instance per program.
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSysInfo>
+#include <cstdio>
 #include <filesystem>
 
 #include "UtilityFixture.h"
@@ -20,6 +22,26 @@ TEST(SingleInstance, TheSecondInstanceFindsTheFirst) {
   }
   SingleInstance again(name);
   EXPECT_TRUE(again.IsFirst()) << "the lock goes with the instance";
+}
+
+// An instance that died leaves its lock file behind; the next one takes it over.
+TEST(SingleInstance, ALockLeftByADeadInstanceIsTakenOver) {
+  const std::string name = "GvUtilityStale-" + std::to_string(QCoreApplication::applicationPid());
+  std::string lockPath = SingleInstance(name).LockPath();
+  QProcess gone;
+  gone.start("true", {});
+  ASSERT_TRUE(gone.waitForStarted(10000));
+  const qint64 deadPid = gone.processId();
+  ASSERT_TRUE(gone.waitForFinished(10000));
+  {
+    std::FILE* f = std::fopen(lockPath.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::string content = std::to_string(deadPid) + "\nGvRegist\n" + QSysInfo::machineHostName().toStdString() + "\n";
+    std::fputs(content.c_str(), f);
+    std::fclose(f);
+  }
+  SingleInstance next(name);
+  EXPECT_TRUE(next.IsFirst());
 }
 
 // The built programs end at once, without a window, while another instance
