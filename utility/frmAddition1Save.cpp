@@ -69,9 +69,11 @@ void frmAddition1Save::Form_Load() {
   setWindowTitle(QString::fromUtf8("JRX第６話開始データの作成"));
   txtHelp->setPlainText(QString::fromUtf8(
       "●ヨルデン・クロニクル第６話の開始データを作成したいデータ番号の［作成］ボタンをクリックしてください。"));
-  for (int n = 2; n <= 4; ++n) {
+  // Without episode 6's folder there is nowhere to make the slots.
+  const std::string folder = main_.JRXScenario(6).LoadFolder;
+  for (int n = 2; n <= 4 && !folder.empty(); ++n) {
     try {
-      MakeFolder(InFolder(main_.JRXScenario(6).LoadFolder, "data" + std::to_string(n)));
+      MakeFolder(InFolder(folder, "data" + std::to_string(n)));
     } catch (const std::exception&) {
     }
   }

@@ -187,3 +187,13 @@ TEST_F(StartData, CloseLeavesTheWindow) {
   EXPECT_TRUE(dialogs.shown().empty());
   EXPECT_THROW(save.Saving(4), RunError);
 }
+
+TEST_F(StartData, WithoutEpisodeSixNothingIsMadeAnywhere) {
+  frmAddition1Main main;
+  frmAddition1Save save(main);
+  EXPECT_FALSE(std::filesystem::exists("/data2"));
+  EXPECT_FALSE(save.Saving(1));
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages()[0].rfind("次のファイルが見つからないため", 0), 0u);
+  EXPECT_FALSE(std::filesystem::exists("/data2"));
+}
