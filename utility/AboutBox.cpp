@@ -57,8 +57,8 @@ void AboutBox::Form_Load(const AboutTexts& texts) {
   int left = lblAppLongTitle->x();
   int w = std::max(left + lblAppLongTitle->width() + 32, 384);
   ResizeFormClient(this, w, 256, false);
-  PlaceControl(this, fraLicense, width() - (left + 12), lblLicense->height() + 28, left,
-               lblAppLongTitle->height() + 16, true);
+  PlaceControl(this, fraLicense, width() - (left + 12), lblLicense->height() + 28, left, lblAppLongTitle->height() + 16,
+               true);
   int y = fraLicense->y() + fraLicense->height() + 8;
   PlaceSeparatorLines(this, sep1_1, sep1_2, static_cast<std::int16_t>(y), 12, true);
   PlaceControl(this, cmdOK, 88, 22, width() - 100, y + 8, true);

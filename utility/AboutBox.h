@@ -20,7 +20,7 @@ struct AboutTexts {
   std::string TitleBlock;  // lines separated by "\n"
   std::string UserLine;
   QFont Font;
-  QIcon Icon;              // none: the image stays empty
+  QIcon Icon;  // none: the image stays empty
 };
 
 class AboutBox : public QDialog {

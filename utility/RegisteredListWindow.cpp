@@ -25,10 +25,10 @@
 #include "common/modCommon.h"
 #include "common/ui/FormLayout.h"
 #include "common/ui/PictureBox.h"
+#include "platform/AppInfo.h"
 #include "platform/Bmp8.h"
 #include "platform/DialogService.h"
 #include "platform/FileLookup.h"
-#include "platform/AppInfo.h"
 #include "utility/UtilityArt.h"
 #include "utility/modUtility.h"
 
@@ -185,8 +185,7 @@ void RegisteredListWindow::BuildMenus() {
       {mnuHelpVantorra, [] { return std::string(kVantorraSupportAddress); }},
       {mnuHelpNorva, [] { return std::string(kNorvaAddress); }},
       {mnuHelpSupport, [] { return std::string(kTalvenmoorAddress); }},
-      {mnuHelpMail,
-       [this] { return QuestionMailLink(texts_.MailSubjectHead, texts_.ProgramTitle, texts_.Revision); }},
+      {mnuHelpMail, [this] { return QuestionMailLink(texts_.MailSubjectHead, texts_.ProgramTitle, texts_.Revision); }},
   };
   for (const auto& [action, document] : documents)
     connect(action, &QAction::triggered, this, [this, document] { Handle([&] { ShellOpenQuietly(document()); }); });
@@ -353,8 +352,8 @@ void RegisteredListWindow::mnuListRemove_Click() {
   int row = lstScenario->currentRow();
   if (row < 0 || row >= static_cast<int>(ListEntries.size()) || !cHistory) return;
   const ListEntry entry = ListEntries[row];
-  int answer = MsgBox("\"" + entry.Title + "\"" + texts_.RemoveQuestion, mb::YesNo | mb::Exclamation | mb::DefaultButton2,
-                      texts_.RemoveCaption);
+  int answer = MsgBox("\"" + entry.Title + "\"" + texts_.RemoveQuestion,
+                      mb::YesNo | mb::Exclamation | mb::DefaultButton2, texts_.RemoveCaption);
   if (answer != mb::Yes) return;
   cHistory->RemoveHistory(entry.HistoryIndex);
   cHistory->OutputFile(HistoryPath);

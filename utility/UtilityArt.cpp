@@ -107,8 +107,8 @@ QPixmap SeriesBanner() {
 }
 
 QPixmap HeroPortrait(int episode) {
-  static const QColor kCloaks[] = {QColor(170, 50, 50), QColor(50, 110, 170), QColor(60, 140, 70),
-                                   QColor(150, 110, 40), QColor(110, 60, 150)};
+  static const QColor kCloaks[] = {QColor(170, 50, 50), QColor(50, 110, 170), QColor(60, 140, 70), QColor(150, 110, 40),
+                                   QColor(110, 60, 150)};
   const QColor cloak = kCloaks[(episode - 1 + 5) % 5];
   QPixmap p(64, 64);
   p.fill(QColor(230, 225, 210));

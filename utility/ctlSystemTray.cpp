@@ -33,9 +33,7 @@ void ctlSystemTray::SetTrayTip(const std::string& tip) {
   if (added_ && tray_) tray_->setToolTip(QString::fromStdString(ShellTip()));
 }
 
-std::string ctlSystemTray::ShellTip() const {
-  return QString::fromStdString(tip_).left(kTipLength).toStdString();
-}
+std::string ctlSystemTray::ShellTip() const { return QString::fromStdString(tip_).left(kTipLength).toStdString(); }
 
 void ctlSystemTray::SetInTray(bool value) {
   if (value == shown_) return;
@@ -87,14 +85,29 @@ void ctlSystemTray::Activated(QSystemTrayIcon::ActivationReason reason) {
 void ctlSystemTray::TrayMouseEvent(std::int32_t message, std::int32_t id) {
   if (!added_) return;
   switch (message) {
-    case MouseMoveMessage: emit MouseMove(id); break;
-    case LeftDown: emit MouseDown(id, 1); break;
-    case LeftUp: emit MouseUp(id, 1); break;
-    case LeftDoubleClick: emit MouseDblClick(id, 1); break;
-    case RightDown: emit MouseDown(id, 2); break;
-    case RightUp: emit MouseUp(id, 2); break;
-    case RightDoubleClick: emit MouseDblClick(id, 2); break;
-    default: break;
+    case MouseMoveMessage:
+      emit MouseMove(id);
+      break;
+    case LeftDown:
+      emit MouseDown(id, 1);
+      break;
+    case LeftUp:
+      emit MouseUp(id, 1);
+      break;
+    case LeftDoubleClick:
+      emit MouseDblClick(id, 1);
+      break;
+    case RightDown:
+      emit MouseDown(id, 2);
+      break;
+    case RightUp:
+      emit MouseUp(id, 2);
+      break;
+    case RightDoubleClick:
+      emit MouseDblClick(id, 2);
+      break;
+    default:
+      break;
   }
 }
 

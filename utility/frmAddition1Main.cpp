@@ -241,8 +241,10 @@ void frmAddition1Main::cmdJRXMake_Click() {
     save.exec();
     return;
   }
-  MsgBox("ヨルデン・クロニクルのシナリオ第６話が登録されていません。\r\nシナリオ第６話を入手し、登録してから第６話開始データ作成を行なってください。",
-         mb::OkOnly, Texts().ProgramTitle);
+  MsgBox(
+      "ヨルデン・クロニクルのシナリオ第６話が登録されていません。\r\nシナリオ第６話を入手し、登録してから第６話開始デー"
+      "タ作成を行なってください。",
+      mb::OkOnly, Texts().ProgramTitle);
 }
 
 void frmAddition1Main::mnuHelpAbout_Click() {

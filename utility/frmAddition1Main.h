@@ -25,8 +25,8 @@ class frmAddition1Main : public RegisteredListWindow {
   // An episode's scenario record with what the panel learnt of it; the extra
   // members live in memory only.
   struct Scenario : clsProjectGORV {
-    bool LoadedOnUtility = false;  // found in the registered list and read
-    std::string LoadFolder;        // folder of the scenario file
+    bool LoadedOnUtility = false;     // found in the registered list and read
+    std::string LoadFolder;           // folder of the scenario file
     std::int16_t LastDataNumber = 0;  // highest slot 1 to 3 with end data; 0 none
   };
   // A play-data slot's record with what the panel learnt of it.

@@ -71,12 +71,13 @@ frmOption::frmOption(UtilityLanguage language, QWidget* parent) : QDialog(parent
 }
 
 std::array<std::pair<const char*, QCheckBox*>, 4> frmOption::Boxes() const {
-  return {{{kScreen.value, chkScreen}, {kCD.value, chkCD}, {kFastDraw.value, chkFastDraw}, {kNoAround.value, chkNoAround}}};
+  return {
+      {{kScreen.value, chkScreen}, {kCD.value, chkCD}, {kFastDraw.value, chkFastDraw}, {kNoAround.value, chkNoAround}}};
 }
 
 void frmOption::Form_Load() {
-  setWindowTitle(QString::fromUtf8(language_ == UtilityLanguage::Japanese ? "プレイヤー 実行オプション"
-                                                                           : "플레이어 실행 옵션"));
+  setWindowTitle(
+      QString::fromUtf8(language_ == UtilityLanguage::Japanese ? "プレイヤー 実行オプション" : "플레이어 실행 옵션"));
   for (const auto& [option, box] : Boxes()) box->setChecked(ReadRegString(kPlayerSection, option) == "1");
 }
 

@@ -7,12 +7,12 @@
 
 #include "RecordTestSupport.h"
 #include "common/Functions.h"
+#include "model/RecordFiles.h"
 #include "model/clsEngineStory.h"
 #include "model/clsProjectGORV.h"
 #include "model/clsProjectGorvSTORY.h"
 #include "model/clsProjectGorvString.h"
 #include "model/clsProjectUnitNames.h"
-#include "model/RecordFiles.h"
 #include "platform/ScriptedDialogs.h"
 
 using namespace gv;

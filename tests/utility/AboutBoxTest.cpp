@@ -58,8 +58,8 @@ TEST_F(AboutBoxes, TheListUtilitysBoxInKorean) {
   frmAboutGorvRegister box;
   EXPECT_EQ(box.windowTitle(), QString::fromUtf8("Vantorra 유틸리티의 버전 정보"));
   QString block = Control<QLabel>(&box, "lblAppLongTitle")->text();
-  EXPECT_TRUE(block.startsWith(QString::fromUtf8(
-      "Vantorra 유틸리티\nfor Windows95/98/NT4.0 Version 1.2 (Build 0042)\n\nVantorra 만들기\n")))
+  EXPECT_TRUE(block.startsWith(
+      QString::fromUtf8("Vantorra 유틸리티\nfor Windows95/98/NT4.0 Version 1.2 (Build 0042)\n\nVantorra 만들기\n")))
       << block.toStdString();
   EXPECT_EQ(block.count('\n'), 6);
   EXPECT_EQ(Control<QLabel>(&box, "lblLicense")->text(), QString::fromUtf8("사용자 \n\n"));

@@ -23,9 +23,12 @@ using namespace gvtest;
 
 namespace {
 
-const std::string kFound = "●第%n話にはシナリオ終了データが存在します。\n●第６話に主人公の強さを引き継ぐことが可能です。";
-const std::string kNoEnd = "●第%n話にはシナリオ終了データが存在しません。\n●このまま続行すると、第%n話の主人公は規定の強さになります。";
-const std::string kNotFound = "●第%n話のシナリオが登録されていません。\n●このまま続行すると、第%n話の主人公は規定の強さになります。";
+const std::string kFound =
+    "●第%n話にはシナリオ終了データが存在します。\n●第６話に主人公の強さを引き継ぐことが可能です。";
+const std::string kNoEnd =
+    "●第%n話にはシナリオ終了データが存在しません。\n●このまま続行すると、第%n話の主人公は規定の強さになります。";
+const std::string kNotFound =
+    "●第%n話のシナリオが登録されていません。\n●このまま続行すると、第%n話の主人公は規定の強さになります。";
 
 std::string For(int episode, std::string text) {
   const std::string n = ToFullWidth(std::to_string(episode));
@@ -38,9 +41,7 @@ class EpisodeStarter : public SeriesTest {
     return Control<QPlainTextEdit>(&w, QString("txtJRXInfo_%1").arg(episode - 1));
   }
   static std::string BoxText(frmAddition1Main& w, int episode) { return Box(w, episode)->toPlainText().toStdString(); }
-  static QColor BoxColor(frmAddition1Main& w, int episode) {
-    return Box(w, episode)->palette().color(QPalette::Text);
-  }
+  static QColor BoxColor(frmAddition1Main& w, int episode) { return Box(w, episode)->palette().color(QPalette::Text); }
 };
 
 }  // namespace
@@ -57,7 +58,8 @@ TEST_F(EpisodeStarter, ShowsThePublishedListInJapaneseBesideTheSeries) {
   EXPECT_EQ(Control<QWidget>(&w, "client")->size(), QSize(512, 439));
   EXPECT_EQ(Control<QAction>(&w, "mnuFileQuit")->text(), QString::fromUtf8("JRX最終話スターター の終了(&Q)"));
   EXPECT_EQ(Control<QMenu>(&w, "mnuTopFile")->title(), QString::fromUtf8("ファイル(&F)"));
-  EXPECT_EQ(Control<QAction>(&w, "mnuHelpVantorra")->text(), QString::fromUtf8("Vantorraプレイヤー サポートサイト(&T)"));
+  EXPECT_EQ(Control<QAction>(&w, "mnuHelpVantorra")->text(),
+            QString::fromUtf8("Vantorraプレイヤー サポートサイト(&T)"));
   EXPECT_FALSE(Control<QToolButton>(&w, "chkScenarioType")->isVisible());
   for (const char* name : {"mnuListScenarioType_0", "mnuListScenarioType_1", "mnuList001"})
     EXPECT_FALSE(Control<QAction>(&w, name)->isVisible()) << name;
@@ -97,8 +99,8 @@ TEST_F(EpisodeStarter, FindsEpisodesByTheirFileNamesInAnyCase) {
     const char* file;
     int episode;  // 0: none
   };
-  const Case cases[] = {{"JRX01.gvs", 1}, {"jrx03.gvs", 3}, {"Jrx05.GVS", 5}, {"JRX3.gvs", 0},
-                        {"JRX06.gvs", 6}, {"JRX07.gvs", 0}, {"JRX01a.gvs", 0}, {"JR.g", 0}, {"abc", 0}};
+  const Case cases[] = {{"JRX01.gvs", 1}, {"jrx03.gvs", 3},  {"Jrx05.GVS", 5}, {"JRX3.gvs", 0}, {"JRX06.gvs", 6},
+                        {"JRX07.gvs", 0}, {"JRX01a.gvs", 0}, {"JR.g", 0},      {"abc", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     std::string path = Scenario(std::string("Case/") + c.file + "/" + c.file, "title");
@@ -117,13 +119,13 @@ TEST_F(EpisodeStarter, FindsEpisodesByTheirFileNamesInAnyCase) {
 TEST_F(EpisodeStarter, TheNewestSlotWithTheEndMarkCounts) {
   RegisterList({Episode(1), Episode(2), Episode(3), Episode(4), Episode(5)});
   Save(1, 1, "staff");
-  Save(1, 3, "Staff");       // marks are compared with their letter case
+  Save(1, 3, "Staff");  // marks are compared with their letter case
   Save(2, 1, "ラスト");
-  Save(2, 3, "staff");       // another episode's mark
+  Save(2, 3, "staff");  // another episode's mark
   Save(3, 1, "END");
-  Save(3, 2, "  END  ");     // the place is trimmed
+  Save(3, 2, "  END  ");  // the place is trimmed
   Save(4, 3, "ラスト");
-  Save(4, 0, "ラスト");      // data1 is never looked at
+  Save(4, 0, "ラスト");  // data1 is never looked at
   Save(5, 0, "END");
   frmAddition1Main w;
   const int expected[] = {1, 1, 2, 3, 0};

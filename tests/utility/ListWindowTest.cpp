@@ -62,7 +62,7 @@ TEST_F(ListWindow, LaysOutTheWindowAndShowsThePublishedList) {
   EXPECT_EQ(Control<QWidget>(&w, "client")->size(), QSize(448, 285));
   const std::pair<const char*, QRect> places[] = {
       {"lstScenario", {6, 24, 187, 232}}, {"picPackage", {198, 24, 244, 184}}, {"txtInfo", {198, 210, 244, 49}},
-      {"txtPath", {198, 261, 244, 18}},   {"cmdAdd", {6, 260, 91, 19}},       {"cmdRemove", {102, 260, 91, 19}},
+      {"txtPath", {198, 261, 244, 18}},   {"cmdAdd", {6, 260, 91, 19}},        {"cmdRemove", {102, 260, 91, 19}},
       {"linSep_0", {6, 0, 436, 1}},       {"linSep_1", {6, 1, 436, 1}}};
   for (const auto& [name, rect] : places) EXPECT_EQ(Control<QWidget>(&w, name)->geometry(), rect) << name;
   EXPECT_EQ(Action(w, "mnuFileQuit")->text(), QString::fromUtf8("Vantorra 유틸리티의 종료(&Q)"));
@@ -193,8 +193,8 @@ TEST_F(ListWindow, TheDialogOffersTheKindOfTheShownList) {
   Action(w, "mnuFileAdd")->trigger();
   Control<QToolButton>(&w, "chkScenarioType")->click();
   Action(w, "mnuFileAdd")->trigger();
-  EXPECT_EQ(seen.filters, (std::vector<std::string>{"Vantorra 시나리오 (*.gvs)|*.gvs",
-                                                    "Vantorra 프로젝트 파일 (*.gvp)|*.gvp"}));
+  EXPECT_EQ(seen.filters,
+            (std::vector<std::string>{"Vantorra 시나리오 (*.gvs)|*.gvs", "Vantorra 프로젝트 파일 (*.gvp)|*.gvp"}));
 }
 
 TEST_F(ListWindow, AFileThatIsNoScenarioIsNotRegistered) {
@@ -210,7 +210,8 @@ TEST_F(ListWindow, AFileThatIsNoScenarioIsNotRegistered) {
 
 TEST_F(ListWindow, AFullListTakesNoMoreFromTheButtonsButStillFromTheLabel) {
   std::vector<std::string> paths;
-  for (int i = 0; i < 32; ++i) paths.push_back(Scenario("S/" + std::to_string(i) + "/s.gvs", "시나리오 " + std::to_string(i)));
+  for (int i = 0; i < 32; ++i)
+    paths.push_back(Scenario("S/" + std::to_string(i) + "/s.gvs", "시나리오 " + std::to_string(i)));
   std::string extra = Scenario("S/extra/extra.gvs", "추가분");
   RegisterList(paths);
   frmRegister w;
@@ -328,8 +329,11 @@ TEST_F(ListWindow, KeepsItsPlaceInTwips) {
     const char* top;
     bool kept;
   };
-  const Case cases[] = {{"1500", "750", true}, {" 3000 ", "15", true}, {"", "750", false},
-                        {"abc", "750", false}, {"1500", "1.5e99", false}};
+  const Case cases[] = {{"1500", "750", true},
+                        {" 3000 ", "15", true},
+                        {"", "750", false},
+                        {"abc", "750", false},
+                        {"1500", "1.5e99", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.left) + "," + c.top);
     WriteRegString(kSection, "RegisterLeft", c.left);
@@ -363,8 +367,8 @@ TEST_F(ListWindow, TheHelpMenuOpensTheHelpThePagesAndTheMail) {
   EXPECT_EQ(shell.opened[0], App() + "/gvengine/index.html");
   EXPECT_EQ(shell.opened[1], kVantorraSupportAddress);
   EXPECT_EQ(shell.opened[2], kTalvenmoorAddress);
-  EXPECT_EQ(shell.opened[3], std::string("mailto:") + kSupportMailAddress + "?subject=" +
-                                 PercentEncode("질문[Vantorra 유틸리티(Build 42)]"));
+  EXPECT_EQ(shell.opened[3], std::string("mailto:") + kSupportMailAddress +
+                                 "?subject=" + PercentEncode("질문[Vantorra 유틸리티(Build 42)]"));
   // The shell's failure is not reported.
   EXPECT_TRUE(dialogs.Messages().empty());
 }

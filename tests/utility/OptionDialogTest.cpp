@@ -36,11 +36,10 @@ TEST_F(OptionDialog, LaysOutItsBoxesInEitherLanguage) {
     const char* fastDraw;
     const char* noAround;
   };
-  const Case cases[] = {
-      {UtilityLanguage::Korean, "플레이어 실행 옵션", "취소", "스크린 표시", "시야제한(전투묘사 그림의 고속화)",
-       "전투스테이지 주위를 돌지 않는다."},
-      {UtilityLanguage::Japanese, "プレイヤー 実行オプション", "キャンセル", "スクリーン表示",
-       "視野制限（戦闘描画の高速化）", "戦闘ステージを周回しない"}};
+  const Case cases[] = {{UtilityLanguage::Korean, "플레이어 실행 옵션", "취소", "스크린 표시",
+                         "시야제한(전투묘사 그림의 고속화)", "전투스테이지 주위를 돌지 않는다."},
+                        {UtilityLanguage::Japanese, "プレイヤー 実行オプション", "キャンセル", "スクリーン表示",
+                         "視野制限（戦闘描画の高速化）", "戦闘ステージを周回しない"}};
   for (const Case& c : cases) {
     frmOption dialog(c.language);
     EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.caption));
@@ -49,9 +48,9 @@ TEST_F(OptionDialog, LaysOutItsBoxesInEitherLanguage) {
     EXPECT_EQ(Control<QCheckBox>(&dialog, "chkScreen")->text(), QString::fromUtf8(c.screen));
     EXPECT_EQ(Control<QCheckBox>(&dialog, "chkFastDraw")->text(), QString::fromUtf8(c.fastDraw));
     EXPECT_EQ(Control<QCheckBox>(&dialog, "chkNoAround")->text(), QString::fromUtf8(c.noAround));
-    const std::pair<const char*, QRect> places[] = {{"chkScreen", {6, 12, 211, 13}},  {"chkFastDraw", {6, 36, 211, 13}},
-                                                    {"chkNoAround", {6, 60, 211, 13}}, {"chkCD", {6, 120, 211, 13}},
-                                                    {"cmdOK", {6, 84, 102, 24}},       {"cmdCancel", {114, 84, 102, 24}}};
+    const std::pair<const char*, QRect> places[] = {
+        {"chkScreen", {6, 12, 211, 13}}, {"chkFastDraw", {6, 36, 211, 13}}, {"chkNoAround", {6, 60, 211, 13}},
+        {"chkCD", {6, 120, 211, 13}},    {"cmdOK", {6, 84, 102, 24}},       {"cmdCancel", {114, 84, 102, 24}}};
     for (const auto& [name, rect] : places) EXPECT_EQ(Control<QWidget>(&dialog, name)->geometry(), rect) << name;
     EXPECT_TRUE(Control<QPushButton>(&dialog, "cmdOK")->isDefault());
     dialog.show();
@@ -70,7 +69,7 @@ TEST_F(OptionDialog, OnlyAStoredOneIsOn) {
     const char* stored;  // nullptr: never written
     bool on;
   };
-  const Case cases[] = {{nullptr, false}, {"", false}, {"0", false}, {"1", true},
+  const Case cases[] = {{nullptr, false}, {"", false},   {"0", false},   {"1", true},
                         {" 1", false},    {"1 ", false}, {"yes", false}, {"11", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "(missing)");
@@ -98,8 +97,7 @@ TEST_F(OptionDialog, OkWritesAllFourAndNothingElseDoes) {
   const std::vector<std::string> before = StoredOptions();
   const std::function<void(frmOption&)> leaving[] = {
       [](frmOption& d) { Control<QPushButton>(&d, "cmdCancel")->click(); },
-      [](frmOption& d) { QTest::keyClick(&d, Qt::Key_Escape); },
-      [](frmOption& d) { d.close(); }};
+      [](frmOption& d) { QTest::keyClick(&d, Qt::Key_Escape); }, [](frmOption& d) { d.close(); }};
   for (const auto& leave : leaving) {
     frmOption dialog(UtilityLanguage::Japanese);
     dialog.show();

@@ -47,14 +47,19 @@ TEST_F(StartData, TheWindowMakesTheSlotFoldersAndShowsTheirState) {
   frmAddition1Save save(main);
   EXPECT_EQ(save.windowTitle(), QString::fromUtf8("JRX第６話開始データの作成"));
   EXPECT_EQ(save.size(), QSize(260, 291));
-  EXPECT_EQ(Control<QPlainTextEdit>(&save, "txtHelp")->toPlainText(),
-            QString::fromUtf8("●ヨルデン・クロニクル第６話の開始データを作成したいデータ番号の［作成］ボタンをクリックしてください。"));
-  const std::pair<const char*, QRect> places[] = {
-      {"txtHelp", {6, 6, 247, 49}},        {"lblJRXTitle_1", {6, 126, 247, 13}}, {"txtJRXInfo_2", {6, 206, 190, 49}},
-      {"cmdMake_0", {197, 75, 56, 22}},    {"cmdClose", {6, 264, 247, 22}}};
+  EXPECT_EQ(
+      Control<QPlainTextEdit>(&save, "txtHelp")->toPlainText(),
+      QString::fromUtf8(
+          "●ヨルデン・クロニクル第６話の開始データを作成したいデータ番号の［作成］ボタンをクリックしてください。"));
+  const std::pair<const char*, QRect> places[] = {{"txtHelp", {6, 6, 247, 49}},
+                                                  {"lblJRXTitle_1", {6, 126, 247, 13}},
+                                                  {"txtJRXInfo_2", {6, 206, 190, 49}},
+                                                  {"cmdMake_0", {197, 75, 56, 22}},
+                                                  {"cmdClose", {6, 264, 247, 22}}};
   for (const auto& [name, rect] : places) EXPECT_EQ(Control<QWidget>(&save, name)->geometry(), rect) << name;
   EXPECT_EQ(Control<QLabel>(&save, "lblJRXTitle_2")->text(), "DATA 3");
-  for (int n = 2; n <= 4; ++n) EXPECT_TRUE(std::filesystem::is_directory(EpisodeFolder(6) + "/data" + std::to_string(n)));
+  for (int n = 2; n <= 4; ++n)
+    EXPECT_TRUE(std::filesystem::is_directory(EpisodeFolder(6) + "/data" + std::to_string(n)));
   EXPECT_FALSE(std::filesystem::exists(EpisodeFolder(6) + "/data1"));
   EXPECT_EQ(save.SlotFolder(0), EpisodeFolder(6) + "/data0");
   EXPECT_EQ(save.SlotFolder(2), Slot(2));
@@ -117,8 +122,7 @@ TEST_F(StartData, HeroesComeFromTheNewestEndDataOfTheirEpisodes) {
 
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"第６話開始データを2番に保存しました。"});
   const std::string expected[] = {"ep1-slot3-u1", "ep2-slot2-u1", "ep3-slot2-u1", "default-u4", "ep5-slot1-u2"};
-  for (int u = 1; u <= 5; ++u)
-    EXPECT_EQ(UnitIn(Slot(2) + "/P1U" + std::to_string(u) + ".unt"), expected[u - 1]) << u;
+  for (int u = 1; u <= 5; ++u) EXPECT_EQ(UnitIn(Slot(2) + "/P1U" + std::to_string(u) + ".unt"), expected[u - 1]) << u;
   clsEngineStory written;
   ASSERT_TRUE(written.InputFile(Slot(2) + "/save.gsv"));
   EXPECT_EQ(written.SaveLeaderLevel(), 37);
@@ -151,8 +155,8 @@ TEST_F(StartData, AMissingSourceLeavesTheSlotAsItWas) {
   frmAddition1Save save(main);
   Control<QPushButton>(&save, "cmdMake_2")->click();
   ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0], "次のファイルが見つからないため、第６話開始データを作成できません。\r\n" + DefaultsFolder() +
-                                       "/P1U2.unt\r\n" + EpisodeFolder(4) + "/data2/P1U1.unt");
+  EXPECT_EQ(dialogs.Messages()[0], "次のファイルが見つからないため、第６話開始データを作成できません。\r\n" +
+                                       DefaultsFolder() + "/P1U2.unt\r\n" + EpisodeFolder(4) + "/data2/P1U1.unt");
   EXPECT_TRUE(std::filesystem::is_empty(Slot(3)));
   EXPECT_EQ(SlotText(save, 3), kNone);
 }

@@ -101,8 +101,8 @@ class UtilityTest : public ::testing::Test {
     record.SetScenarioAuthor(author);
     record.SetScenarioAbout(about);
     EXPECT_TRUE(record.OutputFile(path));
-    if (package) settings.dir().Write(std::filesystem::path(relative).parent_path().string() + "/gorvpk.rg",
-                                      SheetBmp(240, 180));
+    if (package)
+      settings.dir().Write(std::filesystem::path(relative).parent_path().string() + "/gorvpk.rg", SheetBmp(240, 180));
     return path;
   }
 

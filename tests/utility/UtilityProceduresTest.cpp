@@ -13,9 +13,12 @@ TEST(FolderOfPath, TakesThePartBeforeTheLastSeparator) {
     const char* path;
     const char* folder;
   };
-  const Case cases[] = {{"/games/Dawn/Dawn.gvs", "/games/Dawn"}, {"C:\\Games\\Dawn.gvs", "C:\\Games"},
-                        {"C:\\Dawn.gvs", "C:"},                   {"/Dawn.gvs", ""},
-                        {"games/", "games"},                      {"a\\b/c.gvs", "a\\b"}};
+  const Case cases[] = {{"/games/Dawn/Dawn.gvs", "/games/Dawn"},
+                        {"C:\\Games\\Dawn.gvs", "C:\\Games"},
+                        {"C:\\Dawn.gvs", "C:"},
+                        {"/Dawn.gvs", ""},
+                        {"games/", "games"},
+                        {"a\\b/c.gvs", "a\\b"}};
   for (const Case& c : cases) EXPECT_EQ(FolderOfPath(c.path), c.folder) << c.path;
   EXPECT_EQ(FolderOfPath("Dawn.gvs"), std::filesystem::current_path().string());
 }
@@ -27,5 +30,6 @@ TEST(HelpDocumentPath, NamesTheFirstPageOfTheHelpFolder) {
 
 TEST(QuestionMailLink, CarriesTheSubjectEncoded) {
   EXPECT_EQ(PercentEncode("a b/Ω~"), "a%20b%2F%CE%A9~");
-  EXPECT_EQ(QuestionMailLink("Q[", "  Tool  ", 42), "mailto:support@talvenmoor.example?subject=Q%5BTool%28Build%2042%29%5D");
+  EXPECT_EQ(QuestionMailLink("Q[", "  Tool  ", 42),
+            "mailto:support@talvenmoor.example?subject=Q%5BTool%28Build%2042%29%5D");
 }
