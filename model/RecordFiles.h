@@ -10,7 +10,8 @@ namespace gv {
 
 // Reads the file into a fresh block of `record`'s size and takes it over.
 // On failure shows the path, " 열 수 없습니다.", a line break and "상세："
-// with the description in full-width characters; `record` is unchanged.
+// with the description in full-width characters (in Japanese " を開けません。"
+// and "詳細："); `record` is unchanged.
 bool ReadRecordFile(RecordBlock& record, const std::string& path);
 
 // Writes the whole record; on failure shows the error's description.
@@ -18,5 +19,11 @@ bool WriteRecordFile(const RecordBlock& record, const std::string& path);
 
 // The reader's message for `path` and an error description.
 std::string CannotOpenMessage(const std::string& path, const std::string& description);
+
+// The language of the readers' messages, one for the whole program: the
+// episode starter shows them in Japanese, every other program in Korean.
+enum class ReaderLanguage { Korean, Japanese };
+void SetReaderLanguage(ReaderLanguage language);
+ReaderLanguage GetReaderLanguage();
 
 }  // namespace gv

@@ -116,7 +116,9 @@ bool clsEngineStory::InputFile(const std::string& aPath) {
   }
   std::int16_t branch = fresh.Int16(4);
   if (!ValidPlace(fresh.Int16(0), fresh.Int16(2)) || branch < 0 || branch > 4) {
-    MsgBox(TrimFixedString(aPath) + "\r\n세이브 데이터의 위치가 올바르지 않습니다.");
+    MsgBox(TrimFixedString(aPath) + (GetReaderLanguage() == ReaderLanguage::Japanese
+                                         ? "\r\nセーブデータの位置が正しくありません。"
+                                         : "\r\n세이브 데이터의 위치가 올바르지 않습니다."));
     return false;
   }
   rec_ = std::move(fresh);

@@ -7,6 +7,7 @@
 
 #include "RecordTestSupport.h"
 #include "common/Functions.h"
+#include "model/RecordFiles.h"
 #include "model/clsEngineStory.h"
 #include "model/clsProjectGORV.h"
 #include "model/clsProjectGorvSTORY.h"
@@ -122,4 +123,37 @@ TYPED_TEST(RecordReaders, AFailedWriteIsReportedAndLeavesTheTargetAlone) {
   EXPECT_FALSE(object.OutputFile(dir.File("folder.dat")));
   EXPECT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(TempDir::Read(path), "old content");
+}
+
+// The episode starter switches the readers' messages to Japanese for the whole
+// program; the texts that name the file and the cursor's own check follow it.
+TEST(ReaderLanguage, JapaneseMessagesWhileSwitched) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  struct Restore {
+    ~Restore() { SetReaderLanguage(ReaderLanguage::Korean); }
+  } restore;
+  EXPECT_EQ(GetReaderLanguage(), ReaderLanguage::Korean);
+  SetReaderLanguage(ReaderLanguage::Japanese);
+
+  clsProjectGORV project;
+  clsProjectGorvSTORY story;
+  std::string missing = dir.File("none.gvs");
+  EXPECT_FALSE(project.InputFile(missing));
+  EXPECT_FALSE(story.InputFile(missing));
+  const std::string expected = missing + " を開けません。\r\n詳細：" + ToFullWidth("File not found");
+  EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{expected, expected}));
+
+  std::string bad(52, '\0');
+  bad[0] = 40;  // a column past the story
+  std::string save = dir.Write("save.gsv", bad);
+  clsEngineStory cursor;
+  dialogs.Clear();
+  EXPECT_FALSE(cursor.InputFile(save));
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{save + "\r\nセーブデータの位置が正しくありません。"});
+
+  SetReaderLanguage(ReaderLanguage::Korean);
+  dialogs.Clear();
+  EXPECT_FALSE(project.InputFile(missing));
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{MessageFor<ProjectKind>(missing, "File not found")});
 }

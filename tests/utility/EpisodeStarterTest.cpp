@@ -1,0 +1,269 @@
+// The episode starter's window: the published list in Japanese and the panel
+// of the series' episodes.
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <set>
+
+#include "SeriesFixture.h"
+#include "common/RunError.h"
+#include "common/modCommon.h"
+#include "support/Screens.h"
+#include "utility/frmAddition1Main.h"
+#include "utility/frmAddition1Save.h"
+#include "utility/modUtility.h"
+
+using namespace gv;
+using namespace gvtest;
+
+namespace {
+
+const std::string kFound =
+    "●第%n話にはシナリオ終了データが存在します。\n●第６話に主人公の強さを引き継ぐことが可能です。";
+const std::string kNoEnd =
+    "●第%n話にはシナリオ終了データが存在しません。\n●このまま続行すると、第%n話の主人公は規定の強さになります。";
+const std::string kNotFound =
+    "●第%n話のシナリオが登録されていません。\n●このまま続行すると、第%n話の主人公は規定の強さになります。";
+
+std::string For(int episode, std::string text) {
+  const std::string n = ToFullWidth(std::to_string(episode));
+  return ReplaceAll(text, "%n", n);
+}
+
+class EpisodeStarter : public SeriesTest {
+ protected:
+  static QPlainTextEdit* Box(frmAddition1Main& w, int episode) {
+    return Control<QPlainTextEdit>(&w, QString("txtJRXInfo_%1").arg(episode - 1));
+  }
+  static std::string BoxText(frmAddition1Main& w, int episode) { return Box(w, episode)->toPlainText().toStdString(); }
+  static QColor BoxColor(frmAddition1Main& w, int episode) { return Box(w, episode)->palette().color(QPalette::Text); }
+};
+
+}  // namespace
+
+TEST_F(EpisodeStarter, ShowsThePublishedListInJapaneseBesideTheSeries) {
+  std::string one = Episode(1);
+  Save(1, 2, "staff");
+  RegisterList({one, Episode(2), Scenario("Other/Other.gvs", "別のシナリオ", "作者名", "物語", true)});
+  settings.dir().Write("app/GvDesign", "program");  // the project list stays hidden all the same
+  frmAddition1Main w;
+
+  EXPECT_TRUE(w.isVisible()) << "the window shows itself as it loads";
+  EXPECT_EQ(w.windowTitle(), QString::fromUtf8("JRX最終話スターター"));
+  EXPECT_EQ(Control<QWidget>(&w, "client")->size(), QSize(512, 439));
+  EXPECT_EQ(Control<QAction>(&w, "mnuFileQuit")->text(), QString::fromUtf8("JRX最終話スターター の終了(&Q)"));
+  EXPECT_EQ(Control<QMenu>(&w, "mnuTopFile")->title(), QString::fromUtf8("ファイル(&F)"));
+  EXPECT_EQ(Control<QAction>(&w, "mnuHelpVantorra")->text(),
+            QString::fromUtf8("Vantorraプレイヤー サポートサイト(&T)"));
+  EXPECT_FALSE(Control<QToolButton>(&w, "chkScenarioType")->isVisible());
+  for (const char* name : {"mnuListScenarioType_0", "mnuListScenarioType_1", "mnuList001"})
+    EXPECT_FALSE(Control<QAction>(&w, name)->isVisible()) << name;
+  auto* label = Control<QLabel>(&w, "lblScenarioType");
+  EXPECT_EQ(label->geometry(), QRect(264, 68, 241, 13));
+  EXPECT_EQ(label->text(), QString::fromUtf8("登録されているVantorraシナリオ :"));
+  EXPECT_EQ(Control<QListWidget>(&w, "lstScenario")->toolTip(), "");
+  const std::pair<const char*, QRect> places[] = {
+      {"picBar", {6, 6, 500, 56}},          {"lblAdditionTitle", {6, 67, 247, 13}},
+      {"lblJRXTitle_4", {6, 348, 247, 13}}, {"imgJRXChara_2", {2, 216, 64, 64}},
+      {"txtJRXInfo_0", {60, 98, 193, 49}},  {"cmdJRXMake", {6, 414, 248, 22}},
+      {"lstScenario", {264, 84, 241, 64}},  {"cmdAdd", {264, 153, 118, 22}},
+      {"cmdRemove", {388, 153, 118, 22}},   {"picPackage", {264, 180, 244, 184}},
+      {"txtInfo", {264, 366, 244, 49}},     {"txtPath", {264, 417, 244, 18}}};
+  for (const auto& [name, rect] : places) EXPECT_EQ(Control<QWidget>(&w, name)->geometry(), rect) << name;
+  EXPECT_EQ(Control<QLabel>(&w, "lblJRXTitle_2")->text(), QString::fromUtf8("第３話"));
+  EXPECT_EQ(Control<QPushButton>(&w, "cmdAdd")->text(), QString::fromUtf8("追加(&A)..."));
+
+  auto* list = Control<QListWidget>(&w, "lstScenario");
+  ASSERT_EQ(list->count(), 3);
+  list->setCurrentRow(2);
+  EXPECT_EQ(Control<QPlainTextEdit>(&w, "txtInfo")->toPlainText(), QString::fromUtf8("作者：作者名\n内容：物語"));
+
+  EXPECT_EQ(BoxText(w, 1), For(1, kFound));
+  EXPECT_EQ(BoxColor(w, 1), QColor(64, 64, 64));
+  EXPECT_EQ(BoxText(w, 2), For(2, kNoEnd));
+  EXPECT_EQ(BoxColor(w, 2), QColor(64, 64, 192));
+  for (int e = 3; e <= 5; ++e) {
+    EXPECT_EQ(BoxText(w, e), For(e, kNotFound));
+    EXPECT_EQ(BoxColor(w, e), QColor(192, 64, 64));
+  }
+  SaveScreen(&w, "utility_episode_starter");
+}
+
+TEST_F(EpisodeStarter, FindsEpisodesByTheirFileNamesInAnyCase) {
+  struct Case {
+    const char* file;
+    int episode;  // 0: none
+  };
+  const Case cases[] = {{"JRX01.gvs", 1}, {"jrx03.gvs", 3},  {"Jrx05.GVS", 5}, {"JRX3.gvs", 0}, {"JRX06.gvs", 6},
+                        {"JRX07.gvs", 0}, {"JRX01a.gvs", 0}, {"JR.g", 0},      {"abc", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::string path = Scenario(std::string("Case/") + c.file + "/" + c.file, "title");
+    RegisterList({path});
+    frmAddition1Main w;
+    for (int e = 1; e <= 6; ++e) {
+      EXPECT_EQ(w.JRXScenario(e).LoadedOnUtility, e == c.episode) << e;
+      if (e == c.episode) {
+        EXPECT_EQ(w.JRXScenario(e).LoadFolder, GetFolderName(path));
+      }
+    }
+    w.close();
+  }
+}
+
+TEST_F(EpisodeStarter, TheNewestSlotWithTheEndMarkCounts) {
+  RegisterList({Episode(1), Episode(2), Episode(3), Episode(4), Episode(5)});
+  Save(1, 1, "staff");
+  Save(1, 3, "Staff");  // marks are compared with their letter case
+  Save(2, 1, "ラスト");
+  Save(2, 3, "staff");  // another episode's mark
+  Save(3, 1, "END");
+  Save(3, 2, "  END  ");  // the place is trimmed
+  Save(4, 3, "ラスト");
+  Save(4, 0, "ラスト");  // data1 is never looked at
+  Save(5, 0, "END");
+  frmAddition1Main w;
+  const int expected[] = {1, 1, 2, 3, 0};
+  for (int e = 1; e <= 5; ++e) {
+    EXPECT_EQ(w.JRXScenario(e).LastDataNumber, expected[e - 1]) << e;
+    EXPECT_EQ(BoxText(w, e), For(e, expected[e - 1] > 0 ? kFound : kNoEnd)) << e;
+  }
+  EXPECT_TRUE(w.JRXSaveData(2, 1).LoadedOnUtility);
+  EXPECT_FALSE(w.JRXSaveData(2, 3).LoadedOnUtility);
+  EXPECT_EQ(w.JRXSaveData(2, 3).LoadFolder, EpisodeFolder(2) + "/data4");
+  EXPECT_EQ(w.JRXSaveData(2, 2).LoadFolder, "");
+}
+
+TEST_F(EpisodeStarter, ASaveThatCannotBeReadHoldsNoEndData) {
+  RegisterList({Episode(1)});
+  Save(1, 1, "staff");
+  frmAddition1Main w;
+  ASSERT_EQ(w.JRXScenario(1).LastDataNumber, 1);
+  settings.dir().Write("JRX/ep1/data2/save.gsv", "short");
+  dialogs.Clear();
+  w.ViewJRXInfo();
+  EXPECT_EQ(w.JRXScenario(1).LastDataNumber, 0) << "the place of the earlier read does not count";
+  EXPECT_EQ(BoxText(w, 1), For(1, kNoEnd));
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Input past end of file"});
+}
+
+TEST_F(EpisodeStarter, OfSeveralMatchesTheLowestSlotIsKept) {
+  std::string first = Episode(2);
+  std::string second = Scenario("JRX/copy/jrx02.gvs", "copy");
+  RegisterList({first, second});  // packed: second in slot 0
+  frmAddition1Main w;
+  EXPECT_EQ(w.JRXScenario(2).LoadFolder, settings.dir().File("JRX/copy"));
+  EXPECT_EQ(w.JRXScenario(2).ScenarioTitle(), "copy");
+}
+
+TEST_F(EpisodeStarter, TheSeriesIsSearchedAgainAfterEveryChangeOfTheList) {
+  std::string three = Episode(3);
+  Save(3, 2, "END");
+  frmAddition1Main w;
+  EXPECT_EQ(BoxText(w, 3), For(3, kNotFound));
+  dialogs.AnswerFile(three);
+  Control<QPushButton>(&w, "cmdAdd")->click();
+  EXPECT_EQ(BoxText(w, 3), For(3, kFound));
+  EXPECT_EQ(w.JRXScenario(3).LastDataNumber, 2);
+
+  dialogs.AnswerMsgBox(mb::Yes);
+  Control<QPushButton>(&w, "cmdRemove")->click();
+  EXPECT_EQ(dialogs.shown().back().text, "\"ヨルデン クロニクル 第3話\" を削除しますか？");
+  EXPECT_EQ(dialogs.shown().back().title, "登録シナリオの削除");
+  EXPECT_FALSE(w.JRXScenario(3).LoadedOnUtility);
+  EXPECT_EQ(BoxText(w, 3), For(3, kNotFound));
+}
+
+TEST_F(EpisodeStarter, WithoutEpisodeSixTheStartDataAreRefused) {
+  frmAddition1Main w;
+  for (int e = 1; e <= 5; ++e) EXPECT_EQ(BoxColor(w, e), QColor(192, 64, 64));
+  Control<QPushButton>(&w, "cmdJRXMake")->click();
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].text,
+            "ヨルデン・クロニクルのシナリオ第６話が登録されていません。\r\n"
+            "シナリオ第６話を入手し、登録してから第６話開始データ作成を行なってください。");
+  EXPECT_EQ(dialogs.shown()[0].title, "JRX最終話スターター");
+  EXPECT_EQ(dialogs.shown()[0].style, mb::OkOnly);
+}
+
+TEST_F(EpisodeStarter, WithEpisodeSixTheStartDataWindowOpens) {
+  RegisterList({Episode(6)});
+  frmAddition1Main w;
+  WithModal([&] { Control<QPushButton>(&w, "cmdJRXMake")->click(); },
+            [&](QWidget* modal) {
+              EXPECT_NE(qobject_cast<frmAddition1Save*>(modal), nullptr);
+              EXPECT_EQ(modal->windowTitle(), QString::fromUtf8("JRX第６話開始データの作成"));
+              Control<QPushButton>(modal, "cmdClose")->click();
+            });
+  EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(EpisodeStarter, TheLabelAddsNothingHere) {
+  frmAddition1Main w;
+  QTest::mouseDClick(Control<QLabel>(&w, "lblScenarioType"), Qt::LeftButton);
+  EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(EpisodeStarter, ReadersSpeakJapanese) {
+  std::string broken = settings.dir().Write("JRX/ep1/JRX01.gvs", "broken");
+  RegisterList({broken});
+  frmAddition1Main w;
+  ASSERT_FALSE(dialogs.Messages().empty());
+  EXPECT_EQ(dialogs.Messages()[0], broken + " を開けません。\r\n詳細：" + ToFullWidth("Input past end of file"));
+  // Found all the same: the folder is what the start data need.
+  EXPECT_TRUE(w.JRXScenario(1).LoadedOnUtility);
+}
+
+TEST_F(EpisodeStarter, SeriesObjectsAreNumberedWithinTheirRanges) {
+  frmAddition1Main w;
+  for (int bad : {0, 7}) EXPECT_THROW(w.JRXScenario(bad), RunError);
+  EXPECT_THROW(w.JRXSaveData(1, 0), RunError);
+  EXPECT_THROW(w.JRXSaveData(1, 4), RunError);
+  EXPECT_THROW(w.JRXSaveData(7, 1), RunError);
+  EXPECT_THROW(frmAddition1Main::EndMark(6), RunError);
+  auto replaced = std::make_shared<frmAddition1Main::SaveData>();
+  replaced->SetSaveLeaderLevel(33);
+  w.SetJRXSaveData(4, 2, replaced);
+  EXPECT_EQ(&w.JRXSaveData(4, 2), replaced.get());
+  std::set<const void*> objects;
+  for (int e = 1; e <= 6; ++e)
+    for (int k = 1; k <= 3; ++k) objects.insert(&w.JRXSaveData(e, k));
+  EXPECT_EQ(objects.size(), 18u);
+}
+
+TEST_F(EpisodeStarter, KeepsItsOwnPlaceAndProgramPath) {
+  const char* section = "Talvenmoor\\6271538400513";
+  WriteRegString(section, "Addition1Left", "3000");
+  WriteRegString(section, "Addition1Top", "1500");
+  frmAddition1Main w;
+  EXPECT_EQ(w.pos(), QPoint(200, 100));
+  w.move(10, 20);
+  Control<QAction>(&w, "mnuFileQuit")->trigger();
+  EXPECT_EQ(ReadRegString(section, "Addition1Left"), "150");
+  EXPECT_EQ(ReadRegString(section, "Addition1Top"), "300");
+  EXPECT_EQ(ReadRegString(section, "Path"), App() + "/GvAdd1");
+  EXPECT_EQ(ReadRegString("Talvenmoor\\6271538400512", "RegisterLeft"), "");
+}
+
+TEST_F(EpisodeStarter, OpensTheJapaneseOptionsAboutAndMail) {
+  frmAddition1Main w;
+  WithModal([&] { Control<QAction>(&w, "mnuFileOption")->trigger(); },
+            [&](QWidget* modal) {
+              EXPECT_EQ(modal->windowTitle(), QString::fromUtf8("プレイヤー 実行オプション"));
+              Control<QPushButton>(modal, "cmdCancel")->click();
+            });
+  WithModal([&] { Control<QAction>(&w, "mnuHelpAbout")->trigger(); },
+            [&](QWidget* modal) {
+              EXPECT_EQ(modal->windowTitle(), QString::fromUtf8("JRX最終話スターター のバージョン情報"));
+              Control<QPushButton>(modal, "cmdOK")->click();
+            });
+  Control<QAction>(&w, "mnuHelpMail")->trigger();
+  ASSERT_EQ(shell.opened.size(), 1u);
+  EXPECT_EQ(shell.opened[0], std::string("mailto:support@talvenmoor.example?subject=") +
+                                 PercentEncode("質問[JRX最終話スターター(Build 7)]"));
+}

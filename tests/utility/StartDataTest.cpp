@@ -1,0 +1,203 @@
+// Start data of the series' final episode, written from the end data of the
+// earlier episodes or from episode 6's defaults.
+#include <QDateTime>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "SeriesFixture.h"
+#include "common/RunError.h"
+#include "support/Screens.h"
+#include "utility/frmAddition1Main.h"
+#include "utility/frmAddition1Save.h"
+
+using namespace gv;
+using namespace gvtest;
+
+namespace {
+
+class StartData : public SeriesTest {
+ protected:
+  // Registers episode 6 with its defaults and the given earlier episodes.
+  void Series(const std::vector<int>& earlier = {}) {
+    std::vector<std::string> files{Episode(6)};
+    for (int e : earlier) files.push_back(Episode(e));
+    Defaults();
+    RegisterList(files);
+  }
+  std::string Slot(int k) const { return EpisodeFolder(6) + "/data" + std::to_string(k + 1); }
+  std::string DefaultsFolder() const { return EpisodeFolder(6) + "/data0"; }
+  static std::string SlotText(frmAddition1Save& save, int k) {
+    return Control<QPlainTextEdit>(&save, QString("txtJRXInfo_%1").arg(k - 1))->toPlainText().toStdString();
+  }
+  static QColor SlotColor(frmAddition1Save& save, int k) {
+    return Control<QPlainTextEdit>(&save, QString("txtJRXInfo_%1").arg(k - 1))->palette().color(QPalette::Text);
+  }
+};
+
+const std::string kExists = "●すでにセーブデータが存在します。";
+const std::string kNone = "●セーブデータは存在しません。";
+
+}  // namespace
+
+TEST_F(StartData, TheWindowMakesTheSlotFoldersAndShowsTheirState) {
+  Series();
+  Save(6, 3, "どこか");
+  frmAddition1Main main;
+  frmAddition1Save save(main);
+  EXPECT_EQ(save.windowTitle(), QString::fromUtf8("JRX第６話開始データの作成"));
+  EXPECT_EQ(save.size(), QSize(260, 291));
+  EXPECT_EQ(
+      Control<QPlainTextEdit>(&save, "txtHelp")->toPlainText(),
+      QString::fromUtf8(
+          "●ヨルデン・クロニクル第６話の開始データを作成したいデータ番号の［作成］ボタンをクリックしてください。"));
+  const std::pair<const char*, QRect> places[] = {{"txtHelp", {6, 6, 247, 49}},
+                                                  {"lblJRXTitle_1", {6, 126, 247, 13}},
+                                                  {"txtJRXInfo_2", {6, 206, 190, 49}},
+                                                  {"cmdMake_0", {197, 75, 56, 22}},
+                                                  {"cmdClose", {6, 264, 247, 22}}};
+  for (const auto& [name, rect] : places) EXPECT_EQ(Control<QWidget>(&save, name)->geometry(), rect) << name;
+  EXPECT_EQ(Control<QLabel>(&save, "lblJRXTitle_2")->text(), "DATA 3");
+  for (int n = 2; n <= 4; ++n)
+    EXPECT_TRUE(std::filesystem::is_directory(EpisodeFolder(6) + "/data" + std::to_string(n)));
+  EXPECT_FALSE(std::filesystem::exists(EpisodeFolder(6) + "/data1"));
+  EXPECT_EQ(save.SlotFolder(0), EpisodeFolder(6) + "/data0");
+  EXPECT_EQ(save.SlotFolder(2), Slot(2));
+  EXPECT_EQ(SlotText(save, 1), kNone);
+  EXPECT_EQ(SlotColor(save, 1), QColor(64, 64, 64));
+  EXPECT_EQ(SlotText(save, 3), kExists);
+  EXPECT_EQ(SlotColor(save, 3), QColor(128, 128, 128));
+  save.show();
+  SaveScreen(&save, "utility_start_data");
+}
+
+TEST_F(StartData, WithoutEndDataEveryHeroComesFromTheDefaults) {
+  Series({1, 2, 3, 4, 5});
+  Save(1, 1, "not the end", 55);
+  frmAddition1Main main;
+  frmAddition1Save save(main);
+  QDateTime before = QDateTime::currentDateTime();
+  Control<QPushButton>(&save, "cmdMake_0")->click();
+  QDateTime after = QDateTime::currentDateTime();
+
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"第６話開始データを1番に保存しました。"});
+  EXPECT_EQ(dialogs.shown().back().title, "JRX最終話スターター");
+  EXPECT_EQ(TempDir::Read(Slot(1) + "/p1.dat"), TempDir::Read(DefaultsFolder() + "/p1.dat"));
+  for (int u = 1; u <= 5; ++u)
+    EXPECT_EQ(UnitIn(Slot(1) + "/P1U" + std::to_string(u) + ".unt"), "default-u" + std::to_string(u)) << u;
+
+  clsEngineStory written;
+  ASSERT_TRUE(written.InputFile(Slot(1) + "/save.gsv"));
+  EXPECT_EQ(written.CurrentSceneX(), 0);
+  EXPECT_EQ(written.CurrentSceneY(), 1);
+  EXPECT_EQ(written.SelectedBranch(), 0);
+  EXPECT_EQ(written.SavePlace(), "スタ―ト");
+  EXPECT_EQ(written.SaveLeaderLevel(), 10);
+  QDateTime stamp(QDate(written.SaveYear(), written.SaveMonth(), written.SaveDay()),
+                  QTime(written.SaveHour(), written.SaveMinute()));
+  EXPECT_GE(stamp.secsTo(before), -60);
+  EXPECT_LE(stamp.secsTo(after), 60);
+  EXPECT_GE(stamp.secsTo(after), 0);
+  EXPECT_EQ(SlotText(save, 1), kExists);
+  EXPECT_EQ(SlotColor(save, 1), QColor(128, 128, 128));
+  EXPECT_EQ(SlotText(save, 2), kNone);
+}
+
+TEST_F(StartData, HeroesComeFromTheNewestEndDataOfTheirEpisodes) {
+  Series({1, 2, 3, 4, 5});
+  Save(1, 3, "staff", 37);
+  EndUnits(1, 3);
+  Save(3, 1, "END");
+  Save(3, 2, "END");
+  EndUnits(3, 1);
+  EndUnits(3, 2);
+  Save(5, 1, "END");
+  EndUnits(5, 1);
+  Save(2, 2, "ラスト");  // its units are missing: the save does not stop it
+  Unit(Data(2, 3), "P1U1.unt", "ep2-slot2-u1");
+  frmAddition1Main main;
+  ASSERT_EQ(main.JRXScenario(3).LastDataNumber, 2);
+  frmAddition1Save save(main);
+  Control<QPushButton>(&save, "cmdMake_1")->click();
+
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"第６話開始データを2番に保存しました。"});
+  const std::string expected[] = {"ep1-slot3-u1", "ep2-slot2-u1", "ep3-slot2-u1", "default-u4", "ep5-slot1-u2"};
+  for (int u = 1; u <= 5; ++u) EXPECT_EQ(UnitIn(Slot(2) + "/P1U" + std::to_string(u) + ".unt"), expected[u - 1]) << u;
+  clsEngineStory written;
+  ASSERT_TRUE(written.InputFile(Slot(2) + "/save.gsv"));
+  EXPECT_EQ(written.SaveLeaderLevel(), 37);
+  EXPECT_FALSE(std::filesystem::exists(Slot(1) + "/save.gsv"));
+  EXPECT_FALSE(std::filesystem::exists(Slot(3) + "/save.gsv"));
+  EXPECT_EQ(SlotText(save, 2), kExists);
+}
+
+TEST_F(StartData, AnEarlierSaveInTheSlotIsReplaced) {
+  Series();
+  Save(6, 3, "古い", 99);
+  Unit(Slot(3), "P1U2.unt", "old");
+  frmAddition1Main main;
+  frmAddition1Save save(main);
+  EXPECT_EQ(SlotText(save, 3), kExists);
+  EXPECT_TRUE(save.Saving(3));
+  clsEngineStory written;
+  ASSERT_TRUE(written.InputFile(Slot(3) + "/save.gsv"));
+  EXPECT_EQ(written.SavePlace(), "スタ―ト");
+  EXPECT_EQ(UnitIn(Slot(3) + "/P1U2.unt"), "default-u2");
+}
+
+// Nothing is written when a source file is missing: the slot never holds a
+// mix of new and old files, and the message names what is missing.
+TEST_F(StartData, AMissingSourceLeavesTheSlotAsItWas) {
+  Series({4});
+  Save(4, 1, "ラスト");  // end data without its unit file
+  std::filesystem::remove(DefaultsFolder() + "/P1U2.unt");
+  frmAddition1Main main;
+  frmAddition1Save save(main);
+  Control<QPushButton>(&save, "cmdMake_2")->click();
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages()[0], "次のファイルが見つからないため、第６話開始データを作成できません。\r\n" +
+                                       DefaultsFolder() + "/P1U2.unt\r\n" + EpisodeFolder(4) + "/data2/P1U1.unt");
+  EXPECT_TRUE(std::filesystem::is_empty(Slot(3)));
+  EXPECT_EQ(SlotText(save, 3), kNone);
+}
+
+// A save file that cannot be written is reported once and the success
+// message does not follow.
+TEST_F(StartData, AFailedWriteIsNotReportedAsSaved) {
+  Series();
+  frmAddition1Main main;
+  frmAddition1Save save(main);
+  std::filesystem::create_directories(Slot(1) + "/save.gsv");  // a folder where the file belongs
+  EXPECT_FALSE(save.Saving(1));
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_NE(dialogs.Messages()[0].find("Path/File access error"), std::string::npos) << dialogs.Messages()[0];
+
+  dialogs.Clear();
+  std::filesystem::create_directories(Slot(2) + "/P1U3.unt");
+  EXPECT_FALSE(save.Saving(2));
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages()[0].rfind(Slot(2) + "/P1U3.unt に書き込めません。\r\n詳細：", 0), 0u)
+      << dialogs.Messages()[0];
+  EXPECT_FALSE(std::filesystem::exists(Slot(2) + "/save.gsv"));
+}
+
+TEST_F(StartData, CloseLeavesTheWindow) {
+  Series();
+  frmAddition1Main main;
+  frmAddition1Save save(main);
+  save.show();
+  Control<QPushButton>(&save, "cmdClose")->click();
+  EXPECT_FALSE(save.isVisible());
+  EXPECT_TRUE(dialogs.shown().empty());
+  EXPECT_THROW(save.Saving(4), RunError);
+}
+
+TEST_F(StartData, WithoutEpisodeSixNothingIsMadeAnywhere) {
+  frmAddition1Main main;
+  frmAddition1Save save(main);
+  EXPECT_FALSE(std::filesystem::exists("/data2"));
+  EXPECT_FALSE(save.Saving(1));
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages()[0].rfind("次のファイルが見つからないため", 0), 0u);
+  EXPECT_FALSE(std::filesystem::exists("/data2"));
+}

@@ -1,0 +1,28 @@
+// The list utility's start module.
+#include <QApplication>
+
+#include "model/RecordFiles.h"
+#include "platform/AppInfo.h"
+#include "platform/qt/QtPlatform.h"
+#include "utility/SingleInstance.h"
+#include "utility/frmRegister.h"
+#include "utility/modUtility.h"
+
+namespace {
+
+int Main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  gv::SingleInstance instance(gv::kRegistProgram);
+  // Another instance runs: end at once, without a word.
+  if (!instance.IsFirst()) return 0;
+  gv::InstallQtPlatform();
+  gv::SetAppTitle(gv::kRegistTitle);
+  gv::SetReaderLanguage(gv::ReaderLanguage::Korean);
+  gv::frmRegister window;
+  window.show();
+  return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return Main(argc, argv); }

@@ -1,0 +1,78 @@
+#pragma once
+// The episode starter's window: the registered published scenarios, in
+// Japanese, beside a panel of the series JRX. The panel finds episodes 1 to 6
+// among the registered scenarios (files named JRX01 to JRX06), looks into the
+// play-data slots data2 to data4 of episodes 1 to 5 for data saved at an
+// episode's end, and tells whether each hero can be taken into episode 6.
+#include <array>
+#include <memory>
+
+#include "model/clsEngineStory.h"
+#include "model/clsProjectGORV.h"
+#include "utility/RegisteredListWindow.h"
+
+class QLabel;
+
+namespace gv {
+
+class frmAddition1Main : public RegisteredListWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kEpisodes = 6;
+  static constexpr int kSaveSlots = 3;
+
+  // An episode's scenario record with what the panel learnt of it; the extra
+  // members live in memory only.
+  struct Scenario : clsProjectGORV {
+    bool LoadedOnUtility = false;     // found in the registered list and read
+    std::string LoadFolder;           // folder of the scenario file
+    std::int16_t LastDataNumber = 0;  // highest slot 1 to 3 with end data; 0 none
+  };
+  // A play-data slot's record with what the panel learnt of it.
+  struct SaveData : clsEngineStory {
+    bool LoadedOnUtility = false;  // read, and saved at the episode's end
+    std::string LoadFolder;        // folder of its save.gsv
+  };
+
+  explicit frmAddition1Main(QWidget* parent = nullptr);
+
+  static ListWindowTexts JapaneseTexts();
+  // The place an episode's end data are saved at (episodes 1 to 5).
+  static std::string EndMark(int episode);
+
+  // Episode 1 to 6; another raises error 9.
+  Scenario& JRXScenario(int episode);
+  void SetJRXScenario(int episode, std::shared_ptr<Scenario> scenario);
+  // Episode 1 to 6, slot 1 to 3; others raise error 9.
+  SaveData& JRXSaveData(int episode, int slot);
+  void SetJRXSaveData(int episode, int slot, std::shared_ptr<SaveData> data);
+
+  // Searches the series again and fills the five episode boxes.
+  void ViewJRXInfo();
+
+ protected:
+  void ListFilled() override;
+  // Adding from the label is not offered here.
+  void lblScenarioType_DblClick() override {}
+  void mnuHelpAbout_Click() override;
+  void Form_Unload() override;
+
+ private:
+  void Form_Load();
+  void cmdJRXMake_Click();
+  void ShowEpisode(int episode);
+
+  std::array<std::shared_ptr<Scenario>, kEpisodes> scenarios_;
+  // Slot k of episode e at (k - 1) * 6 + (e - 1).
+  std::array<std::shared_ptr<SaveData>, kEpisodes * kSaveSlots> saves_;
+
+  QLabel* picBar;
+  QLabel* lblAdditionTitle;
+  std::array<QLabel*, 5> lblJRXTitle;
+  std::array<QLabel*, 5> imgJRXChara;
+  std::array<QPlainTextEdit*, 5> txtJRXInfo;
+  QPushButton* cmdJRXMake;
+};
+
+}  // namespace gv

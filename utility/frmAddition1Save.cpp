@@ -1,0 +1,167 @@
+#include "utility/frmAddition1Save.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <exception>
+#include <vector>
+
+#include "common/Arith.h"
+#include "common/FileIO.h"
+#include "common/Functions.h"
+#include "common/ui/FormLayout.h"
+#include "platform/DialogService.h"
+#include "utility/UtilityArt.h"
+#include "utility/frmAddition1Main.h"
+
+namespace gv {
+namespace {
+
+// The place a started episode 6 shows. CP949, the files' code page, has no
+// prolonged sound mark; the horizontal bar stands in for it.
+constexpr const char* kStartPlace = "スタ―ト";
+constexpr int kDefaultLeaderLevel = 10;
+
+std::string InFolder(const std::string& folder, const std::string& name) { return FolderWithSeparator(folder) + name; }
+
+}  // namespace
+
+frmAddition1Save::frmAddition1Save(frmAddition1Main& main) : QDialog(&main), main_(main) {
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFont(UtilityFont(UtilityLanguage::Japanese));
+  txtHelp = new QPlainTextEdit(this);
+  txtHelp->setObjectName("txtHelp");
+  MakeReadOnlyBox(txtHelp, BoxFace::Button);
+  PlaceControl(this, txtHelp, 247, 49, 6, 6, true);
+  for (int i = 0; i < kSlots; ++i) {
+    lblJRXTitle[i] = new QLabel(QString("DATA %1").arg(i + 1), this);
+    lblJRXTitle[i]->setObjectName(QString("lblJRXTitle_%1").arg(i));
+    txtJRXInfo[i] = new QPlainTextEdit(this);
+    txtJRXInfo[i]->setObjectName(QString("txtJRXInfo_%1").arg(i));
+    MakeReadOnlyBox(txtJRXInfo[i], BoxFace::White);
+    cmdMake[i] = new QPushButton(QString::fromUtf8("作成"), this);
+    cmdMake[i]->setObjectName(QString("cmdMake_%1").arg(i));
+    connect(cmdMake[i], &QPushButton::clicked, this, [this, i] { Handle([this, i] { cmdMake_Click(i); }); });
+    PlaceControl(this, lblJRXTitle[i], 247, 13, 6, 60 + 66 * i, true);
+    PlaceControl(this, txtJRXInfo[i], 190, 49, 6, 74 + 66 * i, true);
+    PlaceControl(this, cmdMake[i], 56, 22, 197, 75 + 66 * i, true);
+  }
+  cmdClose = new QPushButton(QString::fromUtf8("閉じる(&C)"), this);
+  cmdClose->setObjectName("cmdClose");
+  connect(cmdClose, &QPushButton::clicked, this, [this] { accept(); });
+  PlaceControl(this, cmdClose, 247, 22, 6, 264, true);
+  ResizeFormClient(this, 260, 291, false);
+  setFixedSize(size());
+  Form_Load();
+}
+
+void frmAddition1Save::Handle(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    MsgBox(e.what(), mb::OkOnly, main_.Texts().ProgramTitle);
+  }
+}
+
+void frmAddition1Save::Form_Load() {
+  // A step that fails is skipped and the next one runs.
+  setWindowTitle(QString::fromUtf8("JRX第６話開始データの作成"));
+  txtHelp->setPlainText(QString::fromUtf8(
+      "●ヨルデン・クロニクル第６話の開始データを作成したいデータ番号の［作成］ボタンをクリックしてください。"));
+  // Without episode 6's folder there is nowhere to make the slots.
+  const std::string folder = main_.JRXScenario(6).LoadFolder;
+  for (int n = 2; n <= 4 && !folder.empty(); ++n) {
+    try {
+      MakeFolder(InFolder(folder, "data" + std::to_string(n)));
+    } catch (const std::exception&) {
+    }
+  }
+  try {
+    LoadSaveData();
+  } catch (const std::exception&) {
+  }
+}
+
+void frmAddition1Save::LoadSaveData() {
+  Episode6Folder = main_.JRXScenario(6).LoadFolder;
+  SlotFolders[0] = InFolder(Episode6Folder, "data0");
+  for (int k = 1; k <= kSlots; ++k) {
+    SlotFolders[k] = InFolder(Episode6Folder, "data" + std::to_string(k + 1));
+    SlotSaveFiles[k] = InFolder(SlotFolders[k], "save.gsv");
+    QPlainTextEdit* box = txtJRXInfo[k - 1];
+    if (FileExists(SlotSaveFiles[k])) {
+      SetBoxTextColor(box, QColor(128, 128, 128));
+      box->setPlainText(QString::fromUtf8("●すでにセーブデータが存在します。"));
+    } else {
+      SetBoxTextColor(box, QColor(64, 64, 64));
+      box->setPlainText(QString::fromUtf8("●セーブデータは存在しません。"));
+    }
+  }
+}
+
+bool frmAddition1Save::Saving(int slot) {
+  CheckIndex(slot, 1, kSlots);
+  const std::string& title = main_.Texts().ProgramTitle;
+  struct Copy {
+    std::string from, to;
+  };
+  std::vector<Copy> copies{{InFolder(SlotFolders[0], "p1.dat"), InFolder(SlotFolders[slot], "p1.dat")}};
+  for (int hero = 1; hero <= 5; ++hero) {
+    const frmAddition1Main::Scenario& episode = main_.JRXScenario(hero);
+    const std::string target = "P1U" + std::to_string(hero) + ".unt";
+    std::string from;
+    if (episode.LastDataNumber > 0) {
+      // Episode 5's hero is its party's second member.
+      std::string endData = InFolder(episode.LoadFolder, "data" + std::to_string(episode.LastDataNumber + 1));
+      from = InFolder(endData, hero == 5 ? "P1U2.unt" : "P1U1.unt");
+    } else {
+      from = InFolder(SlotFolders[0], target);
+    }
+    copies.push_back({from, InFolder(SlotFolders[slot], target)});
+  }
+
+  // Every source is looked for first, so a slot is never left half made.
+  std::string missing;
+  for (const Copy& c : copies)
+    if (!FileExists(c.from)) missing += "\r\n" + c.from;
+  if (!missing.empty()) {
+    MsgBox("次のファイルが見つからないため、第６話開始データを作成できません。" + missing, mb::OkOnly | mb::Exclamation,
+           title);
+    return false;
+  }
+
+  frmAddition1Main::SaveData& data = main_.JRXSaveData(6, slot);
+  data.SetCurrentSceneX(0);
+  data.SetCurrentSceneY(1);
+  data.SetSavePlace(kStartPlace);
+  QDateTime now = QDateTime::currentDateTime();
+  data.SetSaveYear(static_cast<std::int16_t>(now.date().year()));
+  data.SetSaveMonth(static_cast<std::int16_t>(now.date().month()));
+  data.SetSaveDay(static_cast<std::int16_t>(now.date().day()));
+  data.SetSaveHour(static_cast<std::int16_t>(now.time().hour()));
+  data.SetSaveMinute(static_cast<std::int16_t>(now.time().minute()));
+  int lastOfFirst = main_.JRXScenario(1).LastDataNumber;
+  data.SetSaveLeaderLevel(lastOfFirst > 0 ? main_.JRXSaveData(1, lastOfFirst).SaveLeaderLevel()
+                                          : static_cast<std::int16_t>(kDefaultLeaderLevel));
+
+  for (const Copy& c : copies) {
+    try {
+      CopyFileReplace(c.from, c.to);
+    } catch (const std::exception& e) {
+      MsgBox(c.to + " に書き込めません。\r\n詳細：" + ToFullWidth(e.what()), mb::OkOnly | mb::Exclamation, title);
+      return false;
+    }
+  }
+  // The save file last: a slot shows as saved only once its party and heroes are in.
+  if (!data.OutputFile(SlotSaveFiles[slot])) return false;
+  MsgBox("第６話開始データを" + std::to_string(slot) + "番に保存しました。", mb::OkOnly, title);
+  return true;
+}
+
+void frmAddition1Save::cmdMake_Click(int index) {
+  Saving(index + 1);
+  LoadSaveData();
+}
+
+}  // namespace gv

@@ -1,0 +1,55 @@
+#pragma once
+// Writes the start data of episode 6 of the series into one of the three
+// play-data slots of episode 6's folder (data2 to data4): the party file from
+// the defaults in data0, each hero's unit file from the newest end data of
+// that hero's episode or else from the defaults, and a save file that starts
+// the story. Reads the main window's series objects as its panel left them.
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <string>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace gv {
+
+class frmAddition1Main;
+
+class frmAddition1Save : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kSlots = 3;
+
+  explicit frmAddition1Save(frmAddition1Main& main);
+
+  // Writes the start data into slot 1 to 3; false when nothing was saved
+  // (a source file missing, a write refused), after saying why.
+  bool Saving(int slot);
+  // Takes the folders from episode 6's scenario and shows the slots' state.
+  void LoadSaveData();
+
+  // The folder of slot 1 to 3, or of the defaults (0).
+  const std::string& SlotFolder(int slot) const { return SlotFolders.at(slot); }
+
+ private:
+  void Form_Load();
+  void cmdMake_Click(int index);
+  // Runs an event handler; whatever it throws is reported, never passed on.
+  void Handle(const std::function<void()>& handler);
+
+  frmAddition1Main& main_;
+  std::string Episode6Folder;
+  std::array<std::string, kSlots + 1> SlotFolders;
+  std::array<std::string, kSlots + 1> SlotSaveFiles;  // slots 1 to 3
+
+  QPlainTextEdit* txtHelp;
+  std::array<QLabel*, kSlots> lblJRXTitle;
+  std::array<QPlainTextEdit*, kSlots> txtJRXInfo;
+  std::array<QPushButton*, kSlots> cmdMake;
+  QPushButton* cmdClose;
+};
+
+}  // namespace gv
