@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "battle/ActionResolution.h"
+#include "battle/DamageRules.h"
 #include "battle/FieldCells.h"
 #include "battle/UnitMarks.h"
 #include "common/Arith.h"
@@ -462,6 +464,37 @@ bool clsGorvBattleField::FieldCheckStraightLine(std::int16_t aUnitFNumber16, std
                                                 std::uint8_t aCheckObject) {
   return Targets().CheckStraightLine(aUnitFNumber16, aX1, aY1, aX2, aY2, aRange, aHeight, aCheckEnemy, aCheckUs,
                                      aCheckObject);
+}
+
+// --- Action resolution.
+
+void clsGorvBattleField::ForceExec(std::int16_t aUnitFNumber16, bool aUserFxEnabled, bool aDisplayFxEnabled,
+                                   bool aTargetFxEnabled, PictureCanvas& aPicEffect, PictureCanvas& aPicBackUp,
+                                   const std::string& aFolder) {
+  ActionResolution(*this, Host(), cActionDisplay())
+      .Run(aUnitFNumber16, aUserFxEnabled, aDisplayFxEnabled, aTargetFxEnabled, aPicEffect, aPicBackUp, aFolder);
+}
+
+bool clsGorvBattleField::ForceExecDamage(std::int16_t aTargetFNumber16, std::int16_t aDamagePoint, bool aIsPoison) {
+  DamageRules(Host(), file_).Damage(aTargetFNumber16, aDamagePoint, aIsPoison);
+  return true;
+}
+
+bool clsGorvBattleField::ForceExecDead(std::int16_t aUnitFNumber16) {
+  DamageRules(Host(), file_).KnockOut(aUnitFNumber16);
+  return true;
+}
+
+std::int16_t clsGorvBattleField::ForceExecElementCheck(std::int16_t aUnitFNumber16, std::int16_t aTargetFNumber16,
+                                                       std::int16_t vAEleFire, std::int16_t vAEleWind,
+                                                       std::int16_t vAEleWater, std::int16_t vAEleEarth) {
+  return DamageRules(Host(), file_)
+      .ElementFactor(aUnitFNumber16, aTargetFNumber16, vAEleFire, vAEleWind, vAEleWater, vAEleEarth);
+}
+
+ActionDisplay& clsGorvBattleField::cActionDisplay() {
+  if (!actionDisplay_) actionDisplay_ = std::make_shared<ActionDisplay>();
+  return *actionDisplay_;
 }
 
 // --- Reaching the units.

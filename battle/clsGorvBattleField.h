@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/ActionDisplay.h"
 #include "battle/BattleFieldHost.h"
 #include "battle/FieldRenderer.h"
 #include "battle/FieldSearchGrid.h"
@@ -242,6 +243,33 @@ class clsGorvBattleField {
                               std::uint8_t aY2, std::uint8_t aRange, std::uint8_t aThrough, std::uint8_t aHeight,
                               std::uint8_t aCheckEnemy, std::uint8_t aCheckUs, std::uint8_t aCheckObject);
 
+  // --- Action resolution (ActionResolution, DamageRules and the force
+  // types' rules do the work).
+  // Carries out the unit's selected action (ability, weapon attack or
+  // item): costs, turn, swing, reach, effects, targets struck nearest
+  // first, result texts and experience. The flags tell which effect slots
+  // the caller loaded; aPicEffect receives each effect's frame strip,
+  // aPicBackUp keeps what effects and texts draw over; effect files are
+  // looked up in aFolder. An action that cannot be paid for or does not
+  // reach ends silently.
+  void ForceExec(std::int16_t aUnitFNumber16, bool aUserFxEnabled, bool aDisplayFxEnabled, bool aTargetFxEnabled,
+                 PictureCanvas& aPicEffect, PictureCanvas& aPicBackUp, const std::string& aFolder);
+  // Takes aDamagePoint HP from the unit (a negative amount heals); poison
+  // leaves 1 HP and a sleeper asleep, other damage wakes it; 0 HP is a
+  // knock-out. Always true.
+  bool ForceExecDamage(std::int16_t aTargetFNumber16, std::int16_t aDamagePoint, bool aIsPoison);
+  // One more knock-out of the unit's member; at the scenario's lost limit
+  // the member is lost and the unit taken off the field. Always true.
+  bool ForceExecDead(std::int16_t aUnitFNumber16);
+  // The elemental factor of an attack with these element strengths, 100
+  // neutral (DamageRules::ElementFactor).
+  std::int16_t ForceExecElementCheck(std::int16_t aUnitFNumber16, std::int16_t aTargetFNumber16, std::int16_t vAEleFire,
+                                     std::int16_t vAEleWind, std::int16_t vAEleWater, std::int16_t vAEleEarth);
+  // What draws the effects and result texts of an action; made on first
+  // use as a display that draws nothing and keeps the timing.
+  ActionDisplay& cActionDisplay();
+  void SetcActionDisplay(std::shared_ptr<ActionDisplay> value) { actionDisplay_ = std::move(value); }
+
  private:
   // What an ability or item reaches.
   struct ActionReach {
@@ -269,6 +297,9 @@ class clsGorvBattleField {
   std::array<std::shared_ptr<clsResEffect>, 3> effects_;
   std::array<std::string, 9> commandTitle_, commandToolTip_;
   std::unique_ptr<FieldRenderer> renderer_;
+
+  // --- Action resolution.
+  std::shared_ptr<ActionDisplay> actionDisplay_;
 };
 
 }  // namespace gv
