@@ -157,8 +157,8 @@ struct ActionBattle : Battle {
   }
 
   // Ability 1 of the unit's class as the selected action, aimed at (x, y).
-  gv::clsResJob& Choose(std::int16_t number, std::uint8_t force, std::int16_t x, std::int16_t y,
-                        std::uint8_t level = 1, std::int16_t range = 9) {
+  gv::clsResJob& Choose(std::int16_t number, std::uint8_t force, std::int16_t x, std::int16_t y, std::uint8_t level = 1,
+                        std::int16_t range = 9) {
     gv::clsResUnit& u = Unit(number);
     gv::clsResJob& job = u.ResJob(1);
     job.SetAbilityForceType(1, force);
