@@ -39,6 +39,7 @@ class RecordingDisplay : public gv::ActionDisplay {
   struct Played {
     gv::EffectPlay play;
     std::uint32_t start, end;
+    std::int16_t centerX, centerY;  // the view's centre meanwhile
   };
   struct Printed {
     std::string text;
@@ -51,6 +52,7 @@ class RecordingDisplay : public gv::ActionDisplay {
   std::vector<Played> played;
   std::vector<Printed> printed;
   int cleared = 0;
+  const gv::clsGorvBattleField* field = nullptr;  // whose view centre a play notes
 
   gv::PictureSize LoadEffectPicture(gv::PictureCanvas&, const std::string& aPath) override {
     loaded.push_back(aPath);
@@ -60,11 +62,13 @@ class RecordingDisplay : public gv::ActionDisplay {
   void DrawEffect(const gv::EffectPlay& play, gv::PictureCanvas& e, gv::PictureCanvas& b) override {
     const std::uint32_t start = gv::GetClock().Now();
     gv::ActionDisplay::DrawEffect(play, e, b);
-    played.push_back({play, start, gv::GetClock().Now()});
+    played.push_back({play, start, gv::GetClock().Now(), field->CenterPosX, field->CenterPosY});
   }
-  void PrintText(gv::PictureCanvas&, const std::string& text, std::int32_t x, std::int32_t y, double points,
+  // Records the print and marks its place with one pixel of its colour.
+  void PrintText(gv::PictureCanvas& target, const std::string& text, std::int32_t x, std::int32_t y, double points,
                  std::uint32_t color) override {
     printed.push_back({text, x, y, points, color});
+    target.Image().SetPixel(x, y, color);
   }
   // The characters printed in the text colour, in order.
   std::string TextPrinted(std::uint32_t color) const {
@@ -129,6 +133,7 @@ struct ActionBattle : Battle {
   explicit ActionBattle(const std::vector<std::string>& rows = std::vector<std::string>(9, ".........")) {
     DrawMap(map(), rows);
     field.SetcActionDisplay(display);
+    display->field = &field;
     UsePlainTerms(host.story.STRINGS());
     gv::clsProjectGORV& settings = host.story.PROPERTY();
     settings.SetBalanceLostLimit(0);
