@@ -14,9 +14,9 @@ namespace gv {
 void EnsureKoreanFonts() {
   static const bool done = [] {
     const QStringList families = QFontDatabase::families();
-    const std::pair<const char*, const char*> fonts[] = {
-        {"NanumGothic", "NanumGothic.ttf"}, {"NanumGothic", "NanumGothicBold.ttf"},
-        {"NanumGothicCoding", "NanumGothicCoding.ttf"}};
+    const std::pair<const char*, const char*> fonts[] = {{"NanumGothic", "NanumGothic.ttf"},
+                                                         {"NanumGothic", "NanumGothicBold.ttf"},
+                                                         {"NanumGothicCoding", "NanumGothicCoding.ttf"}};
     for (auto [family, file] : fonts)
       if (!families.contains(QString::fromUtf8(family)))
         QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/nanum/") + file);
@@ -115,17 +115,24 @@ void PictureBox::SetPicture(const TrueColorImage& picture) {
 void PictureBox::ClearPicture() { SetPicture(TrueColorImage{}); }
 
 bool PictureBox::LoadPicture(const std::string& path) {
+  TrueColorImage picture;
+  if (!ReadPicture(path, picture)) return false;
+  SetPicture(picture);
+  return true;
+}
+
+bool PictureBox::ReadPicture(const std::string& path, TrueColorImage& picture) {
   QImageReader reader(QString::fromStdString(path));
   reader.setDecideFormatFromContent(true);
   QImage loaded = reader.read();
   if (loaded.isNull()) return false;
   loaded = loaded.convertToFormat(QImage::Format_RGB32);
-  TrueColorImage picture(loaded.width(), loaded.height());
+  TrueColorImage read(loaded.width(), loaded.height());
   for (int y = 0; y < loaded.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(loaded.constScanLine(y));
-    for (int x = 0; x < loaded.width(); ++x) picture.SetPixel(x, y, TrueColorImage::ToPacked(row[x]));
+    for (int x = 0; x < loaded.width(); ++x) read.SetPixel(x, y, TrueColorImage::ToPacked(row[x]));
   }
-  SetPicture(picture);
+  picture = std::move(read);
   return true;
 }
 
