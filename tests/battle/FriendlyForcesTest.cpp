@@ -11,34 +11,19 @@
 #include "battle/ForceBlocks.h"
 
 using namespace gv;
-using gvtest::FixedDraws;
+using gvtest::BlockCase;
+using gvtest::Changes;
+using gvtest::EightStats;
 using gvtest::ForceBlocks;
+using gvtest::RunBlockCases;
+using gvtest::TargetHP;
+using gvtest::TargetMP;
 using gvtest::Tune;
 
 namespace {
 
-struct Case {
-  const char* name;
-  std::function<void(ForceBlocks&)> setUp;
-  std::uint8_t force, level;
-  std::int16_t E, P;
-  bool alive;
-  std::vector<double> draws;
-  std::string text;
-  std::function<void(ForceBlocks&)> check;
-};
-
-void RunCases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ForceBlocks b;
-    b.Magic(80, 120);
-    if (c.setUp) c.setUp(b);
-    FixedDraws draws(c.draws);
-    EXPECT_EQ(b.Resolve(c.force, c.level, c.E, c.P, c.alive), c.text);
-    if (c.check) c.check(b);
-  }
-}
+// The user casts with magic success 80 and power 120.
+void Caster(ForceBlocks& b) { b.Magic(80, 120); }
 
 // A target of 250 HP standing at `hp`.
 auto Wounded(std::int16_t hp) {
@@ -48,13 +33,9 @@ auto Wounded(std::int16_t hp) {
   };
 }
 
-auto TargetHP(std::int16_t hp) {
-  return [hp](ForceBlocks& b) { EXPECT_EQ(b.target.UnitNowHP(), hp); };
-}
-
 TEST(HPRecovery, AmountElementsAndLife) {
   // hit 44 against 10, power 130: round(22 x 0.7 + 104) less P \ 4.
-  std::vector<Case> cases = {
+  std::vector<BlockCase> cases = {
       {"a worked recovery", Wounded(50), 121, 1, 10, 5, true, {0.5}, "HP+118", TargetHP(168)},
       {"30 below the evasion still succeeds", Wounded(50), 121, 1, 74, 5, true, {0.5}, "HP+90", TargetHP(140)},
       {"31 below misses", Wounded(50), 121, 1, 75, 5, true, {0.5}, "Miss", TargetHP(50)},
@@ -100,23 +81,19 @@ TEST(HPRecovery, AmountElementsAndLife) {
   for (std::uint8_t code = 122; code <= 127; ++code)
     cases.push_back(
         {"every HP recovery code alike", Wounded(50), code, 1, 10, 5, true, {0.5}, "HP+118", TargetHP(168)});
-  RunCases(cases);
-}
-
-auto TargetMP(std::int16_t mp) {
-  return [mp](ForceBlocks& b) { EXPECT_EQ(b.target.UnitNowMP(), mp); };
+  RunBlockCases(cases, Caster);
 }
 
 TEST(MPRecovery, AmountAndLife) {
   const auto drained = [](std::int16_t loss) { return [loss](ForceBlocks& b) { b.target.SetUnitChangeMP(loss); }; };
-  const std::vector<Case> cases = {
+  const std::vector<BlockCase> cases = {
       {"a worked recovery", drained(-80), 131, 1, 10, 5, true, {0.5}, "MP+60", TargetMP(80)},
       {"20 below the evasion still succeeds", drained(-80), 131, 1, 64, 5, true, {0.5}, "MP+46", TargetMP(66)},
       {"21 below misses", drained(-80), 131, 1, 65, 5, true, {0.5}, "Miss", TargetMP(20)},
       {"no higher than the maximum", drained(-10), 131, 1, 10, 5, true, {0.5}, "MP+60", TargetMP(100)},
       {"a knocked-out target gets nothing", drained(-80), 131, 1, 10, 5, false, {0.5}, "Miss", TargetMP(20)},
   };
-  RunCases(cases);
+  RunBlockCases(cases, Caster);
 }
 
 auto PoisonCount(std::int16_t count) {
@@ -137,7 +114,7 @@ TEST(StatusRecovery, ItsOwnRollResistanceAndCounts) {
       b.host.p2.SetMemberStatusPoison(9, count);
     };
   };
-  const std::vector<Case> cases = {
+  const std::vector<BlockCase> cases = {
       {"7 lowered by 3", poisoned(7, -5), 141, 1, 0, 5, true, {0.5, 0.3}, "PoisonRecover", PoisonCount(4)},
       {"7 lowered by 12", poisoned(7, 4), 141, 1, 0, 5, true, {0.5, 0.3}, "PoisonRecover", PoisonCount(0)},
       {"at least 1", poisoned(7, -40), 141, 1, 0, 5, true, {0.5, 0.3}, "PoisonRecover", PoisonCount(6)},
@@ -212,7 +189,7 @@ TEST(StatusRecovery, ItsOwnRollResistanceAndCounts) {
        "ConfusionRecover",
        [](ForceBlocks& b) { EXPECT_EQ(b.host.p2.MemberStatusConfusion(9), 5); }},
   };
-  RunCases(cases);
+  RunBlockCases(cases, Caster);
 }
 
 auto Standing(std::uint8_t dead, std::int16_t hp) {
@@ -224,7 +201,7 @@ auto Standing(std::uint8_t dead, std::int16_t hp) {
 
 TEST(Revival, TenthsOfTheMaximum) {
   const auto fallen = [](ForceBlocks& b) { b.host.p2.SetMemberDead(9, 2); };
-  const std::vector<Case> cases = {
+  const std::vector<BlockCase> cases = {
       {"eight tenths", fallen, 145, 1, 0, 5, false, {0.5, 0.3}, "DeadRecover", Standing(0, 80)},
       {"ten tenths or more is full", fallen, 145, 5, 0, 0, false, {0.5, 0.3}, "DeadRecover", Standing(0, 100)},
       {"a maximum too small for a tenth ends full",
@@ -266,17 +243,13 @@ TEST(Revival, TenthsOfTheMaximum) {
        Standing(0, 999)},
       {"a failed roll leaves it down", fallen, 145, 0, 0, 5, false, {0.0, 0.3}, "Miss", Standing(2, 0)},
   };
-  RunCases(cases);
-}
-
-auto Changes(std::int16_t (clsResUnit::*change)() const, std::int16_t value) {
-  return [=](ForceBlocks& b) { EXPECT_EQ((b.target.*change)(), value); };
+  RunBlockCases(cases, Caster);
 }
 
 TEST(ElementAndSpeedUp, AtLeastOneUpToTheBound) {
   using U = clsResUnit;
   // hit 44 against 10, power 13: round(2 x 0.8 + 6.5) less P \ 10.
-  const std::vector<Case> cases = {
+  const std::vector<BlockCase> cases = {
       {"fire", nullptr, 151, 1, 10, 5, true, {0.5}, "FireUp", Changes(&U::UnitChangeElementalFire, 8)},
       {"water", nullptr, 152, 1, 10, 5, true, {0.5}, "WaterUp", Changes(&U::UnitChangeElementalWater, 8)},
       {"earth", nullptr, 153, 1, 10, 5, true, {0.5}, "EarthUp", Changes(&U::UnitChangeElementalEarth, 8)},
@@ -334,30 +307,30 @@ TEST(ElementAndSpeedUp, AtLeastOneUpToTheBound) {
        Changes(&U::UnitChangeSpeed, 10)},
       {"speed misses like the rest", nullptr, 162, 1, 65, 5, true, {0.5}, "Miss", Changes(&U::UnitChangeSpeed, 0)},
   };
-  RunCases(cases);
+  RunBlockCases(cases, Caster);
 }
 
 TEST(StatUp, EachStatAndItsBound) {
   using U = clsResUnit;
   // hit 44 against 10, power 41: round(6 x 0.8 + 20.5) less P \ 5.
-  struct Stat {
-    std::uint8_t force;
-    const char* text;
-    std::int16_t (U::*change)() const;
-    std::int16_t raised;  // 24, or the bound of the running change
-  };
-  const std::vector<Stat> stats = {
-      {171, "WpHITUp", &U::UnitChangeWpHIT, 24}, {172, "MgHITUp", &U::UnitChangeMgHIT, 24},
-      {173, "WpATKUp", &U::UnitChangeWpATK, 20}, {174, "MgATKUp", &U::UnitChangeMgATK, 20},
-      {175, "WpDEFUp", &U::UnitChangeWpDEF, 24}, {176, "MgDEFUp", &U::UnitChangeMgDEF, 24},
-      {177, "WpPRTUp", &U::UnitChangeWpPRT, 20}, {178, "MgPRTUp", &U::UnitChangeMgPRT, 20},
-  };
-  std::vector<Case> cases;
-  for (const Stat& s : stats)
-    cases.push_back({s.text, nullptr, s.force, 1, 10, 5, true, {0.5}, s.text, Changes(s.change, s.raised)});
+  std::vector<BlockCase> cases;
+  for (std::size_t i = 0; i < EightStats().size(); ++i) {
+    const auto& s = EightStats()[i];
+    const std::string text = std::string(s.term) + "Up";
+    cases.push_back({s.term,
+                     nullptr,
+                     static_cast<std::uint8_t>(171 + i),
+                     1,
+                     10,
+                     5,
+                     true,
+                     {0.5},
+                     text,
+                     Changes(s.change, std::min<std::int16_t>(24, s.bound))});
+  }
   cases.push_back({"at least 1", nullptr, 171, 1, 10, 150, true, {0.5}, "WpHITUp", Changes(&U::UnitChangeWpHIT, 1)});
   cases.push_back({"21 below misses", nullptr, 171, 1, 65, 5, true, {0.5}, "Miss", Changes(&U::UnitChangeWpHIT, 0)});
-  RunCases(cases);
+  RunBlockCases(cases, Caster);
 }
 
 }  // namespace

@@ -11,8 +11,14 @@
 #include "battle/ForceBlocks.h"
 
 using namespace gv;
+using gvtest::BlockCase;
+using gvtest::Changes;
+using gvtest::EightStats;
 using gvtest::FixedDraws;
 using gvtest::ForceBlocks;
+using gvtest::RunBlockCases;
+using gvtest::TargetHP;
+using gvtest::TargetMP;
 using gvtest::Tune;
 
 namespace {
@@ -24,42 +30,26 @@ void FieryGround(ForceBlocks& b, std::int16_t x, std::int16_t y) {
   b.map().SetFieldGraphicSideIndex(x, y, 3);
 }
 
-struct Case {
-  const char* name;
-  std::function<void(ForceBlocks&)> setUp;
-  std::uint8_t force, level;
-  std::int16_t E, P;
-  std::vector<double> draws;
-  std::string text;
-  std::function<void(ForceBlocks&)> check;
-};
-
-void RunCases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ForceBlocks b;
-    if (c.setUp) c.setUp(b);
-    FixedDraws draws(c.draws);
-    EXPECT_EQ(b.Resolve(c.force, c.level, c.E, c.P), c.text);
-    if (c.check) c.check(b);
-  }
-}
-
 // Weapon values of the user: right hand hit 60 and power 30 without a weapon.
 void Swordsman(ForceBlocks& b) {
   Tune(b.user, &clsResUnit::SetUnitWpHIT, &clsResUnit::UnitNowWpHIT, 60);
   Tune(b.user, &clsResUnit::SetUnitWpATK, &clsResUnit::UnitNowWpATK, 30);
 }
 
-auto TargetHP(std::int16_t hp) {
-  return [hp](ForceBlocks& b) { EXPECT_EQ(b.target.UnitNowHP(), hp); };
-}
-
 TEST(WeaponAttack, HitDamageAndElements) {
-  const std::vector<Case> cases = {
-      {"a worked hit", Swordsman, 11, 1, 10, 5, {0.5}, "HP-25", TargetHP(75)},
-      {"a miss leaves the target", Swordsman, 11, 1, 35, 5, {0.5}, "Miss", TargetHP(100)},
-      {"a hit equal to the evasion hits: power less protection", Swordsman, 11, 1, 34, 5, {0.5}, "HP-23", TargetHP(77)},
+  const std::vector<BlockCase> cases = {
+      {"a worked hit", Swordsman, 11, 1, 10, 5, true, {0.5}, "HP-25", TargetHP(75)},
+      {"a miss leaves the target", Swordsman, 11, 1, 35, 5, true, {0.5}, "Miss", TargetHP(100)},
+      {"a hit equal to the evasion hits: power less protection",
+       Swordsman,
+       11,
+       1,
+       34,
+       5,
+       true,
+       {0.5},
+       "HP-23",
+       TargetHP(77)},
       {"neutral elements keep two thirds: 12 becomes 8",
        [](ForceBlocks& b) {
          Swordsman(b);
@@ -69,6 +59,7 @@ TEST(WeaponAttack, HitDamageAndElements) {
        0,
        30,
        0,
+       true,
        {0.5},
        "HP-8",
        TargetHP(92)},
@@ -81,6 +72,7 @@ TEST(WeaponAttack, HitDamageAndElements) {
        0,
        0,
        40,
+       true,
        {0.5},
        "HP-1",
        TargetHP(99)},
@@ -94,6 +86,7 @@ TEST(WeaponAttack, HitDamageAndElements) {
        0,
        0,
        0,
+       true,
        {0.5},
        "HP-1",
        TargetHP(99)},
@@ -108,6 +101,7 @@ TEST(WeaponAttack, HitDamageAndElements) {
        0,
        0,
        0,
+       true,
        {0.5},
        "HP-30",
        TargetHP(70)},
@@ -120,6 +114,7 @@ TEST(WeaponAttack, HitDamageAndElements) {
        1,
        10,
        5,
+       true,
        {0.5},
        "HP-25",
        [](ForceBlocks& b) { EXPECT_EQ(b.host.p2.MemberStatusSleep(9), 0); }},
@@ -133,6 +128,7 @@ TEST(WeaponAttack, HitDamageAndElements) {
        255,
        0,
        0,
+       true,
        {0.5},
        "HP-32767",
        [](ForceBlocks& b) {
@@ -140,7 +136,7 @@ TEST(WeaponAttack, HitDamageAndElements) {
          EXPECT_EQ(b.host.p2.MemberDead(9), 1);
        }},
   };
-  RunCases(cases);
+  RunBlockCases(cases);
 }
 
 TEST(MagicDamage, HitDamageAndElements) {
@@ -151,33 +147,35 @@ TEST(MagicDamage, HitDamageAndElements) {
     b.Magic(80, 120);
     b.user.SetUnitElementalFire(2);
   };
-  const std::vector<Case> cases = {
-      {"without element", caster, 21, 1, 10, 5, {0.5}, "HP-123", TargetHP(0)},
+  const std::vector<BlockCase> cases = {
+      {"without element", caster, 21, 1, 10, 5, true, {0.5}, "HP-123", TargetHP(0)},
       {"a hit 50 below the evasion still succeeds, the shortfall lowering it",
        caster,
        21,
        1,
        94,
        5,
+       true,
        {0.5},
        "HP-80",
        TargetHP(20)},
-      {"51 below misses", caster, 21, 1, 95, 5, {0.5}, "Miss", TargetHP(100)},
+      {"51 below misses", caster, 21, 1, 95, 5, true, {0.5}, "Miss", TargetHP(100)},
       {"no power and much protection still do 1",
        [](ForceBlocks& b) { b.Magic(80, 0); },
        21,
        0,
        0,
        90,
+       true,
        {0.5},
        "HP-1",
        TargetHP(99)},
-      {"fire", fiery, 22, 1, 10, 5, {0.5}, "HP-135", nullptr},
-      {"water", fiery, 23, 1, 10, 5, {0.5}, "HP-110", nullptr},
-      {"earth", fiery, 24, 1, 10, 5, {0.5}, "HP-123", nullptr},
-      {"wind", fiery, 25, 1, 10, 5, {0.5}, "HP-123", nullptr},
-      {"thunder, against water", fiery, 26, 1, 10, 5, {0.5}, "HP-120", nullptr},
-      {"ice, against fire", fiery, 27, 1, 10, 5, {0.5}, "HP-125", nullptr},
+      {"fire", fiery, 22, 1, 10, 5, true, {0.5}, "HP-135", nullptr},
+      {"water", fiery, 23, 1, 10, 5, true, {0.5}, "HP-110", nullptr},
+      {"earth", fiery, 24, 1, 10, 5, true, {0.5}, "HP-123", nullptr},
+      {"wind", fiery, 25, 1, 10, 5, true, {0.5}, "HP-123", nullptr},
+      {"thunder, against water", fiery, 26, 1, 10, 5, true, {0.5}, "HP-120", nullptr},
+      {"ice, against fire", fiery, 27, 1, 10, 5, true, {0.5}, "HP-125", nullptr},
       {"a factor of 0 or less does nothing, but wakes the target",
        [](ForceBlocks& b) {
          b.Magic(80, 120);
@@ -188,6 +186,7 @@ TEST(MagicDamage, HitDamageAndElements) {
        1,
        10,
        5,
+       true,
        {0.5},
        "HP-0",
        [](ForceBlocks& b) {
@@ -204,29 +203,27 @@ TEST(MagicDamage, HitDamageAndElements) {
        255,
        0,
        0,
+       true,
        {0.5},
        "HP-32767",
        TargetHP(0)},
   };
-  RunCases(cases);
-}
-
-auto TargetMP(std::int16_t mp) {
-  return [mp](ForceBlocks& b) { EXPECT_EQ(b.target.UnitNowMP(), mp); };
+  RunBlockCases(cases);
 }
 
 TEST(MPDown, HitAndAmount) {
   const auto caster = [](ForceBlocks& b) { b.Magic(80, 120); };
-  const std::vector<Case> cases = {
-      {"a worked loss", caster, 31, 1, 10, 5, {0.5}, "MP-56", TargetMP(44)},
-      {"10 below the evasion still succeeds", caster, 31, 1, 54, 5, {0.5}, "MP-38", TargetMP(62)},
-      {"11 below misses", caster, 31, 1, 55, 5, {0.5}, "Miss", TargetMP(100)},
+  const std::vector<BlockCase> cases = {
+      {"a worked loss", caster, 31, 1, 10, 5, true, {0.5}, "MP-56", TargetMP(44)},
+      {"10 below the evasion still succeeds", caster, 31, 1, 54, 5, true, {0.5}, "MP-38", TargetMP(62)},
+      {"11 below misses", caster, 31, 1, 55, 5, true, {0.5}, "Miss", TargetMP(100)},
       {"nothing left after the protection",
        [](ForceBlocks& b) { b.Magic(80, 0); },
        31,
        0,
        0,
        99,
+       true,
        {0.5},
        "MP-0",
        TargetMP(100)},
@@ -236,11 +233,12 @@ TEST(MPDown, HitAndAmount) {
        255,
        0,
        5,
+       true,
        {0.5},
        "MP-10322",
        TargetMP(0)},
   };
-  RunCases(cases);
+  RunBlockCases(cases);
 }
 
 auto Counts(std::int16_t poison, std::int16_t sleep, std::int16_t stone, std::int16_t confusion) {
@@ -263,16 +261,17 @@ TEST(StatusChange, ResistanceAndCounts) {
       b.target.SetUnitResistConfusion(-4);
     };
   };
-  const std::vector<Case> cases = {
-      {"a worked poison", caster(3), 41, 3, 9, 25, {0.75}, "Poison", Counts(3, 0, 0, 0)},
-      {"1 before the scaling is nothing: guarded", caster(7), 41, 3, 9, 25, {0.75}, "Guard", Counts(0, 0, 0, 0)},
-      {"2 before the scaling is 1", caster(6), 41, 3, 9, 25, {0.75}, "Poison", Counts(1, 0, 0, 0)},
+  const std::vector<BlockCase> cases = {
+      {"a worked poison", caster(3), 41, 3, 9, 25, true, {0.75}, "Poison", Counts(3, 0, 0, 0)},
+      {"1 before the scaling is nothing: guarded", caster(7), 41, 3, 9, 25, true, {0.75}, "Guard", Counts(0, 0, 0, 0)},
+      {"2 before the scaling is 1", caster(6), 41, 3, 9, 25, true, {0.75}, "Poison", Counts(1, 0, 0, 0)},
       {"a resistance above the power is no negative amount",
        caster(40),
        41,
        3,
        9,
        25,
+       true,
        {0.75},
        "Guard",
        Counts(0, 0, 0, 0)},
@@ -285,15 +284,16 @@ TEST(StatusChange, ResistanceAndCounts) {
        3,
        9,
        25,
+       true,
        {0.75},
        "Poison",
        Counts(10, 0, 0, 0)},
-      {"sleep", caster(3), 42, 3, 9, 25, {0.75}, "Sleep", Counts(0, 4, 0, 0)},
-      {"paralysis", caster(3), 43, 3, 9, 25, {0.75}, "Stone", Counts(0, 0, 4, 0)},
-      {"confusion", caster(3), 44, 3, 9, 25, {0.75}, "Confusion", Counts(0, 0, 0, 8)},
-      {"a hit below the evasion misses", caster(3), 44, 3, 70, 25, {0.75}, "Miss", Counts(0, 0, 0, 0)},
+      {"sleep", caster(3), 42, 3, 9, 25, true, {0.75}, "Sleep", Counts(0, 4, 0, 0)},
+      {"paralysis", caster(3), 43, 3, 9, 25, true, {0.75}, "Stone", Counts(0, 0, 4, 0)},
+      {"confusion", caster(3), 44, 3, 9, 25, true, {0.75}, "Confusion", Counts(0, 0, 0, 8)},
+      {"a hit below the evasion misses", caster(3), 44, 3, 70, 25, true, {0.75}, "Miss", Counts(0, 0, 0, 0)},
   };
-  RunCases(cases);
+  RunBlockCases(cases);
 }
 
 auto Fallen(std::uint8_t dead, std::uint8_t lost) {
@@ -316,8 +316,8 @@ TEST(KnockOutForce, CountLevelAndLoss) {
       if (deadBefore) b.host.p2.SetMemberDead(9, deadBefore);
     };
   };
-  const std::vector<Case> cases = {
-      {"a knock-out of 5", caster(0, 0), 45, 3, 9, 25, {0.75}, "Die", Fallen(5, 0)},
+  const std::vector<BlockCase> cases = {
+      {"a knock-out of 5", caster(0, 0), 45, 3, 9, 25, true, {0.75}, "Die", Fallen(5, 0)},
       {"the target's level resists",
        [&](ForceBlocks& b) {
          caster(0, 0)(b);
@@ -327,27 +327,34 @@ TEST(KnockOutForce, CountLevelAndLoss) {
        3,
        9,
        25,
+       true,
        {0.75},
        "Guard",
        Fallen(0, 0)},
-      {"reaching the lost limit loses the member", caster(3, 0), 45, 3, 9, 5, {0.75}, "Die", Fallen(6, 1)},
-      {"a guard still applies the limit to a count past it", caster(3, 4), 45, 3, 9, 99, {0.75}, "Guard", Fallen(4, 1)},
-      {"without a limit nobody is lost", caster(0, 9), 45, 3, 9, 5, {0.75}, "Die", Fallen(10, 0)},
+      {"reaching the lost limit loses the member", caster(3, 0), 45, 3, 9, 5, true, {0.75}, "Die", Fallen(6, 1)},
+      {"a guard still applies the limit to a count past it",
+       caster(3, 4),
+       45,
+       3,
+       9,
+       99,
+       true,
+       {0.75},
+       "Guard",
+       Fallen(4, 1)},
+      {"without a limit nobody is lost", caster(0, 9), 45, 3, 9, 5, true, {0.75}, "Die", Fallen(10, 0)},
       {"256 more is a knock-out, not a byte run round to 0",
        caster(0, 0),
        45,
        255,
        9,
        2940,
+       true,
        {0.75},
        "Die",
        Fallen(10, 0)},
   };
-  RunCases(cases);
-}
-
-auto Changes(std::int16_t (clsResUnit::*change)() const, std::int16_t value) {
-  return [=](ForceBlocks& b) { EXPECT_EQ((b.target.*change)(), value); };
+  RunBlockCases(cases);
 }
 
 TEST(ElementDown, TheTargetsLeaningResists) {
@@ -359,13 +366,14 @@ TEST(ElementDown, TheTargetsLeaningResists) {
     };
   };
   using U = clsResUnit;
-  const std::vector<Case> cases = {
+  const std::vector<BlockCase> cases = {
       {"fire of -5 resists less",
        caster(&U::SetUnitElementalFire, -5),
        51,
        1,
        0,
        0,
+       true,
        {0.5},
        "FireDown",
        Changes(&U::UnitChangeElementalFire, -6)},
@@ -375,6 +383,7 @@ TEST(ElementDown, TheTargetsLeaningResists) {
        1,
        0,
        0,
+       true,
        {0.5},
        "FireDown",
        Changes(&U::UnitChangeElementalFire, -4)},
@@ -384,6 +393,7 @@ TEST(ElementDown, TheTargetsLeaningResists) {
        1,
        0,
        0,
+       true,
        {0.5},
        "WaterDown",
        Changes(&U::UnitChangeElementalWater, -5)},
@@ -393,6 +403,7 @@ TEST(ElementDown, TheTargetsLeaningResists) {
        1,
        0,
        0,
+       true,
        {0.5},
        "EarthDown",
        Changes(&U::UnitChangeElementalEarth, -5)},
@@ -402,6 +413,7 @@ TEST(ElementDown, TheTargetsLeaningResists) {
        1,
        0,
        0,
+       true,
        {0.5},
        "WindDown",
        Changes(&U::UnitChangeElementalWind, -5)},
@@ -411,6 +423,7 @@ TEST(ElementDown, TheTargetsLeaningResists) {
        1,
        0,
        80,
+       true,
        {0.5},
        "Guard",
        Changes(&U::UnitChangeElementalWind, 0)},
@@ -420,11 +433,12 @@ TEST(ElementDown, TheTargetsLeaningResists) {
        1,
        45,
        0,
+       true,
        {0.5},
        "Miss",
        Changes(&U::UnitChangeElementalWind, 0)},
   };
-  RunCases(cases);
+  RunBlockCases(cases);
 }
 
 TEST(SpeedDown, AlwaysOneAndNeverGuarded) {
@@ -434,14 +448,15 @@ TEST(SpeedDown, AlwaysOneAndNeverGuarded) {
       b.target.SetUnitChangeSpeed(speedBefore);
     };
   };
-  const std::vector<Case> cases = {
-      {"one down", caster(0), 62, 9, 0, 99, {0.5}, "SpeedDown", Changes(&clsResUnit::UnitChangeSpeed, -1)},
+  const std::vector<BlockCase> cases = {
+      {"one down", caster(0), 62, 9, 0, 99, true, {0.5}, "SpeedDown", Changes(&clsResUnit::UnitChangeSpeed, -1)},
       {"at the bound it stays",
        caster(-10),
        62,
        9,
        0,
        99,
+       true,
        {0.5},
        "SpeedDown",
        Changes(&clsResUnit::UnitChangeSpeed, -10)},
@@ -451,43 +466,45 @@ TEST(SpeedDown, AlwaysOneAndNeverGuarded) {
        0,
        45,
        0,
+       true,
        {0.5},
        "Miss",
        Changes(&clsResUnit::UnitChangeSpeed, 0)},
   };
-  RunCases(cases);
+  RunBlockCases(cases);
 }
 
 TEST(StatDown, EachStatAndItsBound) {
   // hit 44, power 41, c = 25, less P \ 5.
   using U = clsResUnit;
-  struct Stat {
-    std::uint8_t force;
-    const char* text;
-    std::int16_t (U::*change)() const;
-    std::int16_t lowered;  // 25, or the bound of the running change
-  };
-  const std::vector<Stat> stats = {
-      {71, "WpHITDown", &U::UnitChangeWpHIT, -25}, {72, "MgHITDown", &U::UnitChangeMgHIT, -25},
-      {73, "WpATKDown", &U::UnitChangeWpATK, -20}, {74, "MgATKDown", &U::UnitChangeMgATK, -20},
-      {75, "WpDEFDown", &U::UnitChangeWpDEF, -25}, {76, "MgDEFDown", &U::UnitChangeMgDEF, -25},
-      {77, "WpPRTDown", &U::UnitChangeWpPRT, -20}, {78, "MgPRTDown", &U::UnitChangeMgPRT, -20},
-  };
   const auto caster = [](ForceBlocks& b) { b.Magic(80, 120); };
-  std::vector<Case> cases;
-  for (const Stat& s : stats)
-    cases.push_back({s.text, caster, s.force, 1, 0, 0, {0.5}, s.text, Changes(s.change, s.lowered)});
+  std::vector<BlockCase> cases;
+  for (std::size_t i = 0; i < EightStats().size(); ++i) {
+    const auto& s = EightStats()[i];
+    const std::string text = std::string(s.term) + "Down";
+    cases.push_back({s.term,
+                     caster,
+                     static_cast<std::uint8_t>(71 + i),
+                     1,
+                     0,
+                     0,
+                     true,
+                     {0.5},
+                     text,
+                     Changes(s.change, static_cast<std::int16_t>(-std::min<std::int16_t>(25, s.bound)))});
+  }
   cases.push_back({"10 below the evasion still succeeds",
                    caster,
                    71,
                    1,
                    54,
                    0,
+                   true,
                    {0.5},
                    "WpHITDown",
                    Changes(&U::UnitChangeWpHIT, -20)});
-  cases.push_back({"11 below misses", caster, 71, 1, 55, 0, {0.5}, "Miss", Changes(&U::UnitChangeWpHIT, 0)});
-  cases.push_back({"protection guards", caster, 71, 1, 0, 125, {0.5}, "Guard", Changes(&U::UnitChangeWpHIT, 0)});
+  cases.push_back({"11 below misses", caster, 71, 1, 55, 0, true, {0.5}, "Miss", Changes(&U::UnitChangeWpHIT, 0)});
+  cases.push_back({"protection guards", caster, 71, 1, 0, 125, true, {0.5}, "Guard", Changes(&U::UnitChangeWpHIT, 0)});
   cases.push_back({"a power already at its bound shows the down all the same",
                    [](ForceBlocks& b) {
                      b.Magic(80, 120);
@@ -497,10 +514,11 @@ TEST(StatDown, EachStatAndItsBound) {
                    1,
                    0,
                    0,
+                   true,
                    {0.5},
                    "WpATKDown",
                    Changes(&U::UnitChangeWpATK, -20)});
-  RunCases(cases);
+  RunBlockCases(cases);
 }
 
 TEST(ForceTypes, CodesWithoutRulesChangeNothing) {
