@@ -8,21 +8,13 @@
 
 #include "BattleFieldFixture.h"
 #include "common/RunError.h"
+#include "model/RecordTestSupport.h"
 #include "platform/FakeClock.h"
 
 using namespace gv;
 using namespace gvtest;
 
 namespace {
-
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RunError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 std::string Repeat(const std::string& s, int n) {
   std::string out;

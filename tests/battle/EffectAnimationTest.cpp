@@ -7,6 +7,7 @@
 
 #include "battle/clsGorvBattleField.h"
 #include "common/RunError.h"
+#include "model/RecordTestSupport.h"
 #include "platform/FakeClock.h"
 #include "platform/MemoryCanvas.h"
 #include "platform/RecordingWavePlayer.h"
@@ -118,11 +119,6 @@ TEST(EffectAnimation, AFrameOverTheEdgeIsClippedAndATallStripIsNoOverflow) {
 TEST(EffectAnimation, NoFieldPictureIsAnError) {
   EffectStage s(1);
   s.field.vPicControl = nullptr;
-  try {
-    s.Play(0, 0, 1, 10, 1);
-    ADD_FAILURE() << "no error";
-  } catch (const RunError& e) {
-    EXPECT_EQ(e.Number(), err::ObjectNotSet);
-  }
+  EXPECT_EQ(gvtest::ErrorOf([&] { s.Play(0, 0, 1, 10, 1); }), err::ObjectNotSet);
   EXPECT_TRUE(s.waves.calls().empty());
 }

@@ -13,6 +13,7 @@
 #include "FieldPicturesFixture.h"
 #include "battle/FieldCells.h"
 #include "common/RunError.h"
+#include "model/RecordTestSupport.h"
 #include "platform/FakeClock.h"
 #include "platform/MemoryCanvas.h"
 #include "platform/Random.h"
@@ -466,23 +467,13 @@ TEST(FieldDrawing, AFrameReachesThePictureInOneCopyAndAFailedOneLeavesItAlone) {
   f.map().SetFieldUnitIndex(1, 0, 1);
   f.field.vForm = nullptr;
   f.field.FrameCount = 2;
-  try {
-    f.Draw();
-    ADD_FAILURE() << "no error";
-  } catch (const RunError& e) {
-    EXPECT_EQ(e.Number(), err::ObjectNotSet);
-  }
+  EXPECT_EQ(ErrorOf([&] { f.Draw(); }), err::ObjectNotSet);
   EXPECT_EQ(f.picture.Refreshes(), 1);
   EXPECT_EQ(f.picture.Image().Pixel(0, 0), before.Pixel(0, 0));
 
   // No field picture to draw into.
   f.field.vPicControl = nullptr;
-  try {
-    f.Draw(true);
-    ADD_FAILURE() << "no error";
-  } catch (const RunError& e) {
-    EXPECT_EQ(e.Number(), err::ObjectNotSet);
-  }
+  EXPECT_EQ(ErrorOf([&] { f.Draw(true); }), err::ObjectNotSet);
 }
 
 TEST(FieldDrawing, TheViewAndTheWalksRedrawForReal) {

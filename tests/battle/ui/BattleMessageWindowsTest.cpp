@@ -21,6 +21,7 @@
 #include "support/BmpFiles.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
+#include "support/WatchedBox.h"
 
 using namespace gv;
 using namespace gvtest;
@@ -46,16 +47,6 @@ std::string FramePicture(int w, int h, int index) {
   bytes[54] = bytes[55] = bytes[56] = 0;
   return bytes;
 }
-
-class WatchedBox : public PictureBox {
- public:
-  using PictureBox::PictureBox;
-  void Refresh() override {
-    PictureBox::Refresh();
-    ++refreshes;
-  }
-  int refreshes = 0;
-};
 
 // The battle screen: the field picture with the message window over it, the
 // frame and face holders, a scenario folder with the two frames, a voice

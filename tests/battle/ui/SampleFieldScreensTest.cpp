@@ -21,6 +21,7 @@
 #include "resources/clsResEffect.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
+#include "support/WatchedBox.h"
 
 using namespace gv;
 using namespace gvtest;
@@ -28,18 +29,6 @@ using namespace gvtest;
 namespace {
 
 const std::string kScenario = std::string(GV_BIN_DIR) + "/Scenarios/DawnBlade";
-
-// Saves what the picture box shows at its n-th refresh.
-class SnapshotBox : public PictureBox {
- public:
-  using PictureBox::PictureBox;
-  void Refresh() override {
-    PictureBox::Refresh();
-    if (++refreshes == snapAt) SaveScreen(this, snapName);
-  }
-  int refreshes = 0, snapAt = -1;
-  std::string snapName;
-};
 
 // The battle screen over the sample's meadow with its two parties.
 struct SampleBattle {
@@ -110,7 +99,7 @@ struct SampleBattle {
   TestHost host;
   clsGorvBattleField field;
   QWidget screen;
-  SnapshotBox fieldPicture{&screen};
+  WatchedBox fieldPicture{&screen};
   PictureBox frame, face, banner;
   PictureBox message{&screen};
 };
@@ -210,8 +199,9 @@ TEST(SampleFieldScreens, AStoryMessageTheBannerAndAnEffectOverTheSampleField) {
   const std::int16_t w = static_cast<std::int16_t>(strip.width());
   const std::int16_t h = static_cast<std::int16_t>(strip.height() / slash.EffectFrames());
   s.fieldPicture.refreshes = 0;
-  s.fieldPicture.snapAt = 3;
-  s.fieldPicture.snapName = "battle_effect_sample";
+  s.fieldPicture.onRefresh = [&] {
+    if (s.fieldPicture.refreshes == 3) SaveScreen(&s.fieldPicture, "battle_effect_sample");
+  };
   s.field.DrawEffect(w, h, static_cast<std::int16_t>((480 - w) / 2), static_cast<std::int16_t>(176 - h / 2),
                      slash.EffectFrames(), slash.EffectInterval(), slash.EffectTimes(), strip, backup,
                      slash.TempFilePath());
