@@ -168,18 +168,22 @@ void FramePainter::Unit(std::int16_t x, std::int16_t y, std::int32_t X, std::int
     // The knocked-out pose, which only the first row carries.
     if (party->MemberDead(member) > 0) f = 5;
   }
+  // A facing or pose beyond the sheet would show another slot's unit.
+  const bool onSheet = f >= 0 && f < kSpriteFrames;
   if (own) {
-    Put(FieldSet::OwnSprites, (u - 1) * kSpriteFrames + f, X + ox, Y - 32 + oy);
+    if (onSheet) Put(FieldSet::OwnSprites, (u - 1) * kSpriteFrames + f, X + ox, Y - 32 + oy);
   } else {
     if (u == 9 && phase == 1 && field_.DrawEnemyLeader) Put(FieldSet::Bricks, kBrickSubPointer, X + ox, Y + oy);
-    Put(FieldSet::EnemySprites, (u - 9) * kSpriteFrames + f, X + ox, Y - 32 + oy);
+    if (onSheet) Put(FieldSet::EnemySprites, (u - 9) * kSpriteFrames + f, X + ox, Y - 32 + oy);
   }
   if (field_.DrawNumber) Put(FieldSet::Digits, own ? u : u - 8, X + 8, Y - 64 + 4 * phase);
 }
 
 void FramePainter::Object(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y) {
   const std::int16_t o = map_.FieldGraphicObjectIndex(x, y);
-  if (o == 0 || !(field_.DrawObject || (t0_ / 500) % 2 == 0)) return;
+  // A stored object beyond the cell kinds has no picture and no values.
+  if (o == 0 || o >= clsResBattleField::CellKinds) return;
+  if (!(field_.DrawObject || (t0_ / 500) % 2 == 0)) return;
   // Objects blink every 500 ms without DrawObject; floating ones bob or jitter.
   std::int32_t top;
   if (map_.CellFloatingRandom(o) == 1)

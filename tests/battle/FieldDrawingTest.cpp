@@ -476,6 +476,17 @@ TEST(FieldDrawing, AFrameReachesThePictureInOneCopyAndAFailedOneLeavesItAlone) {
   EXPECT_EQ(ErrorOf([&] { f.Draw(true); }), err::ObjectNotSet);
 }
 
+TEST(FieldDrawing, DamagedMapValuesDrawNothingRatherThanFail) {
+  DrawnField f({"..", ". "});
+  f.map().SetFieldGraphicObjectIndex(1, 1, 200);  // beyond the 40 kinds
+  f.Stand(1, 1, 0, 1, 9);                         // a facing no sheet has: not slot 3's frames
+  f.map().SetFieldUnitIndex(1, 0, 50);            // a mark that is no unit
+  EXPECT_EQ(ErrorOf([&] { f.Draw(); }), 0);
+  EXPECT_EQ(f.Probe(1, 1), BackgroundIndex(0));
+  EXPECT_EQ(f.Probe(0, 1), BrickIndex(kBrickShadow));
+  EXPECT_EQ(f.Probe(1, 0), SideIndex(1));
+}
+
 TEST(FieldDrawing, TheViewAndTheWalksRedrawForReal) {
   DrawnField f({"....", "....", "....", "...."});
   std::int16_t x = 3, y = 3;
