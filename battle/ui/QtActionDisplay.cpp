@@ -1,5 +1,6 @@
 #include "battle/ui/QtActionDisplay.h"
 
+#include "battle/clsGorvBattleField.h"
 #include "common/ui/PictureBox.h"
 
 namespace gv {
@@ -21,6 +22,15 @@ void QtActionDisplay::ClearEffectPicture(PictureCanvas& aPicEffect) {
     box->ClearPicture();
   else
     aPicEffect.Image() = TrueColorImage{};
+}
+
+void QtActionDisplay::DrawEffect(const EffectPlay& play, PictureCanvas& aPicEffect, PictureCanvas& aPicBackUp) {
+  if (!field_.vPicControl) {
+    ActionDisplay::DrawEffect(play, aPicEffect, aPicBackUp);
+    return;
+  }
+  field_.DrawEffect(play.width, play.height, play.left, play.top, play.frames, play.interval, play.times, aPicEffect,
+                    aPicBackUp, play.sound);
 }
 
 void QtActionDisplay::PrintText(PictureCanvas& target, const std::string& text, std::int32_t x, std::int32_t y,

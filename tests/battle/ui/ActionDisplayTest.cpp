@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "battle/ActionFixture.h"
 #include "battle/ActionResults.h"
 #include "battle/BattleFieldFixture.h"
+#include "battle/clsGorvBattleField.h"
 #include "battle/ui/QtActionDisplay.h"
 #include "common/ui/PictureBox.h"
+#include "platform/Clock.h"
 #include "platform/FakeClock.h"
 #include "platform/MemoryCanvas.h"
 #include "support/BmpFiles.h"
@@ -29,7 +33,8 @@ std::uint32_t PaletteColor(int i) {
 TEST(QtActionDisplay, AnEffectStripSizesTheBoxAndIsClearedAgain) {
   gvtest::TempDir dir;
   const std::string strip = dir.Write("hit.r2", gvtest::SheetBmp(48, 96));
-  QtActionDisplay display;
+  clsGorvBattleField field;
+  QtActionDisplay display(field);
   PictureBox box;
   box.resize(10, 10);
   EXPECT_EQ(display.LoadEffectPicture(box, strip), (PictureSize{48, 96}));
@@ -49,11 +54,39 @@ TEST(QtActionDisplay, AnEffectStripSizesTheBoxAndIsClearedAgain) {
 }
 
 TEST(QtActionDisplay, AMissingStripLoadsNothing) {
-  QtActionDisplay display;
+  clsGorvBattleField field;
+  QtActionDisplay display(field);
   PictureBox box;
   box.resize(30, 20);
   EXPECT_EQ(display.LoadEffectPicture(box, "/nonexistent/hit.r2"), (PictureSize{}));
   EXPECT_EQ(box.width(), 30);
+}
+
+TEST(QtActionDisplay, EffectsPlayOverTheFieldPictureOnceItHasOne) {
+  ScopedFakeClock clock;
+  gvtest::TempDir dir;
+  const std::string strip = dir.Write("hit.r2", gvtest::SheetBmp(48, 96));
+  clsGorvBattleField field;
+  QtActionDisplay display(field);
+  PictureBox box;
+  MemoryCanvas backup(480, 256);
+  ASSERT_EQ(display.LoadEffectPicture(box, strip), (PictureSize{48, 96}));
+  const EffectPlay play{48, 48, 216, 100, 2, 40, 1, ""};
+  const std::uint32_t start = GetClock().Now();
+  display.DrawEffect(play, box, backup);
+  EXPECT_EQ(GetClock().Now() - start, 80u) << "without a field picture, only the time";
+
+  // A pixel of the strip's first frame that is not transparent, and the
+  // same place in the second frame.
+  int px = 1, py = 3;
+  while (gvtest::SheetPixel(px, py) == 0 || gvtest::SheetPixel(px, py + 48) == 0) ++px;
+  MemoryCanvas view(480, 256, 0x000000);
+  field.vPicControl = &view;
+  std::vector<std::uint32_t> seen;
+  view.OnRefresh([&] { seen.push_back(view.Image().Pixel(216 + px, 100 + py)); });
+  display.DrawEffect(play, box, backup);
+  EXPECT_EQ(seen, (std::vector<std::uint32_t>{PaletteColor(gvtest::SheetPixel(px, py)),
+                                              PaletteColor(gvtest::SheetPixel(px, py + 48)), 0x000000}));
 }
 
 // The field picture of a player's window; the first frame of a text is
@@ -83,7 +116,8 @@ TEST(QtActionDisplay, AResultTextOutlinedInTheScenariosColours) {
   settings.SetColorBSDamage1BackG(0);
   settings.SetColorBSDamage1BackB(0);
   const std::uint32_t ground = 0x406020, fore = 0xFFFFFF, outline = 0x0000C8;
-  QtActionDisplay display;
+  clsGorvBattleField field;
+  QtActionDisplay display(field);
   ActionResults results(host, display);
   FieldView view;
   view.box.resize(480, 256);
@@ -112,6 +146,55 @@ TEST(QtActionDisplay, AResultTextOutlinedInTheScenariosColours) {
   // Restored after every frame: nothing of the text stays in the picture.
   for (int y = 0; y < 176; ++y)
     for (int x = 0; x < 480; ++x) ASSERT_EQ(view.Image().Pixel(x, y), ground) << x << "," << y;
+}
+
+// Saves a picture as a screen, through a picture box of its size.
+void SavePicture(const TrueColorImage& picture, const std::string& name) {
+  PictureBox box;
+  box.resize(picture.Width(), picture.Height());
+  box.Image() = picture;
+  gvtest::SaveScreen(&box, name);
+}
+
+TEST(QtActionDisplay, AnAttackSeenOnTheFieldPicture) {
+  gvtest::ActionBattle b;
+  gvtest::TempDir dir;
+  clsResEffect hit;
+  hit.SetEffectFrames(2);
+  hit.SetEffectInterval(40);
+  hit.SetEffectTimes(1);
+  ASSERT_TRUE(hit.OutputFile(dir.File("hit.efc")));
+  dir.Write("hit.efc.r2", gvtest::SheetBmp(48, 96));
+  ASSERT_TRUE(b.field.cEffect(2).InputFile(dir.File("hit.efc")));
+  b.field.SetcActionDisplay(std::make_shared<QtActionDisplay>(b.field));
+  clsProjectGORV& settings = b.host.story.PROPERTY();
+  settings.SetColorBSDamage1ForeR(255);
+  settings.SetColorBSDamage1ForeG(255);
+  settings.SetColorBSDamage1ForeB(255);
+  b.Place(1, 2, 4);
+  b.Place(9, 5, 4);
+  b.Choose(1, 21, 5, 4);
+  const std::uint32_t ground = 0x406020;
+  b.view.Image().Fill(ground);
+  std::vector<TrueColorImage> shown;
+  b.view.OnRefresh([&] { shown.push_back(b.view.Image()); });
+  b.field.vPicControl = &b.view;
+  PictureBox effectBox;
+  gvtest::FixedDraws draws({0.5, 0.5});
+  b.field.ForceExec(1, false, false, true, effectBox, b.picBackUp, dir.path());
+  // Two frames of the hit over the target's cell, the clean field, then six of the text.
+  ASSERT_EQ(shown.size(), 9u);
+  const int left = (480 - 48) / 2, top = 176 - 24;
+  EXPECT_EQ(shown[0].Pixel(left + 1, top + 3), PaletteColor(gvtest::SheetPixel(1, 3)));
+  EXPECT_EQ(shown[1].Pixel(left + 1, top + 3), PaletteColor(gvtest::SheetPixel(1, 48 + 3)));
+  EXPECT_EQ(shown[2].Pixel(left + 1, top + 3), ground);
+  int white = 0;
+  for (int x = 0; x < 480; ++x)
+    for (int y = 100; y < 140; ++y) white += shown[3].Pixel(x, y) == 0xFFFFFFu;
+  EXPECT_GT(white, 20) << "the result text";
+  SavePicture(shown[0], "battle_action_effect");
+  SavePicture(shown[8], "battle_action_result");
+  EXPECT_NE(effectBox.Image().Pixel(1, 3), PaletteColor(gvtest::SheetPixel(1, 3))) << "the strip is let go at the end";
 }
 
 }  // namespace
