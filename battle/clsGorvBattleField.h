@@ -14,6 +14,11 @@
 //  - UnitMarks: the units' marks and facings in the map's unit layer.
 //  - FieldRenderer: whatever draws a frame. ReDrawField hands every redraw
 //    to it, so walks and actions keep their timing whatever draws them.
+//  - ActionResolution: one unit's action from costs to experience, with
+//    DamageRules (hit points, knock-outs, elements), TargetDefence, and
+//    HostileForces and FriendlyForces for the force types' rules.
+//    ActionDisplay shows its effects and result texts; the field's own
+//    draws nothing and keeps the timing, so the rules run without a screen.
 // The field knows neither program's windows. Its host (vForm) is the small
 // BattleFieldHost interface: the parties, the story cursor and the speed
 // settings; the player's main window implements it, the map editor sets
