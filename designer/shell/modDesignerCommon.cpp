@@ -70,7 +70,7 @@ void AskInto(QLineEdit* control, const std::string& title, const std::string& pr
 }
 
 // The normal files of the folder whose extension is `extension` (any case;
-// "*" or empty: every file), by name. Hidden files are left out.
+// "*" or empty: every file). Hidden files are left out.
 std::vector<fs::path> FilesOf(const std::string& folder, const std::string& extension) {
   std::vector<fs::path> out;
   std::error_code ec;
@@ -83,7 +83,10 @@ std::vector<fs::path> FilesOf(const std::string& folder, const std::string& exte
     if (name.empty() || name.front() == '.') continue;
     if (wanted.empty() || wanted == "*" || UpperAscii(FileExtension(name)) == wanted) out.push_back(entry.path());
   }
-  std::sort(out.begin(), out.end());
+  // By name without regard to case, as the old listings came.
+  std::sort(out.begin(), out.end(), [](const fs::path& a, const fs::path& b) {
+    return UpperAscii(a.filename().string()) < UpperAscii(b.filename().string());
+  });
   return out;
 }
 
