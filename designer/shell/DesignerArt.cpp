@@ -91,8 +91,6 @@ QPixmap GuideBackground() {
   fill.setColorAt(0, QColor(250, 246, 228));
   fill.setColorAt(1, QColor(232, 222, 190));
   g.fillRect(p.rect(), fill);
-  g.setPen(QColor(190, 170, 120));
-  for (int y = 24; y < 452; y += 18) g.drawLine(6, y, 137, y);
   g.setPen(QColor(120, 100, 60));
   g.drawRect(0, 0, 143, 451);
   return p;

@@ -208,11 +208,15 @@ void frmShell::BuildControls() {
     auto page = static_cast<ProjectPage>(i);
     connect(b, &QPushButton::toggled, this, [this, page] { Handle([this, page] { chkProject_Click(page); }); });
   }
+  // The longest kind captions fit their 80-pixel buttons in a smaller size.
+  QFont small = font();
+  small.setPixelSize(11);
   auto* kinds = new QButtonGroup(this);
   kinds->setExclusive(true);
   for (int k = 0; k <= kResourceKindCount; ++k) {
     auto* b = new QPushButton(k == 0 ? QString() : QString::fromUtf8(kKinds[k - 1].button), client);
     b->setObjectName(QString("optResType_%1").arg(k));
+    b->setFont(small);
     b->setCheckable(true);
     b->setFocusPolicy(Qt::TabFocus);
     b->setVisible(false);
