@@ -39,7 +39,9 @@ void FileListBox::Refresh() {
 }
 
 std::string FileListBox::FileName() const {
-  return currentItem() ? currentItem()->text().toStdString() : std::string();
+  // A click on the empty part of the list leaves no file chosen.
+  QListWidgetItem* item = currentItem();
+  return item && item->isSelected() ? item->text().toStdString() : std::string();
 }
 
 void FileListBox::mousePressEvent(QMouseEvent* event) {

@@ -20,7 +20,7 @@ class FileListBox : public QListWidget {
   void SetPattern(const std::string& pattern);
   // Reads the folder again; the current entry is kept when it is still there.
   void Refresh();
-  // The current entry's file name; empty when there is none.
+  // The chosen entry's file name; empty when none is chosen.
   std::string FileName() const;
   int ListCount() const { return count(); }
 

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -75,7 +76,14 @@ inline void ResetDesignerState(const std::string& app) {
 // A wizard window that records what the main window asked of it.
 class FakeWizard : public gv::WizardWindow {
  public:
-  explicit FakeWizard(QWidget* owner) : WizardWindow(owner) { setObjectName("FakeWizard"); }
+  explicit FakeWizard(QWidget* owner) : WizardWindow(owner) {
+    setObjectName("FakeWizard");
+    // A window a test forgets would keep the main window waiting for ever.
+    QTimer::singleShot(5000, this, [this] {
+      ADD_FAILURE() << "a wizard window was left open";
+      close();
+    });
+  }
   void LoadFile(const std::string& path) override { loaded = path; }
   void CreateNewFile() override { created = true; }
   void cmdPlay_Click() override { ++played; }
