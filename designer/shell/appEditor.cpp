@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "common/Functions.h"
 #include "common/RunError.h"
@@ -82,7 +84,9 @@ std::string CreateWorkFolder(const std::string& pattern) {
   std::string temp = FolderWithSeparator(TrimFixedString(GetTempFolder()));
   for (int n = 0; n <= 20000; ++n) {
     std::string candidate = temp + pattern + std::to_string(n);
-    if (FolderExists(candidate)) continue;
+    // A name a file holds is taken too.
+    std::error_code ec;
+    if (FolderExists(candidate) || std::filesystem::exists(candidate, ec)) continue;
     try {
       MakeFolder(candidate);
     } catch (const std::exception&) {

@@ -51,7 +51,7 @@ void SaveHistory();
 
 // Makes the first free folder pattern + 0, 1, 2 ... 20000 in the temporary
 // folder and returns it (without a trailing separator); empty text when all
-// are taken.
+// are taken or the folder cannot be made.
 std::string CreateWorkFolder(const std::string& pattern);
 
 }  // namespace gv

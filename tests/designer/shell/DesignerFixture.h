@@ -34,11 +34,11 @@ namespace fs = std::filesystem;
 // Puts TMPDIR at a folder of the test's own for as long as it lives.
 class ScopedTempFolder {
  public:
-  explicit ScopedTempFolder(const std::string& folder) {
+  explicit ScopedTempFolder(const std::string& folder, bool make = true) {
     const char* saved = std::getenv("TMPDIR");
     had_ = saved != nullptr;
     saved_ = saved ? saved : "";
-    fs::create_directories(folder);
+    if (make) fs::create_directories(folder);
     setenv("TMPDIR", folder.c_str(), 1);
   }
   ~ScopedTempFolder() {
