@@ -33,8 +33,7 @@ const char* const kOptionCaptions[3] = {"새로운 프로젝트(&N)", "기존의
 const char* const kOptionTips[3] = {
     "●새로운 Vantorra 시나리오（프로젝트）를 작성합니다.\r\n"
     "●처음 프로젝트를 작성하는 분은, 「템플레이트를 설치(T)」로 작성할 것을 권장합니다.",
-    "●디스크 상에 있는 프로젝트의 제작작업을 계속합니다. ",
-    "●리스트에 있는 프로젝트의 제작작업을 계속합니다. "};
+    "●디스크 상에 있는 프로젝트의 제작작업을 계속합니다. ", "●리스트에 있는 프로젝트의 제작작업을 계속합니다. "};
 const char* const kHistoryTip =
     "●과거에 작업을 실행했던 프로젝트의 리스트입니다. 임의의 프로젝트가 표시되지 않는 경우는[기존의 프로젝트]로 "
     "프로젝트를 선택한 후 작업을 시작해주세요.";
@@ -165,7 +164,8 @@ void frmOpen::Form_Load() {
   if (lstHistory->count() > 0) {
     SelectOption(2);
     lstHistory->setCurrentRow(0);
-    lblTip->setText(QString::fromUtf8("●지난번에 이어 작업을 계속 실행할 경우는,  [최근 사용한 오브젝트]를 선택해주세요."));
+    lblTip->setText(
+        QString::fromUtf8("●지난번에 이어 작업을 계속 실행할 경우는,  [최근 사용한 오브젝트]를 선택해주세요."));
   } else {
     lblTip->clear();
   }
@@ -213,8 +213,9 @@ void frmOpen::cmdTemplate_Click() {
     return;
   }
   SelectOption(1);
-  MsgBox("템플레이트의 설치가 종료되었습니다.?\r\n설치된 프로젝트는［기존의 프로젝트］에서 선택하여 사용할 수 있습니다.",
-         mb::OkOnly, "템플레이트의 설치");
+  MsgBox(
+      "템플레이트의 설치가 종료되었습니다.?\r\n설치된 프로젝트는［기존의 프로젝트］에서 선택하여 사용할 수 있습니다.",
+      mb::OkOnly, "템플레이트의 설치");
 }
 
 void frmOpen::cmdOK_Click() {
@@ -222,9 +223,15 @@ void frmOpen::cmdOK_Click() {
   repaint();
   DirectEdit = chkNoFileCopy->isChecked();
   switch (SelectedOption()) {
-    case 2: OpenRecent(); break;
-    case 1: Trapped([this] { OpenExisting(); }); break;
-    default: MakeNew(); break;
+    case 2:
+      OpenRecent();
+      break;
+    case 1:
+      Trapped([this] { OpenExisting(); });
+      break;
+    default:
+      MakeNew();
+      break;
   }
   unsetCursor();
 }

@@ -54,8 +54,9 @@ void frmOpenMessage::Form_Load() {
   std::string text;
   text += "●새로운 프로젝트를 작성할 때는, 새 폴더를 작성할 것을 권장합니다.\r\n\r\n";
   text += "　새 프로젝트를 작성하면, 그 폴더에 많은 파일이 복사됩니다. \r\n";
-  text += "　이미 파일이 존재하고 있는 폴더를 프로젝트의 작성장소로 정해버리면,  원래 존재하는 파일과 섞여지게 되므로 "
-          "주의가 필요합니다.\r\n";
+  text +=
+      "　이미 파일이 존재하고 있는 폴더를 프로젝트의 작성장소로 정해버리면,  원래 존재하는 파일과 섞여지게 되므로 "
+      "주의가 필요합니다.\r\n";
   lblMessage->setText(QString::fromStdString(text));
 }
 

@@ -57,13 +57,22 @@ struct KindRow {
 };
 
 // In the order of the resource kinds.
-const KindRow kKinds[kResourceKindCount] = {
-    {"전투 스테이지", "전투스테이지->"}, {"거리 스테이지", "거리스테이지->"}, {"대사 스테이지", "대사스테이지->"},
-    {"적 팀", "적팀->"},                 {"유닛", "유닛->"},                 {"클래스", "클래스->"},
-    {"전략", "전략->"},                  {"이펙트", "이펙트->"},             {"무기", "무기->"},
-    {"방어기구", "방어기구->"},          {"소모품", "소모품->"},             {"키 아이템", "키 아이템->"},
-    {"뮤직", "뮤직->"},                  {"사운드", "사운드->"},             {"동화 스테이지", "동화스테이지->"},
-    {"장면 심볼", "장면->"}};
+const KindRow kKinds[kResourceKindCount] = {{"전투 스테이지", "전투스테이지->"},
+                                            {"거리 스테이지", "거리스테이지->"},
+                                            {"대사 스테이지", "대사스테이지->"},
+                                            {"적 팀", "적팀->"},
+                                            {"유닛", "유닛->"},
+                                            {"클래스", "클래스->"},
+                                            {"전략", "전략->"},
+                                            {"이펙트", "이펙트->"},
+                                            {"무기", "무기->"},
+                                            {"방어기구", "방어기구->"},
+                                            {"소모품", "소모품->"},
+                                            {"키 아이템", "키 아이템->"},
+                                            {"뮤직", "뮤직->"},
+                                            {"사운드", "사운드->"},
+                                            {"동화 스테이지", "동화스테이지->"},
+                                            {"장면 심볼", "장면->"}};
 
 struct PageRow {
   const char* button;
@@ -89,15 +98,14 @@ struct Cell {
   enum { Page, Kind, Panel } what;
   int which;
 };
-const std::vector<Cell> kColumns[8] = {
-    {{Cell::Page, 0}, {Cell::Page, 1}, {Cell::Page, 4}, {Cell::Panel, 24}},
-    {{Cell::Page, 2}, {Cell::Kind, 16}, {Cell::Panel, 48}},
-    {{Cell::Kind, 5}, {Cell::Kind, 6}, {Cell::Kind, 4}, {Cell::Kind, 7}},
-    {{Cell::Kind, 9}, {Cell::Kind, 10}, {Cell::Kind, 11}, {Cell::Kind, 12}},
-    {{Cell::Kind, 8}, {Cell::Kind, 13}, {Cell::Kind, 14}, {Cell::Panel, 24}},
-    {{Cell::Kind, 1}, {Cell::Kind, 2}, {Cell::Kind, 3}},
-    {{Cell::Page, 3}, {Cell::Kind, 15}, {Cell::Panel, 40}},
-    {{Cell::Page, 5}, {Cell::Page, 6}, {Cell::Page, 7}, {Cell::Panel, 24}}};
+const std::vector<Cell> kColumns[8] = {{{Cell::Page, 0}, {Cell::Page, 1}, {Cell::Page, 4}, {Cell::Panel, 24}},
+                                       {{Cell::Page, 2}, {Cell::Kind, 16}, {Cell::Panel, 48}},
+                                       {{Cell::Kind, 5}, {Cell::Kind, 6}, {Cell::Kind, 4}, {Cell::Kind, 7}},
+                                       {{Cell::Kind, 9}, {Cell::Kind, 10}, {Cell::Kind, 11}, {Cell::Kind, 12}},
+                                       {{Cell::Kind, 8}, {Cell::Kind, 13}, {Cell::Kind, 14}, {Cell::Panel, 24}},
+                                       {{Cell::Kind, 1}, {Cell::Kind, 2}, {Cell::Kind, 3}},
+                                       {{Cell::Page, 3}, {Cell::Kind, 15}, {Cell::Panel, 40}},
+                                       {{Cell::Page, 5}, {Cell::Page, 6}, {Cell::Page, 7}, {Cell::Panel, 24}}};
 
 int KindButtonHeight(int kind) { return kind == 1 || kind == 2 || kind == 3 || kind == 15 ? 32 : 24; }
 
@@ -223,8 +231,7 @@ void frmShell::BuildControls() {
     b->installEventFilter(this);
     kinds->addButton(b, k);
     optResType[static_cast<std::size_t>(k)] = b;
-    if (k > 0)
-      connect(b, &QPushButton::clicked, this, [this, k] { Handle([this, k] { optResType_Click(k); }); });
+    if (k > 0) connect(b, &QPushButton::clicked, this, [this, k] { Handle([this, k] { optResType_Click(k); }); });
   }
   for (int i = 0; i < 5; ++i) {
     pnlEmpty[static_cast<std::size_t>(i)] = new ctlPanel(client);
@@ -252,9 +259,8 @@ void frmShell::BuildControls() {
   connect(flsResource, &FileListBox::MouseDown, this, [this] { Handle([this] { flsResource_MouseDown(); }); });
   connect(flsResource, &FileListBox::MouseMove, this,
           [this](Qt::MouseButtons b) { Handle([this, b] { flsResource_MouseMove(b); }); });
-  connect(flsResource, &FileListBox::MouseUp, this, [this](Qt::MouseButton b, const QPoint& at) {
-    Handle([this, b, at] { flsResource_MouseUp(b, at); });
-  });
+  connect(flsResource, &FileListBox::MouseUp, this,
+          [this](Qt::MouseButton b, const QPoint& at) { Handle([this, b, at] { flsResource_MouseUp(b, at); }); });
   connect(flsResource, &FileListBox::DblClick, this, [this] { Handle([this] { flsResource_DblClick(); }); });
   // The buttons act through the menu: a disabled item does nothing.
   connect(cmdOpen, &QPushButton::clicked, this, [this] {
@@ -298,7 +304,8 @@ void frmShell::BuildMenus() {
   separator(mnuTopFile, "mnuFile001");
   mnuFileSave = item(mnuTopFile, "프로젝트 덮어쓰기 저장(&S)", "mnuFileSave", [this] { mnuFileSave_Click(); });
   mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  mnuFileSaveAs = item(mnuTopFile, "다른 이름으로 프로젝트 저장 (&A)…", "mnuFileSaveAs", [this] { mnuFileSaveAs_Click(); });
+  mnuFileSaveAs =
+      item(mnuTopFile, "다른 이름으로 프로젝트 저장 (&A)…", "mnuFileSaveAs", [this] { mnuFileSaveAs_Click(); });
   separator(mnuTopFile, "mnuFile002", false);
   hidden(mnuTopFile, "프로젝트 닫기(&C)…", "mnuFileClose");
   separator(mnuTopFile, "mnuFile003", false);
@@ -309,8 +316,8 @@ void frmShell::BuildMenus() {
 
   mnuTopProject = top("프로젝트(&P)", "mnuTopProject");
   separator(mnuTopProject, "mnuProject001", false);
-  const char* const groupBreaks[kProjectPageCount] = {nullptr, "mnuProject002", nullptr, nullptr,
-                                                      "mnuProject003", nullptr, nullptr, "mnuProject004"};
+  const char* const groupBreaks[kProjectPageCount] = {nullptr,         "mnuProject002", nullptr, nullptr,
+                                                      "mnuProject003", nullptr,         nullptr, "mnuProject004"};
   for (int i = 0; i < kProjectPageCount; ++i) {
     auto page = static_cast<ProjectPage>(i);
     QAction* a = item(mnuTopProject, kPages[i].itemCaption, kPages[i].item, [this, page] { mnuProject_Click(page); });
@@ -383,7 +390,8 @@ void frmShell::BuildMenus() {
   mnuHelpContents =
       item(mnuTopHelp, "Vantorra 디자인의 도움말(&C)", "mnuHelpContents", [this] { mnuHelpContents_Click(); });
   mnuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
-  mnuHelpEngine = item(mnuTopHelp, "Vantorra 플레이어의 도움말 (&P)", "mnuHelpEngine", [this] { mnuHelpEngine_Click(); });
+  mnuHelpEngine =
+      item(mnuTopHelp, "Vantorra 플레이어의 도움말 (&P)", "mnuHelpEngine", [this] { mnuHelpEngine_Click(); });
   hidden(mnuTopHelp, "Vantorra 유틸리티의 도움말(&U)", "mnuHelpUtility");
   separator(mnuTopHelp, "mnuHelp001");
   // A page or address that cannot be opened is not reported.
@@ -900,8 +908,8 @@ bool frmShell::CloseProject() {
       if (Changed) return false;
     }
   }
-  for (ProjectPage p : {ProjectPage::Property, ProjectPage::Story, ProjectPage::Resource, ProjectPage::Player,
-                        ProjectPage::String})
+  for (ProjectPage p :
+       {ProjectPage::Property, ProjectPage::Story, ProjectPage::Resource, ProjectPage::Player, ProjectPage::String})
     UnloadPage(p);
   return true;
 }
@@ -1018,8 +1026,8 @@ void frmShell::closeEvent(QCloseEvent* event) {
       return;
     }
     if (!Changed) return;
-    int answer = Say(TitleOf(*info_) + " 내용이 변경되어 있습니다.\r\n변경을 저장합니까？", mb::YesNoCancel,
-                     "프로젝트를 닫기");
+    int answer =
+        Say(TitleOf(*info_) + " 내용이 변경되어 있습니다.\r\n변경을 저장합니까？", mb::YesNoCancel, "프로젝트를 닫기");
     if (answer == mb::Cancel) {
       allow = false;
     } else if (answer == mb::Yes) {

@@ -39,8 +39,7 @@ std::size_t CharBytes(unsigned char lead) {
 // The first `count` characters of a UTF-8 text.
 std::string LeftChars(const std::string& text, std::size_t count) {
   std::size_t at = 0;
-  for (std::size_t n = 0; n < count && at < text.size(); ++n)
-    at += CharBytes(static_cast<unsigned char>(text[at]));
+  for (std::size_t n = 0; n < count && at < text.size(); ++n) at += CharBytes(static_cast<unsigned char>(text[at]));
   return text.substr(0, std::min(at, text.size()));
 }
 
@@ -50,7 +49,8 @@ std::string RightTrimBlanks(const std::string& text) {
 }
 
 std::string UpperAscii(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
 }
 
@@ -152,8 +152,7 @@ bool IsIntegerValue(const std::string& value) {
   return whole >= -32768.0 && whole <= 32767.0;
 }
 
-bool SetControlPixelSize(QWidget* /*window*/, QWidget* control, std::int32_t width, std::int32_t height,
-                         bool visible) {
+bool SetControlPixelSize(QWidget* /*window*/, QWidget* control, std::int32_t width, std::int32_t height, bool visible) {
   control->setVisible(visible);
   if (control->width() != width) control->resize(width, control->height());
   if (control->height() != height) control->resize(control->width(), height);
@@ -298,10 +297,18 @@ bool MciSendCommand(const std::string& command) {
     result = 261;
   }
   switch (result) {
-    case 0: MciErrorText = "The specified command was carried out."; break;
-    case 261: MciErrorText = "The driver cannot recognize the specified command."; break;
-    case 263: MciErrorText = "The specified device is not open or is not recognized by MCI."; break;
-    default: MciErrorText = "The MCI device reported error " + std::to_string(result) + "."; break;
+    case 0:
+      MciErrorText = "The specified command was carried out.";
+      break;
+    case 261:
+      MciErrorText = "The driver cannot recognize the specified command.";
+      break;
+    case 263:
+      MciErrorText = "The specified device is not open or is not recognized by MCI.";
+      break;
+    default:
+      MciErrorText = "The MCI device reported error " + std::to_string(result) + ".";
+      break;
   }
   return true;
 }

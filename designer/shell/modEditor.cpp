@@ -26,19 +26,19 @@ std::array<bool, kWindowSlots + 1> WindowSlotUsed{};
 std::string DraggedFileName;
 
 const std::array<const char*, kSystemPictureCount> kSystemPictures = {
-    "gorvpk.rg",    "gorvend.rg",   "gorvdt.rg",    "gorvat.rg",    "gorvfk1.rg",   "gorvfk2.rg",   "gorvfk3.rg",
-    "gorvpc1.rg",   "gorvpc2.rg",   "gorvtit.rg",   "gorvload.rg",  "gorvover.rg",  "gorvcgls.rg",  "advwdw00.rg",
-    "advactun.rg",  "advact24.rg",  "advcmdcl.rg",  "advcmdnx.rg",  "advcmdbk.rg",  "advwdw10.rg",  "advcmdjb.rg",
-    "advsmbls.rg",  "blk064064.rg", "bsffin.rg",    "bsfbrk.rg",    "bsflist.rg",   "bslight.rg",   "bsselect.rg",
-    "bsmove.rg",    "bsattack.rg",  "bsenable.rg",  "bsshadow.rg",  "bsinfowd.rg",  "bsmesgwd.rg",  "bssubptr.rg",
-    "bsstop.rg",    "bsnum.rg",     "bscmd20.rg",   "bsacmd20.rg",  "bsselpos.rg",  "bspois.rg",    "bsslp.rg",
-    "bsstone.rg",   "bsconf.rg",    "gorvlose.rg",  "advdtbox.rg",  "advcmdup.rg",  "advcmddw.rg",  "bsbase1.rg",
+    "gorvpk.rg",   "gorvend.rg",   "gorvdt.rg",   "gorvat.rg",   "gorvfk1.rg",  "gorvfk2.rg",  "gorvfk3.rg",
+    "gorvpc1.rg",  "gorvpc2.rg",   "gorvtit.rg",  "gorvload.rg", "gorvover.rg", "gorvcgls.rg", "advwdw00.rg",
+    "advactun.rg", "advact24.rg",  "advcmdcl.rg", "advcmdnx.rg", "advcmdbk.rg", "advwdw10.rg", "advcmdjb.rg",
+    "advsmbls.rg", "blk064064.rg", "bsffin.rg",   "bsfbrk.rg",   "bsflist.rg",  "bslight.rg",  "bsselect.rg",
+    "bsmove.rg",   "bsattack.rg",  "bsenable.rg", "bsshadow.rg", "bsinfowd.rg", "bsmesgwd.rg", "bssubptr.rg",
+    "bsstop.rg",   "bsnum.rg",     "bscmd20.rg",  "bsacmd20.rg", "bsselpos.rg", "bspois.rg",   "bsslp.rg",
+    "bsstone.rg",  "bsconf.rg",    "gorvlose.rg", "advdtbox.rg", "advcmdup.rg", "advcmddw.rg", "bsbase1.rg",
     "bsbase2.rg"};
 
 namespace {
 
 // The seven tables after the project file, in the order of the file set.
-const char* const kTables[7] = {kStoryFile,   kStringFile,  kPlayer1File, kPlayer2File,
+const char* const kTables[7] = {kStoryFile,    kStringFile,   kPlayer1File, kPlayer2File,
                                 kNameFiles[0], kNameFiles[1], kNameFiles[2]};
 
 // The extensions CopyKindFiles copies, with the progress after each.
@@ -108,9 +108,10 @@ bool SaveProjectFiles() {
   for (const ProjectFileStep& step : ProjectFileSteps()) {
     if (!step.write(*shell, work + step.file)) {
       MsgBox(step.failure, mb::OkOnly, kDesignerTitle);
-      MsgBox("프로젝트의 저장은 정상적으로 완료되지 않았습니다.\r\n"
-             "디스크의 파손이나 빈용량 부족등의 문제를 해결한 후, 다시 저장을 실행해주세요.",
-             mb::OkOnly, kDesignerTitle);
+      MsgBox(
+          "프로젝트의 저장은 정상적으로 완료되지 않았습니다.\r\n"
+          "디스크의 파손이나 빈용량 부족등의 문제를 해결한 후, 다시 저장을 실행해주세요.",
+          mb::OkOnly, kDesignerTitle);
       return false;
     }
   }

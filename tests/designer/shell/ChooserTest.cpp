@@ -65,11 +65,16 @@ TEST_F(Chooser, WithNoRecentProjectNothingIsChosen) {
   c.show();
   EXPECT_EQ(c.windowTitle(), QString::fromUtf8("프로젝트의 선택"));
   EXPECT_EQ(c.size(), QSize(543, 311));
-  const std::pair<const char*, QRect> places[] = {
-      {"picOpen", {6, 6, 325, 277}},          {"pgbOpen", {6, 292, 324, 12}},      {"optOpen_0", {342, 6, 195, 18}},
-      {"optOpen_1", {342, 60, 195, 18}},      {"cmdTemplate", {360, 78, 178, 22}}, {"optOpen_2", {342, 114, 195, 18}},
-      {"txtSelectedHistory", {360, 132, 178, 18}}, {"lstHistory", {360, 150, 178, 135}},
-      {"cmdOK", {342, 288, 96, 19}},          {"cmdCancel", {442, 288, 96, 19}}};
+  const std::pair<const char*, QRect> places[] = {{"picOpen", {6, 6, 325, 277}},
+                                                  {"pgbOpen", {6, 292, 324, 12}},
+                                                  {"optOpen_0", {342, 6, 195, 18}},
+                                                  {"optOpen_1", {342, 60, 195, 18}},
+                                                  {"cmdTemplate", {360, 78, 178, 22}},
+                                                  {"optOpen_2", {342, 114, 195, 18}},
+                                                  {"txtSelectedHistory", {360, 132, 178, 18}},
+                                                  {"lstHistory", {360, 150, 178, 135}},
+                                                  {"cmdOK", {342, 288, 96, 19}},
+                                                  {"cmdCancel", {442, 288, 96, 19}}};
   for (const auto& [name, rect] : places) EXPECT_EQ(Control<QWidget>(&c, name)->geometry(), rect) << name;
   EXPECT_EQ(Control<QLabel>(&c, "lblTip")->geometry(), QRect(24, 198, 277, 67));
   for (const char* box : {"chkNoFileCopy", "chkResource", "chkSymbol"}) {
@@ -104,7 +109,8 @@ TEST_F(Chooser, TheRecentListDropsProjectsThatAreGone) {
   EXPECT_EQ(History(c)->currentRow(), 0);
   EXPECT_EQ(Control<QLineEdit>(&c, "txtSelectedHistory")->text(), QString::fromStdString(alpha));
   EXPECT_TRUE(Push(c, "cmdOK")->isEnabled());
-  EXPECT_EQ(Tip(c), QString::fromUtf8("●지난번에 이어 작업을 계속 실행할 경우는,  [최근 사용한 오브젝트]를 선택해주세요."));
+  EXPECT_EQ(Tip(c),
+            QString::fromUtf8("●지난번에 이어 작업을 계속 실행할 경우는,  [최근 사용한 오브젝트]를 선택해주세요."));
   SaveScreen(&c, "designer_chooser");
 
   Push(c, "cmdOK")->click();
@@ -195,7 +201,8 @@ TEST_F(Chooser, ANewProjectOverAnExistingOneIsAskedFirst) {
   dialogs.AnswerMsgBox(mb::No);
   Push(c, "cmdOK")->click();
   EXPECT_EQ(dialogs.Messages(),
-            std::vector<std::string>{alpha + " 이미 존재하는 프로젝트입니다.\r\n이 프로젝트를 신규 프로젝트로 바꾸겠습니까？"});
+            std::vector<std::string>{alpha +
+                                     " 이미 존재하는 프로젝트입니다.\r\n이 프로젝트를 신규 프로젝트로 바꾸겠습니까？"});
   EXPECT_EQ(dialogs.shown().back().style, mb::YesNo | mb::Exclamation | mb::DefaultButton2);
   EXPECT_TRUE(c.isVisible());
   EXPECT_EQ(TempDir::Read(alpha), record);
@@ -268,15 +275,16 @@ TEST_F(Chooser, TheTemplateInstallerRunsBesideTheDesigner) {
   Push(c, "cmdTemplate")->click();
   EXPECT_EQ(TempDir::Read(App() + "/installed"), "0\n") << "started without arguments, and waited for";
   EXPECT_TRUE(Option(c, 1)->isChecked());
-  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"템플레이트의 설치가 종료되었습니다.?\r\n설치된 프로젝트는［기존의 "
-                                                          "프로젝트］에서 선택하여 사용할 수 있습니다."});
+  EXPECT_EQ(dialogs.Messages(),
+            std::vector<std::string>{"템플레이트의 설치가 종료되었습니다.?\r\n설치된 프로젝트는［기존의 "
+                                     "프로젝트］에서 선택하여 사용할 수 있습니다."});
   EXPECT_EQ(dialogs.shown()[0].title, "템플레이트의 설치");
 }
 
 TEST_F(Chooser, QuitEscAndTheCloseBoxEndTheDesigner) {
-  const std::function<void(frmOpen&)> leaving[] = {
-      [](frmOpen& c) { Control<QPushButton>(&c, "cmdCancel")->click(); },
-      [](frmOpen& c) { QTest::keyClick(&c, Qt::Key_Escape); }, [](frmOpen& c) { c.close(); }};
+  const std::function<void(frmOpen&)> leaving[] = {[](frmOpen& c) { Control<QPushButton>(&c, "cmdCancel")->click(); },
+                                                   [](frmOpen& c) { QTest::keyClick(&c, Qt::Key_Escape); },
+                                                   [](frmOpen& c) { c.close(); }};
   for (const auto& leave : leaving) {
     frmShell w;
     w.Changing();
@@ -294,8 +302,9 @@ TEST_F(Chooser, TipsFollowTheMouse) {
   frmOpen c(&w);
   c.show();
   QTest::mouseMove(Option(c, 0));
-  EXPECT_EQ(Tip(c), QString::fromUtf8("●새로운 Vantorra 시나리오（프로젝트）를 작성합니다.\r\n●처음 프로젝트를 작성하는 분은, "
-                                      "「템플레이트를 설치(T)」로 작성할 것을 권장합니다."));
+  EXPECT_EQ(Tip(c),
+            QString::fromUtf8("●새로운 Vantorra 시나리오（프로젝트）를 작성합니다.\r\n●처음 프로젝트를 작성하는 분은, "
+                              "「템플레이트를 설치(T)」로 작성할 것을 권장합니다."));
   QTest::mouseMove(Option(c, 1));
   EXPECT_EQ(Tip(c), QString::fromUtf8("●디스크 상에 있는 프로젝트의 제작작업을 계속합니다. "));
   QTest::mouseMove(Option(c, 2));

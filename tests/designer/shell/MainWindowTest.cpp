@@ -23,11 +23,11 @@ using namespace gvtest;
 
 namespace {
 
-const char* const kPageButtons[kProjectPageCount] = {"chkProjectProperty", "chkProjectPlayer",  "chkProjectStory",
-                                                     "chkProjectResource", "chkProjectString",  "chkProjectCheck",
+const char* const kPageButtons[kProjectPageCount] = {"chkProjectProperty", "chkProjectPlayer", "chkProjectStory",
+                                                     "chkProjectResource", "chkProjectString", "chkProjectCheck",
                                                      "chkProjectTest",     "chkProjectBuild"};
-const char* const kPageItems[kProjectPageCount] = {"mnuProjectProperty", "mnuProjectPlayer",  "mnuProjectStory",
-                                                   "mnuProjectResource", "mnuProjectString",  "mnuProjectCheck",
+const char* const kPageItems[kProjectPageCount] = {"mnuProjectProperty", "mnuProjectPlayer", "mnuProjectStory",
+                                                   "mnuProjectResource", "mnuProjectString", "mnuProjectCheck",
                                                    "mnuProjectTest",     "mnuProjectBuild"};
 
 // Every page as a plain window; the story page has its first scene box.
@@ -73,9 +73,9 @@ TEST_F(MainWindow, LoadsWithItsMenusKindsAndGuidePane) {
                               QString::fromUtf8("리스트(&R)"), QString::fromUtf8("툴(&T)"),
                               QString::fromUtf8("도움말(&H)")}));
   EXPECT_EQ(Action(&w, "mnuFileQuit")->text(), QString::fromUtf8("Vantorra 만들기의 종료(&Q)"));
-  for (const char* name : {"mnuFileClose", "mnuFilePack", "mnuToolEngine", "mnuToolAnime", "mnuToolQuarter",
-                           "mnuToolBGM", "mnuToolGuide", "mnuToolMode_0", "mnuToolStyle", "mnuHelpUtility",
-                           "mnuHelpNorva"})
+  for (const char* name :
+       {"mnuFileClose", "mnuFilePack", "mnuToolEngine", "mnuToolAnime", "mnuToolQuarter", "mnuToolBGM", "mnuToolGuide",
+        "mnuToolMode_0", "mnuToolStyle", "mnuHelpUtility", "mnuHelpNorva"})
     EXPECT_FALSE(Action(&w, name)->isVisible()) << name;
   EXPECT_FALSE(Control<QMenu>(&w, "mnuTopdebug")->menuAction()->isVisible());
   EXPECT_TRUE(Action(&w, "mnuToolGuide")->isChecked());
@@ -85,8 +85,8 @@ TEST_F(MainWindow, LoadsWithItsMenusKindsAndGuidePane) {
 
   // The kinds: captions, tool tips and menu items in the kinds' order.
   EXPECT_FALSE(Control<QWidget>(&w, "optResType_0")->isVisibleTo(&w));
-  const std::pair<int, const char*> kinds[] = {{1, "전투 스테이지 (*.stb)"}, {4, "적 팀 (*.atm)"},
-                                               {12, "키 아이템 (*.iky)"},    {16, "장면 심볼 (*.ssb)"}};
+  const std::pair<int, const char*> kinds[] = {
+      {1, "전투 스테이지 (*.stb)"}, {4, "적 팀 (*.atm)"}, {12, "키 아이템 (*.iky)"}, {16, "장면 심볼 (*.ssb)"}};
   for (const auto& [k, tip] : kinds) {
     auto* b = Button(&w, QString("optResType_%1").arg(k));
     EXPECT_TRUE(b->isVisibleTo(&w));
@@ -193,8 +193,8 @@ TEST_F(MainWindow, ClosingTheProjectUnloadsFivePages) {
   for (int i = 0; i < kProjectPageCount; ++i) w.LoadPage(static_cast<ProjectPage>(i));
   Button(&w, "chkProjectProperty")->click();
   EXPECT_TRUE(w.CloseProject());
-  for (ProjectPage p : {ProjectPage::Property, ProjectPage::Story, ProjectPage::Resource, ProjectPage::Player,
-                        ProjectPage::String})
+  for (ProjectPage p :
+       {ProjectPage::Property, ProjectPage::Story, ProjectPage::Resource, ProjectPage::Player, ProjectPage::String})
     EXPECT_FALSE(w.PageLoaded(p));
   for (ProjectPage p : {ProjectPage::Check, ProjectPage::Test, ProjectPage::Build}) EXPECT_TRUE(w.PageLoaded(p));
   EXPECT_FALSE(Button(&w, "chkProjectProperty")->isChecked());
@@ -361,7 +361,8 @@ TEST_F(MainWindow, CloseProjectAsksInItsOwnWords) {
   w.Changing();
   dialogs.AnswerMsgBox(mb::Cancel);
   EXPECT_FALSE(w.CloseProject());
-  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"닫을 제목 내용이 변경되어 있습니다.\r\n변경된 것을 저장합니까？"});
+  EXPECT_EQ(dialogs.Messages(),
+            std::vector<std::string>{"닫을 제목 내용이 변경되어 있습니다.\r\n변경된 것을 저장합니까？"});
   dialogs.AnswerMsgBox(mb::No);
   EXPECT_TRUE(w.CloseProject());
   EXPECT_NE(ScenarioTitleOf(project), "닫을 제목") << "no means not saved";

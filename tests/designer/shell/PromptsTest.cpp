@@ -30,7 +30,7 @@ TEST_F(Prompts, TheTwoTextPromptsAskAndCutTheirOwnWay) {
   };
   const Case cases[] = {
       {false, kTenSyllables, "가나다라마바사아"},  // 20 bytes cut to 16
-      {true, kTenSyllables, kTenSyllables},       // ten characters fit 16
+      {true, kTenSyllables, kTenSyllables},        // ten characters fit 16
       {false, "  lead and trail  ", "  lead and trail"},
       {false, std::nullopt, "before"},
       {true, std::nullopt, "before"},
@@ -65,8 +65,9 @@ TEST(CutAnsiBytes, NeverSplitsACharacter) {
     std::int16_t bytes;
     std::string expected;
   };
-  const Case cases[] = {{"가나다", 5, "가나"}, {"가나다", 6, "가나다"}, {"a가b", 2, "a"}, {"abc", 0, ""},
-                        {"abc", -1, ""},       {"", 4, ""},             {"a가나", 32, "a가나"}};
+  const Case cases[] = {{"가나다", 5, "가나"}, {"가나다", 6, "가나다"}, {"a가b", 2, "a"},
+                        {"abc", 0, ""},        {"abc", -1, ""},         {"", 4, ""},
+                        {"a가나", 32, "a가나"}};
   for (const Case& c : cases) {
     EXPECT_EQ(CutAnsiBytes(c.text, c.bytes), c.expected) << c.text << " " << c.bytes;
     EXPECT_LE(AnsiLength(CutAnsiBytes(c.text, c.bytes)), static_cast<std::size_t>(std::max<int>(c.bytes, 0)));
@@ -74,25 +75,33 @@ TEST(CutAnsiBytes, NeverSplitsACharacter) {
 }
 
 TEST(IsIntegerValue, TakesTheWholePartOfANumber) {
-  const std::pair<const char*, bool> cases[] = {{"", false},      {"abc", false},   {"40000", false},
-                                                {"-5", true},     {"3.9", true},    {"32767", true},
-                                                {"32767.9", true}, {"-32768", true}, {"-32768.5", false},
-                                                {" 12 ", true},    {"12a", false},   {"inf", false}};
+  const std::pair<const char*, bool> cases[] = {
+      {"", false},       {"abc", false},   {"40000", false},    {"-5", true},   {"3.9", true},  {"32767", true},
+      {"32767.9", true}, {"-32768", true}, {"-32768.5", false}, {" 12 ", true}, {"12a", false}, {"inf", false}};
   for (const auto& [text, ok] : cases) EXPECT_EQ(IsIntegerValue(text), ok) << text;
 }
 
 TEST(FileNames, ExtensionsAndValidNames) {
-  const std::pair<const char*, const char*> extensions[] = {
-      {"hero.unt", "unt"}, {"/a.b/c", ""}, {"name.", ""}, {"a.b.STB", "STB"}, {"plain", ""}, {"x\\y.z\\w", ""}};
+  const std::pair<const char*, const char*> extensions[] = {{"hero.unt", "unt"}, {"/a.b/c", ""}, {"name.", ""},
+                                                            {"a.b.STB", "STB"},  {"plain", ""},  {"x\\y.z\\w", ""}};
   for (const auto& [name, ext] : extensions) {
     EXPECT_EQ(FileExtension(name), ext) << name;
     EXPECT_EQ(GetFileExtension(name), ext) << name;
   }
-  const std::pair<const char*, bool> names[] = {
-      {"plain", true},  {"두 단어", true}, {"a\\b", false}, {"a*b", false}, {"a/b", false}, {"..", false},
-      {".", false},     {"a?", false},     {"<a>", false},  {"a|b", false}, {"\"q\"", false},
-      // A drive letter would lead out of the folder: refused too.
-      {"c:x", false}, {"", false}};
+  const std::pair<const char*, bool> names[] = {{"plain", true},
+                                                {"두 단어", true},
+                                                {"a\\b", false},
+                                                {"a*b", false},
+                                                {"a/b", false},
+                                                {"..", false},
+                                                {".", false},
+                                                {"a?", false},
+                                                {"<a>", false},
+                                                {"a|b", false},
+                                                {"\"q\"", false},
+                                                // A drive letter would lead out of the folder: refused too.
+                                                {"c:x", false},
+                                                {"", false}};
   for (const auto& [name, valid] : names) EXPECT_EQ(IsValidFileName(name), valid) << name;
 }
 
@@ -193,7 +202,9 @@ namespace {
 
 class RecordingMidi : public MidiDevice {
  public:
-  int Open(const std::string& path, const std::string& alias) override { return Log("open[" + path + "][" + alias + "]"); }
+  int Open(const std::string& path, const std::string& alias) override {
+    return Log("open[" + path + "][" + alias + "]");
+  }
   int PlayFromStart(const std::string& alias) override { return Log("play[" + alias + "]"); }
   int Stop(const std::string& alias) override { return Log("stop[" + alias + "]"); }
   int Close(const std::string& alias) override { return Log("close[" + alias + "]"); }

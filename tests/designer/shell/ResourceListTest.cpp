@@ -59,7 +59,8 @@ class ResourceList : public DesignerTest {
 }  // namespace
 
 TEST_F(ResourceList, AKindListsItsHeaderFilesOnly) {
-  for (const char* name : {"b.stb", "A.STB", "a.stb.r1", "hero.unt", "hero.unt.r1", "x.ssb", ".hidden.stb"}) Write(name);
+  for (const char* name : {"b.stb", "A.STB", "a.stb.r1", "hero.unt", "hero.unt.r1", "x.ssb", ".hidden.stb"})
+    Write(name);
   frmShell w;
   w.ListReplace();
   EXPECT_EQ(Rows(w), QStringList({"A.STB", "b.stb"}));
