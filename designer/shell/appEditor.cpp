@@ -40,11 +40,7 @@ frmShell* Main() {
     } else {
       ProjectListFile = listed;
     }
-    ProjectsFolder = FolderWithSeparator(AppPath()) + "Projects";
-    DefaultSetFolder = FolderWithSeparator(AppPath()) + "ProjectOriginal";
-    ProjectListPath = ProjectListFile;
-    DragDropList = ReadRegString(kEditorSection, "ddlist");
-    DragDropScene = ReadRegString(kEditorSection, "ddscene");
+    ReadDesignerSettings();
     ForceTable = std::make_unique<clsResForce>();
     ProjectHistory = std::make_unique<clsHistory>();
     // Not cleaned here: the chooser drops the entries whose files are gone.
@@ -70,6 +66,14 @@ frmShell* Main() {
     }
     return nullptr;
   }
+}
+
+void ReadDesignerSettings() {
+  ProjectsFolder = FolderWithSeparator(AppPath()) + "Projects";
+  DefaultSetFolder = FolderWithSeparator(AppPath()) + "ProjectOriginal";
+  ProjectListPath = ProjectListFile;
+  DragDropList = ReadRegString(kEditorSection, "ddlist");
+  DragDropScene = ReadRegString(kEditorSection, "ddscene");
 }
 
 void SaveHistory() {

@@ -46,6 +46,10 @@ extern std::unique_ptr<clsHistory> ProjectHistory;
 // in the chooser, or start-up failed).
 frmShell* Main();
 
+// The folders under the program folder, the list path and the two drag and
+// drop options, as start-up and File, New and Open set them.
+void ReadDesignerSettings();
+
 // Writes the registered-project list and releases the global objects.
 void SaveHistory();
 

@@ -742,11 +742,14 @@ void frmShell::mnuResDelete_Click() {
   }
 }
 
-void frmShell::mnuResRename_Click() {
-  std::string oldName = flsResource->FileName();
-  std::string oldPath = SelectedFilePath();
+std::string frmShell::AskNewName(const std::string& title) const {
   std::string prompt = "새로운 이름( " + std::to_string(32) + "문자까지)을 입력해주세요.";
-  std::string answer = Dialogs().InputBox(prompt, "이름의 변경", oldName).value_or(std::string());
+  return Dialogs().InputBox(prompt, title, flsResource->FileName()).value_or(std::string());
+}
+
+void frmShell::mnuResRename_Click() {
+  std::string oldPath = SelectedFilePath();
+  std::string answer = AskNewName("이름의 변경");
   // Any folder part and every extension are dropped.
   std::string name = GetBaseName(answer);
   if (TrimFixedString(name).empty()) return;
@@ -769,10 +772,8 @@ void frmShell::mnuResRename_Click() {
 }
 
 void frmShell::mnuResSaveAs_Click() {
-  std::string oldName = flsResource->FileName();
   std::string oldPath = SelectedFilePath();
-  std::string prompt = "새로운 이름( " + std::to_string(32) + "문자까지)을 입력해주세요.";
-  std::string answer = Dialogs().InputBox(prompt, "이름을 붙여서 저장", oldName).value_or(std::string());
+  std::string answer = AskNewName("이름을 붙여서 저장");
   if (TrimFixedString(answer).empty()) return;
   if (!IsValidFileName(TrimFixedString(answer))) {
     Say(answer + " 파일은 부정확한 파일명입니다.", mb::OkOnly, "이름을 붙여서 저장");
@@ -922,11 +923,7 @@ void frmShell::RestartWithChooser(bool newProject) {
   if (!CloseProject()) return;
   std::string made = CreateWorkFolder("xxxxxxxxxxxxx");
   WorkFolder = made;
-  ProjectsFolder = FolderWithSeparator(AppPath()) + "Projects";
-  DefaultSetFolder = FolderWithSeparator(AppPath()) + "ProjectOriginal";
-  ProjectListPath = ProjectListFile;
-  DragDropList = ReadRegString(kEditorSection, "ddlist");
-  DragDropScene = ReadRegString(kEditorSection, "ddscene");
+  ReadDesignerSettings();
   if (TrimFixedString(WorkFolder).empty()) {
     Say("임시 폴더를 작성할 수 없습니다.", mb::OkOnly | mb::Critical);
     Changed = false;

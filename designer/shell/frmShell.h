@@ -159,6 +159,8 @@ class frmShell : public QMainWindow {
   void flsResource_DblClick();
   void SetFileCommands(bool selected);
   bool WizardAvailable() const;
+  // The name the user types for the chosen file ("" when cancelled).
+  std::string AskNewName(const std::string& title) const;
   // The list's current file in the work folder.
   std::string SelectedFilePath() const;
 

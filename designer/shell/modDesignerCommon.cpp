@@ -210,14 +210,24 @@ std::int64_t CopySpaceNeeded(const std::string& sourceFolder, const std::string&
   return need;
 }
 
-bool CopyFilesChecked(const std::string& sourceFolder, const std::string& targetFolder, const std::string& extension) {
-  std::string source = FolderWithSeparator(TrimFixedString(sourceFolder));
-  std::string target = FolderWithSeparator(TrimFixedString(targetFolder));
+// Both folders with a separator, and the target made when missing; a copy
+// into the folder itself is refused with the message.
+bool PrepareCopy(const std::string& sourceFolder, const std::string& targetFolder, std::string& source,
+                 std::string& target, const char* sameFolderMessage) {
+  source = FolderWithSeparator(TrimFixedString(sourceFolder));
+  target = FolderWithSeparator(TrimFixedString(targetFolder));
   if (SameFolder(source, target)) {
-    MsgBox("복사 전 폴더와 복사해둘 폴더가 같습니다.", mb::OkOnly | mb::Critical);
+    MsgBox(sameFolderMessage, mb::OkOnly | mb::Critical);
     return false;
   }
   if (!FolderExists(target)) MakeFolder(target);
+  return true;
+}
+
+bool CopyFilesChecked(const std::string& sourceFolder, const std::string& targetFolder, const std::string& extension) {
+  std::string source, target;
+  if (!PrepareCopy(sourceFolder, targetFolder, source, target, "복사 전 폴더와 복사해둘 폴더가 같습니다."))
+    return false;
   std::int64_t need = CopySpaceNeeded(source, extension);
   std::int64_t free = DiskFreeBytes(target);
   if (free > need) {
@@ -225,20 +235,15 @@ bool CopyFilesChecked(const std::string& sourceFolder, const std::string& target
     return true;
   }
   std::string drive = StorageRoot(target);
-  MsgBox(drive + "드라이브의 빈용량이 부족합니다.\n" + drive + "드라이브의 빈용량은" + std::to_string(free) +
+  MsgBox(drive + "드라이브의 빈용량이 부족합니다.\r\n" + drive + "드라이브의 빈용량은" + std::to_string(free) +
              "바이트. 필요한 빈용량은 " + std::to_string(need) + "바이트입니다.",
          mb::OkOnly | mb::Exclamation);
   return false;
 }
 
 bool CopyFolderFiles(const std::string& sourceFolder, const std::string& targetFolder) {
-  std::string source = FolderWithSeparator(TrimFixedString(sourceFolder));
-  std::string target = FolderWithSeparator(TrimFixedString(targetFolder));
-  if (SameFolder(source, target)) {
-    MsgBox("복사하는 폴더와 복사할 폴더가 같습니다.", mb::OkOnly | mb::Critical);
-    return false;
-  }
-  if (!FolderExists(target)) MakeFolder(target);
+  std::string source, target;
+  if (!PrepareCopy(sourceFolder, targetFolder, source, target, "복사하는 폴더와 복사할 폴더가 같습니다.")) return false;
   for (const auto& f : FilesOf(source, "*")) CopyFileReplace(f.string(), target + f.filename().string());
   return true;
 }

@@ -40,6 +40,18 @@ class ResourceList : public DesignerTest {
     QPoint at = List(w)->visualItemRect(List(w)->item(row)).center();
     QTest::mouseClick(List(w)->viewport(), button, {}, at);
   }
+  // The work folder holds these files only.
+  void Refill(const std::vector<std::pair<std::string, std::string>>& files) const {
+    for (const auto& f : Files(folder)) fs::remove(File(f));
+    for (const auto& [name, bytes] : files) Write(name, bytes);
+  }
+  // The first file chosen with the mouse, and the name prompt's answer ready.
+  void ChooseFirst(frmShell& w, const std::optional<std::string>& answer) {
+    w.ListReplace();
+    Press(w, 0);
+    dialogs.Clear();
+    dialogs.AnswerText(answer);
+  }
   static void SelectKind(frmShell& w, int kind) { Button(&w, QString("optResType_%1").arg(kind))->click(); }
   // Whether each of the file commands is enabled, in the order
   // Open, Delete, Save as, Rename, Add, and the buttons Open, Add, Refresh.
@@ -246,16 +258,9 @@ TEST_F(ResourceList, RenameTakesTheBaseNameAndMovesTheCompanions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer.value_or("(cancelled)"));
-    for (const auto& f : Files(folder)) fs::remove(File(f));
-    Write("abc.stb", "head");
-    Write("abc.stb.r1", "one");
-    Write("abc.stb.r3", "three");
-    Write("other.stb");
+    Refill({{"abc.stb", "head"}, {"abc.stb.r1", "one"}, {"abc.stb.r3", "three"}, {"other.stb", "x"}});
     frmShell w;
-    w.ListReplace();
-    Press(w, 0);
-    dialogs.Clear();
-    dialogs.AnswerText(c.answer);
+    ChooseFirst(w, c.answer);
     Action(&w, "mnuResRename")->trigger();
     ASSERT_GE(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].title, "이름의 변경");
@@ -297,16 +302,9 @@ TEST_F(ResourceList, SaveAsCopiesUnderTheNameAsTyped) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer.value_or("(cancelled)"));
-    for (const auto& f : Files(folder)) fs::remove(File(f));
-    Write("abc.stb", "head");
-    Write("abc.stb.r2", "two");
-    Write("other.stb", "old other");
-    Write("other.stb.r3", "kept");
+    Refill({{"abc.stb", "head"}, {"abc.stb.r2", "two"}, {"other.stb", "old other"}, {"other.stb.r3", "kept"}});
     frmShell w;
-    w.ListReplace();
-    Press(w, 0);
-    dialogs.Clear();
-    dialogs.AnswerText(c.answer);
+    ChooseFirst(w, c.answer);
     for (int r : c.replies) dialogs.AnswerMsgBox(r);
     Action(&w, "mnuResSaveAs")->trigger();
     EXPECT_EQ(dialogs.shown()[0].title, "이름을 붙여서 저장");
