@@ -1,11 +1,15 @@
 #pragma once
 // What the main window asks of every wizard window: a slot number, reading a
 // file, starting a new one and, for music and sound, the preview. The main
-// window shows it modeless and waits until it is gone: a wizard window is
-// deleted when it closes, and its slot is freed then.
+// window shows it modeless and waits until it has closed: closing frees the
+// window's slot at once (and the window is deleted afterwards). A wizard
+// asks before closing in Form_QueryUnload and releases what it holds in
+// Form_Unload; it does not override closeEvent.
 #include <QWidget>
 #include <cstdint>
 #include <string>
+
+class QCloseEvent;
 
 namespace gv {
 
@@ -14,7 +18,7 @@ class WizardWindow : public QWidget {
 
  public:
   explicit WizardWindow(QWidget* owner);
-  // Frees the slot the window holds.
+  // Frees the slot the window holds, if it still does.
   ~WizardWindow() override;
 
   // The slot 1 to 12 the main window gave it; 0 before.
@@ -26,6 +30,22 @@ class WizardWindow : public QWidget {
   virtual void CreateNewFile() = 0;
   // Starts the preview of the loaded file (music and sound).
   virtual void cmdPlay_Click() {}
+
+ signals:
+  // The window has closed and its slot is free.
+  void SlotFreed();
+
+ protected:
+  // Asked before the window closes; ignoring the event keeps it open.
+  virtual void Form_QueryUnload(QCloseEvent* event);
+  // Runs when the window closes, before its slot is freed.
+  virtual void Form_Unload() {}
+  void closeEvent(QCloseEvent* event) final;
+
+ private:
+  void FreeSlot();
+  bool unloaded_ = false;
+  bool slotFreed_ = false;
 };
 
 }  // namespace gv

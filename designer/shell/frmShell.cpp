@@ -138,6 +138,21 @@ void RenameFile(const std::string& from, const std::string& to) {
   if (ec) throw RunError(err::PathFileAccess);
 }
 
+// The hourglass over the window for as long as it lives.
+class Hourglass {
+ public:
+  explicit Hourglass(QWidget* window) : window_(window) {
+    window_->setCursor(Qt::WaitCursor);
+    window_->repaint();
+  }
+  ~Hourglass() { window_->unsetCursor(); }
+  Hourglass(const Hourglass&) = delete;
+  Hourglass& operator=(const Hourglass&) = delete;
+
+ private:
+  QWidget* window_;
+};
+
 void DragFileName(QWidget* source, const std::string& fileName) {
   auto* drag = new QDrag(source);
   auto* data = new QMimeData;
@@ -668,12 +683,7 @@ WizardWindow* frmShell::WizardInSlot(int slot) const {
 }
 
 void frmShell::OpenWizard(bool newFile) {
-  setCursor(Qt::WaitCursor);
-  repaint();
-  struct Pointer {
-    QWidget* w;
-    ~Pointer() { w->unsetCursor(); }
-  } restore{this};
+  Hourglass hourglass(this);
   if (LoadedWindowCount() > kMostWindows) {
     Say("동시에 여는 윈도우는 " + std::to_string(4) + "개까지입니다." + "더 이상 윈도우를 열 수 없습니다.");
     return;
@@ -712,7 +722,7 @@ void frmShell::OpenWizard(bool newFile) {
   if (!newFile) {
     w->LoadFile(path);
     // A file the wizard refused has closed it: nothing is left to play.
-    if (w && (kind == ResourceKind::Music || kind == ResourceKind::Sound)) w->cmdPlay_Click();
+    if (w && WindowSlotUsed[slot] && (kind == ResourceKind::Music || kind == ResourceKind::Sound)) w->cmdPlay_Click();
   } else {
     w->CreateNewFile();
   }
@@ -721,7 +731,10 @@ void frmShell::OpenWizard(bool newFile) {
   // The user works on in every window while this one is open.
   while (WindowSlotUsed[slot]) {
     QEventLoop wait;
-    if (w) connect(w, &QObject::destroyed, &wait, &QEventLoop::quit);
+    if (w) {
+      connect(w, &WizardWindow::SlotFreed, &wait, &QEventLoop::quit);
+      connect(w, &QObject::destroyed, &wait, &QEventLoop::quit);
+    }
     if (!WindowSlotUsed[slot] || !w) break;
     wait.exec();
   }
@@ -799,12 +812,7 @@ void frmShell::Changing() {
 }
 
 void frmShell::mnuFileSave_Click() {
-  setCursor(Qt::WaitCursor);
-  repaint();
-  struct Pointer {
-    QWidget* w;
-    ~Pointer() { w->unsetCursor(); }
-  } restore{this};
+  Hourglass hourglass(this);
   if (TrimFixedString(ProjectFileTitle).empty()) {
     SaveAsProject(false, "");
     return;

@@ -1,6 +1,8 @@
 // The main window's resource list: kinds, the commands that need a file,
 // wizard windows in their slots, rename, copy and delete with companions,
 // the drag out of the list and its pop-up menu.
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -398,4 +400,75 @@ TEST_F(ResourceList, DraggingNeedsTheOptionAndRightClickPopsTheMenu) {
   QTest::mouseRelease(List(w)->viewport(), Qt::RightButton, {}, QPoint(2, List(w)->height() - 2));
   EXPECT_EQ(menu->defaultAction(), Action(&w, "mnuResAdd"));
   menu->hide();
+}
+
+namespace {
+
+// A wizard that closes itself at once, as one given no title does.
+class ClosingWizard : public FakeWizard {
+ public:
+  using FakeWizard::FakeWizard;
+  void CreateNewFile() override { close(); }
+  void LoadFile(const std::string&) override { close(); }
+};
+
+}  // namespace
+
+TEST_F(ResourceList, AWizardThatClosesItselfAtOnceEndsTheWaitFromAnyHandler) {
+  RegisterWizard(ResourceKind::Music, [](frmShell& owner) { return new ClosingWizard(&owner); });
+  Write("theme.mus");
+  frmShell w;
+  w.show();
+  SelectKind(w, 13);
+  Press(w, 0);
+  // Clicked from inside a running event loop, as the user clicks.
+  QEventLoop loop;
+  bool added = false, opened = false;
+  QTimer::singleShot(0, [&] {
+    Button(&w, "cmdAdd")->click();
+    added = true;
+    Button(&w, "cmdOpen")->click();
+    opened = true;
+    loop.quit();
+  });
+  loop.exec();
+  EXPECT_TRUE(added);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(CountOpenWizards(), 0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(w.findChild<ClosingWizard*>(), nullptr);
+}
+
+TEST_F(ResourceList, AWizardThatAsksBeforeClosingKeepsItsSlot) {
+  class Stubborn : public FakeWizard {
+   public:
+    using FakeWizard::FakeWizard;
+    bool allow = false;
+
+   protected:
+    void Form_QueryUnload(QCloseEvent* event) override {
+      if (allow) {
+        event->accept();
+      } else {
+        event->ignore();
+      }
+    }
+  };
+  RegisterWizard(ResourceKind::Unit, [](frmShell& owner) { return new Stubborn(&owner); });
+  Write("hero.unt");
+  frmShell w;
+  w.show();
+  SelectKind(w, 5);
+  Press(w, 0);
+  QTimer::singleShot(0, [&] {
+    auto* wizard = static_cast<Stubborn*>(w.WizardInSlot(1));
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_FALSE(wizard->close());
+    EXPECT_EQ(CountOpenWizards(), 1);
+    EXPECT_FALSE(w.close()) << "the designer does not end while a wizard is open";
+    wizard->allow = true;
+    EXPECT_TRUE(wizard->close());
+  });
+  w.OpenWizard(false);
+  EXPECT_EQ(CountOpenWizards(), 0);
 }
