@@ -873,17 +873,23 @@ bool frmShell::SaveAsProject(bool useGivenName, const std::string& name) {
     repaint();
     bool saved = false;
     bool titleChanged = TrimFixedString(oldTitle) != TrimFixedString(newTitle);
-    if (DirectEdit) {
+    bool hasFolder = !TrimFixedString(WorkFolder).empty();
+    if (DirectEdit || !hasFolder) {
       // The project as it is goes to the new folder; the old folder keeps
-      // the project as it was last saved.
-      DeleteKindFiles(to);
-      if (CopyFolderFiles(WorkFolder, to)) {
-        if (titleChanged && !TrimFixedString(oldTitle).empty()) DeleteFileIfThere(to + TrimFixedString(oldTitle));
+      // the project as it was last saved. A project that has no folder yet
+      // brings nothing along.
+      bool copied = true;
+      if (hasFolder) {
+        DeleteKindFiles(to);
+        copied = CopyFolderFiles(WorkFolder, to);
+        if (copied && titleChanged && !TrimFixedString(oldTitle).empty())
+          DeleteFileIfThere(to + TrimFixedString(oldTitle));
+      }
+      if (copied) {
         WorkFolder = newFolder;
         saved = SaveProjectFiles();
       }
     } else {
-      DirectEdit = false;
       saved = SaveProjectFiles();
       if (saved && titleChanged && !TrimFixedString(oldTitle).empty())
         DeleteFileIfThere(to + TrimFixedString(oldTitle));

@@ -232,6 +232,15 @@ TEST_F(MainWindow, SaveWithoutAProjectFileRunsSaveAs) {
   EXPECT_EQ(r.folder, App() + "/Projects");
   EXPECT_TRUE(r.confirmOverwrite);
   EXPECT_TRUE(w.Changed) << "the dialog was cancelled";
+  // A project with no folder yet is written where it is saved, and nowhere else.
+  std::string target = settings.dir().File("Projects/First");
+  fs::create_directories(target);
+  dialogs.AnswerFile(target + "/First.gvp");
+  Action(&w, "mnuFileSave")->trigger();
+  EXPECT_EQ(Files(target), (std::vector<std::string>{"First.gvp", "gorvpl1.gorv", "gorvpl2.gorv", "gorvstrg.gpr",
+                                                     "gorvstry.gpr", "nameetc.gorv", "namefml.gorv", "namemale.gorv"}));
+  EXPECT_EQ(WorkFolder, target + "/");
+  EXPECT_FALSE(w.Changed);
 }
 
 TEST_F(MainWindow, SaveAsIntoTheSameFolder) {
