@@ -176,6 +176,13 @@ frmShell::frmShell(QWidget* parent) : QMainWindow(parent) {
   client->setObjectName("client");
   setCentralWidget(client);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // The project objects live as long as the window; every project is read into them.
+  info_ = std::make_unique<clsProjectGORV>();
+  story_ = std::make_unique<clsProjectGorvSTORY>();
+  string_ = std::make_unique<clsProjectGorvString>();
+  player1_ = std::make_unique<clsProjectGorvPlayer>();
+  player2_ = std::make_unique<clsProjectGorvPlayer>();
+  for (auto& n : names_) n = std::make_unique<clsProjectUnitNames>();
   BuildControls();
   BuildMenus();
   PlaceControls();
@@ -474,12 +481,6 @@ void frmShell::PlaceControls() {
 }
 
 void frmShell::Form_Load() {
-  info_ = std::make_unique<clsProjectGORV>();
-  story_ = std::make_unique<clsProjectGorvSTORY>();
-  string_ = std::make_unique<clsProjectGorvString>();
-  player1_ = std::make_unique<clsProjectGorvPlayer>();
-  player2_ = std::make_unique<clsProjectGorvPlayer>();
-  for (auto& n : names_) n = std::make_unique<clsProjectUnitNames>();
   PlaceSeparatorLines(client, Line1, Line2, 0, 0, true);
   mnuFileQuit->setText(Q(std::string(kDesignerTitle) + "의 종료(&Q)"));
   InitializeResType();

@@ -24,7 +24,12 @@ class StartUp : public DesignerTest {
     ForceTable.reset();
     ProjectHistory.reset();
   }
-  ~StartUp() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  ~StartUp() override {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Start-up makes the program folder the current one; it is removed after the test.
+    std::error_code ec;
+    fs::current_path(cwd_, ec);
+  }
 
   // Runs the start procedure; `act` sees the chooser and the main window.
   frmShell* Start(const std::function<void(QWidget* chooser, frmShell& main)>& act) {
@@ -38,6 +43,9 @@ class StartUp : public DesignerTest {
   }
   static void Quit(QWidget* chooser) { Control<QPushButton>(chooser, "cmdCancel")->click(); }
   std::string Section() const { return kListSection; }
+
+ private:
+  fs::path cwd_ = fs::current_path();
 };
 
 int FoldersIn(const std::string& folder) {
