@@ -200,6 +200,15 @@ clsProjectUnitNames& frmShell::ProjectNames(std::int16_t index) {
   return *names_[static_cast<std::size_t>(index)];
 }
 
+void frmShell::ResetProjectObjects() {
+  *info_ = clsProjectGORV();
+  *story_ = clsProjectGorvSTORY();
+  *string_ = clsProjectGorvString();
+  *player1_ = clsProjectGorvPlayer();
+  *player2_ = clsProjectGorvPlayer();
+  for (auto& n : names_) *n = clsProjectUnitNames();
+}
+
 std::string frmShell::ResTypeCaption(ResourceKind kind) {
   int k = static_cast<int>(kind);
   return k >= 1 && k <= kResourceKindCount ? kKinds[k - 1].caption : "";

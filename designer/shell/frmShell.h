@@ -57,6 +57,9 @@ class frmShell : public QMainWindow {
   clsProjectGorvPlayer& ProjectPlayer2() { return *player2_; }
   // Index 0 male, 1 female, 2 names without gender; another index raises 9.
   clsProjectUnitNames& ProjectNames(std::int16_t index);
+  // Puts every project object back to its new state, in place, so that the
+  // references pages keep stay valid.
+  void ResetProjectObjects();
 
   // ---- the resource list ----
   void FileSelected();

@@ -130,6 +130,9 @@ bool LoadProjectFiles(QProgressBar* progress) {
   if (!shell) return false;
   for (ProjectPage page : kDataPages) shell->UnloadPage(page);
   Progress(progress, 5);
+  // A file that cannot be read leaves its object new, never holding the
+  // previous project's data to be saved into this one.
+  shell->ResetProjectObjects();
   std::string work = Folder(WorkFolder);
   for (const ProjectFileStep& step : ProjectFileSteps()) {
     // A reader that fails has said so; reading goes on with the next file.

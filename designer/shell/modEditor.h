@@ -50,8 +50,8 @@ extern const std::array<const char*, kSystemPictureCount> kSystemPictures;
 // project to the list. False after a failure, which it has reported.
 bool SaveProjectFiles();
 // Reads the project files of the work folder into the main window's objects
-// (a file that cannot be read is reported by its reader and skipped) and
-// loads the project pages afresh. Always true.
+// (a file that cannot be read is reported by its reader and leaves its
+// object new) and loads the project pages afresh. Always true.
 bool LoadProjectFiles(QProgressBar* progress = nullptr);
 // Fills the work folder of a new project from the default file set; the
 // default project file becomes `title`. False, reported, at the first file

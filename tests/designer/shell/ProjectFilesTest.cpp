@@ -134,7 +134,9 @@ TEST_F(ProjectFiles, ReadingGoesOnPastAFileThatCannotBeRead) {
   info.SetScenarioTitle("읽은 제목");
   ASSERT_TRUE(info.OutputFile(project));
   frmShell w;
-  w.ProjectPlayer2().SetTeamName("그대로");
+  // What an earlier project left in memory.
+  w.ProjectPlayer2().SetTeamName("앞 프로젝트");
+  clsProjectGorvPlayer* party = &w.ProjectPlayer2();
   ProjectFileTitle = "Alpha.gvp";
   ProjectFolder = Folder() + "/";
   WorkFolder = ProjectFolder;
@@ -143,7 +145,8 @@ TEST_F(ProjectFiles, ReadingGoesOnPastAFileThatCannotBeRead) {
   EXPECT_EQ(bar.value(), 15);
   // The party's reader says a missing file without details.
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{Folder() + "/gorvpl2.gorv 열 수 없습니다.\r\n상세："});
-  EXPECT_EQ(w.ProjectPlayer2().TeamName(), "그대로");
+  EXPECT_EQ(w.ProjectPlayer2().TeamName(), clsProjectGorvPlayer().TeamName()) << "not the earlier project's party";
+  EXPECT_EQ(&w.ProjectPlayer2(), party) << "the same object, read anew";
   EXPECT_EQ(w.ProjectNames(2).NameData(0), "바람");
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("읽은 제목 - Vantorra 만들기"));
   EXPECT_EQ(Entries(*ProjectHistory), std::vector<std::string>{project});
