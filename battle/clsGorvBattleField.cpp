@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "battle/EffectAnimation.h"
 #include "battle/FieldCells.h"
+#include "battle/FieldPainter.h"
 #include "battle/UnitMarks.h"
 #include "common/Arith.h"
 #include "common/Functions.h"
@@ -152,6 +154,83 @@ void clsGorvBattleField::SetLabel2Value(const std::string& aValue) {
     if (vLblControl2) vLblControl2(aValue);
   } catch (...) {
   }
+}
+
+// --- Set-up and drawing.
+
+void clsGorvBattleField::InitSettingBattleField(bool aIsDesign, const std::string& aFolder) {
+  // A field set up again forgets its old surfaces, also when the new ones fail.
+  pictures_.reset();
+  auto progress = [this](std::int32_t value) { SetProgressBarValue(value); };
+  SetPictures(MakeFieldPictures(aIsDesign, aFolder, vForm, progress));
+}
+
+void clsGorvBattleField::SetPictures(std::unique_ptr<FieldPictures> value) {
+  pictures_ = std::move(value);
+  if (pictures_) SetRenderer(std::make_unique<FieldPainter>());
+}
+
+void clsGorvBattleField::InitRunBattleField(
+    bool aIsDesign, const std::string& aPathBG, const std::string& aPathSelBrick, const std::string& aPathSelPos,
+    const std::string& aPathLightBrick, const std::string& aPathMovableBrick, const std::string& aPathRangeBrick,
+    const std::string& aPathExtentBrick, const std::string& aPathShadow, const std::string& aPathSubPointer,
+    const std::string& aPathStop, const std::string& aPathNumber, const std::string& aPathCellSide,
+    const std::string& aPathStatusPoison, const std::string& aPathStatusSleep, const std::string& aPathStatusStone,
+    const std::string& aPathStatusConfusion, const std::string& aPathBase1, const std::string& aPathBase2,
+    std::int16_t aDefPosX, std::int16_t aDefPosY) {
+  InitRunBattleField(aIsDesign,
+                     {aPathBG, aPathSelBrick, aPathSelPos, aPathLightBrick, aPathMovableBrick, aPathRangeBrick,
+                      aPathExtentBrick, aPathShadow, aPathSubPointer, aPathStop, aPathNumber, aPathCellSide,
+                      aPathStatusPoison, aPathStatusSleep, aPathStatusStone, aPathStatusConfusion, aPathBase1,
+                      aPathBase2},
+                     aDefPosX, aDefPosY);
+}
+
+void clsGorvBattleField::InitRunBattleField(bool aIsDesign, const FieldPicturePaths& aPaths, std::int16_t aDefPosX,
+                                            std::int16_t aDefPosY) {
+  // The surfaces' own set-up has said why they are missing.
+  if (!pictures_) return;
+  auto progress = [this](std::int32_t value) { SetProgressBarValue(value); };
+  if (!LoadFieldPictures(*pictures_, aIsDesign, aPaths, vForm, progress)) return;
+  FieldCellTopClear();
+  FieldCenter(aDefPosX, aDefPosY, aIsDesign, false);
+  SetProgressBarValue(0);
+}
+
+void clsGorvBattleField::DrawEffect(std::int16_t aWidth, std::int16_t aHeight, std::int16_t aLeft, std::int16_t aTop,
+                                    std::int16_t aFrames, std::int32_t aInterval, std::int16_t aTimes,
+                                    PictureCanvas& aPicEffect, PictureCanvas& aPicBackUp, const std::string& aSound) {
+  if (!vPicControl) throw RunError(err::ObjectNotSet);
+  PlayEffect(*vPicControl, cPicBG(), aWidth, aHeight, aLeft, aTop, aFrames, aInterval, aTimes, aPicEffect, aPicBackUp,
+             aSound);
+}
+
+std::optional<StoryMessage> clsGorvBattleField::PrepareMessage() {
+  const BattleMessage& message = messages_.At(CurrentMessage);
+  StoryMessage shown{TrimFixedString(message.text), TrimFixedString(message.voice), 0, ""};
+  const std::int16_t member = message.unitNumber;
+  const std::int16_t player = message.isEnemy ? 2 : 1;
+  bool present = member >= 1 && member <= clsProjectGorvPlayer::Members &&
+                 !(shown.text.empty() && shown.voice.empty());
+  if (present) {
+    const clsProjectGorvPlayer& party = Party(player);
+    present = party.ResUnit(member).Joined;
+    if (present && player == 1)
+      present = GetUnitFormation(1, member) >= 1 && party.MemberDead(member) == 0 && party.MemberLost(member) == 0 &&
+                !party.MemberUnit(member).empty();
+  }
+  if (!present) {
+    NextMessage = true;
+    return std::nullopt;
+  }
+  std::int16_t x, y;
+  GetUnitPosition(player, GetUnitFormation(player, member), x, y, false);
+  if (x >= 0 && y >= 0) {
+    shown.height = CellHeightAt(file_, x, y);
+    FieldCenterWalk(x, y, 100, false);
+  }
+  shown.facePath = Party(player).ResUnit(member).TempFilePath();
+  return shown;
 }
 
 // --- Units on the field.

@@ -31,12 +31,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/BattleFieldHost.h"
+#include "battle/BattleMessages.h"
+#include "battle/FieldPictures.h"
 #include "battle/FieldRenderer.h"
 #include "battle/FieldSearchGrid.h"
+#include "battle/FieldSetup.h"
 #include "battle/FieldUnitNumber.h"
 #include "battle/RangeSearch.h"
 #include "battle/TargetSearch.h"
@@ -139,6 +143,56 @@ class clsGorvBattleField {
   void SetProgressBarValue(std::int32_t aValue);
   void SetLabelValue(const std::string& aValue);
   void SetLabel2Value(const std::string& aValue);
+
+  // --- Set-up and drawing. FieldSetup builds the surfaces and picture sets
+  // (FieldPictures) and FieldPainter draws them; EffectAnimation plays
+  // effects; the message windows, which show and move picture boxes, are
+  // procedures of battle/ui (BattleMessageWindows.h) over the messages here.
+  // Makes the surfaces from the palette of the folder's "blk064064.rg" and
+  // the unit pictures of the enemy party (play) or the editor's marks
+  // (design), and installs the FieldPainter as the renderer. A missing or
+  // unreadable palette file is reported; the field then stays undrawn.
+  void InitSettingBattleField(bool aIsDesign, const std::string& aFolder);
+  // Loads the battle screen's pictures, and in play the own party's unit
+  // pictures; then clears the marks and centres the view on (aDefPosX,
+  // aDefPosY), which draws the field. A missing background is reported and
+  // ends it there; without the surfaces (a failed InitSettingBattleField)
+  // there is nothing to load.
+  void InitRunBattleField(bool aIsDesign, const std::string& aPathBG, const std::string& aPathSelBrick,
+                          const std::string& aPathSelPos, const std::string& aPathLightBrick,
+                          const std::string& aPathMovableBrick, const std::string& aPathRangeBrick,
+                          const std::string& aPathExtentBrick, const std::string& aPathShadow,
+                          const std::string& aPathSubPointer, const std::string& aPathStop,
+                          const std::string& aPathNumber, const std::string& aPathCellSide,
+                          const std::string& aPathStatusPoison, const std::string& aPathStatusSleep,
+                          const std::string& aPathStatusStone, const std::string& aPathStatusConfusion,
+                          const std::string& aPathBase1, const std::string& aPathBase2, std::int16_t aDefPosX,
+                          std::int16_t aDefPosY);
+  void InitRunBattleField(bool aIsDesign, const FieldPicturePaths& aPaths, std::int16_t aDefPosX,
+                          std::int16_t aDefPosY);
+  // The surfaces and picture sets; nullptr before the set-up made them. A
+  // set replaces them (pictures made in memory) and installs the FieldPainter.
+  FieldPictures* Pictures() { return pictures_.get(); }
+  void SetPictures(std::unique_ptr<FieldPictures> value);
+  // Plays an effect strip over the field picture (see PlayEffect); a field
+  // picture that is not set raises 91.
+  void DrawEffect(std::int16_t aWidth, std::int16_t aHeight, std::int16_t aLeft, std::int16_t aTop,
+                  std::int16_t aFrames, std::int32_t aInterval, std::int16_t aTimes, PictureCanvas& aPicEffect,
+                  PictureCanvas& aPicBackUp, const std::string& aSound);
+  // The story messages 1 to 4 (9 outside): texts cut or padded to 64 and
+  // 32 characters.
+  const BattleMessage& Message(std::int16_t Index) const { return messages_.At(Index); }
+  void SetMessageText(std::int16_t Index, const std::string& aText) { messages_.SetText(Index, aText); }
+  void SetMessageVoice(std::int16_t Index, const std::string& aVoice) { messages_.SetVoice(Index, aVoice); }
+  void SetMessageUnitNumber(std::int16_t Index, std::uint8_t aNumber) { messages_.SetUnitNumber(Index, aNumber); }
+  void SetMessageIsEnemy(std::int16_t Index, bool aValue) { messages_.SetIsEnemy(Index, aValue); }
+  void SetMessageNoImage(std::int16_t Index, bool aValue) { messages_.SetNoImage(Index, aValue); }
+  // Message CurrentMessage as its window shows it, after walking the view
+  // to the speaker. Nothing, with NextMessage set, when it has no speaker,
+  // neither text nor voice, or a speaker who is not present: not joined,
+  // or for the own party outside the formation, knocked out, lost or
+  // without a unit; a speaker number outside 1 to 16 is no speaker.
+  std::optional<StoryMessage> PrepareMessage();
 
   // --- Units on the field.
   // Takes the marks of empty formation slots, and of slots 7 and 8 always,
@@ -269,6 +323,10 @@ class clsGorvBattleField {
   std::array<std::shared_ptr<clsResEffect>, 3> effects_;
   std::array<std::string, 9> commandTitle_, commandToolTip_;
   std::unique_ptr<FieldRenderer> renderer_;
+
+  // --- Set-up and drawing.
+  std::unique_ptr<FieldPictures> pictures_;
+  BattleMessages messages_;
 };
 
 }  // namespace gv

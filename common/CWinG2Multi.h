@@ -39,6 +39,10 @@ class CWinG2Multi {
   bool ReadBitmapFile(std::int16_t aFrame, const std::string& path);
   // A stored frame (empty until loaded); outside the set raises 9.
   const Surface8& Frame(std::int16_t aFrame) const;
+  // True when frame `aFrame` lies in the set and holds a picture; never raises.
+  bool HasFrame(std::int16_t aFrame) const {
+    return aFrame >= 0 && static_cast<std::size_t>(aFrame) < frames_.size() && !frames_[aFrame].IsEmpty();
+  }
 
  private:
   void CheckFrame(std::int16_t aFrame) const;

@@ -6,23 +6,46 @@
 #include "common/Functions.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/PictureText.h"
+#include "platform/FileLookup.h"
+#include "resources/ResourceKind.h"
+#include "resources/clsResMusic.h"
 
 namespace gv {
 namespace {
 
-constexpr std::int32_t kOpenPause = 50, kStepPause = 25;
+constexpr std::int32_t kOpenPause = 50, kStepPause = 25, kVoiceLeadIn = 1000;
 constexpr std::uint32_t kTransparent = 0;  // black
 
 }  // namespace
 
 void OpenMessageWindow(PictureBox& background, PictureBox& window, std::int32_t x, std::int32_t y) {
-  window.resize(kMessageWindowWidth, kMessageWindowHeight);
+  OpenPictureWindow(background, window, x, y, kMessageWindowWidth, kMessageWindowHeight);
+}
+
+void OpenPictureWindow(PictureBox& background, PictureBox& window, std::int32_t x, std::int32_t y,
+                       std::int32_t width, std::int32_t height) {
+  window.resize(width, height);
   window.SetBackColor(0);
   window.move(x, y);
-  window.Image().Copy(background.Image(), x, y, kMessageWindowWidth, kMessageWindowHeight, 0, 0);
+  window.Image().Copy(background.Image(), x, y, width, height, 0, 0);
   window.show();
   window.Refresh();
   WaitMilliseconds(kOpenPause);
+}
+
+bool PlayMessageVoice(const std::string& folder, const std::string& voice, bool wait, PictureBox& background) {
+  auto path = SafeJoin(folder, AddFileExtension(voice, ResourceExtension(ResourceKind::Sound)));
+  if (!path || !FileExists(*path)) return false;
+  clsResMusic sound;
+  const bool readable = sound.InputFile(*path);
+  StopWave();
+  WaitMilliseconds(kVoiceLeadIn);
+  background.setCursor(Qt::WaitCursor);
+  background.Refresh();
+  if (readable) PlayWave(sound.TempFilePath(), wait, false);
+  background.unsetCursor();
+  background.Refresh();
+  return true;
 }
 
 void RevealRows(clsPictureFunctions& pictures, const TrueColorImage& source, std::int32_t srcX, std::int32_t srcY,

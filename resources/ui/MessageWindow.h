@@ -5,6 +5,7 @@
 // pauses are busy waits on the program clock: the window neither repaints
 // nor reacts while it is drawn.
 #include <cstdint>
+#include <string>
 
 #include "common/clsPictureFunctions.h"
 #include "platform/PictureCanvas.h"
@@ -17,6 +18,17 @@ class PictureBox;
 // Makes `window` the 288 x 96 message window at (x, y) of its parent, filled
 // with the background's rectangle at the same place, shows it and pauses 50 ms.
 void OpenMessageWindow(PictureBox& background, PictureBox& window, std::int32_t x, std::int32_t y);
+// The same for a window of any size.
+void OpenPictureWindow(PictureBox& background, PictureBox& window, std::int32_t x, std::int32_t y,
+                       std::int32_t width, std::int32_t height);
+
+// Plays the sound resource `voice` (a title, extension "sde" added) of the
+// folder after stopping any wave and a one-second lead-in, to its end when
+// `wait`, under the hourglass pointer over `background`. False, with
+// nothing done, when the file is not there or the title would reach
+// outside the folder. A resource that cannot be read has said why; it keeps
+// its lead-in and plays nothing.
+bool PlayMessageVoice(const std::string& folder, const std::string& voice, bool wait, PictureBox& background);
 
 // Copies the width x height rectangle at (srcX, srcY) of `source` to (destX,
 // destY) of `target` one row at a time in four interlaced passes (rows 4k,

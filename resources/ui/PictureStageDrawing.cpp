@@ -7,14 +7,11 @@
 #include "platform/FileLookup.h"
 #include "resources/MessageLayout.h"
 #include "resources/ResourceKind.h"
-#include "resources/clsResMusic.h"
 #include "resources/clsResUnit.h"
 #include "resources/ui/MessageWindow.h"
 
 namespace gv {
 namespace {
-
-constexpr std::int32_t kVoiceLeadIn = 1000;
 
 // The file of a title inside the scenario folder; nothing for a title that
 // would reach outside it or a file that is not there.
@@ -22,25 +19,6 @@ std::optional<std::string> ExistingFileIn(const std::string& folder, const std::
   auto path = SafeJoin(folder, name);
   if (!path || !FileExists(*path)) return std::nullopt;
   return path;
-}
-
-// Plays the page's voice, to its end when `wait`. False when the voice file
-// is not there. A sound resource that cannot be read has said why; its page
-// keeps the voice's lead-in and is still a page with a voice, with nothing
-// to hear.
-bool PlayVoice(const std::string& folder, const std::string& voice, bool wait, PictureBox& background) {
-  auto path = ExistingFileIn(folder, AddFileExtension(voice, ResourceExtension(ResourceKind::Sound)));
-  if (!path) return false;
-  clsResMusic sound;
-  const bool readable = sound.InputFile(*path);
-  StopWave();
-  WaitMilliseconds(kVoiceLeadIn);
-  background.setCursor(Qt::WaitCursor);
-  background.Refresh();
-  if (readable) PlayWave(sound.TempFilePath(), wait, false);
-  background.unsetCursor();
-  background.Refresh();
-  return true;
 }
 
 // Loads the speaker's picture (its unit's picture companion) into the face
@@ -72,7 +50,7 @@ bool DrawMessage(clsResPictureStage& stage, PictureBox& aBGPicControl, PictureBo
   }
   const std::string folder = TrimFixedString(aUnitFolder);
   // A voice alone is heard to its end; a missing voice needs no click either.
-  if (!voice.empty() && (!PlayVoice(folder, voice, text.empty(), aBGPicControl) || text.empty())) stage.NextPage = true;
+  if (!voice.empty() && (!PlayMessageVoice(folder, voice, text.empty(), aBGPicControl) || text.empty())) stage.NextPage = true;
   if (text.empty()) return true;
 
   // A named speaker keeps the portrait's place even when the unit is missing.

@@ -108,6 +108,19 @@ TEST(Surfaces, FrameNumbersOutsideTheSetRaiseSubscriptErrors) {
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
+TEST(Surfaces, HasFrameTellsLoadedFramesAndNeverRaises) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  std::string file = dir.Write("f.rg", SheetBmp(16, 16));
+  CWinG2Multi set;
+  set.vFrames = 3;
+  EXPECT_FALSE(set.HasFrame(0));  // nothing loaded yet
+  ASSERT_TRUE(set.MakeWinGBitFx(2, file, 16, 16));
+  const std::pair<std::int16_t, bool> cases[] = {{-1, false}, {0, false}, {1, false}, {2, true}, {3, false}, {4, false},
+                                                 {INT16_MAX, false}};
+  for (auto [frame, loaded] : cases) EXPECT_EQ(set.HasFrame(frame), loaded) << frame;
+}
+
 TEST(Surfaces, OnlyTheFirstPictureMakesTheSetsSurfaceAndFixesItsFrameSize) {
   TempDir dir;
   ScriptedDialogs dialogs;

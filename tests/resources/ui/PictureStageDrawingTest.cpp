@@ -25,26 +25,17 @@
 #include "support/BmpFiles.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
+#include "support/WatchedBox.h"
 
 using namespace gv;
 using gvtest::ErrorOf;
 using gvtest::TempDir;
+using gvtest::WatchedBox;
 
 namespace {
 
 constexpr std::uint32_t kFrame = 0xFF00FF, kFore = 0xFFFFFF, kEdge = 0x800000, kOldFace = 0x00FF00;
 constexpr int kBorder = 3;
-
-// A picture box that lets a test look at every refresh.
-class WatchedBox : public PictureBox {
- public:
-  using PictureBox::PictureBox;
-  void Refresh() override {
-    PictureBox::Refresh();
-    if (onRefresh) onRefresh();
-  }
-  std::function<void()> onRefresh;
-};
 
 // A background whose every pixel tells where it was taken from; blue 0x40
 // sets it apart from the frame, text and portrait colours.

@@ -1,0 +1,220 @@
+#include "battle/FieldPainter.h"
+
+#include <cstdlib>
+
+#include "battle/FieldCells.h"
+#include "battle/FieldPictures.h"
+#include "battle/FieldUnitNumber.h"
+#include "battle/clsGorvBattleField.h"
+#include "common/Arith.h"
+#include "common/RunError.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+
+namespace gv {
+namespace {
+
+constexpr std::int16_t kSideTileTop = -112, kDigitTop = 236;
+constexpr std::int32_t kDigitLefts[3] = {432, 444, 456};
+
+// One frame being drawn: the field, what was asked, and the time it began.
+class FramePainter {
+ public:
+  FramePainter(clsGorvBattleField& field, const FieldFrame& frame, FieldPictures& pictures)
+      : field_(field), frame_(frame), pictures_(pictures), map_(field.File()), t0_(GetClock().Now()) {}
+
+  std::int32_t Paint();
+
+ private:
+  void Cell(std::int16_t x, std::int16_t y, std::int32_t r, std::int32_t c);
+  void Highlight(std::int16_t h, std::int32_t X, std::int32_t Y);
+  void Unit(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y);
+  void Object(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y);
+  void TimeCount();
+  bool IsCursor(std::int16_t x, std::int16_t y) const {
+    return !frame_.aSpotInvisible && x == field_.CursorPosX && y == field_.CursorPosY;
+  }
+  // The bob of floating objects and status marks over the phases: 0, 1, 2, 1.
+  std::int32_t Bob() const { return field_.FrameCount % 3 + field_.FrameCount / 3; }
+  bool OddPhase() const { return field_.FrameCount % 2 != 0; }
+  std::int16_t HeightOf(std::int16_t x, std::int16_t y) const {
+    return map_.CellHeight(map_.FieldGraphicSideIndex(x, y));
+  }
+  bool OnMap(std::int32_t x, std::int32_t y) const {
+    return x >= 0 && y >= 0 && x < map_.FieldCellsX() && y < map_.FieldCellsY();
+  }
+  void Put(FieldSet set, std::int32_t f, std::int32_t x, std::int32_t y) { pictures_.Draw(set, f, x, y); }
+
+  clsGorvBattleField& field_;
+  const FieldFrame& frame_;
+  FieldPictures& pictures_;
+  const clsResBattleField& map_;
+  const std::uint32_t t0_;
+};
+
+std::int32_t FramePainter::Paint() {
+  if (!field_.vPicControl) throw RunError(err::ObjectNotSet);
+  Surface8& back = pictures_.BackSurface();
+  // Holes in the background show black, not the frame before.
+  back.Fill(0);
+  pictures_.Background().TransbitsFx(0, -kFieldHeight * field_.FrameCount, 0);
+  for (std::int32_t r = 0; r < kScreenRows; ++r)
+    for (std::int32_t c = 0; c < kScreenColumns; ++c) {
+      const std::int32_t x = ScreenCellX(field_.CenterPosX, r, c), y = ScreenCellY(field_.CenterPosY, r, c);
+      if (!OnMap(x, y)) continue;
+      if (field_.FastDraw && (std::abs(x - field_.CenterPosX) > 4 || std::abs(y - field_.CenterPosY) > 4)) continue;
+      Cell(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), r, c);
+    }
+  if (field_.DrawCycle) TimeCount();
+  TrueColorImage& image = field_.vPicControl->Image();
+  image.Copy(back, 0, 0, image.Width(), image.Height(), 0, 0);
+  field_.vPicControl->Refresh();
+  return static_cast<std::int32_t>(RoundHalfEven((GetClock().Now() - t0_) / 1000.0));
+}
+
+void FramePainter::Cell(std::int16_t x, std::int16_t y, std::int32_t r, std::int32_t c) {
+  const std::int32_t X = ScreenCellLeft(r, c);
+  const bool centre = r == kCentreRow && c == kCentreColumn;
+  const std::int16_t s = map_.FieldGraphicSideIndex(x, y);
+  std::int32_t lift = 0;
+  if (s != 0) {
+    // Without DrawSide one column class in four shows, moving on every 500 ms.
+    if (field_.DrawSide || static_cast<std::uint32_t>(x % 4) == (GetClock().Now() / 500) % 4) Put(FieldSet::Sides, s, X, 16 * r + kSideTileTop);
+    lift = 16 * map_.CellHeight(s);
+  }
+  const std::int32_t Y = 16 * r - lift - 16;
+
+  Highlight(map_.FieldGraphicTopIndex(x, y), X, Y);
+  if (IsCursor(x, y)) Put(FieldSet::Bricks, kBrickLight, X, Y);
+  if (!map_.FieldWalkable(x, y) && field_.DrawStop) Put(FieldSet::Bricks, kBrickStop, X, Y);
+  if (!frame_.aSpotInvisible && centre) Put(FieldSet::Selection, field_.FrameCount, X, Y);
+  if (x == field_.GoX && y == field_.GoY) Put(FieldSet::MoveMarker, field_.FrameCount, X, Y);
+  if (x == field_.DoX && y == field_.DoY) Put(FieldSet::MoveMarker, field_.FrameCount, X, Y);
+  Unit(x, y, X, Y);
+
+  const std::int16_t u = map_.FieldUnitIndex(x, y);
+  if (u == kBaseMarker1 && (map_.StageViewBase1() == 1 || frame_.aIsDesign)) Put(FieldSet::Bases, 0, X, Y - 32);
+  if (u == kBaseMarker2 && (map_.StageViewBase2() == 1 || frame_.aIsDesign)) Put(FieldSet::Bases, 1, X, Y - 32);
+
+  if (!frame_.aSpotInvisible && field_.DrawSubPointer) {
+    // The cursor's pointer bounces up to 100 pixels once a second, the centre's rises 200 and drops.
+    if (IsCursor(x, y))
+      Put(FieldSet::Bricks, kBrickSubPointer, X,
+          static_cast<std::int32_t>(RoundHalfEven(Y - 0.2 * std::abs(static_cast<int>(GetClock().Now() % 1000) - 500))));
+    if (centre)
+      Put(FieldSet::Bricks, kBrickSubPointer, X,
+          static_cast<std::int32_t>(RoundHalfEven(Y - 0.2 * static_cast<int>(GetClock().Now() % 1000))));
+  }
+  Object(x, y, X, Y);
+}
+
+void FramePainter::Highlight(std::int16_t h, std::int32_t X, std::int32_t Y) {
+  const std::int16_t phase = field_.FrameCount;
+  const bool early = phase == 0 || phase == 1, late = phase == 2 || phase == 3;
+  if (h == kMarkWalk && phase != 3) Put(FieldSet::Bricks, kBrickMovable, X, Y);
+  if ((h == kMarkRange || h == kMarkStruckIn) && early) Put(FieldSet::Bricks, kBrickRange, X, Y);
+  if ((h == kMarkStruck || h == kMarkStruckIn) && late) Put(FieldSet::Bricks, kBrickExtent, X, Y);
+}
+
+void FramePainter::Unit(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y) {
+  const std::int16_t u = map_.FieldUnitIndex(x, y);
+  // Above 16 are the base marks and numbers of no unit; slots 7 and 8 never stand on the field.
+  if (u < 1 || u > 16 || u == 7 || u == 8 || u == 15 || u == 16) return;
+  const bool own = u <= 8;
+  const FieldUnitSlot who = SplitFieldUnitNumber(u);
+  clsProjectGorvPlayer* party = nullptr;
+  std::int16_t member = 0;
+  if (!frame_.aIsDesign) {
+    if (!field_.vForm) throw RunError(err::ObjectNotSet);
+    party = who.player == 1 ? &field_.vForm->cP1() : &field_.vForm->cP2();
+    member = party->TeamFormation(who.slot);
+    // A mark left for an empty slot is no member of the party.
+    if (member == 0 || !party->MemberEnabled(member)) return;
+  }
+
+  std::int32_t ox = 0, oy = 0;
+  const std::int16_t s = frame_.aLittleStep;
+  if (u == field_.FullChargeUnit && s > 0) {
+    // Drawn on the way from the previous cell P into this one.
+    const bool alongX = frame_.aLR == 1;
+    const std::int32_t px = alongX ? x - 1 : x, py = alongX ? y : y - 1;
+    ox = (alongX ? -8 : 8) * (4 - s);
+    oy = -4 * (4 - s);
+    const std::int32_t hD = HeightOf(x, y);
+    const std::int32_t hP = OnMap(px, py) ? HeightOf(static_cast<std::int16_t>(px), static_cast<std::int16_t>(py)) : hD;
+    // Climbing: half way up in the first in-between frame; descending: half way down in the second.
+    if (s == 1) oy += hP < hD ? 8 * (hD - hP) : 16 * (hD - hP);
+    if (s == 2 && hP >= hD) oy += 8 * (hD - hP);
+  }
+  if (OddPhase() && !field_.DrawUnit) return;
+
+  const std::int32_t facing = map_.FieldUnitDirection(x, y);
+  const std::int16_t phase = field_.FrameCount;
+  std::int32_t f = facing * kSpriteColumns + (phase == 1 ? 1 : phase == 3 ? 2 : 0);
+  Put(FieldSet::Bricks, kBrickShadow, X + ox, Y + oy);
+  if (u == frame_.aPoseUnitNumber16 && frame_.aPoseIndex > 0) f = facing * kSpriteColumns + frame_.aPoseIndex;
+  if (party) {
+    const std::int32_t b = Bob();
+    if (party->MemberStatusPoison(member) > 0) Put(FieldSet::Status, 0, X + 4, Y - 52 + b);
+    if (party->MemberStatusSleep(member) > 0) {
+      Put(FieldSet::Status, 1, X + 36, Y - 52 + b);
+      f = facing * kSpriteColumns;
+    }
+    if (party->MemberStatusStone(member) > 0) {
+      Put(FieldSet::Status, 2, X + 20, Y - 40 + b);
+      f = facing * kSpriteColumns;
+    }
+    if (party->MemberStatusConfusion(member) > 0) Put(FieldSet::Status, 3, X + 20, Y - 64 + b);
+    // The knocked-out pose, which only the first row carries.
+    if (party->MemberDead(member) > 0) f = 5;
+  }
+  // A facing or pose beyond the sheet would show another slot's unit.
+  const bool onSheet = f >= 0 && f < kSpriteFrames;
+  if (own) {
+    if (onSheet) Put(FieldSet::OwnSprites, (u - 1) * kSpriteFrames + f, X + ox, Y - 32 + oy);
+  } else {
+    if (u == 9 && phase == 1 && field_.DrawEnemyLeader) Put(FieldSet::Bricks, kBrickSubPointer, X + ox, Y + oy);
+    if (onSheet) Put(FieldSet::EnemySprites, (u - 9) * kSpriteFrames + f, X + ox, Y - 32 + oy);
+  }
+  if (field_.DrawNumber) Put(FieldSet::Digits, own ? u : u - 8, X + 8, Y - 64 + 4 * phase);
+}
+
+void FramePainter::Object(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y) {
+  const std::int16_t o = map_.FieldGraphicObjectIndex(x, y);
+  // A stored object beyond the cell kinds has no picture and no values.
+  if (o == 0 || o >= clsResBattleField::CellKinds) return;
+  if (!(field_.DrawObject || (t0_ / 500) % 2 == 0)) return;
+  // Objects blink every 500 ms without DrawObject; floating ones bob or jitter.
+  std::int32_t top;
+  if (map_.CellFloatingRandom(o) == 1)
+    top = static_cast<std::int32_t>(RoundHalfEven(Y - 96 - Rnd() * 4 * map_.CellFloating(o)));
+  else
+    top = Y - 96 - Bob() * map_.CellFloating(o);
+  Put(FieldSet::Sides, o, X, top);
+  if (OddPhase() && IsCursor(x, y)) Put(FieldSet::Bricks, kBrickLight, X, top - 16 * (map_.CellHeight(o) - 6));
+}
+
+void FramePainter::TimeCount() {
+  // The own party's count; the map editor has no party to count.
+  if (!field_.vForm) return;
+  std::int64_t n = field_.vForm->cP1().TimeCount / 10;
+  if (n > 999) n = 999;
+  if (n < 0) n = 0;
+  const int digits[3] = {static_cast<int>(n / 100), static_cast<int>(n / 10 % 10), static_cast<int>(n % 10)};
+  bool leading = true;
+  for (int i = 0; i < 3; ++i) {
+    if (leading && digits[i] == 0 && i < 2) continue;
+    leading = false;
+    Put(FieldSet::Digits, digits[i], kDigitLefts[i], kDigitTop);
+  }
+}
+
+}  // namespace
+
+std::int32_t FieldPainter::Draw(clsGorvBattleField& field, const FieldFrame& frame) {
+  FieldPictures* pictures = field.Pictures();
+  if (!pictures) return 0;
+  return FramePainter(field, frame, *pictures).Paint();
+}
+
+}  // namespace gv

@@ -1,0 +1,29 @@
+#pragma once
+// Draws a frame of the battle field from its picture sets: the background
+// phase, then the cells from the top row of the screen down, left to right,
+// each with its side tile, highlight, cursor, stop mark, centre spot, chosen
+// cells, unit, base mark, pointers and object, later cells over earlier
+// ones; then the party's time count. All of it goes into the back buffer,
+// which is shown in one copy, so the picture never shows half a frame and
+// keeps the last whole one when a drawing fails.
+#include "battle/FieldRenderer.h"
+
+namespace gv {
+
+class FieldPainter : public FieldRenderer {
+ public:
+  // Nothing is drawn for a field without pictures; a field picture that is
+  // not set raises 91.
+  std::int32_t Draw(clsGorvBattleField& field, const FieldFrame& frame) override;
+};
+
+// The screen grid: 29 rows of 10 columns; the view centre sits at row 10,
+// column 4. The cell shown at a position, and the left edge of its diamond.
+constexpr std::int16_t kScreenRows = 29, kScreenColumns = 10, kCentreRow = 10, kCentreColumn = 4;
+inline std::int32_t ScreenCellX(std::int32_t centerX, std::int32_t r, std::int32_t c) {
+  return centerX - 9 + c + (r + 1) / 2;
+}
+inline std::int32_t ScreenCellY(std::int32_t centerY, std::int32_t r, std::int32_t c) { return centerY - 1 - c + r / 2; }
+inline std::int32_t ScreenCellLeft(std::int32_t r, std::int32_t c) { return 32 * (r % 2) + 64 * c - 48; }
+
+}  // namespace gv

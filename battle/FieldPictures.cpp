@@ -1,0 +1,34 @@
+#include "battle/FieldPictures.h"
+
+#include "common/RunError.h"
+
+namespace gv {
+
+FieldPictures::FieldPictures(std::unique_ptr<CWinG> backBuffer) : backBuffer_(std::move(backBuffer)) {
+  if (!backBuffer_ || !backBuffer_->Surface()) throw RunError(err::ObjectNotSet);
+  RenewBackground();
+  for (int i = 0; i < kFieldSetCount; ++i) Renew(static_cast<FieldSet>(i), 0);
+}
+
+CWinG2Multi& FieldPictures::Renew(FieldSet set, std::uint8_t vFrames) {
+  auto fresh = std::make_unique<CWinG2Multi>();
+  fresh->vFrames = vFrames;
+  fresh->SetSurface(backBuffer_->Surface());
+  sets_[Index(set)] = std::move(fresh);
+  return *sets_[Index(set)];
+}
+
+CWinG& FieldPictures::RenewBackground() {
+  background_ = std::make_unique<CWinG>();
+  background_->SetSurface(backBuffer_->Surface());
+  return *background_;
+}
+
+void FieldPictures::Draw(FieldSet set, std::int32_t frame, std::int32_t x, std::int32_t y) {
+  CWinG2Multi& pictures = Set(set);
+  // Facings and numbers come from the map: a frame beyond the set is no picture.
+  if (frame < 0 || frame > INT16_MAX || !pictures.HasFrame(static_cast<std::int16_t>(frame))) return;
+  pictures.TransbitsFx(static_cast<std::int16_t>(frame), x, y, 0);
+}
+
+}  // namespace gv

@@ -1,0 +1,500 @@
+// Drawing a frame of the battle field from picture sets whose every frame
+// has its own colour index: which layer lies on top, which frames the
+// phases and flags choose, where units, marks and numbers go, which cells a
+// fast draw leaves out, and what reaches the field picture.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "BattleFieldFixture.h"
+#include "FieldPicturesFixture.h"
+#include "battle/FieldCells.h"
+#include "common/RunError.h"
+#include "model/RecordTestSupport.h"
+#include "platform/FakeClock.h"
+#include "platform/MemoryCanvas.h"
+#include "platform/Random.h"
+
+using namespace gv;
+using namespace gvtest;
+
+namespace {
+
+constexpr std::uint8_t kNothing = 0;
+
+// A field drawn into a 480 x 256 picture at clock 500, where the pointer
+// at the cursor stands on its cell.
+struct DrawnField {
+  explicit DrawnField(const std::vector<std::string>& rows, FrameShape shape = FrameShape::Solid) {
+    field.vForm = &host;
+    field.vPicControl = &picture;
+    field.SetPictures(MakeTestPictures(shape));
+    DrawMap(map(), rows);
+    field.CenterPosX = 0;
+    field.CenterPosY = 0;
+    field.DrawSide = field.DrawObject = field.DrawUnit = true;
+  }
+  clsResBattleField& map() { return field.File(); }
+  std::int32_t Draw(bool design = false, bool spotInvisible = false, std::int16_t step = 0, std::int16_t lr = 0,
+                    std::int16_t pose = 0, std::int16_t poseUnit = 0) {
+    return field.ReDrawField(design, spotInvisible, step, lr, pose, poseUnit);
+  }
+  std::uint8_t At(int x, int y) { return field.Pictures()->BackSurface().Pixel(x, y); }
+  // The middle of the cell's diamond, lifted by its height.
+  std::uint8_t Probe(int x, int y) {
+    auto p = PlaceOf(field, x, y);
+    EXPECT_TRUE(p.has_value());
+    return At(p->X + 32, p->Y - Lift(x, y) + 16);
+  }
+  int Lift(int x, int y) { return 16 * map().CellHeight(map().FieldGraphicSideIndex(x, y)); }
+  // An own unit (player 1) or an enemy (player 2) in `slot`, on the cell.
+  void Stand(std::int16_t player, std::int16_t slot, std::int16_t x, std::int16_t y, std::int16_t facing = 0) {
+    host.Enlist(player, slot, slot);
+    map().SetFieldUnitIndex(x, y, FieldUnitNumberOf(player, slot));
+    map().SetFieldUnitDirection(x, y, facing);
+  }
+
+  ScopedFakeClock clock{500};
+  TestHost host;
+  clsGorvBattleField field;
+  MemoryCanvas picture{kFieldWidth, kFieldHeight};
+};
+
+}  // namespace
+
+TEST(FieldDrawing, AOneCellMapDrawsOnlyItsCellOverTheBackground) {
+  DrawnField f({"."});
+  f.Draw();
+  auto p = PlaceOf(f.field, 0, 0);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->r, kCentreRow);
+  EXPECT_EQ(p->c, kCentreColumn);
+  int outside = 0;
+  for (int y = 0; y < kFieldHeight; ++y)
+    for (int x = 0; x < kFieldWidth; ++x) {
+      const bool inCell = x >= p->X && x < p->X + 64 && y >= 16 * p->r - 112 && y < 16 * p->r + 16;
+      if (!inCell && f.At(x, y) != BackgroundIndex(0)) ++outside;
+    }
+  EXPECT_EQ(outside, 0);
+  EXPECT_EQ(f.Probe(0, 0), SelectionIndex(0));  // the centre spot over the side tile
+}
+
+TEST(FieldDrawing, EachLayerOfACellLiesOverTheOnesBefore) {
+  // Solid side tiles of the cells below would cover the cell: it stands alone.
+  DrawnField f({"   ", " . ", "   "});
+  const std::int16_t x = 1, y = 1;  // not the centre cell
+  struct Layer {
+    const char* name;
+    std::function<void()> add;
+    std::uint8_t top;
+  };
+  const std::vector<Layer> layers = {
+      {"side tile", [] {}, SideIndex(1)},
+      {"highlight", [&] { f.map().SetFieldGraphicTopIndex(x, y, kMarkWalk); }, BrickIndex(kBrickMovable)},
+      {"cursor",
+       [&] {
+         f.field.CursorPosX = x;
+         f.field.CursorPosY = y;
+       },
+       BrickIndex(kBrickLight)},
+      {"stop mark",
+       [&] {
+         f.map().SetFieldWalkable(x, y, false);
+         f.field.DrawStop = true;
+       },
+       BrickIndex(kBrickStop)},
+      {"chosen cell",
+       [&] {
+         f.field.GoX = x;
+         f.field.GoY = y;
+       },
+       MarkerIndex(0)},
+      {"unit over its shadow", [&] { f.Stand(1, 1, x, y); }, OwnSpriteIndex(0)},
+      {"pointer at the cursor", [&] { f.field.DrawSubPointer = true; }, BrickIndex(kBrickSubPointer)},
+      {"object", [&] { f.map().SetFieldGraphicObjectIndex(x, y, 5); }, SideIndex(5)},
+  };
+  for (const Layer& layer : layers) {
+    layer.add();
+    f.Draw();
+    EXPECT_EQ(f.Probe(x, y), layer.top) << layer.name;
+  }
+}
+
+TEST(FieldDrawing, TheCentreSpotAndABaseMarkTakeTheirPlacesInTheOrder) {
+  DrawnField f({". ", "  "});
+  struct Layer {
+    const char* name;
+    std::function<void()> add;
+    bool spotInvisible;
+    std::uint8_t top;
+  };
+  const std::vector<Layer> layers = {
+      {"stop mark",
+       [&] {
+         f.map().SetFieldWalkable(0, 0, false);
+         f.field.DrawStop = true;
+       },
+       true, BrickIndex(kBrickStop)},
+      {"centre spot", [] {}, false, SelectionIndex(0)},
+      {"target cell",
+       [&] {
+         f.field.DoX = 0;
+         f.field.DoY = 0;
+       },
+       false, MarkerIndex(0)},
+      {"base mark", [&] { f.map().SetFieldUnitIndex(0, 0, kBaseMarker1); }, false, BaseIndex(0)},
+  };
+  f.map().SetStageViewBase1(1);
+  for (const Layer& layer : layers) {
+    layer.add();
+    f.Draw(false, layer.spotInvisible);
+    EXPECT_EQ(f.Probe(0, 0), layer.top) << layer.name;
+  }
+  // Hiding the spot takes the centre spot, the cursor and the pointers away.
+  f.map().SetFieldUnitIndex(0, 0, 0);
+  f.field.DoX = f.field.DoY = -1;
+  f.field.CursorPosX = f.field.CursorPosY = 0;
+  f.field.DrawSubPointer = true;
+  f.Draw(false, false);
+  EXPECT_EQ(f.Probe(0, 0), BrickIndex(kBrickSubPointer));
+  f.Draw(false, true);
+  EXPECT_EQ(f.Probe(0, 0), BrickIndex(kBrickStop));
+}
+
+TEST(FieldDrawing, BaseMarksShowWhenTheStageSaysOrInTheEditor) {
+  DrawnField f({"..", ".."});
+  f.map().SetFieldUnitIndex(1, 1, kBaseMarker1);
+  f.map().SetFieldUnitIndex(1, 0, kBaseMarker2);
+  f.map().SetStageViewBase2(1);
+  const struct {
+    bool design;
+    std::uint8_t base1, base2;
+  } cases[] = {{false, SideIndex(1), BaseIndex(1)}, {true, BaseIndex(0), BaseIndex(1)}};
+  for (const auto& c : cases) {
+    f.Draw(c.design, true);
+    EXPECT_EQ(f.Probe(1, 1), c.base1) << c.design;
+    EXPECT_EQ(f.Probe(1, 0), c.base2) << c.design;
+  }
+}
+
+TEST(FieldDrawing, HighlightMarksBlinkWithThePhases) {
+  DrawnField f({"..", ".."});
+  // Rows: mark 0 to 5; columns: phase 0 to 3. 's' side tile, 'm' movable, 'r' range, 'e' extent.
+  const char* expected[] = {"ssss", "mmms", "rrss", "ssee", "rree", "ssss"};
+  for (std::int16_t h = 0; h <= 5; ++h)
+    for (std::int16_t phase = 0; phase < 4; ++phase) {
+      f.map().SetFieldGraphicTopIndex(1, 1, h);
+      f.field.FrameCount = phase;
+      f.Draw(false, true);
+      const char want = expected[h][phase];
+      const std::uint8_t index = want == 'm'   ? BrickIndex(kBrickMovable)
+                                 : want == 'r' ? BrickIndex(kBrickRange)
+                                 : want == 'e' ? BrickIndex(kBrickExtent)
+                                               : SideIndex(1);
+      EXPECT_EQ(f.Probe(1, 1), index) << "mark " << h << " phase " << phase;
+    }
+}
+
+TEST(FieldDrawing, TheBackgroundShowsTheBandOfThePhase) {
+  DrawnField f({"."});
+  for (std::int16_t phase = 0; phase < 4; ++phase) {
+    f.field.FrameCount = phase;
+    f.Draw();
+    EXPECT_EQ(f.At(0, 0), BackgroundIndex(phase));
+    EXPECT_EQ(f.At(479, 255), BackgroundIndex(phase));
+  }
+}
+
+TEST(FieldDrawing, UnitFramesFollowPhaseFacingPoseStatusAndKnockOut) {
+  struct Case {
+    const char* name;
+    std::int16_t phase = 0, facing = 0;
+    bool drawUnit = true, design = false;
+    std::int16_t pose = 0, poseUnit = 0;
+    bool sleep = false, stone = false, dead = false, lost = false;
+    int frame;  // within the slot's 24; -1: nothing of the unit, not even its shadow
+  };
+  const Case cases[] = {
+      {.name = "resting", .frame = 0},
+      {.name = "phase 1", .phase = 1, .frame = 1},
+      {.name = "phase 2", .phase = 2, .frame = 0},
+      {.name = "phase 3", .phase = 3, .frame = 2},
+      {.name = "facing up the field", .phase = 3, .facing = 2, .frame = 14},
+      {.name = "blinking, odd phase", .phase = 1, .drawUnit = false, .frame = -1},
+      {.name = "blinking, even phase", .phase = 2, .facing = 1, .drawUnit = false, .frame = 6},
+      {.name = "casting pose", .facing = 3, .pose = 3, .poseUnit = 1, .frame = 21},
+      {.name = "another unit's pose", .pose = 3, .poseUnit = 9, .frame = 0},
+      {.name = "asleep in a pose", .phase = 1, .facing = 1, .pose = 3, .poseUnit = 1, .sleep = true, .frame = 6},
+      {.name = "stone", .phase = 3, .facing = 2, .stone = true, .frame = 12},
+      {.name = "knocked out in a pose", .facing = 2, .pose = 4, .poseUnit = 1, .dead = true, .frame = 5},
+      {.name = "knocked out, in the editor", .phase = 1, .design = true, .dead = true, .frame = 1},
+      {.name = "lost member", .lost = true, .frame = -1},
+  };
+  for (const Case& c : cases) {
+    DrawnField f({"..", ".."});
+    f.Stand(1, 1, 1, 1, c.facing);
+    f.field.FrameCount = c.phase;
+    f.field.DrawUnit = c.drawUnit;
+    if (c.sleep) f.host.p1.SetMemberStatusSleep(1, 2);
+    if (c.stone) f.host.p1.SetMemberStatusStone(1, 2);
+    if (c.dead) f.host.p1.SetMemberDead(1, 1);
+    if (c.lost) f.host.p1.SetMemberLost(1, 1);
+    if (c.design) f.field.vForm = nullptr;  // the editor has no parties
+    f.Draw(c.design, true, 0, 0, c.pose, c.poseUnit);
+    EXPECT_EQ(f.Probe(1, 1), c.frame < 0 ? SideIndex(1) : OwnSpriteIndex(c.frame)) << c.name;
+  }
+}
+
+TEST(FieldDrawing, SlotsSevenAndEightAndEmptySlotsDrawNothing) {
+  for (std::int16_t mark : {7, 8, 15, 16, 3, 12}) {
+    DrawnField f({"..", ".."});
+    f.host.Enlist(1, 1, 1);
+    // Slots 3 and 12 (enemy slot 4) hold no member: a mark left for them is no unit.
+    if (mark != 3 && mark != 12) f.host.Enlist(mark > 8 ? 2 : 1, static_cast<std::int16_t>(mark > 8 ? mark - 8 : mark), 2);
+    f.map().SetFieldUnitIndex(1, 1, mark);
+    f.Draw(mark <= 8 && mark != 3, true);  // the editor draws every mark but 7, 8, 15 and 16
+    EXPECT_EQ(f.Probe(1, 1), SideIndex(1)) << mark;
+  }
+}
+
+TEST(FieldDrawing, EnemiesComeFromTheirOwnSetAndTheLeaderCarriesAPointer) {
+  DrawnField f({"..", ".."}, FrameShape::Dot);
+  f.Stand(2, 1, 1, 1, 1);  // unit 9, the leader
+  f.Stand(2, 2, 0, 1, 0);  // unit 10
+  auto p = *PlaceOf(f.field, 1, 1);
+  f.field.DrawEnemyLeader = true;
+  for (std::int16_t phase = 0; phase < 4; ++phase) {
+    f.field.FrameCount = phase;
+    f.Draw(false, true);
+    // Dots: the sprite's at the diamond's top corner, the shadow's or pointer's in its middle.
+    const int w = phase == 1 ? 1 : phase == 3 ? 2 : 0;
+    EXPECT_EQ(f.At(p.X + 32, p.Y), EnemySpriteIndex(6 + w)) << phase;
+    EXPECT_EQ(f.At(p.X + 32, p.Y + 16), phase == 1 ? BrickIndex(kBrickSubPointer) : BrickIndex(kBrickShadow)) << phase;
+  }
+  f.field.DrawEnemyLeader = false;
+  f.field.FrameCount = 1;
+  f.Draw(false, true);
+  EXPECT_EQ(f.At(p.X + 32, p.Y + 16), BrickIndex(kBrickShadow));
+}
+
+TEST(FieldDrawing, StatusMarksAndSlotNumbersBobWithThePhases) {
+  DrawnField f({"..", ".."});
+  f.Stand(2, 3, 1, 1);  // unit 11
+  f.host.p2.SetMemberStatusPoison(3, 1);
+  f.host.p2.SetMemberStatusSleep(3, 1);
+  f.host.p2.SetMemberStatusStone(3, 1);
+  f.host.p2.SetMemberStatusConfusion(3, 1);
+  f.field.DrawNumber = true;
+  auto p = *PlaceOf(f.field, 1, 1);
+  const int bob[4] = {0, 1, 2, 1};
+  for (std::int16_t phase = 0; phase < 4; ++phase) {
+    f.field.FrameCount = phase;
+    f.Draw(false, true);
+    const int b = bob[phase];
+    // The middle of each 24 x 24 mark, where no later mark covers it.
+    EXPECT_EQ(f.At(p.X + 4 + 2, p.Y - 52 + b + 12), StatusIndex(0)) << phase;
+    EXPECT_EQ(f.At(p.X + 36 + 20, p.Y - 52 + b + 12), StatusIndex(1)) << phase;
+    EXPECT_EQ(f.At(p.X + 20 + 12, p.Y - 40 + b + 2), StatusIndex(2)) << phase;
+    EXPECT_EQ(f.At(p.X + 20 + 12, p.Y - 64 + b + 2), StatusIndex(3)) << phase;
+    // The slot number 3 over the sprite, moving 4 pixels a phase.
+    EXPECT_EQ(f.At(p.X + 8 + 8, p.Y - 64 + 4 * phase + 8), DigitIndex(3)) << phase;
+  }
+  // The editor draws no statuses.
+  f.field.FrameCount = 0;
+  f.Draw(true, true);
+  EXPECT_EQ(f.At(p.X + 4 + 2, p.Y - 52 + 12), SideIndex(1));
+}
+
+TEST(FieldDrawing, TheTimeCountShowsItsDigitsWithoutLeadingZeros) {
+  const struct {
+    std::int64_t count;
+    int hundreds, tens, ones;  // -1: not drawn
+  } cases[] = {{1052, 1, 0, 5}, {52, -1, -1, 5}, {7, -1, -1, 0}, {1000, 1, 0, 0}, {99999, 9, 9, 9}, {-30, -1, -1, 0}};
+  for (const auto& c : cases) {
+    DrawnField f({"."});
+    f.field.DrawCycle = true;
+    f.host.p1.TimeCount = c.count;
+    f.Draw();
+    const int want[3] = {c.hundreds, c.tens, c.ones};
+    const int lefts[3] = {432, 444, 456};
+    for (int i = 0; i < 3; ++i)
+      // The left 12 columns of each 16-wide digit, which the next does not cover.
+      EXPECT_EQ(f.At(lefts[i] + 6, 244), want[i] < 0 ? BackgroundIndex(0) : DigitIndex(want[i]))
+          << c.count << " digit " << i;
+  }
+  // Off: nothing drawn there.
+  DrawnField off({"."});
+  off.host.p1.TimeCount = 1052;
+  off.Draw();
+  EXPECT_EQ(off.At(438, 244), BackgroundIndex(0));
+}
+
+TEST(FieldDrawing, AFastDrawKeepsToTheCellsWithinFourOfTheCentre) {
+  std::vector<std::string> rows(20, std::string(20, ' '));
+  for (bool fast : {false, true}) {
+    DrawnField f(rows, FrameShape::Dot);
+    f.map().FormatCellTop(kMarkWalk);
+    f.field.CenterPosX = f.field.CenterPosY = 10;
+    f.field.FastDraw = fast;
+    f.Draw(false, true);
+    int placed = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) {
+        auto p = PlaceOf(f.field, x, y);
+        placed += p && std::abs(x - 10) <= 4 && std::abs(y - 10) <= 4;
+        if (!p || p->Y + 16 < 0 || p->Y + 16 >= kFieldHeight || p->X + 32 < 0 || p->X + 32 >= kFieldWidth) continue;
+        const bool near = std::abs(x - 10) <= 4 && std::abs(y - 10) <= 4;
+        const bool shown = f.At(p->X + 32, p->Y + 16) == BrickIndex(kBrickMovable);
+        EXPECT_EQ(shown, near || !fast) << x << "," << y << " fast " << fast;
+      }
+    EXPECT_EQ(placed, 81);
+  }
+  DrawnField f(rows, FrameShape::Dot);
+  f.field.CenterPosX = f.field.CenterPosY = 10;
+  EXPECT_TRUE(PlaceOf(f.field, 5, 10));  // on the screen, yet left out by a fast draw
+}
+
+TEST(FieldDrawing, WithoutDrawSideTheTilesShowOneColumnClassInFourEveryHalfSecond) {
+  DrawnField f({"........"}, FrameShape::Dot);
+  f.field.DrawSide = false;
+  for (std::uint32_t t : {0u, 500u, 1000u, 1750u, 2000u}) {
+    f.clock.clock().Set(t);
+    f.Draw(false, true);
+    for (int x = 0; x < 8; ++x) {
+      auto p = *PlaceOf(f.field, x, 0);
+      const bool shown = f.At(p.X + 32, 16 * p.r - 112 + 64) == SideIndex(1);
+      EXPECT_EQ(shown, static_cast<std::uint32_t>(x % 4) == (t / 500) % 4) << "x " << x << " at " << t;
+    }
+  }
+}
+
+TEST(FieldDrawing, ObjectsBlinkBobJitterAndCarryTheCursor) {
+  DrawnField f({"..", ".."}, FrameShape::Dot);
+  const std::int16_t o = 30;
+  f.map().SetFieldGraphicObjectIndex(1, 1, o);
+  f.map().SetCellFloating(o, 3);
+  f.map().SetCellHeight(o, 8);
+  auto p = *PlaceOf(f.field, 1, 1);
+  auto objectTop = [&](int bob) { return p.Y - 96 - bob; };
+  // The dot of a 64 x 128 frame lies 64 below its top.
+  const int bob[4] = {0, 3, 6, 3};
+  for (std::int16_t phase = 0; phase < 4; ++phase) {
+    f.field.FrameCount = phase;
+    f.Draw(false, true);
+    EXPECT_EQ(f.At(p.X + 32, objectTop(bob[phase]) + 64), SideIndex(o)) << phase;
+  }
+  // Blinking: shown only while the clock's half seconds are even.
+  f.field.DrawObject = false;
+  f.field.FrameCount = 0;
+  for (std::uint32_t t : {1000u, 1500u}) {
+    f.clock.clock().Set(t);
+    f.Draw(false, true);
+    EXPECT_EQ(f.At(p.X + 32, objectTop(0) + 64) == SideIndex(o), t == 1000u) << t;
+  }
+  // Jitter: a fresh random fraction each frame.
+  f.field.DrawObject = true;
+  f.map().SetCellFloatingRandom(o, 1);
+  SetRandomSequence({0.5, 0.25});
+  f.Draw(false, true);
+  EXPECT_EQ(f.At(p.X + 32, p.Y - 96 - 6 + 64), SideIndex(o));
+  f.Draw(false, true);
+  EXPECT_EQ(f.At(p.X + 32, p.Y - 96 - 3 + 64), SideIndex(o));
+  SetRandomSequence({});
+  // The cursor on an object shows on top of it on odd phases.
+  f.map().SetCellFloatingRandom(o, 0);
+  f.field.CursorPosX = f.field.CursorPosY = 1;
+  for (std::int16_t phase : {0, 1}) {
+    f.field.FrameCount = phase;
+    f.Draw();
+    const int lightTop = objectTop(bob[phase]) - 16 * (8 - 6);
+    EXPECT_EQ(f.At(p.X + 32, lightTop + 16) == BrickIndex(kBrickLight), phase == 1) << phase;
+  }
+}
+
+TEST(FieldDrawing, TheActingUnitIsDrawnOnItsWayBetweenCells) {
+  struct Case {
+    std::int16_t step, lr;
+    const char* row;  // heights of cells x = 0 and 1 on row 0 (lr 1), or column x = 0 rows 0 and 1
+    int ox, oy;
+  };
+  const Case cases[] = {
+      {1, 1, "00", -24, -12}, {2, 1, "00", -16, -8}, {3, 1, "00", -8, -4}, {1, 2, "00", 24, -12},
+      // Climbing from 0 to 2: half way up in the first frame, then at the top.
+      {1, 1, "02", -24, -12 + 16}, {2, 1, "02", -16, -8}, {3, 1, "02", -8, -4},
+      // Descending from 2 to 0: still up in the first frame, half way down in the second.
+      {1, 1, "20", -24, -12 - 32}, {2, 1, "20", -16, -8 - 16}, {3, 1, "20", -8, -4},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> rows = c.lr == 1 ? std::vector<std::string>{c.row, ".."}
+                                              : std::vector<std::string>{std::string(1, c.row[0]) + ".",
+                                                                         std::string(1, c.row[1]) + "."};
+    DrawnField f(rows, FrameShape::Dot);
+    const std::int16_t x = c.lr == 1 ? 1 : 0, y = c.lr == 1 ? 0 : 1;
+    f.Stand(1, 2, x, y);
+    f.field.FullChargeUnit = 2;
+    f.Draw(false, true, c.step, c.lr);
+    auto p = *PlaceOf(f.field, x, y);
+    const int top = p.Y - f.Lift(x, y);
+    EXPECT_EQ(f.At(p.X + c.ox + 32, top - 32 + c.oy + 32), OwnSpriteIndex(0))
+        << "step " << c.step << " lr " << c.lr << " heights " << c.row;
+  }
+  // Another unit, or no step, stays on its cell; a step from off the map keeps the height.
+  DrawnField f({"2."}, FrameShape::Dot);
+  f.Stand(1, 2, 0, 0);
+  f.field.FullChargeUnit = 2;
+  f.Draw(false, true, 2, 1);
+  auto p = *PlaceOf(f.field, 0, 0);
+  const int top = p.Y - f.Lift(0, 0);
+  EXPECT_EQ(f.At(p.X - 16 + 32, top - 8), OwnSpriteIndex(0));
+  f.field.FullChargeUnit = 3;
+  f.Draw(false, true, 2, 1);
+  EXPECT_EQ(f.At(p.X + 32, top), OwnSpriteIndex(0));
+}
+
+TEST(FieldDrawing, AFrameReachesThePictureInOneCopyAndAFailedOneLeavesItAlone) {
+  DrawnField f({". "});
+  EXPECT_EQ(f.Draw(), 0);
+  EXPECT_EQ(f.picture.Refreshes(), 1);
+  EXPECT_EQ(f.picture.Image().Pixel(0, 0), IndexColor(BackgroundIndex(0)));
+  auto p = *PlaceOf(f.field, 0, 0);
+  EXPECT_EQ(f.picture.Image().Pixel(p.X + 32, p.Y + 16), IndexColor(SelectionIndex(0)));
+
+  // A unit with no parties to read fails the frame: the picture keeps the last.
+  const TrueColorImage before = f.picture.Image();
+  f.map().SetFieldUnitIndex(1, 0, 1);
+  f.field.vForm = nullptr;
+  f.field.FrameCount = 2;
+  EXPECT_EQ(ErrorOf([&] { f.Draw(); }), err::ObjectNotSet);
+  EXPECT_EQ(f.picture.Refreshes(), 1);
+  EXPECT_EQ(f.picture.Image().Pixel(0, 0), before.Pixel(0, 0));
+
+  // No field picture to draw into.
+  f.field.vPicControl = nullptr;
+  EXPECT_EQ(ErrorOf([&] { f.Draw(true); }), err::ObjectNotSet);
+}
+
+TEST(FieldDrawing, DamagedMapValuesDrawNothingRatherThanFail) {
+  DrawnField f({"..", ". "});
+  f.map().SetFieldGraphicObjectIndex(1, 1, 200);  // beyond the 40 kinds
+  f.Stand(1, 1, 0, 1, 9);                         // a facing no sheet has: not slot 3's frames
+  f.map().SetFieldUnitIndex(1, 0, 50);            // a mark that is no unit
+  EXPECT_EQ(ErrorOf([&] { f.Draw(); }), 0);
+  EXPECT_EQ(f.Probe(1, 1), BackgroundIndex(0));
+  EXPECT_EQ(f.Probe(0, 1), BrickIndex(kBrickShadow));
+  EXPECT_EQ(f.Probe(1, 0), SideIndex(1));
+}
+
+TEST(FieldDrawing, TheViewAndTheWalksRedrawForReal) {
+  DrawnField f({"....", "....", "....", "...."});
+  std::int16_t x = 3, y = 3;
+  f.field.FieldCenter(x, y, false, false);
+  EXPECT_EQ(f.picture.Refreshes(), 1);
+  auto p = *PlaceOf(f.field, 3, 3);
+  EXPECT_EQ(p.r, kCentreRow);
+  EXPECT_EQ(f.picture.Image().Pixel(p.X + 32, p.Y + 16), IndexColor(SelectionIndex(0)));
+  f.field.FieldCenterWalk(0, 0, 10, false);
+  EXPECT_EQ(f.picture.Refreshes(), 4);
+}

@@ -1,0 +1,211 @@
+// The sample scenario's battle set up from its real files, as the battle
+// screen and the map editor set it up, and drawn into a picture box: the
+// field with both parties, marks, pointers and numbers, the editor's view,
+// a story message, the action banner and an effect. Each is saved as a PNG.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <string>
+
+#include "battle/BattleFieldFixture.h"
+#include "battle/FieldPainter.h"
+#include "battle/ui/BattleMessageWindows.h"
+#include "common/CWinG.h"
+#include "common/Functions.h"
+#include "common/ui/PictureBox.h"
+#include "platform/AppInfo.h"
+#include "platform/FakeClock.h"
+#include "platform/Random.h"
+#include "platform/RecordingWavePlayer.h"
+#include "platform/ScriptedDialogs.h"
+#include "resources/clsResEffect.h"
+#include "support/Screens.h"
+#include "support/TempDir.h"
+#include "support/WatchedBox.h"
+
+using namespace gv;
+using namespace gvtest;
+
+namespace {
+
+const std::string kScenario = std::string(GV_BIN_DIR) + "/Scenarios/DawnBlade";
+
+// The battle screen over the sample's meadow with its two parties.
+struct SampleBattle {
+  SampleBattle() {
+    savedApp = AppPath();
+    SetAppPath(GV_BIN_DIR);
+    screen.resize(480, 360);
+    fieldPicture.setGeometry(0, 0, 480, 256);
+    message.hide();
+    screen.show();
+  }
+  ~SampleBattle() {
+    SetAppPath(savedApp);
+    SetRandomSequence({});
+  }
+  std::string In(const std::string& name) const { return FolderWithSeparator(kScenario) + name; }
+
+  // The parties and the map, as the scene flow prepares them.
+  void Play() {
+    TestHost& h = host;
+    ASSERT_TRUE(h.p1.InputFile(In("gorvpl1.gorv")));
+    for (std::int16_t m : {3, 4}) h.p1.SetMemberNotJoin(m, 0);
+    h.p1.InitMembers(kScenario, temp.path(), 1);
+    for (std::int16_t m = 1; m <= 4; ++m) h.p1.SetTeamFormation(m, m);
+    ASSERT_TRUE(h.p2.InputFile(In("gorvpl2.gorv")));
+    SetRandomSequence(std::vector<double>(20, 0.1));  // every enemy joins
+    ASSERT_TRUE(h.p2.ReadEnemyTeam(In("goblins.atm"), kScenario, temp.path(), true, true, true, true, true, true,
+                                   false, false));
+    field.vForm = &host;
+    Setup(false);
+  }
+  void Setup(bool design) {
+    field.vPicControl = &fieldPicture;
+    ASSERT_TRUE(field.File().InputFile(In("meadow.stb")));
+    if (!design) field.DeleteFieldUnitAll();
+    field.DrawBG = field.DrawObject = field.DrawSide = field.DrawUnit = true;
+    field.InitSettingBattleField(design, kScenario);
+    field.InitRunBattleField(design, field.File().TempFilePath1(), In("bsselect.rg"), In("bsselpos.rg"),
+                             In("bslight.rg"), In("bsmove.rg"), In("bsattack.rg"), In("bsenable.rg"),
+                             In("bsshadow.rg"), In("bssubptr.rg"), In("bsstop.rg"), In("bsnum.rg"),
+                             field.File().TempFilePath3(), In("bspois.rg"), In("bsslp.rg"), In("bsstone.rg"),
+                             In("bsconf.rg"), In("bsbase1.rg"), In("bsbase2.rg"), -12, -12);
+  }
+  // Pixels of the picture that change when the unit's mark is taken away.
+  int UnitPixels(std::int16_t number) {
+    std::int16_t x = -1, y = -1;
+    const FieldUnitSlot who = SplitFieldUnitNumber(number);
+    field.GetUnitPosition(who.player, who.slot, x, y, false);
+    if (x < 0) return 0;
+    const std::int16_t facing = field.File().FieldUnitDirection(x, y);
+    field.FieldCenter(x, y, false, true);
+    const TrueColorImage with = fieldPicture.Image();
+    field.DeleteFieldUnit(number);
+    field.ReDrawField(false, true, 0, 0, 0, 0);
+    int changed = 0;
+    for (int py = 0; py < kFieldHeight; ++py)
+      for (int px = 0; px < kFieldWidth; ++px) changed += with.Pixel(px, py) != fieldPicture.Image().Pixel(px, py);
+    field.SetUnitPosition(who.player, who.slot, static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
+    field.SetUnitDirection(who.player, who.slot, static_cast<std::uint8_t>(facing), true);
+    return changed;
+  }
+
+  std::string savedApp;
+  TempDir temp;
+  ScopedFakeClock clock{250};
+  ScriptedDialogs dialogs;
+  RecordingWavePlayer waves;
+  TestHost host;
+  clsGorvBattleField field;
+  QWidget screen;
+  WatchedBox fieldPicture{&screen};
+  PictureBox frame, face, banner;
+  PictureBox message{&screen};
+};
+
+}  // namespace
+
+TEST(SampleFieldScreens, TheSampleBattleIsSetUpAndDrawnWithBothPartiesAndTheirMarks) {
+  if (!FileExists(kScenario + "/meadow.stb")) GTEST_SKIP() << "the program folder has not been laid out";
+  SampleBattle s;
+  s.Play();
+  ASSERT_TRUE(s.dialogs.Messages().empty()) << s.dialogs.Messages().front();
+  EXPECT_EQ(s.field.CenterPosX, -12);
+  EXPECT_EQ(s.fieldPicture.refreshes, 1);
+
+  // Every unit on the field was cut from its class picture and shows.
+  for (std::int16_t number : {1, 2, 3, 4, 9, 10, 11, 12})
+    EXPECT_GT(s.UnitPixels(number), 400) << "unit " << number;
+
+  // A moment of the battle: the hero's walking range, a chosen move and
+  // target, statuses, a knock-out, numbers, stop marks and the time count.
+  clsGorvBattleField& f = s.field;
+  f.FullChargeUnit = 1;
+  ASSERT_TRUE(f.FieldSetWalkableCell(1, true, false, 0));
+  std::int16_t hx, hy;
+  f.GetUnitPosition(1, 1, hx, hy, false);
+  f.GoX = hx;
+  f.GoY = static_cast<std::int16_t>(hy - 2);
+  f.GetUnitPosition(2, 2, f.DoX, f.DoY, false);
+  f.CursorPosX = static_cast<std::int16_t>(hx + 1);
+  f.CursorPosY = static_cast<std::int16_t>(hy - 3);
+  s.host.p2.SetMemberStatusPoison(s.host.p2.TeamFormation(1), 3);
+  s.host.p2.SetMemberStatusConfusion(s.host.p2.TeamFormation(3), 3);
+  s.host.p1.SetMemberStatusSleep(2, 2);
+  s.host.p1.SetMemberDead(4, 1);
+  s.host.p1.TimeCount = 1234;
+  f.DrawNumber = f.DrawStop = f.DrawSubPointer = f.DrawEnemyLeader = f.DrawCycle = true;
+  f.FrameCount = 1;
+  std::int16_t cx = 4, cy = 8;
+  f.FieldCenter(cx, cy, false, false);
+  SaveScreen(&s.fieldPicture, "battle_field_sample");
+  cx = 8;
+  cy = 2;
+  f.FieldCenter(cx, cy, false, false);
+  SaveScreen(&s.fieldPicture, "battle_field_sample_enemies");
+  EXPECT_TRUE(s.dialogs.Messages().empty());
+
+  // The fast draw leaves the corners to the background.
+  f.FastDraw = true;
+  f.FieldCenter(cx, cy, false, false);
+  SaveScreen(&s.fieldPicture, "battle_field_sample_fast");
+}
+
+TEST(SampleFieldScreens, TheMapEditorShowsItsMarksForEveryPlace) {
+  if (!FileExists(kScenario + "/meadow.stb")) GTEST_SKIP() << "the program folder has not been laid out";
+  SampleBattle s;
+  s.field.DrawNumber = true;
+  s.Setup(true);
+  ASSERT_TRUE(s.dialogs.Messages().empty()) << s.dialogs.Messages().front();
+  // The editor centres on the map: (0, 0) at the least.
+  EXPECT_EQ(s.field.CenterPosX, 0);
+  std::int16_t cx = 6, cy = 6;
+  s.field.FieldCenter(cx, cy, true, false);
+  SaveScreen(&s.fieldPicture, "battle_field_editor_sample");
+}
+
+TEST(SampleFieldScreens, AStoryMessageTheBannerAndAnEffectOverTheSampleField) {
+  if (!FileExists(kScenario + "/meadow.stb")) GTEST_SKIP() << "the program folder has not been laid out";
+  SampleBattle s;
+  s.Play();
+  std::int16_t cx = 6, cy = 6;
+  s.field.FieldCenter(cx, cy, false, true);
+  s.field.SetMessageUnitNumber(1, 1);
+  s.field.SetMessageText(1, "모두 준비됐나?;고블린들을 몰아내자！");
+  s.field.CurrentMessage = 1;
+  ASSERT_TRUE(DrawMessage(s.field, s.fieldPicture, s.frame, s.face, s.message, kScenario, true, 1, "", 0xFFFFFF,
+                          0x202020));
+  EXPECT_FALSE(s.message.isHidden());
+  EXPECT_TRUE(s.dialogs.shown().empty());
+  SaveScreen(&s.screen, "battle_message_sample");
+  EraseMessage(s.field, s.fieldPicture, s.frame, s.message, false);
+
+  ASSERT_TRUE(s.banner.LoadPicture(s.In("bsmesgwd.rg")));
+  s.banner.resize(400, 32);
+  ASSERT_TRUE(DrawBattleMessage(s.field, s.fieldPicture, s.banner, s.message, "파이어 애로우", 0xFFFFFF, 0x000000));
+  SaveScreen(&s.screen, "battle_banner_sample");
+  EraseBattleMessage(s.field, s.fieldPicture, s.banner, s.message);
+
+  // The third frame of the slash over the field centre.
+  clsResEffect& slash = s.field.cEffect(0);
+  ASSERT_TRUE(slash.InputFile(s.In("slash.efc")));
+  Surface8 sheet;
+  ASSERT_TRUE(ReadSurfacePicture(slash.TempFilePath2(), sheet));
+  PictureBox strip, backup;
+  strip.resize(sheet.Width(), sheet.Height());
+  ASSERT_TRUE(strip.LoadPicture(slash.TempFilePath2()));
+  backup.resize(480, 256);
+  const std::int16_t w = static_cast<std::int16_t>(strip.width());
+  const std::int16_t h = static_cast<std::int16_t>(strip.height() / slash.EffectFrames());
+  s.fieldPicture.refreshes = 0;
+  s.fieldPicture.onRefresh = [&] {
+    if (s.fieldPicture.refreshes == 3) SaveScreen(&s.fieldPicture, "battle_effect_sample");
+  };
+  s.field.DrawEffect(w, h, static_cast<std::int16_t>((480 - w) / 2), static_cast<std::int16_t>(176 - h / 2),
+                     slash.EffectFrames(), slash.EffectInterval(), slash.EffectTimes(), strip, backup,
+                     slash.TempFilePath());
+  EXPECT_EQ(s.fieldPicture.refreshes, slash.EffectFrames() * slash.EffectTimes() + 1);
+  ASSERT_FALSE(s.waves.calls().empty());
+  EXPECT_EQ(s.waves.calls().back().path, slash.TempFilePath());
+}
