@@ -21,6 +21,7 @@ struct FileDialogRequest {
   std::string filter;       // "Bitmap (*.bmp)|*.bmp|All (*.*)|*.*"
   std::string folder;       // initial folder
   std::string fileName;     // initial file name
+  bool confirmOverwrite = true;  // a save dialog asks before naming an existing file
 };
 
 class DialogService {

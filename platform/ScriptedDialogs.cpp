@@ -16,7 +16,7 @@ std::vector<std::string> ScriptedDialogs::Messages() const {
 }
 
 int ScriptedDialogs::MsgBox(const std::string& text, int style, const std::string& title) {
-  shown_.push_back({"msgbox", text, title, style});
+  shown_.push_back({"msgbox", text, title, style, {}, {}});
   if (!msgAnswers_.empty()) {
     int a = msgAnswers_.front();
     msgAnswers_.pop_front();
@@ -26,8 +26,8 @@ int ScriptedDialogs::MsgBox(const std::string& text, int style, const std::strin
 }
 
 std::optional<std::string> ScriptedDialogs::InputBox(const std::string& prompt, const std::string& title,
-                                                     const std::string&) {
-  shown_.push_back({"input", prompt, title, 0});
+                                                     const std::string& defaultText) {
+  shown_.push_back({"input", prompt, title, 0, defaultText, {}});
   if (textAnswers_.empty()) return std::nullopt;
   auto a = textAnswers_.front();
   textAnswers_.pop_front();
@@ -35,7 +35,7 @@ std::optional<std::string> ScriptedDialogs::InputBox(const std::string& prompt, 
 }
 
 std::optional<std::string> ScriptedDialogs::OpenFile(const FileDialogRequest& request) {
-  shown_.push_back({"open", request.title, request.title, 0});
+  shown_.push_back({"open", request.title, request.title, 0, {}, request});
   if (fileAnswers_.empty()) return std::nullopt;
   auto a = fileAnswers_.front();
   fileAnswers_.pop_front();
@@ -43,7 +43,7 @@ std::optional<std::string> ScriptedDialogs::OpenFile(const FileDialogRequest& re
 }
 
 std::optional<std::string> ScriptedDialogs::SaveFile(const FileDialogRequest& request) {
-  shown_.push_back({"save", request.title, request.title, 0});
+  shown_.push_back({"save", request.title, request.title, 0, {}, request});
   if (fileAnswers_.empty()) return std::nullopt;
   auto a = fileAnswers_.front();
   fileAnswers_.pop_front();
@@ -51,7 +51,7 @@ std::optional<std::string> ScriptedDialogs::SaveFile(const FileDialogRequest& re
 }
 
 std::optional<std::uint32_t> ScriptedDialogs::PickColor(std::uint32_t) {
-  shown_.push_back({"color", "", "", 0});
+  shown_.push_back({"color", "", "", 0, {}, {}});
   if (colorAnswers_.empty()) return std::nullopt;
   auto a = colorAnswers_.front();
   colorAnswers_.pop_front();

@@ -17,6 +17,8 @@ class ScriptedDialogs : public DialogService {
     std::string text;   // message or prompt, or the file dialog's title
     std::string title;
     int style = 0;
+    std::string defaultText;      // an input box's default answer
+    FileDialogRequest request;    // a file dialog's settings
   };
 
   ScriptedDialogs();   // installs itself

@@ -1,6 +1,6 @@
 #pragma once
 // The episode starter's about box, in Japanese, naming the computer it runs on.
-#include "utility/AboutBox.h"
+#include "common/ui/AboutBox.h"
 
 namespace gv {
 

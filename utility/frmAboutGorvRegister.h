@@ -1,6 +1,6 @@
 #pragma once
 // The list utility's about box, in Korean.
-#include "utility/AboutBox.h"
+#include "common/ui/AboutBox.h"
 
 namespace gv {
 

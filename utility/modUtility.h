@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/HelpLinks.h"
+
 namespace gv {
 
 struct ProgramVersion {
@@ -28,27 +30,13 @@ inline constexpr const char* kAdd1Section = "Talvenmoor\\6271538400513";
 // The designer's program file: the project list is offered only beside it.
 inline constexpr const char* kDesignerProgram = "GvDesign";
 
-// The help menus' addresses.
+// The player support page of the help menus.
 inline constexpr const char* kVantorraSupportAddress = "https://vantorra.talvenmoor.example/player/support/";
-inline constexpr const char* kNorvaAddress = "https://www.norva.example/";
-inline constexpr const char* kTalvenmoorAddress = "https://www.talvenmoor.example/";
-inline constexpr const char* kSupportMailAddress = "support@talvenmoor.example";
 // The player's help.
 inline constexpr const char* kPlayerHelpFile = "gvengine.chm";
 
 // The folder of a path without a trailing separator ("/" or "\"); a bare
 // file name gives the current folder.
 std::string FolderOfPath(const std::string& path);
-
-// A help file is a folder of HTML pages in the program folder named after
-// it ("gvengine.chm": "gvengine/index.html"); the path of its first page.
-std::string HelpDocumentPath(const std::string& helpFile);
-
-// A mail link to the support address with the subject
-// head + title + "(Build " + revision + ")]".
-std::string QuestionMailLink(const std::string& subjectHead, const std::string& title, int revision);
-
-// The UTF-8 text with every byte outside the unreserved set as %XX.
-std::string PercentEncode(const std::string& text);
 
 }  // namespace gv

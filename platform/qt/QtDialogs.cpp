@@ -86,7 +86,10 @@ std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& r) {
 std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& r) {
   QString start = Q(r.folder);
   if (!r.fileName.empty()) start = start.isEmpty() ? Q(r.fileName) : start + "/" + Q(r.fileName);
-  QString s = QFileDialog::getSaveFileName(QApplication::activeWindow(), Q(r.title), start, Q(ToQtFilter(r.filter)));
+  QFileDialog::Options options;
+  if (!r.confirmOverwrite) options |= QFileDialog::DontConfirmOverwrite;
+  QString s = QFileDialog::getSaveFileName(QApplication::activeWindow(), Q(r.title), start, Q(ToQtFilter(r.filter)),
+                                           nullptr, options);
   if (s.isEmpty()) return std::nullopt;
   return s.toStdString();
 }

@@ -8,7 +8,7 @@
 #include "UtilityFixture.h"
 #include "common/Functions.h"
 #include "support/Screens.h"
-#include "utility/AboutBox.h"
+#include "common/ui/AboutBox.h"
 #include "utility/UtilityArt.h"
 #include "utility/frmAboutGorvAddition1.h"
 #include "utility/frmAboutGorvRegister.h"

@@ -1,4 +1,4 @@
-#include "utility/AboutBox.h"
+#include "common/ui/AboutBox.h"
 
 #include <QFrame>
 #include <QGroupBox>

@@ -1,5 +1,5 @@
 #pragma once
-// The about box both small programs show: an icon, a title block with the
+// The about box the programs show: an icon, a title block with the
 // program's title, version and build, the copyright lines, a framed user
 // line, an etched separator and OK, laid out at load so the window fits its
 // texts: at least 384 pixels wide, and 32 pixels right of the title block.

@@ -1,0 +1,23 @@
+#pragma once
+// What the help menus of every program open: the help folders in the program
+// folder, the maker's and the publisher's pages and the support mail.
+#include <string>
+
+namespace gv {
+
+inline constexpr const char* kNorvaAddress = "https://www.norva.example/";
+inline constexpr const char* kTalvenmoorAddress = "https://www.talvenmoor.example/";
+inline constexpr const char* kSupportMailAddress = "support@talvenmoor.example";
+
+// A help file is a folder of HTML pages in the program folder named after
+// it ("gvengine.chm": "gvengine/index.html"); the path of its first page.
+std::string HelpDocumentPath(const std::string& helpFile);
+
+// A mail link to the support address with the subject
+// head + title + "(Build " + revision + ")]".
+std::string QuestionMailLink(const std::string& subjectHead, const std::string& title, int revision);
+
+// The UTF-8 text with every byte outside the unreserved set as %XX.
+std::string PercentEncode(const std::string& text);
+
+}  // namespace gv

@@ -1,0 +1,19 @@
+// The designer's program: the window system, then the start procedure.
+#include <QApplication>
+
+#include "designer/shell/appEditor.h"
+#include "designer/shell/frmShell.h"
+#include "platform/AppInfo.h"
+#include "platform/qt/QtPlatform.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  gv::InstallQtPlatform();
+  gv::SetAppTitle(gv::kDesignerTitle);
+  // The later parts of the designer register their pages and wizards here,
+  // before the main window is made.
+  gv::frmShell* shell = gv::Main();
+  if (!shell) return 0;
+  QObject::connect(shell, &gv::frmShell::UnloadedSignal, &app, &QApplication::quit);
+  return app.exec();
+}

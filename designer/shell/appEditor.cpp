@@ -1,0 +1,104 @@
+#include "designer/shell/appEditor.h"
+
+#include <QDir>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "common/Functions.h"
+#include "common/RunError.h"
+#include "designer/shell/frmShell.h"
+#include "designer/shell/modEditor.h"
+#include "platform/AppInfo.h"
+#include "platform/DialogService.h"
+
+namespace gv {
+
+std::string ProjectListFile;
+std::string ProjectListPath;
+std::string DragDropList;
+std::string DragDropScene;
+std::unique_ptr<clsResForce> ForceTable;
+std::unique_ptr<clsHistory> ProjectHistory;
+
+namespace {
+
+// The pages loaded at start-up, hidden, in this order.
+const ProjectPage kStartPages[] = {ProjectPage::Story, ProjectPage::Resource, ProjectPage::String,
+                                   ProjectPage::Test,  ProjectPage::Check,    ProjectPage::Build};
+
+}  // namespace
+
+frmShell* Main() {
+  frmShell* shell = nullptr;
+  try {
+    QDir::setCurrent(QString::fromStdString(AppPath()));
+    std::string listed = TrimFixedString(ReadRegString(kListSection, "RegistPathProject"));
+    if (!FileExists(listed)) {
+      ProjectListFile = FolderWithSeparator(AppPath()) + "regp.gorv";
+      WriteRegString(kListSection, "RegistPathProject", ProjectListFile);
+    } else {
+      ProjectListFile = listed;
+    }
+    ReadDesignerSettings();
+    ForceTable = std::make_unique<clsResForce>();
+    ProjectHistory = std::make_unique<clsHistory>();
+    // Not cleaned here: the chooser drops the entries whose files are gone.
+    if (FileExists(ProjectListPath)) ProjectHistory->InputFile(ProjectListPath);
+
+    shell = new frmShell();
+    shell->setAttribute(Qt::WA_DeleteOnClose);
+    shell->setCursor(Qt::WaitCursor);
+    UpdateCaptions();
+    for (ProjectPage page : kStartPages) shell->LoadPage(page);
+    shell->show();
+    shell->ShowChooser(-1);
+    return shell->Unloaded() ? nullptr : shell;
+  } catch (const std::exception& e) {
+    const auto* run = dynamic_cast<const RunError*>(&e);
+    int number = run ? run->Number() : 0;
+    std::string description = run ? run->Description() : e.what();
+    MsgBox(description + " :" + std::to_string(number), mb::OkOnly, kDesignerTitle);
+    SaveHistory();
+    if (shell && !shell->Unloaded()) {
+      shell->Changed = false;
+      shell->close();
+    }
+    return nullptr;
+  }
+}
+
+void ReadDesignerSettings() {
+  ProjectsFolder = FolderWithSeparator(AppPath()) + "Projects";
+  DefaultSetFolder = FolderWithSeparator(AppPath()) + "ProjectOriginal";
+  ProjectListPath = ProjectListFile;
+  DragDropList = ReadRegString(kEditorSection, "ddlist");
+  DragDropScene = ReadRegString(kEditorSection, "ddscene");
+}
+
+void SaveHistory() {
+  ProjectListPath = TrimFixedString(ProjectListPath);
+  // A failure is reported by the list's writer.
+  if (ProjectHistory) ProjectHistory->OutputFile(ProjectListPath);
+  ForceTable.reset();
+  ProjectHistory.reset();
+}
+
+std::string CreateWorkFolder(const std::string& pattern) {
+  std::string temp = FolderWithSeparator(TrimFixedString(GetTempFolder()));
+  for (int n = 0; n <= 20000; ++n) {
+    std::string candidate = temp + pattern + std::to_string(n);
+    // A name a file holds is taken too.
+    std::error_code ec;
+    if (FolderExists(candidate) || std::filesystem::exists(candidate, ec)) continue;
+    try {
+      MakeFolder(candidate);
+    } catch (const std::exception&) {
+      return {};
+    }
+    return candidate;
+  }
+  return {};
+}
+
+}  // namespace gv

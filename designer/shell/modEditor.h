@@ -1,0 +1,76 @@
+#pragma once
+// The project file set: which files make up a project, the folders of the
+// open project, and the procedures that write, read and make a project,
+// keep the registered-project list in memory and show the scenario title in
+// the captions. The model objects live in the main window; this module reads
+// and writes them through their classes.
+#include <array>
+#include <cstdint>
+#include <string>
+
+class QProgressBar;
+
+namespace gv {
+
+// The file name of the project file (with its extension, no folder).
+extern std::string ProjectFileTitle;
+// The folder of the project file, ending in a separator.
+extern std::string ProjectFolder;
+// The folder in which every page, wizard and picker reads and writes.
+extern std::string WorkFolder;
+// The work folder set aside while the project folder is edited directly.
+extern std::string PreviousWorkFolder;
+// "Projects" and "ProjectOriginal" under the program folder.
+extern std::string ProjectsFolder;
+extern std::string DefaultSetFolder;
+// True while the project folder itself is the work folder.
+extern bool DirectEdit;
+// Slots 1 to 12 (element 0 unused): a wizard window holds the slot.
+inline constexpr int kWindowSlots = 12;
+extern std::array<bool, kWindowSlots + 1> WindowSlotUsed;
+// The file name (with extension, no folder) last dragged out of the resource list.
+extern std::string DraggedFileName;
+
+// The project's tables in the order they are always written and read.
+inline constexpr const char* kStoryFile = "gorvstry.gpr";
+inline constexpr const char* kStringFile = "gorvstrg.gpr";
+inline constexpr const char* kPlayer1File = "gorvpl1.gorv";
+inline constexpr const char* kPlayer2File = "gorvpl2.gorv";
+inline constexpr const char* kNameFiles[3] = {"namemale.gorv", "namefml.gorv", "nameetc.gorv"};
+inline constexpr const char* kProjectExtension = "gvp";
+inline constexpr const char* kOriginalProjectFile = "Original.gvp";
+inline constexpr const char* kNewProjectName = "NewProject";
+inline constexpr int kSystemPictureCount = 50;
+// The system pictures, in the order a new project receives them.
+extern const std::array<const char*, kSystemPictureCount> kSystemPictures;
+
+// Writes the project files into the work folder, stopping at the first that
+// fails; when the work folder is not the project folder, replaces the
+// project folder's resource files by the work folder's files. Adds the
+// project to the list. False after a failure, which it has reported.
+bool SaveProjectFiles();
+// Reads the project files of the work folder into the main window's objects
+// (a file that cannot be read is reported by its reader and leaves its
+// object new) and loads the project pages afresh. Always true.
+bool LoadProjectFiles(QProgressBar* progress = nullptr);
+// Fills the work folder of a new project from the default file set; the
+// default project file becomes `title`. False, reported, at the first file
+// that cannot be copied.
+bool CopyOriginalFiles(const std::string& title, bool noResources, bool noSymbols);
+void CopySceneSymbols(const std::string& source, const std::string& target, QProgressBar* progress = nullptr);
+// The resource files of 15 kinds (not the scene symbols) and the companions.
+void CopyKindFiles(const std::string& source, const std::string& target, QProgressBar* progress = nullptr);
+// Deletes the header files of the 16 kinds in the folder; companions stay.
+bool DeleteKindFiles(const std::string& folder);
+// Deletes every file of the work folder; the folder stays.
+void ClearWorkFolder();
+// Adds the open project's file to the registered-project list.
+void AddToHistory();
+// The scenario title in the main window's caption and the property sheet's.
+void UpdateCaptions();
+// How many wizard windows hold a slot.
+std::int16_t CountOpenWizards();
+// Takes the first free slot and returns it; 0 when none is free.
+std::int16_t AllocWindowNumber();
+
+}  // namespace gv

@@ -1,0 +1,241 @@
+// The project file set: saving, reading, a new project from the default
+// file set, copying and deleting by kind, the list and the captions.
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "DesignerFixture.h"
+#include "common/Functions.h"
+#include "common/RunError.h"
+#include "model/clsProjectGORV.h"
+#include "model/clsProjectUnitNames.h"
+
+using namespace gv;
+using namespace gvtest;
+
+namespace {
+
+const char* const kGeneralFailure =
+    "프로젝트의 저장은 정상적으로 완료되지 않았습니다.\r\n"
+    "디스크의 파손이나 빈용량 부족등의 문제를 해결한 후, 다시 저장을 실행해주세요.";
+
+class ProjectFiles : public DesignerTest {
+ protected:
+  ProjectFiles() { project = MakeProject("Projects/Alpha", "Alpha.gvp"); }
+  std::string Folder() const { return fs::path(project).parent_path().string(); }
+  std::string project;
+};
+
+// Makes the file impossible to write: a folder of its name stands there.
+void BlockFile(const std::string& path) {
+  fs::remove(path);
+  fs::create_directory(path);
+}
+
+}  // namespace
+
+TEST_F(ProjectFiles, SavingStopsAtTheFirstFileThatCannotBeWritten) {
+  struct Step {
+    std::string file;
+    const char* message;
+  };
+  const Step steps[] = {{"Alpha.gvp", "프로퍼티 정보의 입력에 실패했습니다."},
+                        {"gorvstry.gpr", "스토리 정보의 입력에 실패했습니다. "},
+                        {"gorvstrg.gpr", "용어정보의 입력에 실패했습니다."},
+                        {"gorvpl1.gorv", "플레이어 정보 １의 입력에 실패했습니다."},
+                        {"gorvpl2.gorv", "플레이어 정보 ２의 입력에 실패했습니다."},
+                        {"namemale.gorv", "이름 리스트 [남자］의 입력에 실패했습니다."},
+                        {"namefml.gorv", "이름 리스트 ［여자］의 입력에 실패했습니다."},
+                        {"nameetc.gorv", "이름 리스트 ［성별없음］의 입력에 실패했습니다."}};
+  for (std::size_t failing = 0; failing < std::size(steps); ++failing) {
+    SCOPED_TRACE(steps[failing].file);
+    std::string folder = settings.dir().File("Save" + std::to_string(failing));
+    std::string file = MakeProject("Save" + std::to_string(failing), "Alpha.gvp");
+    frmShell w;
+    OpenProject(w, file);
+    w.ProjectInfo().SetScenarioTitle("새 제목");
+    w.ProjectString().SetASCommandNameShop("새 상점");
+    for (std::int16_t i = 0; i < 3; ++i) w.ProjectNames(i).SetNameData(0, "새이름");
+    auto before = Entries(*ProjectHistory);
+    const std::string termsBefore = TempDir::Read(folder + "/gorvstrg.gpr");
+    BlockFile(folder + "/" + steps[failing].file);
+    dialogs.Clear();
+
+    EXPECT_FALSE(SaveProjectFiles());
+    EXPECT_EQ(dialogs.Messages(),
+              (std::vector<std::string>{"Path/File access error", steps[failing].message, kGeneralFailure}));
+    for (const auto& shown : dialogs.shown()) EXPECT_EQ(shown.title, kDesignerTitle);
+    // What came before the failure is written, nothing after it.
+    clsProjectGORV info;
+    if (failing > 0) {
+      ASSERT_TRUE(info.InputFile(file));
+      EXPECT_EQ(info.ScenarioTitle(), "새 제목");
+    }
+    if (failing < 2) {
+      EXPECT_EQ(TempDir::Read(folder + "/gorvstrg.gpr"), termsBefore);
+    }
+    clsProjectUnitNames last;
+    if (failing < 7) {
+      ASSERT_TRUE(last.InputFile(folder + "/nameetc.gorv"));
+      EXPECT_NE(last.NameData(0), "새이름");
+    }
+    EXPECT_EQ(Entries(*ProjectHistory), before) << "the list is not touched";
+  }
+}
+
+TEST_F(ProjectFiles, SavingEditedProjectFolderTouchesNoOtherFolderAndListsItOnce) {
+  frmShell w;
+  OpenProject(w, project);
+  std::string other = CopyFolder(DefaultSet(), "Other");
+  auto otherFiles = Files(other);
+  ProjectHistory = std::make_unique<clsHistory>();
+  w.ProjectInfo().SetScenarioTitle("알파");
+  EXPECT_TRUE(SaveProjectFiles());
+  EXPECT_TRUE(SaveProjectFiles());
+  EXPECT_EQ(Entries(*ProjectHistory), std::vector<std::string>{project});
+  clsProjectGORV info;
+  ASSERT_TRUE(info.InputFile(project));
+  EXPECT_EQ(info.ScenarioTitle(), "알파");
+  EXPECT_EQ(Files(other), otherFiles);
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+TEST_F(ProjectFiles, SavingAWorkFolderReplacesTheProjectFoldersResourceFiles) {
+  frmShell w;
+  OpenProject(w, project);
+  // The project is edited in a folder of its own and goes to its project folder.
+  std::string work = CopyFolder(Folder(), "Work");
+  fs::remove(work + "/goblin1.unt");
+  fs::remove(work + "/goblin1.unt.r1");
+  settings.dir().Write("Work/newhero.unt", "unit");
+  settings.dir().Write("Projects/Alpha/stray.unt", "stray");
+  WorkFolder = work;
+  DirectEdit = false;
+  EXPECT_TRUE(SaveProjectFiles());
+  auto files = Files(Folder());
+  auto has = [&](const std::string& f) { return std::find(files.begin(), files.end(), f) != files.end(); };
+  EXPECT_FALSE(has("goblin1.unt")) << "a unit deleted in the work folder is gone";
+  EXPECT_FALSE(has("stray.unt"));
+  EXPECT_TRUE(has("goblin1.unt.r1")) << "its companion stays";
+  EXPECT_TRUE(has("newhero.unt"));
+  for (const std::string& f : Files(work)) EXPECT_TRUE(has(f)) << f;
+  // A work folder that is the project folder by another spelling loses nothing.
+  WorkFolder = Folder() + "/../Alpha";
+  EXPECT_TRUE(SaveProjectFiles());
+  EXPECT_TRUE(FileExists(Folder() + "/newhero.unt"));
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+TEST_F(ProjectFiles, ReadingGoesOnPastAFileThatCannotBeRead) {
+  fs::remove(Folder() + "/gorvpl2.gorv");
+  clsProjectUnitNames names;
+  names.SetNameData(0, "바람");
+  ASSERT_TRUE(names.OutputFile(Folder() + "/nameetc.gorv"));
+  clsProjectGORV info;
+  info.SetScenarioTitle("읽은 제목");
+  ASSERT_TRUE(info.OutputFile(project));
+  frmShell w;
+  // What an earlier project left in memory.
+  w.ProjectPlayer2().SetTeamName("앞 프로젝트");
+  clsProjectGorvPlayer* party = &w.ProjectPlayer2();
+  ProjectFileTitle = "Alpha.gvp";
+  ProjectFolder = Folder() + "/";
+  WorkFolder = ProjectFolder;
+  QProgressBar bar;
+  EXPECT_TRUE(LoadProjectFiles(&bar));
+  EXPECT_EQ(bar.value(), 15);
+  // The party's reader says a missing file without details.
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{Folder() + "/gorvpl2.gorv 열 수 없습니다.\r\n상세："});
+  EXPECT_EQ(w.ProjectPlayer2().TeamName(), clsProjectGorvPlayer().TeamName()) << "not the earlier project's party";
+  EXPECT_EQ(&w.ProjectPlayer2(), party) << "the same object, read anew";
+  EXPECT_EQ(w.ProjectNames(2).NameData(0), "바람");
+  EXPECT_EQ(w.windowTitle(), QString::fromUtf8("읽은 제목 - Vantorra 만들기"));
+  EXPECT_EQ(Entries(*ProjectHistory), std::vector<std::string>{project});
+}
+
+TEST_F(ProjectFiles, ANewProjectGetsTheWholeDefaultSet) {
+  std::string folder = settings.dir().File("Projects/Beta");
+  fs::create_directories(folder);
+  WorkFolder = folder;
+  DirectEdit = true;
+  EXPECT_TRUE(CopyOriginalFiles("Beta.gvp", false, false));
+  auto expected = Files(DefaultSet());
+  std::replace(expected.begin(), expected.end(), std::string("Original.gvp"), std::string("Beta.gvp"));
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Files(folder), expected);
+  EXPECT_EQ(TempDir::Read(folder + "/Beta.gvp"), TempDir::Read(DefaultSet() + "/Original.gvp"));
+  EXPECT_TRUE(dialogs.Messages().empty());
+
+  // Without samples and symbols only the tables, the pictures and the project file.
+  std::string bare = settings.dir().File("Projects/Bare");
+  fs::create_directories(bare);
+  WorkFolder = bare;
+  EXPECT_TRUE(CopyOriginalFiles("Bare.gvp", true, true));
+  EXPECT_EQ(Files(bare).size(), 7u + kSystemPictureCount + 1u);
+}
+
+TEST_F(ProjectFiles, AMissingPictureInTheDefaultSetStopsTheCopyWithTheBareDescription) {
+  DefaultSetFolder = CopyFolder(DefaultSet(), "Broken");
+  fs::remove(DefaultSetFolder + "/bsconf.rg");
+  std::string folder = settings.dir().File("Projects/Gamma");
+  fs::create_directories(folder);
+  WorkFolder = folder;
+  DirectEdit = true;
+  EXPECT_FALSE(CopyOriginalFiles("Gamma.gvp", false, false));
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"File not found"});
+  EXPECT_TRUE(FileExists(folder + "/bsstone.rg")) << "the pictures before it are copied";
+  EXPECT_TRUE(FileExists(folder + "/goblin1.unt"));
+  for (const char* after : {"bsconf.rg", "gorvlose.rg", "bsbase2.rg", "Gamma.gvp"})
+    EXPECT_FALSE(FileExists(folder + "/" + after)) << after;
+}
+
+TEST_F(ProjectFiles, CopyingAndDeletingByKind) {
+  TempDir dir;
+  const char* const kinds[] = {"stb", "sta", "stp", "stm", "atm", "unt", "job", "stg", "wpn",
+                               "clt", "ius", "iky", "mus", "efc", "sde", "r1",  "r2",  "r3"};
+  for (const char* k : kinds) dir.Write(std::string("Src/x.") + k, k);
+  dir.Write("Src/scene.ssb", "symbol");
+  dir.Write("Src/readme.txt", "other");
+  CopyKindFiles(dir.File("Src"), dir.File("Kinds"));
+  EXPECT_EQ(Files(dir.File("Kinds")).size(), std::size(kinds)) << "18 extensions, no symbols";
+  QProgressBar bar;
+  CopySceneSymbols(dir.File("Src"), dir.File("Symbols"), &bar);
+  EXPECT_EQ(Files(dir.File("Symbols")), std::vector<std::string>{"scene.ssb"});
+  EXPECT_EQ(bar.value(), 20);
+  CopyKindFiles(dir.File("Src"), dir.File("Symbols"), &bar);
+  EXPECT_EQ(bar.value(), 95);
+
+  EXPECT_TRUE(DeleteKindFiles(dir.File("Src")));
+  EXPECT_EQ(Files(dir.File("Src")), (std::vector<std::string>{"readme.txt", "x.r1", "x.r2", "x.r3"}));
+  EXPECT_TRUE(DeleteKindFiles(dir.File("Missing")));
+  EXPECT_TRUE(dialogs.Messages().empty());
+
+  WorkFolder = dir.File("Kinds");
+  ClearWorkFolder();
+  EXPECT_TRUE(Files(dir.File("Kinds")).empty());
+  EXPECT_TRUE(fs::is_directory(dir.File("Kinds")));
+}
+
+TEST_F(ProjectFiles, CaptionsCarryTheScenarioTitle) {
+  RegisterProjectPage(ProjectPage::Property, [](frmShell&) { return new QWidget; });
+  frmShell w;
+  w.ProjectInfo().SetScenarioTitle("");
+  UpdateCaptions();
+  EXPECT_EQ(w.windowTitle(), QString::fromUtf8(" - Vantorra 만들기"));
+  w.ProjectInfo().SetScenarioTitle("  검의 전설  ");
+  UpdateCaptions();
+  EXPECT_EQ(w.windowTitle(), QString::fromUtf8("검의 전설 - Vantorra 만들기"));
+  EXPECT_EQ(w.Page(ProjectPage::Property)->windowTitle(), QString::fromUtf8("검의 전설 기본사양"));
+  EXPECT_EQ(Action(&w, "mnuProjectProperty")->text(), QString::fromUtf8("검의 전설 기본사양(&P)"));
+  auto* button = Control<QPushButton>(&w, "chkProjectProperty");
+  EXPECT_EQ(button->text(), QString::fromUtf8("기본사양"));
+  EXPECT_EQ(button->toolTip(), QString::fromUtf8("검의 전설 기본사양"));
+}
+
+TEST_F(ProjectFiles, WizardSlotsAreCountedAndTakenInOrder) {
+  EXPECT_EQ(CountOpenWizards(), 0);
+  for (int n = 1; n <= kWindowSlots; ++n) EXPECT_EQ(AllocWindowNumber(), n);
+  EXPECT_EQ(CountOpenWizards(), 12);
+  EXPECT_EQ(AllocWindowNumber(), 0);
+  WindowSlotUsed[5] = false;
+  EXPECT_EQ(AllocWindowNumber(), 5);
+}
