@@ -778,6 +778,8 @@ void frmEngineMain::PassOverStage(std::int16_t index) {
   PlayErrorSound();
   AlartMessage(std::string(index == 13 ? "거리 스테이지" : "전투 스테이지") +
                " 화면이 아직 준비되지 않아 다음 장면으로 넘어갑니다.");
+  // A town is left by one of its branches: the first one, as if chosen.
+  if (index == 13) cScena().SetSelectedBranch(1);
   WaitMilliseconds(3000);
   ShowScreen(9);
 }

@@ -26,6 +26,7 @@
 #include "model/clsEngineStory.h"
 #include "model/clsProjectGORV.h"
 #include "platform/MediaPlayer.h"
+#include "platform/qt/VideoHost.h"
 #include "player/shell/PictureHolders.h"
 #include "player/shell/StageScreen.h"
 #include "player/shell/clsGorvOwner.h"
@@ -39,8 +40,6 @@
 class QLabel;
 
 namespace gv {
-
-class VideoHost;
 
 class frmEngineMain : public QWidget, public BattleFieldHost {
   Q_OBJECT
