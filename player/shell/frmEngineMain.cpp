@@ -1143,35 +1143,25 @@ void frmEngineMain::ShowScenarioListPage(std::int16_t page) {
   ScenarioListPage = page;
 }
 
-void frmEngineMain::pbtScreen2List_Click(std::int16_t i) {
+void frmEngineMain::SelectRow(std::array<ctlPicButton*, 4>& rows, std::int16_t i, std::int16_t& selected) {
   Handle([&] {
     if (i < 0 || i > 3) return;
-    if (!list2_[i]->Enabled()) {
+    // An empty row is refused with a sound; the choice stays.
+    if (!rows[i]->Enabled()) {
       PlayErrorSound();
       return;
     }
     PlayClickSound();
     for (int k = 0; k < 4; ++k)
-      if (k != i) list2_[k]->BeUnselected();
-    list2_[i]->BeSelected();
-    SelectedScenarioRow = i;
+      if (k != i) rows[k]->BeUnselected();
+    rows[i]->BeSelected();
+    selected = i;
   });
 }
 
-void frmEngineMain::pbtScreen6List_Click(std::int16_t i) {
-  Handle([&] {
-    if (i < 0 || i > 3) return;
-    if (!list6_[i]->Enabled()) {
-      PlayErrorSound();
-      return;
-    }
-    PlayClickSound();
-    for (int k = 0; k < 4; ++k)
-      if (k != i) list6_[k]->BeUnselected();
-    list6_[i]->BeSelected();
-    SelectedDataRow = i;
-  });
-}
+void frmEngineMain::pbtScreen2List_Click(std::int16_t i) { SelectRow(list2_, i, SelectedScenarioRow); }
+
+void frmEngineMain::pbtScreen6List_Click(std::int16_t i) { SelectRow(list6_, i, SelectedDataRow); }
 
 void frmEngineMain::pbtScreen6Menu_Click(std::int16_t i) {
   Handle([&] {

@@ -186,6 +186,7 @@ class frmEngineMain : public QWidget, public BattleFieldHost {
   void SetupTown(const std::string& file);
   void SetupBattle();
   void MenuButton(ctlPicButton* button, int k, int base);
+  void SelectRow(std::array<ctlPicButton*, 4>& rows, std::int16_t i, std::int16_t& selected);
   void ListRow(ctlPicButton* button, int k);
   std::string ScenarioFile(const std::string& name) const;
 

@@ -230,11 +230,7 @@ TEST_F(PlayerTest, PlayDataRowsShowTheirSavesByMonthDayHourAndMinute) {
   WriteSave(ScenarioFolder(), 1, 7, 3, 9, 5);
   WriteSave(ScenarioFolder(), 3, 7, 3, 9, 5, 1999);
   fs::create_directories(ScenarioFolder() + "/data2");
-  gv::frmEngineMain& w = Open();
-  w.picScreen_Click(0);
-  w.TitleMenuCommand(0);
-  w.pbtScreen2List_Click(0);
-  w.ScenarioListCommand(0);
+  gv::frmEngineMain& w = ToPlayDataList();
   ASSERT_EQ(w.CurrentScreen(), 6);
   EXPECT_EQ(w.pbtScreen6List(0)->Caption(), "0. Lv: 12 현재위치: 리벨 마을 [07/03 09:05]");
   EXPECT_EQ(w.pbtScreen6List(1)->Caption(), "1. (EMPTY)") << "a slot folder without a save";
@@ -250,14 +246,9 @@ TEST_F(PlayerTest, PlayDataRowsShowTheirSavesByMonthDayHourAndMinute) {
 TEST_F(PlayerTest, ASlotWithASaveContinuesInItsTownWithTheSavedParty) {
   WriteSave(ScenarioFolder(), 2, 1, 1, 0, 0);
   int opened = 0, ticks = 0;
-  gv::frmEngineMain& w = Open();
-  w.RegisterTownScreen(std::make_unique<CountingScreen>(&opened, &ticks));
-  w.picScreen_Click(0);
-  w.TitleMenuCommand(0);
-  w.pbtScreen2List_Click(0);
-  w.ScenarioListCommand(0);
-  w.pbtScreen6List_Click(1);
-  w.pbtScreen6Menu_Click(0);
+  gv::frmEngineMain& w = ToStartScreen(1, [&](gv::frmEngineMain& m) {
+    m.RegisterTownScreen(std::make_unique<CountingScreen>(&opened, &ticks));
+  });
   ASSERT_EQ(w.CurrentScreen(), 9);
   EXPECT_FALSE(w.cOwner->NewGame());
   EXPECT_TRUE(w.cOwner->MustLoad());
@@ -284,13 +275,7 @@ TEST_F(PlayerTest, ASlotWithASaveContinuesInItsTownWithTheSavedParty) {
 
 TEST_F(PlayerTest, ANewPlayWhoseSlotFolderCannotBeMadeIsRefusedWithAMessage) {
   settings.dir().Write("app/Scenarios/DawnBlade/data3", "a file where a folder must go");
-  gv::frmEngineMain& w = Open();
-  w.picScreen_Click(0);
-  w.TitleMenuCommand(0);
-  w.pbtScreen2List_Click(0);
-  w.ScenarioListCommand(0);
-  w.pbtScreen6List_Click(0);
-  w.pbtScreen6Menu_Click(0);
+  gv::frmEngineMain& w = ToStartScreen();
   EXPECT_EQ(w.CurrentScreen(), 6);
   EXPECT_EQ(Caption(), "Vantorra 플레이어 - 플레이 데이터 폴더를 만들 수 없습니다.");
   EXPECT_TRUE(gv::DataFolder.empty());

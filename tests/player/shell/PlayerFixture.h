@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,17 +112,35 @@ class PlayerTest : public ::testing::Test {
     return *window;
   }
 
-  // From the logo through the title, the list and the first slot to the
-  // start screen of a new play of the sample.
-  gv::frmEngineMain& ToStartScreen(int slot = 0) {
+  // From the logo through the title and the list to the sample's play-data
+  // list; `ready` runs on the window first (a screen to register).
+  gv::frmEngineMain& ToPlayDataList(const std::function<void(gv::frmEngineMain&)>& ready = {}) {
     gv::frmEngineMain& w = Open();
+    if (ready) ready(w);
     w.picScreen_Click(0);
     w.TitleMenuCommand(0);
     w.pbtScreen2List_Click(0);
     w.ScenarioListCommand(0);
+    return w;
+  }
+  // On to the start screen of the play in `slot` (0 to 3).
+  gv::frmEngineMain& ToStartScreen(int slot = 0, const std::function<void(gv::frmEngineMain&)>& ready = {}) {
+    gv::frmEngineMain& w = ToPlayDataList(ready);
     w.pbtScreen6List_Click(static_cast<std::int16_t>(slot));
     w.pbtScreen6Menu_Click(0);
     return w;
+  }
+
+  // The sample's story with one scene at (0, 0), set up by `scene`.
+  template <typename F>
+  void OneScene(F&& scene) const {
+    EditStory([&](gv::clsProjectGorvSTORY& s) {
+      for (std::int16_t y = 0; y < gv::clsProjectGorvSTORY::Rows; ++y)
+        for (std::int16_t x = 0; x < gv::clsProjectGorvSTORY::Columns; ++x) s.SetSceneType(x, y, 0);
+      s.SetStartUpPositionX(0);
+      s.SetStartUpPositionY(0);
+      scene(s);
+    });
   }
 
   // Clicks through a picture stage until it hands back; false when it never does.

@@ -8,14 +8,6 @@
 namespace gvtest {
 namespace {
 
-// Blanks the whole story and puts the start-up scene at (0, 0).
-void ClearStory(gv::clsProjectGorvSTORY& s) {
-  for (std::int16_t y = 0; y < gv::clsProjectGorvSTORY::Rows; ++y)
-    for (std::int16_t x = 0; x < gv::clsProjectGorvSTORY::Columns; ++x) s.SetSceneType(x, y, 0);
-  s.SetStartUpPositionX(0);
-  s.SetStartUpPositionY(0);
-}
-
 TEST_F(PlayerTest, StagesThatCannotBePreparedSayWhyAndStopOrGoOn) {
   struct Case {
     std::uint8_t type;
@@ -34,8 +26,7 @@ TEST_F(PlayerTest, StagesThatCannotBePreparedSayWhyAndStopOrGoOn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
-    EditStory([&](gv::clsProjectGorvSTORY& s) {
-      ClearStory(s);
+    OneScene([&](gv::clsProjectGorvSTORY& s) {
       s.SetSceneType(0, 0, c.type);
       s.SetBattleStageFile(0, 0, c.file);
       s.SetAdventureStageFile(0, 0, c.file);
@@ -73,8 +64,7 @@ TEST_F(PlayerTest, EnemyPartyFailuresStopTheBattle) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
-    EditStory([&](gv::clsProjectGorvSTORY& s) {
-      ClearStory(s);
+    OneScene([&](gv::clsProjectGorvSTORY& s) {
       s.SetSceneType(0, 0, 1);
       s.SetBattleStageFile(0, 0, "meadow");
       s.SetBattleStageEnemyTeam(0, 0, c.team);
@@ -93,8 +83,7 @@ TEST_F(PlayerTest, EnemyPartyFailuresStopTheBattle) {
 }
 
 TEST_F(PlayerTest, ABattleWithoutItsTeamFileStartsAgainstAnEmptyPartyOnTheBattleScreen) {
-  EditStory([](gv::clsProjectGorvSTORY& s) {
-    ClearStory(s);
+  OneScene([](gv::clsProjectGorvSTORY& s) {
     s.SetSceneType(0, 0, 1);
     s.SetBattleStageFile(0, 0, "meadow");
     s.SetBattleStageEnemyTeam(0, 0, "nobody");
@@ -102,15 +91,10 @@ TEST_F(PlayerTest, ABattleWithoutItsTeamFileStartsAgainstAnEmptyPartyOnTheBattle
   gv::WriteRegString(gv::kPlayerKey, "fastdraw", "1");
   gv::InitProgramValues();
   int opened = 0, ticks = 0;
-  gv::frmEngineMain& w = Open();
-  w.RegisterBattleScreen(std::make_unique<CountingScreen>(&opened, &ticks));
-  w.picBattleMessage()->resize(100, 40);
-  w.picScreen_Click(0);
-  w.TitleMenuCommand(0);
-  w.pbtScreen2List_Click(0);
-  w.ScenarioListCommand(0);
-  w.pbtScreen6List_Click(0);
-  w.pbtScreen6Menu_Click(0);
+  gv::frmEngineMain& w = ToStartScreen(0, [&](gv::frmEngineMain& m) {
+    m.RegisterBattleScreen(std::make_unique<CountingScreen>(&opened, &ticks));
+    m.picBattleMessage()->resize(100, 40);
+  });
   w.picScreen_Click(9);
   ASSERT_EQ(w.CurrentScreen(), 14);
   EXPECT_EQ(w.cP2().TeamFormationCount(), 0);
@@ -150,8 +134,7 @@ TEST_F(PlayerTest, JumpsFollowTheirConditions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.valueType) + " " + c.key + " " + std::to_string(c.funds));
-    EditStory([&](gv::clsProjectGorvSTORY& s) {
-      ClearStory(s);
+    OneScene([&](gv::clsProjectGorvSTORY& s) {
       s.SetSceneType(0, 0, 7);
       s.SetGotoValueType(0, 0, c.valueType);
       s.SetGotoMin(0, 0, c.min);
@@ -173,8 +156,7 @@ TEST_F(PlayerTest, JumpsFollowTheirConditions) {
 }
 
 TEST_F(PlayerTest, AJumpThatLeadsToItselfIsStoppedWithAMessage) {
-  EditStory([](gv::clsProjectGorvSTORY& s) {
-    ClearStory(s);
+  OneScene([](gv::clsProjectGorvSTORY& s) {
     s.SetSceneType(0, 0, 7);
     s.SetGotoPositionX(0, 0, 0);
     s.SetGotoPositionY(0, 0, 0);
@@ -186,8 +168,7 @@ TEST_F(PlayerTest, AJumpThatLeadsToItselfIsStoppedWithAMessage) {
 }
 
 TEST_F(PlayerTest, AJumpOutsideTheStoryIsNotTaken) {
-  EditStory([](gv::clsProjectGorvSTORY& s) {
-    ClearStory(s);
+  OneScene([](gv::clsProjectGorvSTORY& s) {
     s.SetSceneType(0, 0, 7);
     s.SetGotoPositionX(0, 0, 40);
     s.SetSceneType(3, 0, 5);
@@ -199,8 +180,7 @@ TEST_F(PlayerTest, AJumpOutsideTheStoryIsNotTaken) {
 }
 
 TEST_F(PlayerTest, EmptyStoriesAndStoriesRunningPastTheirEndGoToGameOver) {
-  EditStory([](gv::clsProjectGorvSTORY& s) {
-    ClearStory(s);
+  OneScene([](gv::clsProjectGorvSTORY& s) {
     s.SetStartUpPositionX(2);
     s.SetSceneType(0, 0, 3);  // left of the start: never reached
     s.SetPictureStageFile(0, 0, "forest");
@@ -217,8 +197,7 @@ TEST_F(PlayerTest, EmptyStoriesAndStoriesRunningPastTheirEndGoToGameOver) {
 }
 
 TEST_F(PlayerTest, AStageAtTheLastColumnIsFollowedByGameOver) {
-  EditStory([](gv::clsProjectGorvSTORY& s) {
-    ClearStory(s);
+  OneScene([](gv::clsProjectGorvSTORY& s) {
     s.SetStartUpPositionX(31);
     s.SetSceneType(31, 0, 3);
     s.SetPictureStageFile(31, 0, "forest");
@@ -231,8 +210,7 @@ TEST_F(PlayerTest, AStageAtTheLastColumnIsFollowedByGameOver) {
 }
 
 TEST_F(PlayerTest, PartySettingsKeepLostMembersOutAndKeyItemsAt99) {
-  EditStory([](gv::clsProjectGorvSTORY& s) {
-    ClearStory(s);
+  OneScene([](gv::clsProjectGorvSTORY& s) {
     s.SetSceneType(0, 0, 8);
     s.SetMemberBeJoin(0, 0, 3, 1);
     s.SetMemberBeJoin(0, 0, 4, 1);
@@ -265,8 +243,7 @@ TEST_F(PlayerTest, AMovieThatCannotPlayIsReportedAndTheStoryGoesOn) {
   } const cases[] = {{gv::kMediaUnknownFormat, "파일 읽어오기에 실패했습니다. 형식을 인식할 수 없습니다."},
                      {5, "MOVIE 실행에 실패했습니다."}};
   for (const Case& c : cases) {
-    EditStory([](gv::clsProjectGorvSTORY& s) {
-      ClearStory(s);
+    OneScene([](gv::clsProjectGorvSTORY& s) {
       s.SetSceneType(0, 0, 4);
       s.SetMovieStageFile(0, 0, "opening");
       s.SetSceneType(1, 0, 5);
@@ -288,8 +265,7 @@ TEST_F(PlayerTest, AMovieThatCannotPlayIsReportedAndTheStoryGoesOn) {
 }
 
 TEST_F(PlayerTest, APausedMovieStaysAndAnOpenMovieIsCentred) {
-  EditStory([](gv::clsProjectGorvSTORY& s) {
-    ClearStory(s);
+  OneScene([](gv::clsProjectGorvSTORY& s) {
     s.SetSceneType(0, 0, 4);
     s.SetMovieStageFile(0, 0, "opening");
   });
@@ -311,8 +287,7 @@ TEST_F(PlayerTest, APausedMovieStaysAndAnOpenMovieIsCentred) {
 }
 
 TEST_F(PlayerTest, StaffRollStepsFollowTheClock) {
-  EditStory([](gv::clsProjectGorvSTORY& s) {
-    ClearStory(s);
+  OneScene([](gv::clsProjectGorvSTORY& s) {
     s.SetSceneType(0, 0, 6);
   });
   gv::frmEngineMain& w = ToStartScreen();
@@ -347,8 +322,7 @@ TEST_F(PlayerTest, AnOddCreditScrollLeavesTheRollBlackOverTheEndPicturesTop) {
   ASSERT_TRUE(project.InputFile(Scenario()));
   project.SetCreditScroll(3);
   ASSERT_TRUE(project.OutputFile(Scenario()));
-  EditStory([](gv::clsProjectGorvSTORY& s) {
-    ClearStory(s);
+  OneScene([](gv::clsProjectGorvSTORY& s) {
     s.SetSceneType(0, 0, 6);
   });
   gv::frmEngineMain& w = ToStartScreen();

@@ -42,21 +42,16 @@ class ClosingScreen : public gv::StageScreen {
 };
 
 TEST_F(PlayerTest, ACloseDuringAHandlerWaitsUntilTheHandlerHasEnded) {
-  EditStory([](gv::clsProjectGorvSTORY& s) {
-    for (std::int16_t x = 0; x < 32; ++x) s.SetSceneType(x, 0, 0);
+  OneScene([](gv::clsProjectGorvSTORY& s) {
     s.SetSceneType(0, 0, 2);
     s.SetAdventureStageFile(0, 0, "village");
   });
-  gv::frmEngineMain& w = Open();
-  auto screen = std::make_unique<ClosingScreen>(&w);
-  ClosingScreen* closing = screen.get();
-  w.RegisterTownScreen(std::move(screen));
-  w.picScreen_Click(0);
-  w.TitleMenuCommand(0);
-  w.pbtScreen2List_Click(0);
-  w.ScenarioListCommand(0);
-  w.pbtScreen6List_Click(0);
-  w.pbtScreen6Menu_Click(0);
+  ClosingScreen* closing = nullptr;
+  gv::frmEngineMain& w = ToStartScreen(0, [&](gv::frmEngineMain& m) {
+    auto screen = std::make_unique<ClosingScreen>(&m);
+    closing = screen.get();
+    m.RegisterTownScreen(std::move(screen));
+  });
   w.picScreen_Click(9);
   EXPECT_TRUE(closing->stillThere) << "nothing was released under the running handler";
   EXPECT_EQ(ends, 0);
@@ -79,8 +74,7 @@ TEST_F(PlayerTest, PicturePagesWaitForAClickOrAKeyAndPassWhenTheyNeedNone) {
   stage.SetStageFadeIn(0);
   stage.SetStageFadeOut(0);
   ASSERT_TRUE(stage.OutputFile(ScenarioFile("forest.stp")));
-  EditStory([](gv::clsProjectGorvSTORY& s) {
-    for (std::int16_t x = 0; x < 32; ++x) s.SetSceneType(x, 0, 0);
+  OneScene([](gv::clsProjectGorvSTORY& s) {
     s.SetSceneType(0, 0, 3);
     s.SetPictureStageFile(0, 0, "forest");
   });
@@ -123,8 +117,7 @@ TEST_F(PlayerTest, PicturePagesWaitForAClickOrAKeyAndPassWhenTheyNeedNone) {
 TEST_F(PlayerTest, APictureStageWithoutItsFrameOrBackgroundStillStarts) {
   fs::remove(ScenarioFile("gorvfk3.rg"));
   fs::remove(ScenarioFile("forest.stp.r1"));
-  EditStory([](gv::clsProjectGorvSTORY& s) {
-    for (std::int16_t x = 0; x < 32; ++x) s.SetSceneType(x, 0, 0);
+  OneScene([](gv::clsProjectGorvSTORY& s) {
     s.SetSceneType(0, 0, 3);
     s.SetPictureStageFile(0, 0, "forest");
   });
