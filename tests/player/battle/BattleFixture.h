@@ -4,11 +4,13 @@
 // that starts at the battle and ends (after a victory) with the staff roll,
 // fixed random draws, and helpers that drive ticks, clicks and keys as the
 // window's events would.
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "battle/clsGorvBattleField.h"
+#include "platform/Clock.h"
 #include "common/ui/PictureBox.h"
 #include "platform/Random.h"
 #include "player/battle/BattleCommandInput.h"
@@ -25,6 +27,25 @@
 #include "player/shell/PlayerFixture.h"
 
 namespace gvtest {
+
+// The fixture's fake clock, with an observer of every wait's idle step.
+class WatchingClock : public gv::Clock {
+ public:
+  WatchingClock(gv::FakeClock& inner, std::function<void(std::uint32_t)> onIdle)
+      : inner_(inner), onIdle_(std::move(onIdle)) {
+    gv::SetClock(this);
+  }
+  ~WatchingClock() override { gv::SetClock(&inner_); }
+  std::uint32_t Now() override { return inner_.Now(); }
+  void Idle(std::uint32_t ms) override {
+    onIdle_(ms);
+    inner_.Idle(ms);
+  }
+
+ private:
+  gv::FakeClock& inner_;
+  std::function<void(std::uint32_t)> onIdle_;
+};
 
 class BattleTest : public PlayerTest {
  protected:
@@ -73,6 +94,28 @@ class BattleTest : public PlayerTest {
     if (party) party(w.cP1());
     w.picScreen_Click(9);
     return w;
+  }
+
+  // A running battle of the sample with `members` of the party on slots 1,
+  // 2, ... (the hero, member 1, always stands on slot 1).
+  gv::frmEngineMain& Running(const std::vector<std::int16_t>& members = {1},
+                             const std::function<void(gv::clsProjectGorvSTORY&)>& more = {}) {
+    BattleStory(more);
+    gv::frmEngineMain& w = ToFormation([&](gv::clsProjectGorvPlayer& p) {
+      for (std::int16_t m : members) p.SetMemberNotJoin(m, 0);
+    });
+    for (std::size_t i = 1; i < members.size(); ++i) {
+      for (int k = 0; k < 16 && Field().File().SelectedUnitNumber != members[i]; ++k) FormationCommand(9);
+      FormationCommand(static_cast<std::int16_t>(i + 1));
+    }
+    StartBattle();
+    return w;
+  }
+  gv::clsResUnit& UnitOf(std::int16_t n) const { return screen->UnitOf(n); }
+  // The next tick gives field unit `n` its turn.
+  void GiveTurn(std::int16_t n) {
+    UnitOf(n).FullCharge = true;
+    Tick();
   }
 
   // One tick a little later than the last.
@@ -144,6 +187,92 @@ class BattleTest : public PlayerTest {
   void CellOf(std::int16_t n, std::int16_t& x, std::int16_t& y) const {
     Field().GetUnitPosition(n <= 8 ? 1 : 2, static_cast<std::int16_t>(n <= 8 ? n : n - 8), x, y, false);
   }
+  // Presses a key as the window passes it on.
+  void Key(int qtKey, bool shift = false, bool ctrl = false) { window->Form_KeyDown(qtKey, shift, ctrl, false); }
+  // Walks the view's centre to a cell with the arrow keys and presses Enter.
+  void ChooseCellByKeys(std::int16_t x, std::int16_t y) {
+    for (int i = 0; i < 100 && Field().CenterPosX != x; ++i) Key(Field().CenterPosX < x ? Qt::Key_Right : Qt::Key_Left);
+    for (int i = 0; i < 100 && Field().CenterPosY != y; ++i) Key(Field().CenterPosY < y ? Qt::Key_Down : Qt::Key_Up);
+    Key(Qt::Key_Return);
+  }
+  bool LivingEnemyOn(std::int16_t x, std::int16_t y) const {
+    const std::int16_t u = Field().File().FieldUnitIndex(x, y);
+    if (u < 9 || u > 16) return false;
+    const std::int16_t m = window->cP2().TeamFormation(static_cast<std::int16_t>(u - 8));
+    return m > 0 && window->cP2().MemberDead(m) == 0;
+  }
+  // The acting unit strikes a living enemy within its first ability's
+  // reach; false, with the menu back on the unit commands, when none is.
+  bool TryStrike() {
+    if (screen->UnitActed) return false;
+    Command(2);
+    if (screen->MenuPage != gv::BattleScreen::DoingMenu) return false;
+    const std::int16_t ability = screen->MenuActiveCommand;
+    if (ability < 1 || ability > 8) {
+      Command(9);
+      return false;
+    }
+    Command(ability);
+    for (std::int16_t mark : {2, 4})
+      for (auto [x, y] : Marked(mark))
+        if (LivingEnemyOn(x, y)) {
+          ChooseCellByKeys(x, y);
+          Command(1);
+          return true;
+        }
+    Command(2);
+    Command(9);
+    return false;
+  }
+  // The acting unit walks to the reachable cell nearest to a living enemy.
+  void WalkTowardEnemies() {
+    if (screen->UnitMoved) return;
+    Command(1);
+    if (screen->MenuPage != gv::BattleScreen::MoveMenu) return;
+    std::vector<std::pair<std::int16_t, std::int16_t>> enemies;
+    const gv::clsResBattleField& map = Field().File();
+    for (std::int16_t y = 0; y < map.FieldCellsY(); ++y)
+      for (std::int16_t x = 0; x < map.FieldCellsX(); ++x)
+        if (LivingEnemyOn(x, y)) enemies.emplace_back(x, y);
+    int best = 1 << 30;
+    std::pair<std::int16_t, std::int16_t> to{-1, -1};
+    for (auto [x, y] : Marked(1)) {
+      if (Field().File().FieldUnitIndex(x, y) != 0 && Field().File().FieldUnitIndex(x, y) != Field().FullChargeUnit)
+        continue;
+      for (auto [ex, ey] : enemies) {
+        const int d = std::abs(ex - x) + std::abs(ey - y);
+        if (d < best) {
+          best = d;
+          to = {x, y};
+        }
+      }
+    }
+    if (to.first < 0) {
+      Command(9);
+      return;
+    }
+    ChooseCellByKeys(to.first, to.second);
+    Command(1);
+  }
+  // One turn of the player's unit: strike, or walk and strike; then wait.
+  void PlayTurn() {
+    const std::int16_t n = Field().FullChargeUnit;
+    if (!TryStrike() && Page() == 10 && Field().FullChargeUnit == n) {
+      WalkTowardEnemies();
+      if (Page() == 10 && Field().FullChargeUnit == n) TryStrike();
+    }
+    if (Page() == 10 && window->cBattleField && Field().FullChargeUnit == n) Command(3);
+  }
+  // Plays the battle to its end; the screen shown afterwards.
+  std::int16_t FightToTheEnd(int turns = 200) {
+    for (int t = 0; t < turns && Page() == 10; ++t) {
+      if (NextPlayerTurn() == 0) break;
+      PlayTurn();
+    }
+    for (int i = 0; i < 5 && window->CurrentScreen() == 14 && window->cBattleField; ++i) Tick();
+    return window->CurrentScreen();
+  }
+
   int ErrorSounds() const { return SoundsOf("gorveger.rs"); }
   int ClickSounds() const { return SoundsOf("gorvegck.rs"); }
 

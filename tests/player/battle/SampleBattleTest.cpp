@@ -1,20 +1,69 @@
 // Whole battles of the sample scenario on the battle screen, from the
-// formation window to the screen after the result.
+// formation window to the screen after the result: one won by a strong
+// party against weak goblins, one lost by the hero alone against strong
+// ones.
+#include <QImage>
+
 #include "BattleFixture.h"
 
 namespace gvtest {
 namespace {
 
-TEST_F(BattleTest, SmokeFormationToRunning) {
-  BattleStory();
-  gv::frmEngineMain& w = ToFormation();
-  ASSERT_EQ(w.CurrentScreen(), 14) << Caption();
+// The sample party, all four members taking part at `level`.
+void WholeParty(gv::clsProjectGorvPlayer& party, std::int16_t level) {
+  for (std::int16_t m = 2; m <= 4; ++m) {
+    party.SetMemberNotJoin(m, 0);
+    party.SetMemberRole(m, gv::clsProjectGorvPlayer::RoleNormal);
+  }
+  party.SetPartyLevel(level, false, false);
+}
+
+TEST_F(BattleTest, TheSampleBattleIsWonAndItsBonusesPaid) {
+  BattleStory([](gv::clsProjectGorvSTORY& s) {
+    s.SetBattleStageEnemyLevelFixed(0, 0, 1);
+    s.SetBattleStageEnemyTeamDesignateLevel(0, 0, 1);
+  });
+  gv::frmEngineMain& w = ToFormation([](gv::clsProjectGorvPlayer& p) { WholeParty(p, 12); });
   ASSERT_EQ(Page(), 0);
-  SaveScreen(w.picScreen(14), "battle_formation");
+  // The hero stands on slot 1; the panel shows it; the others go to 2 to 4.
+  for (std::int16_t slot = 2; slot <= 4; ++slot) {
+    FormationCommand(9);
+    EXPECT_EQ(Field().File().SelectedUnitNumber, slot);
+    FormationCommand(slot);
+  }
+  for (std::int16_t slot = 1; slot <= 4; ++slot) EXPECT_EQ(w.cP1().TeamFormation(slot), slot);
+  const std::int32_t funds = w.cP1().TeamWarFunds();
   StartBattle();
-  const std::int16_t n = NextPlayerTurn();
-  EXPECT_GE(n, 1);
-  SaveScreen(w.picScreen(14), "battle_command");
+
+  QImage victory;
+  std::int16_t screenAfter = -1;
+  {
+    WatchingClock watch(clock.clock(), [&](std::uint32_t ms) {
+      // Each typed character of the bonuses waits 50 ms after its highlight.
+      if (ms == 50 && w.cBattleField && Page() == 22) victory = w.picScreen(14)->grab().toImage();
+    });
+    screenAfter = FightToTheEnd();
+  }
+  ASSERT_EQ(screenAfter, 15) << Caption();
+  ASSERT_FALSE(victory.isNull());
+  victory.save(QString::fromStdString(ScreensDir() + "/battle_victory.png"));
+  EXPECT_EQ(w.cP1().TeamWarFunds(), funds + 300);
+  EXPECT_FALSE(w.cBattleField);
+  EXPECT_FALSE(w.HasP2());
+  EXPECT_FALSE(w.tmrScreen14()->isActive());
+  EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
+}
+
+TEST_F(BattleTest, TheHeroAloneLosesTheSampleBattleToGameOver) {
+  BattleStory([](gv::clsProjectGorvSTORY& s) {
+    s.SetBattleStageEnemyLevelFixed(0, 0, 1);
+    s.SetBattleStageEnemyTeamDesignateLevel(0, 0, 40);
+  });
+  gv::frmEngineMain& w = ToFormation([](gv::clsProjectGorvPlayer& p) { p.SetPartyLevel(1, false, false); });
+  StartBattle();
+  EXPECT_EQ(FightToTheEnd(), 12) << Caption();
+  EXPECT_FALSE(w.cBattleField);
+  EXPECT_EQ(w.cP1().MemberDead(1), 0) << "the party is reset after the battle";
   EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
 }
 
