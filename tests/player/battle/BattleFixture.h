@@ -6,6 +6,7 @@
 // window's events would.
 #include <cstdlib>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -124,7 +125,10 @@ class BattleTest : public PlayerTest {
     window->tmrScreen14_Timer();
   }
   std::int16_t Page() const { return window->cBattleField ? window->cBattleField->File().CurrentPage : -1; }
-  gv::clsGorvBattleField& Field() const { return *window->cBattleField; }
+  gv::clsGorvBattleField& Field() const {
+    if (!window || !window->cBattleField) throw std::runtime_error("the battle field is gone");
+    return *window->cBattleField;
+  }
 
   // Clicks command `n` of the formation window and lets the timer act.
   void FormationCommand(std::int16_t n) {
