@@ -1,0 +1,65 @@
+#include "designer/editors/story/FieldEvents.h"
+
+#include <QDropEvent>
+#include <QLabel>
+#include <QWidget>
+
+#include "designer/editors/story/StoryGuideTexts.h"
+
+namespace gv {
+
+FieldEvents::FieldEvents(Guard guard, QObject* parent) : QObject(parent), guard_(std::move(guard)) {}
+
+void FieldEvents::On(QWidget* widget, QEvent::Type type, std::function<bool(QEvent*)> handler) {
+  widget->installEventFilter(this);
+  handlers_[{widget, static_cast<int>(type)}] = std::move(handler);
+}
+
+void FieldEvents::OnDoubleClick(QWidget* widget, std::function<void()> handler) {
+  On(widget, QEvent::MouseButtonDblClick, [handler = std::move(handler)](QEvent*) {
+    handler();
+    return true;
+  });
+}
+
+void FieldEvents::OnDrop(QWidget* widget, std::function<void(const QMimeData*)> handler) {
+  widget->setAcceptDrops(true);
+  auto letIn = [](QEvent* e) {
+    static_cast<QDropEvent*>(e)->acceptProposedAction();
+    return true;
+  };
+  On(widget, QEvent::DragEnter, letIn);
+  On(widget, QEvent::DragMove, letIn);
+  On(widget, QEvent::Drop, [handler = std::move(handler)](QEvent* e) {
+    auto* drop = static_cast<QDropEvent*>(e);
+    drop->acceptProposedAction();
+    handler(drop->mimeData());
+    return true;
+  });
+}
+
+void FieldEvents::ShowGuides(QWidget* root, QLabel* guide) {
+  for (QWidget* w : root->findChildren<QWidget*>()) {
+    if (!StoryGuideText(w->objectName().toStdString())) continue;
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+    guides_[w] = guide;
+  }
+}
+
+bool FieldEvents::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+    auto guide = guides_.find(watched);
+    if (guide != guides_.end())
+      if (auto text = StoryGuideText(watched->objectName().toStdString()))
+        guide->second->setText(QString::fromStdString(*text));
+  }
+  auto found = handlers_.find({watched, static_cast<int>(event->type())});
+  if (found == handlers_.end()) return QObject::eventFilter(watched, event);
+  bool done = false;
+  const auto& handler = found->second;
+  guard_([&] { done = handler(event); });
+  return done;
+}
+
+}  // namespace gv

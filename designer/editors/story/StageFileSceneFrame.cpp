@@ -1,0 +1,35 @@
+#include "designer/editors/story/StageFileSceneFrame.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "designer/editors/story/SceneEditor.h"
+#include "designer/editors/story/StoryControls.h"
+
+namespace gv {
+
+StageFileSceneFrame::StageFileSceneFrame(QWidget* panel, SceneEditor& editor, int type, const std::string& caption)
+    : SceneFrame(panel, editor, type, caption), movie_(type == 4) {
+  const std::string name = movie_ ? "MovieStage" : "PicStage";
+  const ResourceKind kind = movie_ ? ResourceKind::Movie : ResourceKind::PictureStage;
+  MakeLabel(this, "lbl" + name, "참조할 스테이지  :", {8, 20, 250, 16});
+  txtStage = MakeField(this, "txt" + name, {8, 38, 228, 20});
+  QPushButton* ask = MakeAskButton(this, "cmd" + name, {238, 38, 22, 20});
+  editor_.WireFileField(ask, txtStage, kind, [this](const std::string& t) { SetTitle(t); });
+}
+
+std::string StageFileSceneFrame::Title() const {
+  return movie_ ? editor_.Story().MovieStageFile(X(), Y()) : editor_.Story().PictureStageFile(X(), Y());
+}
+
+void StageFileSceneFrame::SetTitle(const std::string& title) {
+  if (movie_) {
+    editor_.Story().SetMovieStageFile(X(), Y(), title);
+  } else {
+    editor_.Story().SetPictureStageFile(X(), Y(), title);
+  }
+}
+
+void StageFileSceneFrame::Fill() { txtStage->setText(QString::fromStdString(Title())); }
+
+}  // namespace gv

@@ -1,0 +1,160 @@
+#pragma once
+// What the story page's tests share: the sample project copied into the
+// test's folder and opened in the main window, the story page shown through
+// its button, a check page whose log the story check writes, the beep and
+// the scene drag recorded, and ways to answer the page's prompts.
+#include <QApplication>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "designer/editors/story/StoryRegistration.h"
+#include "designer/editors/story/frmProjectStory.h"
+#include "designer/shell/DesignerFixture.h"
+
+namespace gvtest {
+
+class StoryTest : public DesignerTest {
+ protected:
+  StoryTest() {
+    gv::RegisterStoryPage();
+    // The check page as far as the story check uses it: its log box.
+    gv::RegisterProjectPage(gv::ProjectPage::Check, [](gv::frmShell&) {
+      auto* page = new QWidget;
+      (new QPlainTextEdit(page))->setObjectName("txtLog");
+      return page;
+    });
+    savedBeep_ = gv::frmProjectStory::SystemBeep;
+    savedDrag_ = gv::frmProjectStory::StartSceneDrag;
+    gv::frmProjectStory::SystemBeep = [this] { ++beeps; };
+    gv::frmProjectStory::StartSceneDrag = [this](QWidget*, std::int16_t x, std::int16_t y) {
+      drags.push_back({x, y});
+    };
+    std::string folder = CopyFolder(std::string(GV_BIN_DIR) + "/Projects/DawnBlade", "Projects/DawnBlade");
+    project = folder + "/DawnBlade.gvp";
+  }
+  ~StoryTest() override {
+    shell.reset();
+    gv::frmProjectStory::SystemBeep = savedBeep_;
+    gv::frmProjectStory::StartSceneDrag = savedDrag_;
+  }
+
+  // The main window with the sample project open and the story page shown.
+  gv::frmProjectStory& Open() {
+    shell = std::make_unique<gv::frmShell>();
+    OpenProject(*shell, project);
+    shell->show();
+    Button(shell.get(), "chkProjectStory")->click();
+    page = qobject_cast<gv::frmProjectStory*>(shell->Page(gv::ProjectPage::Story));
+    EXPECT_NE(page, nullptr);
+    return *page;
+  }
+  std::string Folder() const { return fs::path(project).parent_path().string(); }
+  gv::clsProjectGorvSTORY& Story() { return shell->ProjectStory(); }
+  bool Changed() const { return shell->Changed; }
+  void Unchange() {
+    shell->Changed = false;
+    Action(shell.get(), "mnuFileSave")->setEnabled(false);
+  }
+
+  template <typename T = QWidget>
+  T* C(const std::string& name) {
+    return Control<T>(page, QString::fromStdString(name));
+  }
+  QLineEdit* Field(const std::string& name) { return C<QLineEdit>(name); }
+  std::string Text(const std::string& name) { return Field(name)->text().toStdString(); }
+  void Click(const std::string& name) { C<QAbstractButton>(name)->click(); }
+
+  // Scrolls the window so that (x, y) shows in it and presses the mouse on
+  // its picture, which selects it.
+  void Select(int x, int y) {
+    C<QScrollBar>("hscStoryMap")->setValue(std::min(x, 26));
+    C<QScrollBar>("vscStoryMap")->setValue(std::min(y, 6));
+    int cell = (y - std::min(y, 6)) * 100 + (x - std::min(x, 26));
+    PressCell(cell);
+  }
+  void PressCell(int cell) {
+    auto* img = C<QLabel>("imgScene_" + std::to_string(cell));
+    QTest::mousePress(img, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(img, Qt::LeftButton, {}, QPoint(10, 10));
+  }
+
+  // The number dialog a button opens: OK with `value`, or cancelled.
+  void AnswerNumber(const std::string& button, int value, std::string* title = nullptr, std::string* start = nullptr) {
+    WithModal([&] { Click(button); },
+              [&](QWidget* dialog) {
+                if (title) *title = dialog->windowTitle().toStdString();
+                auto* box = Control<QLineEdit>(dialog, "txtNumber");
+                if (start) *start = box->text().toStdString();
+                box->setText(QString::number(value));
+                Control<QPushButton>(dialog, "cmdOK")->click();
+              });
+  }
+  void CancelNumber(const std::string& button, std::string* start = nullptr) {
+    WithModal([&] { Click(button); },
+              [&](QWidget* dialog) {
+                if (start) *start = Control<QLineEdit>(dialog, "txtNumber")->text().toStdString();
+                Control<QPushButton>(dialog, "cmdCancel")->click();
+              });
+  }
+  // The file picker a button opens: the file chosen, or cancelled when empty.
+  void PickFile(const std::string& button, const std::string& file, std::string* caption = nullptr) {
+    WithModal([&] { Click(button); },
+              [&](QWidget* picker) {
+                if (caption) *caption = picker->windowTitle().toStdString();
+                if (file.empty()) {
+                  Control<QPushButton>(picker, "cmdCancel")->click();
+                  return;
+                }
+                auto* list = Control<QListWidget>(picker, "lstFile");
+                auto found = list->findItems(QString::fromStdString(file), Qt::MatchFixedString);
+                ASSERT_EQ(found.size(), 1) << file;
+                list->setCurrentItem(found[0]);
+                Control<QPushButton>(picker, "cmdOK")->click();
+              });
+  }
+  // Drops on a control of the page as a drag would.
+  void Drop(QWidget* target, QMimeData* data) {
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    delete data;
+  }
+  // A file dragged out of the resource list and dropped.
+  void DropListFile(const std::string& target, const std::string& fileName) {
+    gv::DraggedFileName = fileName;
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(fileName));
+    Drop(C(target), data);
+  }
+  // Drags the picture of window cell `from` (the mouse pressed and moved on it).
+  void DragCell(int from) {
+    auto* img = C<QLabel>("imgScene_" + std::to_string(from));
+    QTest::mousePress(img, Qt::LeftButton, {}, QPoint(10, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(14, 14), img->mapToGlobal(QPointF(14, 14)), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(img, &move);
+  }
+  void DropScene(const std::string& target, int x, int y) { Drop(C(target), gv::frmProjectStory::SceneDragData(x, y)); }
+
+  std::unique_ptr<gv::frmShell> shell;
+  gv::frmProjectStory* page = nullptr;
+  std::string project;
+  int beeps = 0;
+  std::vector<std::pair<int, int>> drags;
+
+ private:
+  std::function<void()> savedBeep_;
+  std::function<void(QWidget*, std::int16_t, std::int16_t)> savedDrag_;
+};
+
+}  // namespace gvtest
