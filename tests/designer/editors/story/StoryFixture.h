@@ -123,8 +123,11 @@ class StoryTest : public DesignerTest {
                 Control<QPushButton>(picker, "cmdOK")->click();
               });
   }
-  // Drops on a control of the page as a drag would.
+  // Drops on a control of the page as a drag would: the drag enters the
+  // control, which makes it the drag's target, and is dropped there.
   void Drop(QWidget* target, QMimeData* data) {
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
     QApplication::sendEvent(target, &drop);
     delete data;
