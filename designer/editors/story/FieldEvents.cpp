@@ -1,12 +1,28 @@
 #include "designer/editors/story/FieldEvents.h"
 
 #include <QDropEvent>
+#include <QEnterEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include "designer/editors/story/StoryGuideTexts.h"
 
 namespace gv {
+namespace {
+
+// The pointer is over the widget and not over one of its children: a move
+// over a child belongs to the child alone, as a frame's own guide text
+// belongs to its bare area.
+bool PointerOnItself(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget) return false;
+  QPointF at = event->type() == QEvent::Enter ? static_cast<QEnterEvent*>(event)->position()
+                                              : static_cast<QMouseEvent*>(event)->position();
+  return widget->childAt(at.toPoint()) == nullptr;
+}
+
+}  // namespace
 
 FieldEvents::FieldEvents(Guard guard, QObject* parent) : QObject(parent), guard_(std::move(guard)) {}
 
@@ -50,7 +66,7 @@ void FieldEvents::ShowGuides(QWidget* root, QLabel* guide) {
 bool FieldEvents::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
     auto guide = guides_.find(watched);
-    if (guide != guides_.end())
+    if (guide != guides_.end() && PointerOnItself(guide->first, event))
       if (auto text = StoryGuideText(watched->objectName().toStdString()))
         guide->second->setText(QString::fromStdString(*text));
   }

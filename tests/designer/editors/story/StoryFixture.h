@@ -13,8 +13,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,13 +77,14 @@ class StoryTest : public DesignerTest {
   std::string Text(const std::string& name) { return Field(name)->text().toStdString(); }
   void Click(const std::string& name) { C<QAbstractButton>(name)->click(); }
 
-  // Scrolls the window so that (x, y) shows in it and presses the mouse on
-  // its picture, which selects it.
+  // Scrolls the window, when (x, y) is not in its first place, so that the
+  // scene shows in it, and presses the mouse on its picture, which selects it.
   void Select(int x, int y) {
-    C<QScrollBar>("hscStoryMap")->setValue(std::min(x, 26));
-    C<QScrollBar>("vscStoryMap")->setValue(std::min(y, 6));
-    int cell = (y - std::min(y, 6)) * 100 + (x - std::min(x, 26));
-    PressCell(cell);
+    int h = x < gv::frmProjectStory::kWindowColumns ? 0 : std::min(x, 26);
+    int v = y < gv::frmProjectStory::kWindowRows ? 0 : std::min(y, 6);
+    C<QScrollBar>("hscStoryMap")->setValue(h);
+    C<QScrollBar>("vscStoryMap")->setValue(v);
+    PressCell((y - v) * 100 + (x - h));
   }
   void PressCell(int cell) {
     auto* img = C<QLabel>("imgScene_" + std::to_string(cell));
@@ -89,27 +92,40 @@ class StoryTest : public DesignerTest {
     QTest::mouseRelease(img, Qt::LeftButton, {}, QPoint(10, 10));
   }
 
-  // The number dialog a button opens: OK with `value`, or cancelled.
-  void AnswerNumber(const std::string& button, int value, std::string* title = nullptr, std::string* start = nullptr) {
+  // What a number dialog showed.
+  struct NumberPrompt {
+    std::string title;
+    std::string start;
+    int min = 0;
+    int max = 0;
+  };
+  // The number dialog a button opens, answered with OK and `value`, or
+  // cancelled when there is none.
+  NumberPrompt AskNumberBy(const std::string& button, std::optional<int> value) {
+    NumberPrompt shown;
     WithModal([&] { Click(button); },
               [&](QWidget* dialog) {
-                if (title) *title = dialog->windowTitle().toStdString();
+                shown.title = dialog->windowTitle().toStdString();
                 auto* box = Control<QLineEdit>(dialog, "txtNumber");
-                if (start) *start = box->text().toStdString();
-                box->setText(QString::number(value));
-                Control<QPushButton>(dialog, "cmdOK")->click();
+                auto* spin = Control<QSpinBox>(dialog, "updNumber");
+                shown.start = box->text().toStdString();
+                shown.min = spin->minimum();
+                shown.max = spin->maximum();
+                if (value) {
+                  box->setText(QString::number(*value));
+                  Control<QPushButton>(dialog, "cmdOK")->click();
+                } else {
+                  Control<QPushButton>(dialog, "cmdCancel")->click();
+                }
               });
-  }
-  void CancelNumber(const std::string& button, std::string* start = nullptr) {
-    WithModal([&] { Click(button); },
-              [&](QWidget* dialog) {
-                if (start) *start = Control<QLineEdit>(dialog, "txtNumber")->text().toStdString();
-                Control<QPushButton>(dialog, "cmdCancel")->click();
-              });
+    return shown;
   }
   // The file picker a button opens: the file chosen, or cancelled when empty.
   void PickFile(const std::string& button, const std::string& file, std::string* caption = nullptr) {
-    WithModal([&] { Click(button); },
+    PickFileBy([&] { Click(button); }, file, caption);
+  }
+  void PickFileBy(const std::function<void()>& open, const std::string& file, std::string* caption = nullptr) {
+    WithModal(open,
               [&](QWidget* picker) {
                 if (caption) *caption = picker->windowTitle().toStdString();
                 if (file.empty()) {
@@ -148,6 +164,17 @@ class StoryTest : public DesignerTest {
     QApplication::sendEvent(img, &move);
   }
   void DropScene(const std::string& target, int x, int y) { Drop(C(target), gv::frmProjectStory::SceneDragData(x, y)); }
+  // Chooses a list entry as the user does.
+  void Choose(const std::string& list, int index) {
+    auto* box = C<QComboBox>(list);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  }
+  // The mouse over a control: the guide pane's text.
+  std::string GuideOver(const std::string& control) {
+    QTest::mouseMove(C(control));
+    return C<QLabel>("lblGuide")->text().toStdString();
+  }
 
   std::unique_ptr<gv::frmShell> shell;
   gv::frmProjectStory* page = nullptr;
