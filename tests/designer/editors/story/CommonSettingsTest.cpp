@@ -72,16 +72,16 @@ TEST_F(CommonSettings, TheTitleIsAskedCutToFifteenBytesAndShownInTheCell) {
   // A double click on a cell's caption asks for the title, but not on an empty scene.
   dialogs.Clear();
   dialogs.AnswerText("마을");
-  QTest::mouseDClick(C("txtScene_3"), Qt::LeftButton);
+  DoubleClick(C("txtScene_3"));
   EXPECT_EQ(Prompts("input"), 1);
   EXPECT_EQ(Story().SceneCaption(3, 0), "마을");
   PressCell(200);
   dialogs.Clear();
-  QTest::mouseDClick(C("txtScene_200"), Qt::LeftButton);
+  DoubleClick(C("txtScene_200"));
   EXPECT_EQ(Prompts("input"), 0);
   // A double click on the title field asks as its button does.
   dialogs.AnswerText("빈 곳");
-  QTest::mouseDClick(C("txtTitle"), Qt::LeftButton);
+  DoubleClick(C("txtTitle"));
   EXPECT_EQ(Story().SceneCaption(0, 2), "빈 곳");
 }
 
@@ -130,7 +130,7 @@ TEST_F(CommonSettings, TheSymbolIsPickedDroppedOrCleared) {
   EXPECT_EQ(Story().SceneSymbol(1, 0), "TOWN");
 
   // A double click on the picture opens the picker.
-  PickFileBy([&] { QTest::mouseDClick(C("picSymbol"), Qt::LeftButton); }, "jump.ssb");
+  PickFileBy([&] { DoubleClick(C("picSymbol")); }, "jump.ssb");
   EXPECT_EQ(Story().SceneSymbol(1, 0), "jump");
 }
 

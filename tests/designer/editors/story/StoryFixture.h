@@ -86,11 +86,20 @@ class StoryTest : public DesignerTest {
     C<QScrollBar>("vscStoryMap")->setValue(v);
     PressCell((y - v) * 100 + (x - h));
   }
+  // The mouse pressed and released on the cell's picture, as the window system reports it.
   void PressCell(int cell) {
-    auto* img = C<QLabel>("imgScene_" + std::to_string(cell));
-    QTest::mousePress(img, Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseRelease(img, Qt::LeftButton, {}, QPoint(10, 10));
+    QPoint at = CellPoint(cell, QPoint(10, 10));
+    QTest::mousePress(page->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(page->windowHandle(), Qt::LeftButton, {}, at);
   }
+  QPoint CellPoint(int cell, QPoint inside) {
+    return C("imgScene_" + std::to_string(cell))->mapTo(page, inside);
+  }
+  // A double click on a control, as the window system reports it.
+  void DoubleClick(QWidget* control) {
+    QTest::mouseDClick(page->windowHandle(), Qt::LeftButton, {}, control->mapTo(page, control->rect().center()));
+  }
+  void DoubleClick(const std::string& control) { DoubleClick(C(control)); }
 
   // What a number dialog showed.
   struct NumberPrompt {
@@ -155,13 +164,13 @@ class StoryTest : public DesignerTest {
     data->setText(QString::fromStdString(fileName));
     Drop(C(target), data);
   }
-  // Drags the picture of window cell `from` (the mouse pressed and moved on it).
+  // Drags the picture of window cell `from`: the mouse pressed on it and
+  // moved with the button held; the drag itself is left to StartSceneDrag.
   void DragCell(int from) {
-    auto* img = C<QLabel>("imgScene_" + std::to_string(from));
-    QTest::mousePress(img, Qt::LeftButton, {}, QPoint(10, 10));
-    QMouseEvent move(QEvent::MouseMove, QPointF(14, 14), img->mapToGlobal(QPointF(14, 14)), Qt::NoButton,
-                     Qt::LeftButton, {});
-    QApplication::sendEvent(img, &move);
+    QTest::mousePress(page->windowHandle(), Qt::LeftButton, {}, CellPoint(from, QPoint(10, 10)));
+    QTest::mouseMove(page->windowHandle(), CellPoint(from, QPoint(14, 14)));
+    QTest::mouseMove(page->windowHandle(), CellPoint(from, QPoint(18, 18)));
+    QTest::mouseRelease(page->windowHandle(), Qt::LeftButton, {}, CellPoint(from, QPoint(18, 18)));
   }
   void DropScene(const std::string& target, int x, int y) { Drop(C(target), gv::frmProjectStory::SceneDragData(x, y)); }
   // Chooses a list entry as the user does.
@@ -170,9 +179,13 @@ class StoryTest : public DesignerTest {
     box->setCurrentIndex(index);
     emit box->activated(index);
   }
-  // The mouse over a control: the guide pane's text.
-  std::string GuideOver(const std::string& control) {
-    QTest::mouseMove(C(control));
+  // The mouse moved over a control (its centre, or `at`) as the window
+  // system reports it: the guide pane's text.
+  std::string GuideOver(const std::string& control, std::optional<QPoint> at = std::nullopt) {
+    QWidget* w = C(control);
+    // From the page's bare margin, so the pointer enters the control afresh.
+    QTest::mouseMove(page->windowHandle(), QPoint(2, 2));
+    QTest::mouseMove(page->windowHandle(), w->mapTo(page, at.value_or(w->rect().center())));
     return C<QLabel>("lblGuide")->text().toStdString();
   }
 
