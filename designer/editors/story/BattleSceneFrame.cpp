@@ -16,29 +16,29 @@ namespace gv {
 
 BattleSceneFrame::BattleSceneFrame(QWidget* panel, SceneEditor& editor, int type, const std::string& caption)
     : SceneFrame(panel, editor, type, caption) {
-  MakeLabel(this, "lblBattleStage", "참조할 스테이지  :", {8, 18, 150, 16});
-  txtBattleStage = MakeField(this, "txtBattleStage", {8, 34, 126, 20});
-  QPushButton* cmdBattleStage = MakeAskButton(this, "cmdBattleStage", {136, 34, 20, 20});
+  MakeLabel(this, "lblBattleStage", "참조할 스테이지  :", {8, 18, 136, 16});
+  txtBattleStage = MakeField(this, "txtBattleStage", {8, 34, 114, 20});
+  QPushButton* cmdBattleStage = MakeAskButton(this, "cmdBattleStage", {124, 34, 20, 20});
   MakeLabel(this, "lblBonusMoney", "군자금 :", {8, 60, 48, 16});
-  txtBonusMoney = MakeField(this, "txtBonusMoney", {56, 58, 78, 20});
-  QPushButton* cmdBonusMoney = MakeAskButton(this, "cmdBonusMoney", {136, 58, 20, 20});
+  txtBonusMoney = MakeField(this, "txtBonusMoney", {56, 58, 66, 20});
+  QPushButton* cmdBonusMoney = MakeAskButton(this, "cmdBonusMoney", {124, 58, 20, 20});
   MakeLabel(this, "lblBonusExp", "경험치 :", {8, 84, 48, 16});
-  txtBonusExp = MakeField(this, "txtBonusExp", {56, 82, 78, 20});
-  QPushButton* cmdBonusExp = MakeAskButton(this, "cmdBonusExp", {136, 82, 20, 20});
+  txtBonusExp = MakeField(this, "txtBonusExp", {56, 82, 66, 20});
+  QPushButton* cmdBonusExp = MakeAskButton(this, "cmdBonusExp", {124, 82, 20, 20});
   MakeLabel(this, "lblEnemyTeam", "적팀 :", {8, 108, 48, 16});
-  txtEnemyTeam = MakeField(this, "txtEnemyTeam", {56, 106, 78, 20});
-  QPushButton* cmdEnemyTeam = MakeAskButton(this, "cmdEnemyTeam", {136, 106, 20, 20});
+  txtEnemyTeam = MakeField(this, "txtEnemyTeam", {56, 106, 66, 20});
+  QPushButton* cmdEnemyTeam = MakeAskButton(this, "cmdEnemyTeam", {124, 106, 20, 20});
   chkLevelFixed = MakeCheck(this, "chkLevelFixed", "LV고정", {8, 130, 62, 20});
-  txtEnemyLevel = MakeField(this, "txtEnemyLevel", {72, 130, 62, 20});
-  cmdEnemyLevel = MakeAskButton(this, "cmdEnemyLevel", {136, 130, 20, 20});
+  txtEnemyLevel = MakeField(this, "txtEnemyLevel", {72, 130, 50, 20});
+  cmdEnemyLevel = MakeAskButton(this, "cmdEnemyLevel", {124, 130, 20, 20});
 
-  QGroupBox* fraBattleNeeds = MakeFrame(this, "fraBattleNeeds", "승리조건의 설정", {160, 12, 106, 142});
-  chkLeaderDead = MakeCheck(fraBattleNeeds, "chkLeaderDead", "중요 리더 타도", {4, 18, 100, 20});
-  MakeLabel(fraBattleNeeds, "lblLimitTime", "제한시간/0=무제한 :", {4, 42, 100, 16});
-  txtLimitTime = MakeField(fraBattleNeeds, "txtLimitTime", {4, 60, 72, 20});
-  QPushButton* cmdLimitTime = MakeAskButton(fraBattleNeeds, "cmdLimitTime", {78, 60, 20, 20});
-  optTime[0] = MakeOption(fraBattleNeeds, "optTime_0", "견디면 된다", {4, 92, 100, 20});
-  optTime[1] = MakeOption(fraBattleNeeds, "optTime_1", "시간내 적 타도", {4, 114, 100, 20});
+  QGroupBox* fraBattleNeeds = MakeFrame(this, "fraBattleNeeds", "승리조건의 설정", {148, 12, 118, 142});
+  chkLeaderDead = MakeCheck(fraBattleNeeds, "chkLeaderDead", "중요 리더 타도", {4, 18, 112, 20});
+  MakeLabel(fraBattleNeeds, "lblLimitTime", "제한시간/0=무제한 :", {4, 42, 114, 16});
+  txtLimitTime = MakeField(fraBattleNeeds, "txtLimitTime", {4, 60, 84, 20});
+  QPushButton* cmdLimitTime = MakeAskButton(fraBattleNeeds, "cmdLimitTime", {90, 60, 20, 20});
+  optTime[0] = MakeOption(fraBattleNeeds, "optTime_0", "견디면 된다", {4, 92, 112, 20});
+  optTime[1] = MakeOption(fraBattleNeeds, "optTime_1", "시간내 적 타도", {4, 114, 112, 20});
 
   fraStageMessage = new StageMessageFrame(this, editor_);
   fraStageMessage->setGeometry(4, 158, 262, 100);

@@ -31,6 +31,8 @@ QLabel* MakeLabel(QWidget* parent, const std::string& name, const std::string& c
 QLineEdit* MakeField(QWidget* parent, const std::string& name, QRect place) {
   auto* box = Placed(new QLineEdit(parent), name, place);
   box->setReadOnly(true);
+  // A long value shows its beginning, as a shown value should.
+  QObject::connect(box, &QLineEdit::textChanged, box, [box] { box->setCursorPosition(0); });
   return box;
 }
 
