@@ -53,10 +53,9 @@ BattleSceneFrame::BattleSceneFrame(QWidget* panel, SceneEditor& editor, int type
     ApplyLevelRule();
     editor_.Changing();
   });
-  editor_.WireNumberField(cmdEnemyLevel, txtEnemyLevel, "고정 적팀 레벨의 지정 레벨", 1, 99, 1,
-                          [this, &s](std::int32_t v) {
-                            s.SetBattleStageEnemyTeamDesignateLevel(X(), Y(), CheckedByte(v));
-                          });
+  editor_.WireNumberField(
+      cmdEnemyLevel, txtEnemyLevel, "고정 적팀 레벨의 지정 레벨", 1, 99, 1,
+      [this, &s](std::int32_t v) { s.SetBattleStageEnemyTeamDesignateLevel(X(), Y(), CheckedByte(v)); });
   editor_.WireNumberField(cmdBonusExp, txtBonusExp, "승리했을 때에 얻는 경험치", 0, 999, 0,
                           [this, &s](std::int32_t v) { s.SetBattleStageBonusExp(X(), Y(), v); });
   editor_.WireNumberField(cmdBonusMoney, txtBonusMoney, "승리했을 때 얻을 수 있는 군자금", 0, 999999, 0,

@@ -3,8 +3,8 @@
 // double clicks, focus, mouse presses and moves, drops, and the guide
 // texts shown when the mouse moves over a control. Each handler runs
 // through the page's guard, so nothing it throws leaves the event.
-#include <QObject>
 #include <QEvent>
+#include <QObject>
 #include <functional>
 #include <map>
 #include <utility>

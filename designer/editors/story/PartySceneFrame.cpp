@@ -36,8 +36,9 @@ PartySceneFrame::PartySceneFrame(QWidget* panel, SceneEditor& editor, int type, 
   QPushButton* cmdTakeKeyItem = MakeAskButton(this, "cmdTakeKeyItem", {238, 202, 22, 20});
 
   // Choosing whom to show is no edit: the project is not marked changed.
-  QObject::connect(cmbMember, &QComboBox::activated, this,
-                   [this](int index) { editor_.Run([this, index] { ShowMemberChange(static_cast<std::int16_t>(index + 1)); }); });
+  QObject::connect(cmbMember, &QComboBox::activated, this, [this](int index) {
+    editor_.Run([this, index] { ShowMemberChange(static_cast<std::int16_t>(index + 1)); });
+  });
   for (int i = 0; i < 4; ++i) editor_.OnClick(optRole[static_cast<std::size_t>(i)], [this, i] { optRole_Click(i); });
   editor_.OnClick(chkBeJoin, [this] { chkJoin_Click(true); });
   editor_.OnClick(chkBeNotJoin, [this] { chkJoin_Click(false); });

@@ -26,8 +26,7 @@ std::string Upper(std::string text) {
 }  // namespace
 
 void SceneEditor::OnClick(QAbstractButton* button, std::function<void()> handler) {
-  QObject::connect(button, &QAbstractButton::clicked, button,
-                   [this, handler = std::move(handler)] { Run(handler); });
+  QObject::connect(button, &QAbstractButton::clicked, button, [this, handler = std::move(handler)] { Run(handler); });
 }
 
 void SceneEditor::AskButton(QAbstractButton* button, QWidget* box, std::function<void()> handler) {
@@ -35,9 +34,8 @@ void SceneEditor::AskButton(QAbstractButton* button, QWidget* box, std::function
   Events().OnDoubleClick(box, std::move(handler));
 }
 
-void SceneEditor::WireNumberField(QAbstractButton* button, QLineEdit* box, const std::string& title,
-                                  std::int32_t min, std::int32_t max, std::int32_t start,
-                                  std::function<void(std::int32_t)> store) {
+void SceneEditor::WireNumberField(QAbstractButton* button, QLineEdit* box, const std::string& title, std::int32_t min,
+                                  std::int32_t max, std::int32_t start, std::function<void(std::int32_t)> store) {
   AskButton(button, box, [=, this] { NumberField(box, title, min, max, start, store); });
 }
 
@@ -46,8 +44,8 @@ void SceneEditor::WireFileField(QAbstractButton* button, QLineEdit* box, Resourc
   Events().OnDrop(box, [=, this](const QMimeData* data) { DroppedFile(box, kind, data, store); });
 }
 
-void SceneEditor::WireTextField(QAbstractButton* button, QLineEdit* box, const std::string& title,
-                                std::int16_t limit, bool chars, TextStore store) {
+void SceneEditor::WireTextField(QAbstractButton* button, QLineEdit* box, const std::string& title, std::int16_t limit,
+                                bool chars, TextStore store) {
   AskButton(button, box, [=, this] { TextField(box, title, limit, chars, store); });
 }
 
@@ -65,8 +63,7 @@ void SceneEditor::NumberField(QLineEdit* box, const std::string& title, std::int
   Changing();
 }
 
-void SceneEditor::FileField(QLineEdit* box, ResourceKind kind,
-                            const std::function<void(const std::string&)>& store) {
+void SceneEditor::FileField(QLineEdit* box, ResourceKind kind, const std::function<void(const std::string&)>& store) {
   std::optional<std::string> title = SelectResourceFileTitle(Window(), kind);
   if (!title) return;
   box->setText(QString::fromStdString(*title));

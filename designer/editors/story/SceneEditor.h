@@ -43,8 +43,8 @@ class SceneEditor {
   // A number field: the prompt starts at the box's number (`start` when it
   // holds none) and offers `min` to `max`; the answer is shown, stored and
   // marks the project changed, also when it is the old number.
-  void NumberField(QLineEdit* box, const std::string& title, std::int32_t min, std::int32_t max,
-                   std::int32_t start, const std::function<void(std::int32_t)>& store);
+  void NumberField(QLineEdit* box, const std::string& title, std::int32_t min, std::int32_t max, std::int32_t start,
+                   const std::function<void(std::int32_t)>& store);
   // A file field: the picker lists the kind's files of the work folder; the
   // chosen title, cut before its first "." and to 32 ANSI bytes, is shown,
   // stored and marks the project changed. A cancel changes nothing.
@@ -70,8 +70,8 @@ class SceneEditor {
   void WireNumberField(QAbstractButton* button, QLineEdit* box, const std::string& title, std::int32_t min,
                        std::int32_t max, std::int32_t start, std::function<void(std::int32_t)> store);
   void WireFileField(QAbstractButton* button, QLineEdit* box, ResourceKind kind, TextStore store);
-  void WireTextField(QAbstractButton* button, QLineEdit* box, const std::string& title, std::int16_t limit,
-                     bool chars, TextStore store);
+  void WireTextField(QAbstractButton* button, QLineEdit* box, const std::string& title, std::int16_t limit, bool chars,
+                     TextStore store);
   void WireClearButton(QAbstractButton* button, QLineEdit* box, TextStore store);
 
   // The file name a drag from the resource list carries, or empty text when

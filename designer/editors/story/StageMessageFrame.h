@@ -1,9 +1,8 @@
 #pragma once
 // The four message pages of a battle scene, the lines units speak just
 // before the battle, shown one page at a time with a pager.
-#include <cstdint>
-
 #include <QGroupBox>
+#include <cstdint>
 
 class QCheckBox;
 class QLabel;

@@ -48,8 +48,8 @@ constexpr int kMaxOffsetY = clsProjectGorvSTORY::Rows - frmProjectStory::kWindow
 constexpr std::uint32_t kCaptionBack = 0x404040;
 
 // In the order of the scene types.
-const char* const kSceneTypes[] = {"(EMPTY)",       "전투 스테이지", "거리 스테이지", "대사 스테이지", "동화 스테이지",
-                                   "GAME OVER",     "엔딩",          "점프",          "파티 설정"};
+const char* const kSceneTypes[] = {"(EMPTY)",   "전투 스테이지", "거리 스테이지", "대사 스테이지", "동화 스테이지",
+                                   "GAME OVER", "엔딩",          "점프",          "파티 설정"};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -166,8 +166,7 @@ void frmProjectStory::BuildGrid() {
     events_->On(txt, QEvent::FocusIn, [this, cell](QEvent* e) {
       auto reason = static_cast<QFocusEvent*>(e)->reason();
       // A window coming back to the front or a closed menu is no selection.
-      if (!focusByCode_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-        SelectCell(cell);
+      if (!focusByCode_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) SelectCell(cell);
       return false;
     });
     events_->OnDoubleClick(txt, [this] { txtScene_DblClick(); });
@@ -393,8 +392,8 @@ void frmProjectStory::SelectCell(std::int16_t cell) {
   SetMapOffsetX(static_cast<std::int16_t>(hscStoryMap->value()));
   if (redrawAll_) RefreshSceneCells();
   ShowSelectedScene();
-  fraScene->setTitle(Q("장면 [" + std::to_string(SelectedSceneX()) + " , " + std::to_string(SelectedSceneY()) +
-                       "]의 상세"));
+  fraScene->setTitle(
+      Q("장면 [" + std::to_string(SelectedSceneX()) + " , " + std::to_string(SelectedSceneY()) + "]의 상세"));
   SetChanged(wasChanged);
 }
 
@@ -555,7 +554,8 @@ void frmProjectStory::cmdRemove_Click() {
 }
 
 void frmProjectStory::cmdInit_Click() {
-  int answer = MsgBox("스토리의 모든 설정요소를 파기합니다. 괜찮겠습니까 ？", mb::YesNo | mb::DefaultButton2, "스토리 초기화");
+  int answer =
+      MsgBox("스토리의 모든 설정요소를 파기합니다. 괜찮겠습니까 ？", mb::YesNo | mb::DefaultButton2, "스토리 초기화");
   if (answer == mb::Yes) {
     WaitCursor wait(this);
     Story().Class_Initialize();

@@ -177,9 +177,10 @@ TEST_F(BattleSettings, TheStageAndTheEnemyTeamArePickedOrDropped) {
     const char* file;
     const char* stored;
   };
-  for (Case c : {Case{"a.b.stb", "a"}, Case{"abcdefghijklmnopqrstuvwxyzABCDEFGHIJ.stb", "abcdefghijklmnopqrstuvwxyzABCDEF"},
-                 Case{"가나다라마바사아자차카타파하가나다라마바.stb", "가나다라마바사아자차카타파하가나"},
-                 Case{"meadow.stb", "meadow"}}) {
+  for (Case c :
+       {Case{"a.b.stb", "a"}, Case{"abcdefghijklmnopqrstuvwxyzABCDEFGHIJ.stb", "abcdefghijklmnopqrstuvwxyzABCDEF"},
+        Case{"가나다라마바사아자차카타파하가나다라마바.stb", "가나다라마바사아자차카타파하가나"},
+        Case{"meadow.stb", "meadow"}}) {
     Unchange();
     PickFile("cmdBattleStage", c.file);
     EXPECT_EQ(Story().BattleStageFile(0, 2), c.stored);

@@ -193,7 +193,8 @@ TEST_F(CommonSettings, ClearingTheStoryAsksAndMarksTheProjectChangedEitherWay) {
   EXPECT_EQ(Text("txtStartX"), "0");
   EXPECT_EQ(Text("txtStartY"), "0");
   for (int x = 0; x < 32; ++x)
-    for (int y = 0; y < 9; ++y) EXPECT_EQ(Story().SceneType(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)), 0);
+    for (int y = 0; y < 9; ++y)
+      EXPECT_EQ(Story().SceneType(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)), 0);
   EXPECT_EQ(Text("txtScene_0"), "");
   EXPECT_EQ(Text("txtTitle"), "");
   EXPECT_EQ(C<QComboBox>("cmbType")->currentIndex(), 0);
@@ -253,7 +254,8 @@ TEST_F(CommonSettings, TheStoryCheckReportsTheFirstIncompleteSceneAndMovesToIt) 
   Open();
   for (const Case& c : cases) {
     Story().Class_Initialize();
-    for (auto [x, y] : c.incomplete) Story().SetSceneType(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 1);
+    for (auto [x, y] : c.incomplete)
+      Story().SetSceneType(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 1);
     dialogs.Clear();
     Unchange();
     page->cmdCheck_Click();

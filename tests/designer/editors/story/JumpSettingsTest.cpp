@@ -36,9 +36,9 @@ TEST_F(JumpSettings, AJumpSceneShowsItsConditionAndTarget) {
 
   QStringList values;
   for (int i = 0; i < C<QComboBox>("cmbValue")->count(); ++i) values << C<QComboBox>("cmbValue")->itemText(i);
-  EXPECT_EQ(values, QStringList({"(참조없음)", "파티의 평균 레벨", "파티의 종합 레벨", "파티의 최대 레벨",
-                                 "파티의 최소 레벨", "파티의 군자금 ", "파티의 생존자수 ", "리더의 레벨",
-                                 "램덤（0∼99）"}));
+  EXPECT_EQ(values,
+            QStringList({"(참조없음)", "파티의 평균 레벨", "파티의 종합 레벨", "파티의 최대 레벨", "파티의 최소 레벨",
+                         "파티의 군자금 ", "파티의 생존자수 ", "리더의 레벨", "램덤（0∼99）"}));
 
   Select(0, 2);
   Choose("cmbType", 7);
@@ -123,13 +123,16 @@ TEST_F(JumpSettings, GuideTextsOfTheJumpFrame) {
   Open();
   Select(5, 0);
   std::string value = GuideOver("lblValue");
-  EXPECT_EQ(value.rfind("●장면이동을 실행하는데 필요한 조건을 설정합니다. \r\n\r\n0.（참조없음）\r\n1.파티의 평균 레벨", 0), 0u);
+  EXPECT_EQ(
+      value.rfind("●장면이동을 실행하는데 필요한 조건을 설정합니다. \r\n\r\n0.（참조없음）\r\n1.파티의 평균 레벨", 0),
+      0u);
   EXPECT_NE(value.find("\r\n6.파티의 샐존자수\r\n7.리더의 레벨\r\n8.랜덤（0∼99）"), std::string::npos);
   EXPECT_EQ(GuideOver("cmdMax"),
             "●장면 이동을 실행하는데 필요한 수치의 범위를 정합니다. 여기서는 그 최대치를 입력해주세요.");
-  EXPECT_EQ(GuideOver("cmdKeyItem"),
-            "●장면 이동을 실행하기 위해 필요한 키 아이템을 설정합니다.\r\n●주인공 파티가 키 아이템을 입수하지 못했으면, "
-            "장면 이동은 실행할 수 없습니다.  ");
+  EXPECT_EQ(
+      GuideOver("cmdKeyItem"),
+      "●장면 이동을 실행하기 위해 필요한 키 아이템을 설정합니다.\r\n●주인공 파티가 키 아이템을 입수하지 못했으면, "
+      "장면 이동은 실행할 수 없습니다.  ");
   EXPECT_EQ(GuideOver("cmdPosX"),
             "●이동장소가 되는 장면의X좌표를 설정합니다.\r\n●수치에는, 스토리 표시영역상의 X좌표를 설정합시다. ");
 }

@@ -195,9 +195,10 @@ TEST_F(PartySettings, GuideTextsOfThePartyFrame) {
   EXPECT_EQ(GuideOver("optRole_1"),
             "●역할을\"통상 참가\"로 변경하고, 플레이어가 참가 불참의 결정이나 전투중의 조작이 가능하도록 합니다.");
   EXPECT_EQ(GuideOver("chkBeJoin"), "●파티에 참가하지 않은 유닛을 파티에 참가시킬 경우, 체크를  온으로 합니다.");
-  EXPECT_EQ(GuideOver("cmdTakeKeyItem"),
-            "●주인공 파티가 취득하게할 키 아이템을 선택합니다.\r\n＊키 아이템은，\"점프\"에 의한 장면이동을 실행할 때의 "
-            "조건으로 활용가능합니다.");
+  EXPECT_EQ(
+      GuideOver("cmdTakeKeyItem"),
+      "●주인공 파티가 취득하게할 키 아이템을 선택합니다.\r\n＊키 아이템은，\"점프\"에 의한 장면이동을 실행할 때의 "
+      "조건으로 활용가능합니다.");
   std::string member = GuideOver("lblMember");
   EXPECT_EQ(member.rfind("●변경하고싶은 파티 멤버의 유닛 번호를 선택합니다.\r\n\r\n＊처음에는", 0), 0u);
   EXPECT_EQ(member.substr(member.size() - 12), "주의하세");

@@ -39,9 +39,7 @@ class StoryTest : public DesignerTest {
     savedBeep_ = gv::frmProjectStory::SystemBeep;
     savedDrag_ = gv::frmProjectStory::StartSceneDrag;
     gv::frmProjectStory::SystemBeep = [this] { ++beeps; };
-    gv::frmProjectStory::StartSceneDrag = [this](QWidget*, std::int16_t x, std::int16_t y) {
-      drags.push_back({x, y});
-    };
+    gv::frmProjectStory::StartSceneDrag = [this](QWidget*, std::int16_t x, std::int16_t y) { drags.push_back({x, y}); };
     std::string folder = CopyFolder(std::string(GV_BIN_DIR) + "/Projects/DawnBlade", "Projects/DawnBlade");
     project = folder + "/DawnBlade.gvp";
   }
@@ -92,9 +90,7 @@ class StoryTest : public DesignerTest {
     QTest::mousePress(page->windowHandle(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(page->windowHandle(), Qt::LeftButton, {}, at);
   }
-  QPoint CellPoint(int cell, QPoint inside) {
-    return C("imgScene_" + std::to_string(cell))->mapTo(page, inside);
-  }
+  QPoint CellPoint(int cell, QPoint inside) { return C("imgScene_" + std::to_string(cell))->mapTo(page, inside); }
   // A double click on a control, as the window system reports it.
   void DoubleClick(QWidget* control) {
     QTest::mouseDClick(page->windowHandle(), Qt::LeftButton, {}, control->mapTo(page, control->rect().center()));
@@ -134,19 +130,18 @@ class StoryTest : public DesignerTest {
     PickFileBy([&] { Click(button); }, file, caption);
   }
   void PickFileBy(const std::function<void()>& open, const std::string& file, std::string* caption = nullptr) {
-    WithModal(open,
-              [&](QWidget* picker) {
-                if (caption) *caption = picker->windowTitle().toStdString();
-                if (file.empty()) {
-                  Control<QPushButton>(picker, "cmdCancel")->click();
-                  return;
-                }
-                auto* list = Control<QListWidget>(picker, "lstFile");
-                auto found = list->findItems(QString::fromStdString(file), Qt::MatchFixedString);
-                ASSERT_EQ(found.size(), 1) << file;
-                list->setCurrentItem(found[0]);
-                Control<QPushButton>(picker, "cmdOK")->click();
-              });
+    WithModal(open, [&](QWidget* picker) {
+      if (caption) *caption = picker->windowTitle().toStdString();
+      if (file.empty()) {
+        Control<QPushButton>(picker, "cmdCancel")->click();
+        return;
+      }
+      auto* list = Control<QListWidget>(picker, "lstFile");
+      auto found = list->findItems(QString::fromStdString(file), Qt::MatchFixedString);
+      ASSERT_EQ(found.size(), 1) << file;
+      list->setCurrentItem(found[0]);
+      Control<QPushButton>(picker, "cmdOK")->click();
+    });
   }
   // Drops on a control of the page as a drag would: the drag enters the
   // control, which makes it the drag's target, and is dropped there.

@@ -2,9 +2,9 @@
 // selecting and scrolling, the drawing of the cells, exchanging scenes by
 // dragging them, and the page's place among the main window's pages.
 #include <QFrame>
+#include <QGroupBox>
 #include <filesystem>
 #include <fstream>
-#include <QGroupBox>
 
 #include "StoryFixture.h"
 #include "support/Screens.h"
@@ -19,9 +19,7 @@ class StoryGrid : public StoryTest {
   std::string Caption(int cell) { return Text("txtScene_" + std::to_string(cell)); }
   std::string Tip(int cell) { return C<QLabel>("imgScene_" + std::to_string(cell))->toolTip().toStdString(); }
   bool HasPicture(int cell) { return !C<QLabel>("imgScene_" + std::to_string(cell))->pixmap().isNull(); }
-  bool Marked(int cell) {
-    return C<QFrame>("picScene_" + std::to_string(cell))->frameShape() == QFrame::Box;
-  }
+  bool Marked(int cell) { return C<QFrame>("picScene_" + std::to_string(cell))->frameShape() == QFrame::Box; }
 };
 
 }  // namespace

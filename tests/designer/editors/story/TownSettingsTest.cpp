@@ -150,9 +150,10 @@ TEST_F(TownSettings, GuideTextsOfTheTownFrame) {
   Open();
   Select(3, 0);
   EXPECT_EQ(GuideOver("cmdAdventureStage"), "●참조할 거리 스테이지를 선택합니다. ");
-  EXPECT_EQ(GuideOver("cmdBranch_3"),
-            "●시나리오 실행시에 ［출발］명령을 선택하면 표시되는 선택지의 명칭을 설정합니다.\r\n\r\n＊선택지를 설정하지 "
-            "않으면, 플레이어는 스토리를 앞으로 진행시킬 수 없으므로,  적어도 한 개의 선택지를 설정합시다.");
+  EXPECT_EQ(
+      GuideOver("cmdBranch_3"),
+      "●시나리오 실행시에 ［출발］명령을 선택하면 표시되는 선택지의 명칭을 설정합니다.\r\n\r\n＊선택지를 설정하지 "
+      "않으면, 플레이어는 스토리를 앞으로 진행시킬 수 없으므로,  적어도 한 개의 선택지를 설정합시다.");
   EXPECT_EQ(GuideOver("cmdLinkDirectionY_2"),
             "●시나리오 실행시에 ［출발］명령을 선택하면 나타나는 선택지의 이동장소 Y좌표를 설정합니다.");
 }
