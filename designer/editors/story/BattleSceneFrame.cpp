@@ -16,27 +16,22 @@ namespace gv {
 
 BattleSceneFrame::BattleSceneFrame(QWidget* panel, SceneEditor& editor, int type, const std::string& caption)
     : SceneFrame(panel, editor, type, caption) {
-  MakeLabel(this, "lblBattleStage", "참조할 스테이지  :", {8, 18, 136, 16});
-  txtBattleStage = MakeField(this, "txtBattleStage", {8, 34, 114, 20});
-  QPushButton* cmdBattleStage = MakeAskButton(this, "cmdBattleStage", {124, 34, 20, 20});
-  MakeLabel(this, "lblBonusMoney", "군자금 :", {8, 60, 48, 16});
-  txtBonusMoney = MakeField(this, "txtBonusMoney", {56, 58, 66, 20});
-  QPushButton* cmdBonusMoney = MakeAskButton(this, "cmdBonusMoney", {124, 58, 20, 20});
-  MakeLabel(this, "lblBonusExp", "경험치 :", {8, 84, 48, 16});
-  txtBonusExp = MakeField(this, "txtBonusExp", {56, 82, 66, 20});
-  QPushButton* cmdBonusExp = MakeAskButton(this, "cmdBonusExp", {124, 82, 20, 20});
-  MakeLabel(this, "lblEnemyTeam", "적팀 :", {8, 108, 48, 16});
-  txtEnemyTeam = MakeField(this, "txtEnemyTeam", {56, 106, 66, 20});
-  QPushButton* cmdEnemyTeam = MakeAskButton(this, "cmdEnemyTeam", {124, 106, 20, 20});
+  FieldControls stage = MakeFieldUnderLabel(this, {"BattleStage"}, "참조할 스테이지  :", {8, 16}, 138);
+  FieldControls money = MakeFieldLine(this, {"BonusMoney"}, "군자금 :", {8, 58}, 48, 66);
+  FieldControls exp = MakeFieldLine(this, {"BonusExp"}, "경험치 :", {8, 82}, 48, 66);
+  FieldControls team = MakeFieldLine(this, {"EnemyTeam"}, "적팀 :", {8, 106}, 48, 66);
+  txtBattleStage = stage.box;
+  txtBonusMoney = money.box;
+  txtBonusExp = exp.box;
+  txtEnemyTeam = team.box;
   chkLevelFixed = MakeCheck(this, "chkLevelFixed", "LV고정", {8, 130, 62, 20});
   txtEnemyLevel = MakeField(this, "txtEnemyLevel", {72, 130, 50, 20});
-  cmdEnemyLevel = MakeAskButton(this, "cmdEnemyLevel", {124, 130, 20, 20});
+  cmdEnemyLevel = MakeAskButton(this, "cmdEnemyLevel", {124, 130, 22, 20});
 
   QGroupBox* fraBattleNeeds = MakeFrame(this, "fraBattleNeeds", "승리조건의 설정", {148, 12, 118, 142});
   chkLeaderDead = MakeCheck(fraBattleNeeds, "chkLeaderDead", "중요 리더 타도", {4, 18, 112, 20});
-  MakeLabel(fraBattleNeeds, "lblLimitTime", "제한시간/0=무제한 :", {4, 42, 114, 16});
-  txtLimitTime = MakeField(fraBattleNeeds, "txtLimitTime", {4, 60, 84, 20});
-  QPushButton* cmdLimitTime = MakeAskButton(fraBattleNeeds, "cmdLimitTime", {90, 60, 20, 20});
+  FieldControls limit = MakeFieldUnderLabel(fraBattleNeeds, {"LimitTime"}, "제한시간/0=무제한 :", {4, 42}, 110);
+  txtLimitTime = limit.box;
   optTime[0] = MakeOption(fraBattleNeeds, "optTime_0", "견디면 된다", {4, 92, 112, 20});
   optTime[1] = MakeOption(fraBattleNeeds, "optTime_1", "시간내 적 타도", {4, 114, 112, 20});
 
@@ -44,9 +39,9 @@ BattleSceneFrame::BattleSceneFrame(QWidget* panel, SceneEditor& editor, int type
   fraStageMessage->setGeometry(4, 158, 262, 100);
 
   auto& s = editor_.Story();
-  editor_.WireFileField(cmdBattleStage, txtBattleStage, ResourceKind::BattleStage,
+  editor_.WireFileField(stage.ask, txtBattleStage, ResourceKind::BattleStage,
                         [this, &s](const std::string& t) { s.SetBattleStageFile(X(), Y(), t); });
-  editor_.WireFileField(cmdEnemyTeam, txtEnemyTeam, ResourceKind::Team,
+  editor_.WireFileField(team.ask, txtEnemyTeam, ResourceKind::Team,
                         [this, &s](const std::string& t) { s.SetBattleStageEnemyTeam(X(), Y(), t); });
   editor_.OnClick(chkLevelFixed, [this, &s] {
     s.SetBattleStageEnemyLevelFixed(X(), Y(), chkLevelFixed->isChecked() ? 1 : 0);
@@ -56,11 +51,11 @@ BattleSceneFrame::BattleSceneFrame(QWidget* panel, SceneEditor& editor, int type
   editor_.WireNumberField(
       cmdEnemyLevel, txtEnemyLevel, "고정 적팀 레벨의 지정 레벨", 1, 99, 1,
       [this, &s](std::int32_t v) { s.SetBattleStageEnemyTeamDesignateLevel(X(), Y(), CheckedByte(v)); });
-  editor_.WireNumberField(cmdBonusExp, txtBonusExp, "승리했을 때에 얻는 경험치", 0, 999, 0,
+  editor_.WireNumberField(exp.ask, txtBonusExp, "승리했을 때에 얻는 경험치", 0, 999, 0,
                           [this, &s](std::int32_t v) { s.SetBattleStageBonusExp(X(), Y(), v); });
-  editor_.WireNumberField(cmdBonusMoney, txtBonusMoney, "승리했을 때 얻을 수 있는 군자금", 0, 999999, 0,
+  editor_.WireNumberField(money.ask, txtBonusMoney, "승리했을 때 얻을 수 있는 군자금", 0, 999999, 0,
                           [this, &s](std::int32_t v) { s.SetBattleStageBonusMoney(X(), Y(), v); });
-  editor_.WireNumberField(cmdLimitTime, txtLimitTime, "제한 사이클 （1사이클=10페이즈 ）  ", 0, 99, 0,
+  editor_.WireNumberField(limit.ask, txtLimitTime, "제한 사이클 （1사이클=10페이즈 ）  ", 0, 99, 0,
                           [this, &s](std::int32_t v) {
                             s.SetBattleStageLimitTime(X(), Y(), CheckedByte(v));
                             ApplyTimeRule();

@@ -23,22 +23,16 @@ JumpSceneFrame::JumpSceneFrame(QWidget* panel, SceneEditor& editor, int type, co
   MakeLabel(this, "lblValue", "참조할 요소  :", {8, 20, 250, 16});
   cmbValue = MakeList(this, "cmbValue", {8, 38, 170, 20});
   for (const char* text : kValueTypes) cmbValue->addItem(QString::fromUtf8(text));
-  MakeLabel(this, "lblMin", "최소치 :", {8, 70, 56, 16});
-  txtMin = MakeField(this, "txtMin", {66, 68, 70, 20});
-  QPushButton* cmdMin = MakeAskButton(this, "cmdMin", {138, 68, 22, 20});
-  MakeLabel(this, "lblMax", "최대치 :", {8, 94, 56, 16});
-  txtMax = MakeField(this, "txtMax", {66, 92, 70, 20});
-  QPushButton* cmdMax = MakeAskButton(this, "cmdMax", {138, 92, 22, 20});
-  MakeLabel(this, "lblKeyItem", "필수 키 아이템 :", {8, 124, 250, 16});
-  txtKeyItem = MakeField(this, "txtKeyItem", {8, 142, 204, 20});
-  QPushButton* delKeyItem = MakeClearButton(this, "delKeyItem", {214, 142, 22, 20});
-  QPushButton* cmdKeyItem = MakeAskButton(this, "cmdKeyItem", {238, 142, 22, 20});
-  MakeLabel(this, "lblPosX", "좌표X :", {8, 178, 56, 16});
-  txtPosX = MakeField(this, "txtPosX", {66, 176, 70, 20});
-  QPushButton* cmdPosX = MakeAskButton(this, "cmdPosX", {138, 176, 22, 20});
-  MakeLabel(this, "lblPosY", "좌표Y :", {8, 202, 56, 16});
-  txtPosY = MakeField(this, "txtPosY", {66, 200, 70, 20});
-  QPushButton* cmdPosY = MakeAskButton(this, "cmdPosY", {138, 200, 22, 20});
+  FieldControls min = MakeFieldLine(this, {"Min"}, "최소치 :", {8, 68}, 58, 70);
+  FieldControls max = MakeFieldLine(this, {"Max"}, "최대치 :", {8, 92}, 58, 70);
+  FieldControls key = MakeFieldUnderLabel(this, {"KeyItem", -1, true}, "필수 키 아이템 :", {8, 124}, 252);
+  FieldControls posX = MakeFieldLine(this, {"PosX"}, "좌표X :", {8, 176}, 58, 70);
+  FieldControls posY = MakeFieldLine(this, {"PosY"}, "좌표Y :", {8, 200}, 58, 70);
+  txtMin = min.box;
+  txtMax = max.box;
+  txtKeyItem = key.box;
+  txtPosX = posX.box;
+  txtPosY = posY.box;
 
   auto& s = editor_.Story();
   QObject::connect(cmbValue, &QComboBox::activated, this, [this, &s](int index) {
@@ -47,17 +41,17 @@ JumpSceneFrame::JumpSceneFrame(QWidget* panel, SceneEditor& editor, int type, co
       editor_.Changing();
     });
   });
-  editor_.WireNumberField(cmdMin, txtMin, "유효한 최소수치", 0, 9999, 0,
+  editor_.WireNumberField(min.ask, txtMin, "유효한 최소수치", 0, 9999, 0,
                           [this, &s](std::int32_t v) { s.SetGotoMin(X(), Y(), CheckedInt16(v)); });
-  editor_.WireNumberField(cmdMax, txtMax, "유효한 최대수치", 0, 9999, 0,
+  editor_.WireNumberField(max.ask, txtMax, "유효한 최대수치", 0, 9999, 0,
                           [this, &s](std::int32_t v) { s.SetGotoMax(X(), Y(), CheckedInt16(v)); });
-  editor_.WireNumberField(cmdPosX, txtPosX, "이동장소의 좌표X", 0, 31, 0,
+  editor_.WireNumberField(posX.ask, txtPosX, "이동장소의 좌표X", 0, 31, 0,
                           [this, &s](std::int32_t v) { s.SetGotoPositionX(X(), Y(), CheckedByte(v)); });
-  editor_.WireNumberField(cmdPosY, txtPosY, "이동장소의 좌표Y", 0, 8, 0,
+  editor_.WireNumberField(posY.ask, txtPosY, "이동장소의 좌표Y", 0, 8, 0,
                           [this, &s](std::int32_t v) { s.SetGotoPositionY(X(), Y(), CheckedByte(v)); });
   auto storeKeyItem = [this, &s](const std::string& t) { s.SetGotoKeyItem(X(), Y(), t); };
-  editor_.WireFileField(cmdKeyItem, txtKeyItem, ResourceKind::KeyItem, storeKeyItem);
-  editor_.WireClearButton(delKeyItem, txtKeyItem, storeKeyItem);
+  editor_.WireFileField(key.ask, txtKeyItem, ResourceKind::KeyItem, storeKeyItem);
+  editor_.WireClearButton(key.clear, txtKeyItem, storeKeyItem);
 }
 
 void JumpSceneFrame::Fill() {

@@ -27,13 +27,10 @@ PartySceneFrame::PartySceneFrame(QWidget* panel, SceneEditor& editor, int type, 
         MakeOption(this, Indexed("optRole", i), kRoles[i], {8 + (i % 2) * 126, 68 + (i / 2) * 22, 122, 20});
   chkBeJoin = MakeCheck(this, "chkBeJoin", "파티에 참가", {8, 116, 122, 20});
   chkBeNotJoin = MakeCheck(this, "chkBeNotJoin", "파티를 이탈", {134, 116, 122, 20});
-  MakeLabel(this, "lblLevelUp", "LV상승 :", {8, 150, 56, 16});
-  txtLevelUp = MakeField(this, "txtLevelUp", {66, 148, 70, 20});
-  QPushButton* cmdLevelUp = MakeAskButton(this, "cmdLevelUp", {138, 148, 22, 20});
-  MakeLabel(this, "lblTakeKeyItem", "취득 키 아이템 :", {8, 184, 250, 16});
-  txtTakeKeyItem = MakeField(this, "txtTakeKeyItem", {8, 202, 204, 20});
-  QPushButton* delTakeKeyItem = MakeClearButton(this, "delTakeKeyItem", {214, 202, 22, 20});
-  QPushButton* cmdTakeKeyItem = MakeAskButton(this, "cmdTakeKeyItem", {238, 202, 22, 20});
+  FieldControls level = MakeFieldLine(this, {"LevelUp"}, "LV상승 :", {8, 148}, 58, 70);
+  FieldControls key = MakeFieldUnderLabel(this, {"TakeKeyItem", -1, true}, "취득 키 아이템 :", {8, 184}, 252);
+  txtLevelUp = level.box;
+  txtTakeKeyItem = key.box;
 
   // Choosing whom to show is no edit: the project is not marked changed.
   QObject::connect(cmbMember, &QComboBox::activated, this, [this](int index) {
@@ -43,11 +40,11 @@ PartySceneFrame::PartySceneFrame(QWidget* panel, SceneEditor& editor, int type, 
   editor_.OnClick(chkBeJoin, [this] { chkJoin_Click(true); });
   editor_.OnClick(chkBeNotJoin, [this] { chkJoin_Click(false); });
   auto& s = editor_.Story();
-  editor_.WireNumberField(cmdLevelUp, txtLevelUp, "상승하는 레벨 ", 0, 99, 0,
+  editor_.WireNumberField(level.ask, txtLevelUp, "상승하는 레벨 ", 0, 99, 0,
                           [this, &s](std::int32_t v) { s.SetMemberLevelUp(X(), Y(), Member(), CheckedByte(v)); });
   auto storeKeyItem = [this, &s](const std::string& t) { s.SetTakeKeyItem(X(), Y(), t); };
-  editor_.WireFileField(cmdTakeKeyItem, txtTakeKeyItem, ResourceKind::KeyItem, storeKeyItem);
-  editor_.WireClearButton(delTakeKeyItem, txtTakeKeyItem, storeKeyItem);
+  editor_.WireFileField(key.ask, txtTakeKeyItem, ResourceKind::KeyItem, storeKeyItem);
+  editor_.WireClearButton(key.clear, txtTakeKeyItem, storeKeyItem);
 }
 
 std::int16_t PartySceneFrame::Member() const {

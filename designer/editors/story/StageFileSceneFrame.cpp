@@ -12,10 +12,9 @@ StageFileSceneFrame::StageFileSceneFrame(QWidget* panel, SceneEditor& editor, in
     : SceneFrame(panel, editor, type, caption), movie_(type == 4) {
   const std::string name = movie_ ? "MovieStage" : "PicStage";
   const ResourceKind kind = movie_ ? ResourceKind::Movie : ResourceKind::PictureStage;
-  MakeLabel(this, "lbl" + name, "참조할 스테이지  :", {8, 20, 250, 16});
-  txtStage = MakeField(this, "txt" + name, {8, 38, 228, 20});
-  QPushButton* ask = MakeAskButton(this, "cmd" + name, {238, 38, 22, 20});
-  editor_.WireFileField(ask, txtStage, kind, [this](const std::string& t) { SetTitle(t); });
+  FieldControls stage = MakeFieldUnderLabel(this, {name}, "참조할 스테이지  :", {8, 20}, 252);
+  txtStage = stage.box;
+  editor_.WireFileField(stage.ask, txtStage, kind, [this](const std::string& t) { SetTitle(t); });
 }
 
 std::string StageFileSceneFrame::Title() const {

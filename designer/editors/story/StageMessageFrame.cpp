@@ -27,24 +27,19 @@ StageMessageFrame::StageMessageFrame(QWidget* parent, SceneEditor& editor)
   QPushButton* cmdNextMessage = MakeButton(pfrPager, "cmdNextMessage", "↓", {3, 51, 22, 20});
   cmdNextMessage->setToolTip(QString::fromUtf8("다음 페이지로 나아간다"));
 
-  MakeLabel(this, "lblUnitNumber", "유닛 :", {40, 20, 34, 16});
-  txtUnitNumber = MakeField(this, "txtUnitNumber", {74, 18, 30, 20});
-  QPushButton* cmdUnitNumber = MakeAskButton(this, "cmdUnitNumber", {106, 18, 20, 20});
-  MakeLabel(this, "lblVoice", "음성 :", {130, 20, 34, 16});
-  txtVoice = MakeField(this, "txtVoice", {164, 18, 46, 20});
-  QPushButton* delVoice = MakeClearButton(this, "delVoice", {211, 18, 20, 20});
-  QPushButton* cmdVoice = MakeAskButton(this, "cmdVoice", {232, 18, 20, 20});
-  MakeLabel(this, "lblMessage", "대사 :", {40, 44, 34, 16});
-  txtMessage = MakeField(this, "txtMessage", {74, 42, 136, 20});
-  QPushButton* delMessage = MakeClearButton(this, "delMessage", {211, 42, 20, 20});
-  QPushButton* cmdMessage = MakeAskButton(this, "cmdMessage", {232, 42, 20, 20});
+  FieldControls unit = MakeFieldLine(this, {"UnitNumber"}, "유닛 :", {40, 18}, 34, 30);
+  FieldControls voice = MakeFieldLine(this, {"Voice", -1, true}, "음성 :", {130, 18}, 34, 46);
+  FieldControls message = MakeFieldLine(this, {"Message", -1, true}, "대사 :", {40, 42}, 34, 136);
+  txtUnitNumber = unit.box;
+  txtVoice = voice.box;
+  txtMessage = message.box;
   chkIsEnemy = MakeCheck(this, "chkIsEnemy", "적팀", {74, 68, 60, 20});
   chkNoImage = MakeCheck(this, "chkNoImage", "그림 없음", {140, 68, 100, 20});
 
   auto& s = editor_.Story();
   editor_.OnClick(cmdBackMessage, [this] { ShowStageMessage(static_cast<std::int16_t>(page_ - 1)); });
   editor_.OnClick(cmdNextMessage, [this] { ShowStageMessage(static_cast<std::int16_t>(page_ + 1)); });
-  editor_.WireNumberField(cmdUnitNumber, txtUnitNumber, "대사를 말하는 유닛", 1, 16, 0,
+  editor_.WireNumberField(unit.ask, txtUnitNumber, "대사를 말하는 유닛", 1, 16, 0,
                           [this, &s](std::int32_t v) { s.SetBSMessageUnitNumber(X(), Y(), page_, CheckedByte(v)); });
   editor_.OnClick(chkIsEnemy, [this, &s] {
     s.SetBSMessageIsEnemy(X(), Y(), page_, chkIsEnemy->isChecked() ? 1 : 0);
@@ -55,11 +50,11 @@ StageMessageFrame::StageMessageFrame(QWidget* parent, SceneEditor& editor)
     editor_.Changing();
   });
   auto storeText = [this, &s](const std::string& t) { s.SetBSMessageText(X(), Y(), page_, t); };
-  editor_.WireTextField(cmdMessage, txtMessage, "대사의 입력 ", 24, true, storeText);
-  editor_.WireClearButton(delMessage, txtMessage, storeText);
+  editor_.WireTextField(message.ask, txtMessage, "대사의 입력 ", 24, true, storeText);
+  editor_.WireClearButton(message.clear, txtMessage, storeText);
   auto storeVoice = [this, &s](const std::string& t) { s.SetBSMessageVoice(X(), Y(), page_, t); };
-  editor_.WireFileField(cmdVoice, txtVoice, ResourceKind::Sound, storeVoice);
-  editor_.WireClearButton(delVoice, txtVoice, storeVoice);
+  editor_.WireFileField(voice.ask, txtVoice, ResourceKind::Sound, storeVoice);
+  editor_.WireClearButton(voice.clear, txtVoice, storeVoice);
 }
 
 std::int16_t StageMessageFrame::X() const { return editor_.SelectedSceneX(); }

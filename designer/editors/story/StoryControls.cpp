@@ -20,6 +20,28 @@ T* Placed(T* control, const std::string& name, QRect place) {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+constexpr int kButtonWidth = 22;
+constexpr int kRowHeight = 20;
+constexpr int kGap = 2;
+
+std::string NameOf(const std::string& prefix, const FieldName& field) {
+  std::string name = prefix + field.name;
+  return field.index >= 0 ? Indexed(name, field.index) : name;
+}
+
+// The box from `at`, `boxWidth` wide, and its buttons after it.
+FieldControls MakeBoxAndButtons(QWidget* parent, const FieldName& field, QPoint at, int boxWidth) {
+  FieldControls c;
+  c.box = MakeField(parent, NameOf("txt", field), {at.x(), at.y(), boxWidth, kRowHeight});
+  int x = at.x() + boxWidth + kGap;
+  if (field.clearable) {
+    c.clear = MakeClearButton(parent, NameOf("del", field), {x, at.y(), kButtonWidth, kRowHeight});
+    x += kButtonWidth + kGap;
+  }
+  c.ask = MakeAskButton(parent, NameOf("cmd", field), {x, at.y(), kButtonWidth, kRowHeight});
+  return c;
+}
+
 }  // namespace
 
 std::string Indexed(const std::string& name, int index) { return name + "_" + std::to_string(index); }
@@ -64,6 +86,21 @@ QComboBox* MakeList(QWidget* parent, const std::string& name, QRect place) {
 
 QGroupBox* MakeFrame(QWidget* parent, const std::string& name, const std::string& caption, QRect place) {
   return Placed(new QGroupBox(Q(caption), parent), name, place);
+}
+
+FieldControls MakeFieldLine(QWidget* parent, const FieldName& field, const std::string& caption, QPoint at,
+                            int labelWidth, int boxWidth) {
+  FieldControls c = MakeBoxAndButtons(parent, field, {at.x() + labelWidth, at.y()}, boxWidth);
+  c.label = MakeLabel(parent, NameOf("lbl", field), caption, {at.x(), at.y() + 2, labelWidth, 16});
+  return c;
+}
+
+FieldControls MakeFieldUnderLabel(QWidget* parent, const FieldName& field, const std::string& caption, QPoint at,
+                                  int width) {
+  int buttons = (field.clearable ? 2 : 1) * (kButtonWidth + kGap);
+  FieldControls c = MakeBoxAndButtons(parent, field, {at.x(), at.y() + 18}, width - buttons);
+  c.label = MakeLabel(parent, NameOf("lbl", field), caption, {at.x(), at.y(), width, 16});
+  return c;
 }
 
 }  // namespace gv

@@ -32,4 +32,28 @@ QRadioButton* MakeOption(QWidget* parent, const std::string& name, const std::st
 QComboBox* MakeList(QWidget* parent, const std::string& name, QRect place);
 QGroupBox* MakeFrame(QWidget* parent, const std::string& name, const std::string& caption, QRect place);
 
+// A field's controls: its label lbl<Name>, its text box txt<Name>, its "…"
+// button cmd<Name> and, when the field can be emptied, its "x" button
+// del<Name> between them. An index >= 0 makes them members of control
+// arrays ("txtBranch_2").
+struct FieldControls {
+  QLabel* label = nullptr;
+  QLineEdit* box = nullptr;
+  QPushButton* ask = nullptr;
+  QPushButton* clear = nullptr;
+};
+struct FieldName {
+  std::string name;
+  int index = -1;
+  bool clearable = false;
+};
+// All on one line from `at`: the label `labelWidth` wide, the box `boxWidth`
+// wide, then the buttons.
+FieldControls MakeFieldLine(QWidget* parent, const FieldName& field, const std::string& caption, QPoint at,
+                            int labelWidth, int boxWidth);
+// The label on its own line at `at`; the box and its buttons below it,
+// `width` wide in all.
+FieldControls MakeFieldUnderLabel(QWidget* parent, const FieldName& field, const std::string& caption, QPoint at,
+                                  int width);
+
 }  // namespace gv

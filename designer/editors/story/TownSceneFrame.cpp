@@ -19,30 +19,28 @@ const char* const kBranchLabels[] = {"", "선택지１ :", "선택지２ :", "�
 TownSceneFrame::TownSceneFrame(QWidget* panel, SceneEditor& editor, int type, const std::string& caption)
     : SceneFrame(panel, editor, type, caption) {
   auto& s = editor_.Story();
-  MakeLabel(this, "lblAdventureStage", "참조할 스테이지  :", {8, 20, 250, 16});
-  txtAdventureStage = MakeField(this, "txtAdventureStage", {8, 38, 228, 20});
-  QPushButton* cmdAdventureStage = MakeAskButton(this, "cmdAdventureStage", {238, 38, 22, 20});
-  editor_.WireFileField(cmdAdventureStage, txtAdventureStage, ResourceKind::TownStage,
+  FieldControls stage = MakeFieldUnderLabel(this, {"AdventureStage"}, "참조할 스테이지  :", {8, 20}, 252);
+  txtAdventureStage = stage.box;
+  editor_.WireFileField(stage.ask, txtAdventureStage, ResourceKind::TownStage,
                         [this, &s](const std::string& t) { s.SetAdventureStageFile(X(), Y(), t); });
 
   for (int i = 1; i <= 4; ++i) {
     const std::size_t n = static_cast<std::size_t>(i);
     const int top = 66 + (i - 1) * 48;
-    MakeLabel(this, Indexed("lblBranch", i), kBranchLabels[i], {8, top + 2, 64, 16});
-    txtBranch[n] = MakeField(this, Indexed("txtBranch", i), {72, top, 140, 20});
-    QPushButton* delBranch = MakeClearButton(this, Indexed("delBranch", i), {214, top, 22, 20});
-    QPushButton* cmdBranch = MakeAskButton(this, Indexed("cmdBranch", i), {238, top, 22, 20});
-    const int linkTop = top + 22;
-    lblLinkDirectionX[n] = MakeLabel(this, Indexed("lblLinkDirectionX", i), "좌표X :", {28, linkTop + 2, 44, 16});
-    txtLinkDirectionX[n] = MakeField(this, Indexed("txtLinkDirectionX", i), {72, linkTop, 40, 20});
-    cmdLinkDirectionX[n] = MakeAskButton(this, Indexed("cmdLinkDirectionX", i), {114, linkTop, 22, 20});
-    lblLinkDirectionY[n] = MakeLabel(this, Indexed("lblLinkDirectionY", i), "좌표Y :", {148, linkTop + 2, 44, 16});
-    txtLinkDirectionY[n] = MakeField(this, Indexed("txtLinkDirectionY", i), {192, linkTop, 40, 20});
-    cmdLinkDirectionY[n] = MakeAskButton(this, Indexed("cmdLinkDirectionY", i), {238, linkTop, 22, 20});
+    FieldControls branch = MakeFieldLine(this, {"Branch", i, true}, kBranchLabels[i], {8, top}, 64, 140);
+    FieldControls linkX = MakeFieldLine(this, {"LinkDirectionX", i}, "좌표X :", {28, top + 22}, 44, 40);
+    FieldControls linkY = MakeFieldLine(this, {"LinkDirectionY", i}, "좌표Y :", {148, top + 22}, 44, 44);
+    txtBranch[n] = branch.box;
+    lblLinkDirectionX[n] = linkX.label;
+    txtLinkDirectionX[n] = linkX.box;
+    cmdLinkDirectionX[n] = linkX.ask;
+    lblLinkDirectionY[n] = linkY.label;
+    txtLinkDirectionY[n] = linkY.box;
+    cmdLinkDirectionY[n] = linkY.ask;
 
     auto store = [this, i](const std::string& t) { SetBranch(i, t); };
-    editor_.WireTextField(cmdBranch, txtBranch[n], "선택지 문자열의 입력", 12, false, store);
-    editor_.WireClearButton(delBranch, txtBranch[n], store);
+    editor_.WireTextField(branch.ask, txtBranch[n], "선택지 문자열의 입력", 12, false, store);
+    editor_.WireClearButton(branch.clear, txtBranch[n], store);
     QObject::connect(txtBranch[n], &QLineEdit::textChanged, this, [this, i] { txtBranch_Change(i); });
     editor_.WireNumberField(cmdLinkDirectionX[n], txtLinkDirectionX[n], "이동장소의 X좌표", 0, 31, 0,
                             [this, &s, i](std::int32_t v) {

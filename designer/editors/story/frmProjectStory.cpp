@@ -92,14 +92,8 @@ frmProjectStory::frmProjectStory(frmShell& owner) : QWidget(&owner), shell_(owne
   setFont(DesignerFont());
   mnuFileSave_ = shell_.findChild<QAction*>("mnuFileSave");
   events_ = std::make_unique<FieldEvents>([this](const std::function<void()>& h) { Run(h); });
-  try {
-    Form_Load();
-  } catch (const RunError& e) {
-    // The page stays loaded with what was set up so far.
-    MsgBox(ToFullWidth(e.Description()) + ":" + std::to_string(e.Number()));
-  } catch (const std::exception& e) {
-    MsgBox(ToFullWidth(e.what()));
-  }
+  // A set-up that fails is reported; the page stays loaded with what was set up so far.
+  Run([this] { Form_Load(); });
 }
 
 frmProjectStory::~frmProjectStory() = default;
@@ -205,20 +199,18 @@ void frmProjectStory::BuildGrid() {
 
 void frmProjectStory::BuildCommonSettings() {
   fraStartUp = MakeFrame(this, "fraStartUp", "시작 위치", {414, 42, 144, 74});
-  MakeLabel(fraStartUp, "lblStartX", "X :", {10, 24, 24, 16});
-  txtStartX = MakeField(fraStartUp, "txtStartX", {36, 22, 60, 20});
-  QPushButton* cmdStartX = MakeAskButton(fraStartUp, "cmdStartX", {98, 22, 22, 20});
-  MakeLabel(fraStartUp, "lblStartY", "Y :", {10, 48, 24, 16});
-  txtStartY = MakeField(fraStartUp, "txtStartY", {36, 46, 60, 20});
-  QPushButton* cmdStartY = MakeAskButton(fraStartUp, "cmdStartY", {98, 46, 22, 20});
+  FieldControls startX = MakeFieldLine(fraStartUp, {"StartX"}, "X :", {10, 22}, 26, 60);
+  FieldControls startY = MakeFieldLine(fraStartUp, {"StartY"}, "Y :", {10, 46}, 26, 60);
+  txtStartX = startX.box;
+  txtStartY = startY.box;
   QPushButton* cmdInit = MakeButton(this, "cmdInit", "모두삭제(&I)…", {414, 122, 144, 24});
   QPushButton* cmdCheck = MakeButton(this, "cmdCheck", "확인(&K)", {414, 150, 144, 24});
   txtStartX->setText(QString::number(Story().StartUpPositionX()));
   txtStartY->setText(QString::number(Story().StartUpPositionY()));
 
-  WireNumberField(cmdStartX, txtStartX, "시작 위치의 X좌표", 0, 31, 0,
+  WireNumberField(startX.ask, txtStartX, "시작 위치의 X좌표", 0, 31, 0,
                   [this](std::int32_t v) { Story().SetStartUpPositionX(static_cast<std::int16_t>(v)); });
-  WireNumberField(cmdStartY, txtStartY, "시작 위치의 Y좌표", 0, 8, 0,
+  WireNumberField(startY.ask, txtStartY, "시작 위치의 Y좌표", 0, 8, 0,
                   [this](std::int32_t v) { Story().SetStartUpPositionY(static_cast<std::int16_t>(v)); });
   events_->OnDrop(fraStartUp, [this](const QMimeData* data) { fraStartUp_DragDrop(data); });
   OnClick(cmdInit, [this] { cmdInit_Click(); });
@@ -230,9 +222,8 @@ void frmProjectStory::BuildDetailPanel() {
   MakeLabel(fraScene, "lblTypeTitle", "장면의 종류  :", {8, 18, 108, 16});
   cmbType = MakeList(fraScene, "cmbType", {8, 36, 108, 20});
   for (const char* text : kSceneTypes) cmbType->addItem(QString::fromUtf8(text));
-  MakeLabel(fraScene, "lblTitle", "타이틀 :", {8, 64, 108, 16});
-  txtTitle = MakeField(fraScene, "txtTitle", {8, 82, 84, 20});
-  QPushButton* cmdTitle = MakeAskButton(fraScene, "cmdTitle", {94, 82, 22, 20});
+  FieldControls title = MakeFieldUnderLabel(fraScene, {"Title"}, "타이틀 :", {8, 64}, 108);
+  txtTitle = title.box;
   MakeLabel(fraScene, "lblSymbol", "심벌 :", {8, 110, 108, 16});
   picSymbol = new QLabel(fraScene);
   picSymbol->setObjectName("picSymbol");
@@ -246,7 +237,7 @@ void frmProjectStory::BuildDetailPanel() {
   QPushButton* cmdRemove = MakeButton(fraScene, "cmdRemove", "장면 초기화(&R)", {8, 212, 108, 24});
 
   connect(cmbType, &QComboBox::activated, this, [this](int index) { Run([this, index] { cmbType_Click(index); }); });
-  AskButton(cmdTitle, txtTitle, [this] { cmdTitle_Click(); });
+  AskButton(title.ask, txtTitle, [this] { cmdTitle_Click(); });
   AskButton(cmdSymbol, picSymbol, [this] { cmdSymbol_Click(); });
   events_->OnDrop(picSymbol, [this](const QMimeData* data) { picSymbol_DragDrop(data); });
   OnClick(delSymbol, [this] { delSymbol_Click(); });

@@ -1,8 +1,6 @@
 // The settings of a battle scene and its pre-battle message pages.
 #include <QCheckBox>
 #include <QRadioButton>
-#include <filesystem>
-#include <fstream>
 
 #include "StoryFixture.h"
 #include "support/Screens.h"
@@ -23,7 +21,6 @@ class BattleSettings : public StoryTest {
   }
   bool Checked(const std::string& name) { return C<QAbstractButton>(name)->isChecked(); }
   bool Enabled(const std::string& name) { return C(name)->isEnabled(); }
-  void Touch(const std::string& file) { std::ofstream(Folder() + "/" + file) << "x"; }
   std::string Page() { return C<QLabel>("lblMessagePage")->text().toStdString(); }
 };
 
@@ -144,15 +141,11 @@ TEST_F(BattleSettings, NumberFieldsAskWithinTheirBoundsAndStoreTheAnswer) {
   C<QAbstractButton>("chkLevelFixed")->click();
   for (const Case& c : cases) {
     Field(c.field)->setText("abc");
-    NumberPrompt cancelled = AskNumberBy(c.button, std::nullopt);
-    EXPECT_EQ(cancelled.title, c.title);
-    EXPECT_EQ(cancelled.min, c.min) << c.button;
-    EXPECT_EQ(cancelled.max, c.max) << c.button;
-    EXPECT_EQ(cancelled.start, c.start) << c.button;
+    const NumberPrompt expected{c.title, c.start, c.min, c.max};
+    EXPECT_EQ(AskNumberBy(c.button, std::nullopt), expected);
     EXPECT_EQ(c.stored(Story()), std::stoi(c.start)) << c.button;
     Unchange();
-    NumberPrompt answered = AskNumberBy(c.button, c.answer);
-    EXPECT_EQ(answered.start, c.start) << c.button;
+    EXPECT_EQ(AskNumberBy(c.button, c.answer), expected);
     EXPECT_EQ(c.stored(Story()), c.answer) << c.button;
     EXPECT_EQ(Text(c.field), std::to_string(c.answer));
     EXPECT_TRUE(Changed());
@@ -161,48 +154,6 @@ TEST_F(BattleSettings, NumberFieldsAskWithinTheirBoundsAndStoreTheAnswer) {
               [](QWidget* dialog) { Control<QPushButton>(dialog, "cmdCancel")->click(); });
     EXPECT_EQ(c.stored(Story()), c.answer);
   }
-}
-
-TEST_F(BattleSettings, TheStageAndTheEnemyTeamArePickedOrDropped) {
-  NewBattle();
-  Touch("a.b.stb");
-  Touch("abcdefghijklmnopqrstuvwxyzABCDEFGHIJ.stb");
-  Touch("가나다라마바사아자차카타파하가나다라마바.stb");
-  std::string caption;
-  PickFile("cmdBattleStage", "", &caption);
-  EXPECT_EQ(caption, "전투 스테이지 (*.stb)의 선택");
-  EXPECT_FALSE(Changed());
-  EXPECT_EQ(Story().BattleStageFile(0, 2), "");
-  struct Case {
-    const char* file;
-    const char* stored;
-  };
-  for (Case c :
-       {Case{"a.b.stb", "a"}, Case{"abcdefghijklmnopqrstuvwxyzABCDEFGHIJ.stb", "abcdefghijklmnopqrstuvwxyzABCDEF"},
-        Case{"가나다라마바사아자차카타파하가나다라마바.stb", "가나다라마바사아자차카타파하가나"},
-        Case{"meadow.stb", "meadow"}}) {
-    Unchange();
-    PickFile("cmdBattleStage", c.file);
-    EXPECT_EQ(Story().BattleStageFile(0, 2), c.stored);
-    EXPECT_EQ(Text("txtBattleStage"), c.stored);
-    EXPECT_TRUE(Changed());
-  }
-  PickFile("cmdEnemyTeam", "goblins.atm", &caption);
-  EXPECT_EQ(caption, "적 팀 (*.atm)의 선택");
-  EXPECT_EQ(Story().BattleStageEnemyTeam(0, 2), "goblins");
-
-  DropListFile("txtBattleStage", "Castle.STB");
-  EXPECT_EQ(Story().BattleStageFile(0, 2), "Castle");
-  EXPECT_EQ(Text("txtBattleStage"), "Castle");
-  Unchange();
-  DropListFile("txtBattleStage", "castle.sta");
-  EXPECT_EQ(beeps, 1);
-  EXPECT_EQ(Story().BattleStageFile(0, 2), "Castle");
-  EXPECT_TRUE(Changed());
-  DropListFile("txtEnemyTeam", "ORCS.ATM");
-  EXPECT_EQ(Story().BattleStageEnemyTeam(0, 2), "ORCS");
-  DropListFile("txtEnemyTeam", "orcs.unt");
-  EXPECT_EQ(beeps, 2);
 }
 
 TEST_F(BattleSettings, ThePagerStepsThroughFourPagesWithoutMarkingTheProject) {
@@ -244,11 +195,7 @@ TEST_F(BattleSettings, AMessagePageTakesItsUnitTextAndVoice) {
   NewBattle();
   Click("cmdNextMessage");
   Field("txtUnitNumber")->clear();
-  NumberPrompt unit = AskNumberBy("cmdUnitNumber", 16);
-  EXPECT_EQ(unit.title, "대사를 말하는 유닛");
-  EXPECT_EQ(unit.start, "0");
-  EXPECT_EQ(unit.min, 1);
-  EXPECT_EQ(unit.max, 16);
+  EXPECT_EQ(AskNumberBy("cmdUnitNumber", 16), (NumberPrompt{"대사를 말하는 유닛", "0", 1, 16}));
   EXPECT_EQ(Story().BSMessageUnitNumber(0, 2, 2), 16);
   EXPECT_EQ(Story().BSMessageUnitNumber(0, 2, 1), 1);
 
@@ -266,21 +213,16 @@ TEST_F(BattleSettings, AMessagePageTakesItsUnitTextAndVoice) {
   EXPECT_EQ(Story().BSMessageText(0, 2, 2), "");
   EXPECT_EQ(Text("txtMessage"), "");
 
-  std::string caption;
-  PickFile("cmdVoice", "bell.sde", &caption);
-  EXPECT_EQ(caption, "사운드 (*.sde)의 선택");
-  EXPECT_EQ(Story().BSMessageVoice(0, 2, 2), "bell");
+  // The voice goes to the page shown.
+  PickFile("cmdVoice", "bell.sde");
   DropListFile("txtVoice", "WIN.SDE");
   EXPECT_EQ(Story().BSMessageVoice(0, 2, 2), "WIN");
-  DropListFile("txtVoice", "battle.mus");
-  EXPECT_EQ(beeps, 1);
-  EXPECT_EQ(Story().BSMessageVoice(0, 2, 2), "WIN");
-  Unchange();
+  EXPECT_EQ(Story().BSMessageVoice(0, 2, 1), "");
+  Click("cmdBackMessage");
+  EXPECT_EQ(Text("txtVoice"), "");
+  Click("cmdNextMessage");
   Click("delVoice");
   EXPECT_EQ(Story().BSMessageVoice(0, 2, 2), "");
-  EXPECT_EQ(Text("txtVoice"), "");
-  EXPECT_TRUE(Changed());
-  EXPECT_EQ(Story().BSMessageVoice(0, 2, 1), "");
 }
 
 TEST_F(BattleSettings, GuideTextsOfTheBattleFrame) {

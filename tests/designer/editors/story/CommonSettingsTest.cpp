@@ -202,14 +202,8 @@ TEST_F(CommonSettings, ClearingTheStoryAsksAndMarksTheProjectChangedEitherWay) {
 
 TEST_F(CommonSettings, TheStartUpSceneIsAskedOrDraggedOntoItsFrame) {
   Open();
-  NumberPrompt x = AskNumberBy("cmdStartX", 12);
-  EXPECT_EQ(x.title, "시작 위치의 X좌표");
-  EXPECT_EQ(x.start, "0");
-  EXPECT_EQ(x.min, 0);
-  EXPECT_EQ(x.max, 31);
-  NumberPrompt y = AskNumberBy("cmdStartY", 7);
-  EXPECT_EQ(y.title, "시작 위치의 Y좌표");
-  EXPECT_EQ(y.max, 8);
+  EXPECT_EQ(AskNumberBy("cmdStartX", 12), (NumberPrompt{"시작 위치의 X좌표", "0", 0, 31}));
+  EXPECT_EQ(AskNumberBy("cmdStartY", 7), (NumberPrompt{"시작 위치의 Y좌표", "0", 0, 8}));
   EXPECT_EQ(Story().StartUpPositionX(), 12);
   EXPECT_EQ(Story().StartUpPositionY(), 7);
   EXPECT_EQ(Text("txtStartX"), "12");

@@ -82,11 +82,7 @@ TEST_F(JumpSettings, RangeAndTargetAreAskedWithinTheirBounds) {
   };
   NewJump();
   for (const Case& c : cases) {
-    NumberPrompt shown = AskNumberBy(c.button, c.answer);
-    EXPECT_EQ(shown.title, c.title);
-    EXPECT_EQ(shown.start, "0");
-    EXPECT_EQ(shown.min, 0);
-    EXPECT_EQ(shown.max, c.max);
+    EXPECT_EQ(AskNumberBy(c.button, c.answer), (NumberPrompt{c.title, "0", 0, c.max}));
     EXPECT_EQ(c.stored(Story()), c.answer) << c.button;
   }
   EXPECT_TRUE(dialogs.Messages().empty());
@@ -95,27 +91,6 @@ TEST_F(JumpSettings, RangeAndTargetAreAskedWithinTheirBounds) {
   Unchange();
   EXPECT_EQ(AskNumberBy("cmdMin", std::nullopt).start, "50");
   EXPECT_EQ(Story().GotoMin(0, 2), 50);
-  EXPECT_TRUE(Changed());
-}
-
-TEST_F(JumpSettings, TheKeyItemIsPickedDroppedOrCleared) {
-  NewJump();
-  std::string caption;
-  PickFile("cmdKeyItem", "", &caption);
-  EXPECT_EQ(caption, "키 아이템 (*.iky)의 선택");
-  EXPECT_FALSE(Changed());
-  PickFile("cmdKeyItem", "oldkey.iky");
-  EXPECT_EQ(Story().GotoKeyItem(0, 2), "oldkey");
-  EXPECT_TRUE(Changed());
-  DropListFile("txtKeyItem", "LETTER.IKY");
-  EXPECT_EQ(Story().GotoKeyItem(0, 2), "LETTER");
-  DropListFile("txtKeyItem", "forest.stp");
-  EXPECT_EQ(beeps, 1);
-  EXPECT_EQ(Story().GotoKeyItem(0, 2), "LETTER");
-  Unchange();
-  Click("delKeyItem");
-  EXPECT_EQ(Story().GotoKeyItem(0, 2), "");
-  EXPECT_EQ(Text("txtKeyItem"), "");
   EXPECT_TRUE(Changed());
 }
 

@@ -2,8 +2,6 @@
 // or leaving and level rise, and the key item the party acquires.
 #include <QCheckBox>
 #include <QRadioButton>
-#include <filesystem>
-#include <fstream>
 
 #include "StoryFixture.h"
 #include "support/Screens.h"
@@ -150,11 +148,7 @@ TEST_F(PartySettings, JoiningAndLeavingExcludeEachOther) {
 
 TEST_F(PartySettings, TheLevelRiseIsAskedFromZeroToNinetyNine) {
   NewParty();
-  NumberPrompt zero = AskNumberBy("cmdLevelUp", 0);
-  EXPECT_EQ(zero.title, "상승하는 레벨 ");
-  EXPECT_EQ(zero.start, "0");
-  EXPECT_EQ(zero.min, 0);
-  EXPECT_EQ(zero.max, 99);
+  EXPECT_EQ(AskNumberBy("cmdLevelUp", 0), (NumberPrompt{"상승하는 레벨 ", "0", 0, 99}));
   EXPECT_EQ(Story().MemberLevelUp(0, 2, 1), 0);
   EXPECT_TRUE(Changed());
   WithModal([&] { DoubleClick("txtLevelUp"); },
@@ -164,27 +158,6 @@ TEST_F(PartySettings, TheLevelRiseIsAskedFromZeroToNinetyNine) {
             });
   EXPECT_EQ(Story().MemberLevelUp(0, 2, 1), 99);
   EXPECT_EQ(Text("txtLevelUp"), "99");
-}
-
-TEST_F(PartySettings, TheAcquiredKeyItemIsPickedDroppedOrCleared) {
-  NewParty();
-  std::ofstream(Folder() + "/" + std::string(40, 'k') + ".iky") << "x";
-  std::string caption;
-  PickFile("cmdTakeKeyItem", "", &caption);
-  EXPECT_EQ(caption, "키 아이템 (*.iky)의 선택");
-  EXPECT_FALSE(Changed());
-  PickFile("cmdTakeKeyItem", std::string(40, 'k') + ".iky");
-  EXPECT_EQ(Story().TakeKeyItem(0, 2), std::string(32, 'k'));
-  EXPECT_EQ(Text("txtTakeKeyItem"), std::string(32, 'k'));
-  EXPECT_TRUE(Changed());
-  DropListFile("txtTakeKeyItem", "OldKey.IKY");
-  EXPECT_EQ(Story().TakeKeyItem(0, 2), "OldKey");
-  DropListFile("txtTakeKeyItem", "hero.unt");
-  EXPECT_EQ(beeps, 1);
-  EXPECT_EQ(Story().TakeKeyItem(0, 2), "OldKey");
-  Click("delTakeKeyItem");
-  EXPECT_EQ(Story().TakeKeyItem(0, 2), "");
-  EXPECT_EQ(Text("txtTakeKeyItem"), "");
 }
 
 TEST_F(PartySettings, GuideTextsOfThePartyFrame) {

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,18 @@
 #include "designer/shell/DesignerFixture.h"
 
 namespace gvtest {
+
+// What a number dialog showed: its title, its start value and its bounds.
+struct NumberPrompt {
+  std::string title;
+  std::string start;
+  int min = 0;
+  int max = 0;
+  bool operator==(const NumberPrompt&) const = default;
+};
+inline void PrintTo(const NumberPrompt& p, std::ostream* os) {
+  *os << "\"" << p.title << "\" from " << p.start << " in " << p.min << ".." << p.max;
+}
 
 class StoryTest : public DesignerTest {
  protected:
@@ -97,13 +110,6 @@ class StoryTest : public DesignerTest {
   }
   void DoubleClick(const std::string& control) { DoubleClick(C(control)); }
 
-  // What a number dialog showed.
-  struct NumberPrompt {
-    std::string title;
-    std::string start;
-    int min = 0;
-    int max = 0;
-  };
   // The number dialog a button opens, answered with OK and `value`, or
   // cancelled when there is none.
   NumberPrompt AskNumberBy(const std::string& button, std::optional<int> value) {

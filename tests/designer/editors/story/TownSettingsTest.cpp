@@ -112,38 +112,13 @@ TEST_F(TownSettings, BranchNamesAreCutToTwelveBytesAndEnableTheirTargets) {
 TEST_F(TownSettings, TargetsAreAskedWithinTheGrid) {
   Open();
   Select(3, 0);
-  NumberPrompt x = AskNumberBy("cmdLinkDirectionX_2", 31);
-  EXPECT_EQ(x.title, "이동장소의 X좌표");
-  EXPECT_EQ(x.start, "4");
-  EXPECT_EQ(x.min, 0);
-  EXPECT_EQ(x.max, 31);
-  NumberPrompt y = AskNumberBy("cmdLinkDirectionY_2", 8);
-  EXPECT_EQ(y.title, "이동장소의 Y좌표");
-  EXPECT_EQ(y.max, 8);
+  EXPECT_EQ(AskNumberBy("cmdLinkDirectionX_2", 31), (NumberPrompt{"이동장소의 X좌표", "4", 0, 31}));
+  EXPECT_EQ(AskNumberBy("cmdLinkDirectionY_2", 8), (NumberPrompt{"이동장소의 Y좌표", "1", 0, 8}));
   EXPECT_EQ(Story().AdventureStageLinkDirectionX(3, 0, 2), 31);
   EXPECT_EQ(Story().AdventureStageLinkDirectionY(3, 0, 2), 8);
   EXPECT_EQ(Story().AdventureStageLinkDirectionY(3, 0, 1), 0);
   EXPECT_EQ(Target(2), std::make_pair(std::string("31"), std::string("8")));
   EXPECT_TRUE(Changed());
-}
-
-TEST_F(TownSettings, TheTownStageIsPickedOrDropped) {
-  Open();
-  Select(3, 0);
-  std::string caption;
-  PickFile("cmdAdventureStage", "", &caption);
-  EXPECT_EQ(caption, "거리 스테이지 (*.sta)의 선택");
-  EXPECT_FALSE(Changed());
-  DropListFile("txtAdventureStage", "Harbor.STA");
-  EXPECT_EQ(Story().AdventureStageFile(3, 0), "Harbor");
-  EXPECT_EQ(Text("txtAdventureStage"), "Harbor");
-  Unchange();
-  DropListFile("txtAdventureStage", "meadow.stb");
-  EXPECT_EQ(beeps, 1);
-  EXPECT_EQ(Story().AdventureStageFile(3, 0), "Harbor");
-  EXPECT_TRUE(Changed());
-  PickFile("cmdAdventureStage", "village.sta");
-  EXPECT_EQ(Story().AdventureStageFile(3, 0), "village");
 }
 
 TEST_F(TownSettings, GuideTextsOfTheTownFrame) {
