@@ -90,12 +90,6 @@ std::vector<fs::path> FilesOf(const std::string& folder, const std::string& exte
   return out;
 }
 
-// The root of the file system holding the folder: the "drive" of the messages.
-std::string StorageRoot(const std::string& folder) {
-  QStorageInfo info(QString::fromStdString(folder));
-  return info.isValid() ? info.rootPath().toStdString() : folder.substr(0, 1);
-}
-
 MidiDevice* g_midi = nullptr;
 
 }  // namespace
@@ -165,6 +159,11 @@ std::int64_t DiskFreeBytes(const std::string& root) {
   QStorageInfo info(QString::fromStdString(r));
   if (!info.isValid() || !info.isReady()) return -1;
   return info.bytesAvailable();
+}
+
+std::string StorageRoot(const std::string& folder) {
+  QStorageInfo info(QString::fromStdString(folder));
+  return info.isValid() ? info.rootPath().toStdString() : folder.substr(0, 1);
 }
 
 std::int32_t GetFileLength(const std::string& path) {

@@ -36,6 +36,9 @@ bool SetControlPixelSize(QWidget* window, QWidget* control, std::int32_t width, 
 // Free bytes of the file system holding `root` (a single letter is taken as
 // a drive, "X:\"); -1 when it cannot be asked.
 std::int64_t DiskFreeBytes(const std::string& root);
+// The root of the file system holding the folder: the "drive" that the
+// free-space messages name.
+std::string StorageRoot(const std::string& folder);
 // The file's length, -1 when it cannot be read (a missing file, a folder).
 std::int32_t GetFileLength(const std::string& path);
 // The text after the last "." of the name; empty when there is none after
