@@ -1,0 +1,13 @@
+#include "designer/publish/PublishPages.h"
+
+#include "designer/publish/frmProjectBuild.h"
+#include "designer/shell/WindowFactories.h"
+#include "designer/shell/frmShell.h"
+
+namespace gv {
+
+void RegisterPublishPages() {
+  RegisterProjectPage(ProjectPage::Build, [](frmShell& shell) { return new frmProjectBuild(shell, &shell); });
+}
+
+}  // namespace gv
