@@ -1,6 +1,7 @@
 #include "designer/publish/PublishPages.h"
 
 #include "designer/publish/frmProjectBuild.h"
+#include "designer/publish/frmProjectCheck.h"
 #include "designer/shell/WindowFactories.h"
 #include "designer/shell/frmShell.h"
 
@@ -8,6 +9,7 @@ namespace gv {
 
 void RegisterPublishPages() {
   RegisterProjectPage(ProjectPage::Build, [](frmShell& shell) { return new frmProjectBuild(shell, &shell); });
+  RegisterProjectPage(ProjectPage::Check, [](frmShell& shell) { return new frmProjectCheck(shell, &shell); });
 }
 
 }  // namespace gv
