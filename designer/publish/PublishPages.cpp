@@ -2,6 +2,7 @@
 
 #include "designer/publish/frmProjectBuild.h"
 #include "designer/publish/frmProjectCheck.h"
+#include "designer/publish/frmProjectResource.h"
 #include "designer/shell/WindowFactories.h"
 #include "designer/shell/frmShell.h"
 
@@ -10,6 +11,7 @@ namespace gv {
 void RegisterPublishPages() {
   RegisterProjectPage(ProjectPage::Build, [](frmShell& shell) { return new frmProjectBuild(shell, &shell); });
   RegisterProjectPage(ProjectPage::Check, [](frmShell& shell) { return new frmProjectCheck(shell, &shell); });
+  RegisterProjectPage(ProjectPage::Resource, [](frmShell& shell) { return new frmProjectResource(shell, &shell); });
 }
 
 }  // namespace gv
