@@ -8,6 +8,8 @@
 #include "platform/qt/QtPlatform.h"
 
 int main(int argc, char** argv) {
+  // Movies play through the FFmpeg media backend unless told otherwise.
+  if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
   QApplication app(argc, argv);
   gv::InstallQtPlatform();
   gv::SetAppTitle(gv::kDesignerTitle);
