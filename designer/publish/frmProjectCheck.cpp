@@ -21,6 +21,7 @@
 #include "designer/shell/DesignerArt.h"
 #include "designer/shell/Hourglass.h"
 #include "designer/shell/frmShell.h"
+#include "designer/shell/modDesignerCommon.h"
 #include "designer/shell/modEditor.h"
 #include "platform/FileLookup.h"
 #include "resources/clsResAdventureStage.h"

@@ -8,6 +8,7 @@
 #include "designer/publish/modPublishCommon.h"
 #include "designer/shell/DesignerArt.h"
 #include "designer/shell/frmShell.h"
+#include "designer/shell/modDesignerCommon.h"
 
 namespace gv {
 namespace {

@@ -12,6 +12,7 @@
 #include "common/ui/PictureBox.h"
 #include "designer/publish/modPublishCommon.h"
 #include "designer/shell/DesignerArt.h"
+#include "designer/shell/modDesignerCommon.h"
 #include "platform/Clock.h"
 #include "resources/clsResEffect.h"
 

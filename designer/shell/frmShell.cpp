@@ -495,17 +495,7 @@ void frmShell::Form_Load() {
   setWindowTitle(Q(TitleOf(*info_) + " - " + kDesignerTitle));
 }
 
-void frmShell::Handle(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const RunError& e) {
-    Say(e.Description() + " :" + std::to_string(e.Number()));
-  } catch (const std::exception& e) {
-    Say(e.what());
-  } catch (...) {
-    Say("?");
-  }
-}
+void frmShell::Handle(const std::function<void()>& handler) { HandleEvent(handler); }
 
 // ---- project pages ----
 

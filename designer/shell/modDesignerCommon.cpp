@@ -18,6 +18,7 @@
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "common/ui/frmInputNumberEx.h"
+#include "designer/shell/appEditor.h"
 #include "platform/Ansi.h"
 #include "platform/DialogService.h"
 #include "platform/FileLookup.h"
@@ -159,6 +160,19 @@ std::int64_t DiskFreeBytes(const std::string& root) {
   QStorageInfo info(QString::fromStdString(r));
   if (!info.isValid() || !info.isReady()) return -1;
   return info.bytesAvailable();
+}
+
+void HandleEvent(const std::function<void()>& handler) {
+  auto say = [](const std::string& text) { MsgBox(text, mb::OkOnly, kDesignerTitle); };
+  try {
+    handler();
+  } catch (const RunError& e) {
+    say(e.Description() + " :" + std::to_string(e.Number()));
+  } catch (const std::exception& e) {
+    say(e.what());
+  } catch (...) {
+    say("?");
+  }
 }
 
 std::string StorageRoot(const std::string& folder) {
