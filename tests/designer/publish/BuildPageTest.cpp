@@ -222,3 +222,16 @@ TEST_F(BuildPage, ClosingThePageHidesItAndClearsItsToggle) {
   EXPECT_FALSE(Button(shell.get(), "chkProjectBuild")->isChecked());
   EXPECT_FALSE(Action(shell.get(), "mnuProjectBuild")->isChecked());
 }
+
+TEST_F(BuildPage, ACopyThatFailsEndsTheRunAsFailedAndKeepsWhatWasCopied) {
+  fs::create_directory(out.File("gorvpk.rg"));  // nothing can be written there
+  dialogs.AnswerFile(out.File("DawnBlade.gvs"));
+  Build();
+  std::vector<std::string> messages = dialogs.Messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_NE(messages[0].find("gorvpk.rg"), std::string::npos) << "the file that could not be copied";
+  EXPECT_EQ(messages[1], "배포시나리오의 작성에 실패했습니다.");
+  EXPECT_FALSE(fs::exists(out.File("DawnBlade.gvs"))) << "no scenario file for a failed run";
+  EXPECT_TRUE(fs::exists(out.File("gorvtit.rg"))) << "what was copied before stays";
+  EXPECT_TRUE(page->cmdBuild->isEnabled());
+}

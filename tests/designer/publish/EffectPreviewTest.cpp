@@ -184,3 +184,15 @@ TEST_F(EffectPreview, ClosingWhilePlayingEndsThePlaybackFirst) {
   ASSERT_FALSE(waves.calls().empty());
   EXPECT_EQ(waves.calls().back().path, "") << "the sound stops with the window";
 }
+
+TEST_F(EffectPreview, ShownModalItWaitsUntilClosedAndIsThenGone) {
+  window->LoadEffect("", strip, 4, 100, 1);
+  bool modal = false;
+  WithModal([this] { window->ShowModal(); },
+            [&modal](QWidget* up) {
+              modal = up->objectName() == "frmViewTest";
+              up->close();
+            });
+  EXPECT_TRUE(modal);
+  EXPECT_FALSE(window);
+}
