@@ -12,12 +12,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextEdit>
 #include <algorithm>
-#include <ctime>
 
 #include "common/Functions.h"
 #include "common/RunError.h"
@@ -30,8 +27,9 @@
 #include "designer/editors/story/StageFileSceneFrame.h"
 #include "designer/editors/story/StoryControls.h"
 #include "designer/editors/story/TownSceneFrame.h"
-#include "designer/editors/story/WaitCursor.h"
+#include "designer/publish/frmProjectCheck.h"
 #include "designer/shell/DesignerArt.h"
+#include "designer/shell/Hourglass.h"
 #include "designer/shell/appEditor.h"
 #include "designer/shell/frmSelectFile.h"
 #include "designer/shell/frmShell.h"
@@ -68,13 +66,6 @@ void SetBackground(QWidget* w, QColor color) {
   w->setAutoFillBackground(true);
 }
 
-std::string NowText() {
-  std::time_t now = std::time(nullptr);
-  char text[32] = {};
-  if (std::tm* local = std::localtime(&now)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", local);
-  return text;
-}
-
 }  // namespace
 
 std::function<void(QWidget*, std::int16_t, std::int16_t)> frmProjectStory::StartSceneDrag = DefaultSceneDrag;
@@ -92,8 +83,14 @@ frmProjectStory::frmProjectStory(frmShell& owner) : QWidget(&owner), shell_(owne
   setFont(DesignerFont());
   mnuFileSave_ = shell_.findChild<QAction*>("mnuFileSave");
   events_ = std::make_unique<FieldEvents>([this](const std::function<void()>& h) { Run(h); });
-  // A set-up that fails is reported; the page stays loaded with what was set up so far.
-  Run([this] { Form_Load(); });
+  try {
+    Form_Load();
+  } catch (const RunError& e) {
+    // The page stays loaded with what was set up so far.
+    MsgBox(ToFullWidth(e.Description()) + ":" + std::to_string(e.Number()));
+  } catch (const std::exception& e) {
+    MsgBox(ToFullWidth(e.what()));
+  }
 }
 
 frmProjectStory::~frmProjectStory() = default;
@@ -286,15 +283,7 @@ std::int16_t frmProjectStory::SelectedSceneY() const {
 
 void frmProjectStory::Changing() { shell_.Changing(); }
 
-void frmProjectStory::Run(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const RunError& e) {
-    MsgBox(ToFullWidth(e.Description()) + ":" + std::to_string(e.Number()));
-  } catch (const std::exception& e) {
-    MsgBox(ToFullWidth(e.what()));
-  }
-}
+void frmProjectStory::Run(const std::function<void()>& handler) { HandleEvent(handler); }
 
 void frmProjectStory::Beep() {
   if (SystemBeep) SystemBeep();
@@ -457,7 +446,7 @@ void frmProjectStory::imgScene_MouseMove(std::int16_t cell, Qt::MouseButtons but
 }
 
 void frmProjectStory::imgScene_DragDrop(std::int16_t cell, const QMimeData* data) {
-  WaitCursor wait(this);
+  Hourglass hourglass(this);
   GiveCellFocus(cell);
   if (!sceneDragging_ || !data || !data->hasFormat(kSceneDragFormat)) return;
   Story().SceneExchange(dragSourceX_, dragSourceY_, SelectedSceneX(), SelectedSceneY());
@@ -548,7 +537,7 @@ void frmProjectStory::cmdInit_Click() {
   int answer =
       MsgBox("스토리의 모든 설정요소를 파기합니다. 괜찮겠습니까 ？", mb::YesNo | mb::DefaultButton2, "스토리 초기화");
   if (answer == mb::Yes) {
-    WaitCursor wait(this);
+    Hourglass hourglass(this);
     Story().Class_Initialize();
     RefreshSceneCells();
     txtStartX->setText(QString::number(Story().StartUpPositionX()));
@@ -561,10 +550,9 @@ void frmProjectStory::cmdInit_Click() {
 // ---- the story check ----
 
 void frmProjectStory::cmdCheck_Click() {
-  const std::string rule(70, '-');
-  std::string report = "\r\n" + rule + "\r\n" + NowText() + "\r\n" + " 스토리의 완료 ：" + "\r\n" + rule + "\r\n";
+  std::string report = frmProjectCheck::ReportHeading(" 스토리의 완료 ：");
   {
-    WaitCursor wait(this);
+    Hourglass hourglass(this);
     std::uint8_t x = 0;
     std::uint8_t y = 0;
     std::string problem = Story().CheckFixed(WorkFolder, x, y);
@@ -590,13 +578,8 @@ void frmProjectStory::cmdCheck_Click() {
 }
 
 void frmProjectStory::AppendCheckLog(const std::string& report) {
-  QWidget* page = shell_.Page(ProjectPage::Check);
-  if (!page) return;
-  if (auto* log = page->findChild<QPlainTextEdit*>("txtLog")) {
-    log->setPlainText(log->toPlainText() + Q(report));
-  } else if (auto* rich = page->findChild<QTextEdit*>("txtLog")) {
-    rich->setPlainText(rich->toPlainText() + Q(report));
-  }
+  // Referring to the check page loads it, hidden, when it is not loaded yet.
+  if (auto* check = qobject_cast<frmProjectCheck*>(shell_.Page(ProjectPage::Check))) check->AppendLog(report);
 }
 
 }  // namespace gv

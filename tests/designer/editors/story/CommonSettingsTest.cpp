@@ -15,6 +15,7 @@ namespace {
 class CommonSettings : public StoryTest {
  protected:
   std::vector<std::uint8_t> Bytes() { return Story().Record().Bytes(); }
+  frmProjectCheck& CheckPage() { return *qobject_cast<frmProjectCheck*>(shell->Page(ProjectPage::Check)); }
   int Prompts(const std::string& kind) {
     int n = 0;
     for (const auto& s : dialogs.shown()) n += s.kind == kind ? 1 : 0;
@@ -262,24 +263,26 @@ TEST_F(CommonSettings, TheStoryCheckReportsTheFirstIncompleteSceneAndMovesToIt) 
     EXPECT_EQ(C<QScrollBar>("vscStoryMap")->value(), c.scrollY) << c.where;
     EXPECT_EQ(page->SelectedCell(), c.cell) << c.where;
     EXPECT_EQ(Story().SceneType(page->SelectedSceneX(), page->SelectedSceneY()), 1);
-    std::string log = Control<QPlainTextEdit>(shell->Page(ProjectPage::Check), "txtLog")->toPlainText().toStdString();
-    EXPECT_NE(log.find(std::string("●") + c.where + " ：완료되지 않았습니다."), std::string::npos) << log;
+    const std::string& log = CheckPage().LogText();
+    EXPECT_NE(log.find(std::string("●") + c.where + " ：완료되지 않았습니다.\r\n"), std::string::npos) << log;
     EXPECT_FALSE(Changed());
   }
 }
 
 TEST_F(CommonSettings, AStoryWithoutIncompleteScenesPassesTheCheckIntoTheLog) {
   Open();
-  auto* log = Control<QPlainTextEdit>(shell->Page(ProjectPage::Check), "txtLog");
-  log->setPlainText("earlier");
+  CheckPage().AppendLog("earlier");
   Click("cmdCheck");
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(dialogs.shown()[0].text, "스토리의 검사：문제점을 찾을 수 없었습니다.");
   EXPECT_EQ(dialogs.shown()[0].title, "프로젝트의 검사");
   const std::string rule(70, '-');
-  std::string text = log->toPlainText().toStdString();
-  ASSERT_EQ(text.rfind("earlier\n" + rule + "\n", 0), 0u) << text;
-  EXPECT_NE(text.find("\n 스토리의 완료 ：\n" + rule + "\n문제가 발견되지 않았습니다. \n"), std::string::npos) << text;
+  const std::string& text = CheckPage().LogText();
+  ASSERT_EQ(text.rfind("earlier\r\n" + rule + "\r\n", 0), 0u) << text;
+  EXPECT_NE(text.find("\r\n 스토리의 완료 ：\r\n" + rule + "\r\n문제가 발견되지 않았습니다. \r\n"), std::string::npos)
+      << text;
+  EXPECT_NE(
+      Control<QPlainTextEdit>(&CheckPage(), "txtLog")->toPlainText().indexOf(QString::fromUtf8("문제가 발견되지")), -1);
 
   // Empty scenes are not checked; the page does not move while hidden.
   Story().Class_Initialize();

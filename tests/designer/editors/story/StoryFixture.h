@@ -23,6 +23,7 @@
 
 #include "designer/editors/story/StoryRegistration.h"
 #include "designer/editors/story/frmProjectStory.h"
+#include "designer/publish/frmProjectCheck.h"
 #include "designer/shell/DesignerFixture.h"
 
 namespace gvtest {
@@ -43,12 +44,9 @@ class StoryTest : public DesignerTest {
  protected:
   StoryTest() {
     gv::RegisterStoryPage();
-    // The check page as far as the story check uses it: its log box.
-    gv::RegisterProjectPage(gv::ProjectPage::Check, [](gv::frmShell&) {
-      auto* page = new QWidget;
-      (new QPlainTextEdit(page))->setObjectName("txtLog");
-      return page;
-    });
+    // The check page, whose log the story check writes.
+    gv::RegisterProjectPage(gv::ProjectPage::Check,
+                            [](gv::frmShell& shell) { return new gv::frmProjectCheck(shell, &shell); });
     savedBeep_ = gv::frmProjectStory::SystemBeep;
     savedDrag_ = gv::frmProjectStory::StartSceneDrag;
     gv::frmProjectStory::SystemBeep = [this] { ++beeps; };
