@@ -1,0 +1,44 @@
+#include "designer/wizards/DropImage.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QPixmap>
+
+#include "designer/wizards/FieldTextBox.h"
+
+namespace gv {
+
+DropImage::DropImage(QWidget* parent) : QLabel(parent) {
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setAcceptDrops(true);
+}
+
+void DropImage::SetStretch(bool on) {
+  stretch_ = on;
+  setScaledContents(on);
+  SetPicture(picture_);
+}
+
+void DropImage::SetPicture(const QImage& picture) {
+  picture_ = picture;
+  if (picture.isNull()) {
+    clear();
+  } else {
+    setPixmap(QPixmap::fromImage(picture));
+  }
+}
+
+void DropImage::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->accept();
+  emit DblClick();
+}
+
+void DropImage::dragEnterEvent(QDragEnterEvent* event) { AcceptFileDrag(event); }
+
+void DropImage::dragMoveEvent(QDragMoveEvent* event) { AcceptFileDrag(event); }
+
+void DropImage::dropEvent(QDropEvent* event) {
+  if (AcceptFileDrag(event)) emit FilesDropped(DroppedFiles(event->mimeData()));
+}
+
+}  // namespace gv
