@@ -28,6 +28,17 @@ void DropImage::SetPicture(const QImage& picture) {
   }
 }
 
+void DropImage::SetPicture(const TrueColorImage& picture) {
+  if (picture.IsEmpty()) {
+    SetPicture(QImage());
+    return;
+  }
+  // A copy: the picture's own pixels are not the label's to keep.
+  QImage view(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(), picture.Height(),
+              picture.BytesPerLine(), QImage::Format_RGB32);
+  SetPicture(view.copy());
+}
+
 void DropImage::mouseDoubleClickEvent(QMouseEvent* event) {
   event->accept();
   emit DblClick();

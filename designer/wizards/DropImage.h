@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/TrueColorImage.h"
+
 namespace gv {
 
 class DropImage : public QLabel {
@@ -19,6 +21,7 @@ class DropImage : public QLabel {
   bool Stretch() const { return stretch_; }
   // Shows the picture; an empty one clears the box.
   void SetPicture(const QImage& picture);
+  void SetPicture(const TrueColorImage& picture);
   const QImage& Picture() const { return picture_; }
 
  signals:

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "common/ui/FormLayout.h"
+#include "common/ui/PictureBox.h"
 #include "designer/shell/DesignerArt.h"
 #include "designer/shell/frmShell.h"
 #include "designer/shell/modDesignerCommon.h"
@@ -75,13 +75,12 @@ QPushButton* ToolButton(QWidget* parent, const char* name, const QString& captio
   return b;
 }
 
-// A picture file of any format the system reads; a null image when it cannot.
-QImage ReadImage(const std::string& path) {
+// A picture file of any format the system reads; an empty picture when it cannot.
+TrueColorImage ReadImage(const std::string& path) {
+  TrueColorImage picture;
   auto found = FindNoCase(path);
-  if (!found) return {};
-  QImageReader reader(Q(*found));
-  reader.setDecideFormatFromContent(true);
-  return reader.read();
+  if (found) PictureBox::ReadPicture(*found, picture);
+  return picture;
 }
 
 }  // namespace
@@ -290,11 +289,11 @@ void WizardFrame::LoadFile(const std::string& path) {
 }
 
 void WizardFrame::ShowCompanion(const std::string& companion) {
-  QImage picture;
+  TrueColorImage picture;
   bool readable = FileExists(companion);
   if (readable && IsPictureKind()) {
     picture = ReadImage(companion);
-    readable = !picture.isNull();
+    readable = !picture.IsEmpty();
   }
   if (!readable) {
     // Without its source data the resource cannot be saved until one is imported.
@@ -302,7 +301,7 @@ void WizardFrame::ShowCompanion(const std::string& companion) {
            "파일 불러오기");
     lblSourceTempPath->clear();
     txtSourcePath->clear();
-    imgSource->SetPicture({});
+    imgSource->SetPicture(QImage());
     return;
   }
   lblSourceTempPath->setText(Q(companion));
@@ -470,14 +469,14 @@ void WizardFrame::SetSource(bool dropped, const std::string& given) {
       ImportFailed();
       return;
     }
-    QImage picture;
+    TrueColorImage picture;
     if (IsPictureKind()) {
       picture = ReadImage(path);
-      if (picture.isNull()) {
+      if (picture.IsEmpty()) {
         ImportFailed();
         return;
       }
-      if (picture.width() != kind_.pictureWidth || picture.height() != kind_.pictureHeight) {
+      if (picture.Width() != kind_.pictureWidth || picture.Height() != kind_.pictureHeight) {
         MsgBox(path + " 파일은 사이즈가 부적절합니다." + "\r\n" + texts_.badSizeLead +
                    std::to_string(kind_.pictureWidth) + "도트, 세로 " + std::to_string(kind_.pictureHeight) +
                    texts_.badSizeTail,

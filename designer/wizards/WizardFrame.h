@@ -54,7 +54,6 @@
 // cleared) and copies the source data to its companion (".r1") in the work
 // folder; a failed save leaves the window changed; closing a changed window
 // that can be saved asks whether to save, and a failed save keeps it open.
-#include <QImage>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -64,6 +63,7 @@
 
 #include "designer/shell/WizardWindow.h"
 #include "designer/wizards/WizardField.h"
+#include "platform/TrueColorImage.h"
 #include "resources/ResourceKind.h"
 #include "resources/clsResBase.h"
 
@@ -190,7 +190,7 @@ class WizardFrame : public WizardWindow, public FieldHost {
   // Fills the fields from the object once LoadFile has read the file.
   virtual void ShowObject() {}
   virtual bool SaveAllowed();
-  virtual void PictureChanged(const QImage& /*picture*/) {}
+  virtual void PictureChanged(const TrueColorImage& /*picture*/) {}
   virtual void SourceAccepted() {}
   virtual void StopPreview() {}
 
