@@ -150,6 +150,16 @@ class WizardTest : public DesignerTest {
     return bytes;
   }
 
+  // The message boxes shown so far, caption and text.
+  std::vector<std::pair<std::string, std::string>> Boxes() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& s : dialogs.shown())
+      if (s.kind == "msgbox") out.emplace_back(s.title, s.text);
+    return out;
+  }
+  using Box = std::pair<std::string, std::string>;
+  using BoxList = std::vector<Box>;
+
   std::string work;
   int beeps = 0;
 
