@@ -26,14 +26,15 @@ void NumberField::cmd_Click() {
   bool fits = spec_.check == NumberCheck::Long ? IsLongValue(text) : IsIntegerValue(text);
   std::int32_t start = fits ? TextNumber(text) : spec_.fallback;
   std::int32_t value = AskNumber(spec_.max, spec_.min, start, spec_.title, spec_.message);
-  SetText(std::to_string(value));
+  // The property first: a value it cannot hold leaves the box as it was.
   access_.set(value);
+  SetText(std::to_string(value));
   host_.Changing();
 }
 
 void NumberField::Set(std::int32_t value) {
-  SetText(std::to_string(value));
   access_.set(value);
+  SetText(std::to_string(value));
 }
 
 void NumberField::Show() { SetText(std::to_string(access_.get())); }
