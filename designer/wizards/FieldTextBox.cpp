@@ -31,6 +31,8 @@ FieldTextBox::FieldTextBox(QWidget* parent) : QLineEdit(parent) {
   QPalette p = palette();
   p.setColor(QPalette::Base, p.color(QPalette::Button));
   setPalette(p);
+  // A long value shows its beginning.
+  connect(this, &QLineEdit::textChanged, this, [this] { setCursorPosition(0); });
 }
 
 void FieldTextBox::AcceptFileDrops(bool on) {

@@ -53,17 +53,17 @@ frmWizStrategy::frmWizStrategy(QWidget* owner) : WizardFrame(owner, StrategyKind
         *this, page, "DoType", g, kDoTypes, std::vector<std::int32_t>{},
         BindNumber(strategy_, &clsResStrategy::StrategyDoType, &clsResStrategy::SetStrategyDoType, grade(g)));
     doType_[i]->cmb->setGeometry(8, 78 + 44 * (g - 1), 136, 20);
-    Caption(page, QString("lblMoveType%1").arg(g), "이동 타입 " + n + "등급 :", 150, 38 + 40 * (g - 1));
+    Caption(page, QString("lblMoveType%1").arg(g), "이동 타입 " + n + "등급 :", 150, 34 + 38 * (g - 1));
     moveType_[i] = std::make_unique<ComboField>(
         *this, page, "MoveType", g, kMoveTypes, std::vector<std::int32_t>{},
         BindNumber(strategy_, &clsResStrategy::StrategyMoveType, &clsResStrategy::SetStrategyMoveType, grade(g)));
-    moveType_[i]->cmb->setGeometry(150, 54 + 40 * (g - 1), 136, 20);
-    Caption(page, ControlName("lbl", "Target", g), "타겟 " + n + "등급 :", 150, 158 + 40 * (g - 1));
+    moveType_[i]->cmb->setGeometry(150, 50 + 38 * (g - 1), 136, 20);
+    Caption(page, ControlName("lbl", "Target", g), "타겟 " + n + "등급 :", 150, 150 + 38 * (g - 1));
     target_[i] = std::make_unique<ComboField>(
         *this, page, "Target", g, kTargets, std::vector<std::int32_t>{},
         BindNumber(strategy_, &clsResStrategy::StrategyTargetType, &clsResStrategy::SetStrategyTargetType,
                    grade(g)));
-    target_[i]->cmb->setGeometry(150, 174 + 40 * (g - 1), 136, 20);
+    target_[i]->cmb->setGeometry(150, 166 + 38 * (g - 1), 136, 20);
   }
   doFirst_ = std::make_unique<CheckField>(
       *this, page, "DoFirst", "우선 이동",
@@ -71,7 +71,7 @@ frmWizStrategy::frmWizStrategy(QWidget* owner) : WizardFrame(owner, StrategyKind
   doFirst_->chk->setGeometry(8, 36, 136, 20);
   about_ = AddField<TextField>(page, FieldName{"About", "설명 :"}, true, TextSpec{TextLimit::Bytes, 64, "전략의 설명"},
                                BindText(strategy_, &clsResStrategy::StrategyAbout, &clsResStrategy::SetStrategyAbout));
-  about_->Place(8, 262, 40, 200);
+  about_->Place(8, 266, 40, 200);
 
   // Never shown: this wizard leaves the name, the move amount and the longest move as they are.
   name_ = AddField<TextField>(page, FieldName{"Name", "호칭 :"}, false, TextSpec{TextLimit::Chars, 8, "전략의 호칭"},
