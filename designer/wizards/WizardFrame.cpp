@@ -383,6 +383,7 @@ bool WizardFrame::AskOverwrite(const std::string& title, const std::string& oldT
   std::string ext = ResourceExtension(kind_.kind);
   std::string name = AddFileExtension(title, ext);
   if (!oldTitle.empty() && Upper(AddFileExtension(oldTitle, ext)) == Upper(name)) return true;
+  if (TrimFixedString(WorkFolder).empty()) return true;
   if (!FileExists(FolderWithSeparator(TrimFixedString(WorkFolder)) + name)) return true;
   int answer = MsgBox(name + " 파일은 이미 있습니다. 저장할 때는 그 파일을 덮어씁니다. 괜찮겠습니까 ？",
                       mb::YesNo | mb::Exclamation | mb::DefaultButton2, "파일명의 입력");
@@ -398,20 +399,24 @@ bool WizardFrame::cmdSave_Click() {
     return false;
   }
   std::string target = TargetPath();
-  Resource().SetHeadWord("GORV");
-  Resource().SetFixed(false);
   // A failed write keeps the window changed, so the edits are not lost
   // without a question.
-  if (!Resource().OutputFile(target)) {
+  if (!WriteResource(target)) {
     MsgBox(texts_.saveFailedText, mb::OkOnly, texts_.saveFailedCaption);
     return false;
   }
-  if (HasSource() && !CopyCompanion(target)) return false;
+  if (HasSource() && !SaveCompanions(target)) return false;
   Saving();
   return true;
 }
 
-bool WizardFrame::CopyCompanion(const std::string& target) {
+bool WizardFrame::WriteResource(const std::string& target) {
+  Resource().SetHeadWord("GORV");
+  Resource().SetFixed(false);
+  return Resource().OutputFile(target);
+}
+
+bool WizardFrame::SaveCompanions(const std::string& target) {
   std::string from = lblSourceTempPath->text().toStdString();
   std::string to = target + ".r1";
   if (from == to) return true;

@@ -13,9 +13,11 @@
 //     explicit frmWizThing(QWidget* owner) : WizardFrame(owner, Kind()) {
 //       Texts().fixedRefusal = "...";        // only the wordings that differ
 //       // fields on Page(0), Page(1) ..., e.g.
-//       //   fields_.push_back(std::make_unique<NumberField>(*this, Page(0),
-//       //       FieldName{"Price", "표준가격 :"}, NumberSpec{...},
-//       //       BindNumber(thing_, &clsResThing::Price, &clsResThing::SetPrice)));
+//       //   auto* price = AddField<NumberField>(Page(0), FieldName{"Price", "표준가격 :"},
+//       //       NumberSpec{NumberCheck::Long, 0, 999999, 0, "표준가격"},
+//       //       BindNumber(thing_, &clsResThing::Price, &clsResThing::SetPrice));
+//       //   price->Place(x, y, labelWidth, boxWidth);
+//       // CheckField and ComboField are kept by the wizard itself.
 //       PlaceTitleRow(x, y, labelWidth, boxWidth);   // txtFileTitle, cmdFileTitle
 //       PlaceSourceRow(x, y, labelWidth, boxWidth);  // txtSourcePath, cmdSourcePath
 //       Form_Load();                                 // last: the set-up
@@ -38,11 +40,17 @@
 //   optProperty_Click(i) the tab switch; call the frame's first. NoteState /
 //                        RestoreState / RestoreChanged keep browsing from counting
 //                        as an edit
+//   WriteResource(path)  writes the resource file (default: head word "GORV",
+//                        Fixed cleared, the object's OutputFile)
+//   SaveCompanions(path) copies the source data beside the written file
+//                        (default: the file lblSourceTempPath names to path.r1)
 //   PictureChanged(img)  a picture was loaded with the file or imported
 //   SourceAccepted()     an import was accepted (media wizards enable play)
 //   StopPreview()        stop a running preview (before an import, at unload)
 //   cmdPlay_Click(), cmdStop_Click()  the preview buttons
 //   Form_Unload()        call the frame's too
+// Helpers: AddField, Page(i), PlaceTitleRow / PlaceSourceRow, ShowTab,
+// MakeSubPageButtons and CheckQuietly for a tab of indexed sub-records.
 // Every event handler runs through Handle(), so no exception leaves it; the
 // fields run theirs through the same.
 //
@@ -190,6 +198,8 @@ class WizardFrame : public WizardWindow, public FieldHost {
   // Fills the fields from the object once LoadFile has read the file.
   virtual void ShowObject() {}
   virtual bool SaveAllowed();
+  virtual bool WriteResource(const std::string& target);
+  virtual bool SaveCompanions(const std::string& target);
   virtual void PictureChanged(const TrueColorImage& /*picture*/) {}
   virtual void SourceAccepted() {}
   virtual void StopPreview() {}
@@ -251,7 +261,6 @@ class WizardFrame : public WizardWindow, public FieldHost {
   // The companion of a loaded file shown as its source; false when unreadable.
   void ShowCompanion(const std::string& companion);
   void ImportFailed();
-  bool CopyCompanion(const std::string& target);
   bool AskOverwrite(const std::string& title, const std::string& oldTitle);
   void SetupFailed(int number, const std::string& description);
 

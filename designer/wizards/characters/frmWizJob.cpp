@@ -328,6 +328,13 @@ void frmWizJob::ShowObject() {
 
 void frmWizJob::PictureChanged(const TrueColorImage& picture) { picTemp->SetPicture(picture); }
 
+// The preview ends with the window, not when it is deleted later.
+void frmWizJob::Form_Unload() {
+  tmrAnime->SetEnabled(false);
+  tmrAnime2->SetEnabled(false);
+  WizardFrame::Form_Unload();
+}
+
 void frmWizJob::optProperty_Click(int index) {
   bool changed = IsChanged();
   WizardFrame::optProperty_Click(index);

@@ -71,6 +71,7 @@ class frmWizJob : public WizardFrame {
   void SetUpFields() override;
   void ShowObject() override;
   void PictureChanged(const TrueColorImage& picture) override;
+  void Form_Unload() override;
 
  private:
   void BuildGeneralPage();
