@@ -27,8 +27,8 @@ LinkField::LinkField(FieldHost& host, QWidget* page, const FieldName& name, Reso
                      bool dropTarget, TextAccess access)
     : StringField(host, page, name, clearButton, std::move(access)), kind_(kind) {
   if (dropTarget) {
-    txt->AcceptListDrops(true);
-    QObject::connect(txt, &FieldTextBox::ListDropped, txt, [this] { host_.Handle([this] { txt_DragDrop(); }); });
+    txt->Events()->AcceptListDrops(true);
+    QObject::connect(txt->Events(), &ControlEvents::ListDropped, txt, [this] { host_.Handle([this] { txt_DragDrop(); }); });
   }
 }
 

@@ -26,7 +26,7 @@ WizardField::WizardField(FieldHost& host, QWidget* page, const FieldName& name, 
   cmd->setObjectName(ControlName("cmd", name.name, name.index));
   cmd->setAutoDefault(false);
   QObject::connect(cmd, &QPushButton::clicked, cmd, [this] { host_.Handle([this] { cmd_Click(); }); });
-  QObject::connect(txt, &FieldTextBox::DblClick, txt, [this] { host_.Handle([this] { cmd_Click(); }); });
+  QObject::connect(txt->Events(), &ControlEvents::DblClick, txt, [this] { host_.Handle([this] { cmd_Click(); }); });
   if (clearButton) {
     del = new QPushButton("x", page);
     del->setObjectName(ControlName("del", name.name, name.index));

@@ -21,7 +21,7 @@
 #include "designer/shell/frmShell.h"
 #include "designer/shell/modDesignerCommon.h"
 #include "designer/shell/modEditor.h"
-#include "designer/wizards/DropImage.h"
+#include "designer/wizards/ImageBox.h"
 #include "designer/wizards/FieldTextBox.h"
 #include "platform/AppInfo.h"
 #include "platform/DialogService.h"
@@ -127,22 +127,23 @@ void WizardFrame::BuildControls() {
   lblSourcePathTitle->setObjectName("lblSourcePathTitle");
   txtSourcePath = new FieldTextBox(first);
   txtSourcePath->setObjectName("txtSourcePath");
-  txtSourcePath->AcceptFileDrops(HasSource());
+  txtSourcePath->Events()->AcceptFileDrops(HasSource());
   cmdSourcePath = new QPushButton(QString::fromUtf8("…"), first);
   cmdSourcePath->setObjectName("cmdSourcePath");
   cmdSourcePath->setAutoDefault(false);
   lblSourceTempPath = new QLabel(first);
   lblSourceTempPath->setObjectName("lblSourceTempPath");
   lblSourceTempPath->hide();
-  imgSource = new DropImage(first);
+  imgSource = new ImageBox(first);
   imgSource->setObjectName("imgSource");
-  imgSourceTemp = new DropImage(first);
+  imgSourceEvents_ = new ControlEvents(imgSource);
+  imgSourceTemp = new ImageBox(first);
   imgSourceTemp->setObjectName("imgSourceTemp");
   imgSourceTemp->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{lblSourcePathTitle, txtSourcePath, cmdSourcePath})
     w->setVisible(HasSource());
   imgSource->setVisible(IsPictureKind());
-  imgSource->setAcceptDrops(IsPictureKind());
+  imgSourceEvents_->AcceptFileDrops(IsPictureKind());
 
   cmdSave = ToolButton(this, "cmdSave", QString());
   cmdSave->setIcon(SaveIcon());
@@ -151,14 +152,14 @@ void WizardFrame::BuildControls() {
 
   connect(txtFileTitle, &QLineEdit::textChanged, this, [this] { Handle([this] { Changing(); }); });
   connect(txtSourcePath, &QLineEdit::textChanged, this, [this] { Handle([this] { Changing(); }); });
-  connect(txtFileTitle, &FieldTextBox::DblClick, this, [this] { Handle([this] { cmdFileTitle_Click(); }); });
+  connect(txtFileTitle->Events(), &ControlEvents::DblClick, this, [this] { Handle([this] { cmdFileTitle_Click(); }); });
   connect(cmdFileTitle, &QPushButton::clicked, this, [this] { Handle([this] { cmdFileTitle_Click(); }); });
-  connect(txtSourcePath, &FieldTextBox::DblClick, this, [this] { Handle([this] { cmdSourcePath_Click(); }); });
+  connect(txtSourcePath->Events(), &ControlEvents::DblClick, this, [this] { Handle([this] { cmdSourcePath_Click(); }); });
   connect(cmdSourcePath, &QPushButton::clicked, this, [this] { Handle([this] { cmdSourcePath_Click(); }); });
-  connect(txtSourcePath, &FieldTextBox::FilesDropped, this,
+  connect(txtSourcePath->Events(), &ControlEvents::FilesDropped, this,
           [this](const std::vector<std::string>& files) { Handle([&] { txtSourcePath_DragDrop(files); }); });
-  connect(imgSource, &DropImage::DblClick, this, [this] { Handle([this] { cmdSourcePath_Click(); }); });
-  connect(imgSource, &DropImage::FilesDropped, this,
+  connect(imgSourceEvents_, &ControlEvents::DblClick, this, [this] { Handle([this] { cmdSourcePath_Click(); }); });
+  connect(imgSourceEvents_, &ControlEvents::FilesDropped, this,
           [this](const std::vector<std::string>& files) { Handle([&] { txtSourcePath_DragDrop(files); }); });
   connect(cmdSave, &QPushButton::clicked, this, [this] { Handle([this] { cmdSave_Click(); }); });
   connect(cmdPlay, &QPushButton::clicked, this, [this] { Handle([this] { cmdPlay_Click(); }); });
@@ -510,8 +511,23 @@ void WizardFrame::ImportFailed() { MsgBox("소스를 설정할 수 없습니다.
 // ---- tabs and preview ----
 
 void WizardFrame::optProperty_Click(int index) {
+  bool changed = changed_;
   for (QFrame* page : pfrProperty) page->hide();
   if (index >= 0 && index < static_cast<int>(pfrProperty.size())) Page(index)->show();
+  if (kind_.subPageTab < 0) return;
+  if (index == kind_.subPageTab && !optSubPage.empty()) {
+    optSubPage_Click(CurrentSubPage);
+    CheckQuietly(optSubPage.at(static_cast<std::size_t>(CurrentSubPage)));
+  }
+  RestoreChanged(changed);
+}
+
+void WizardFrame::optSubPage_Click(int index) {
+  // Filling check boxes and lists writes their values back and runs Changing.
+  FrameState kept = NoteState();
+  CurrentSubPage = static_cast<std::int16_t>(index);
+  ShowSubPage();
+  RestoreState(kept);
 }
 
 void WizardFrame::ShowTab(int index) {
@@ -524,9 +540,8 @@ void WizardFrame::CheckQuietly(QPushButton* button) {
   button->setChecked(true);
 }
 
-std::vector<QPushButton*> WizardFrame::MakeSubPageButtons(QWidget* page, int count, int shown, int width,
-                                                          const std::function<void(int)>& click) {
-  std::vector<QPushButton*> buttons;
+void WizardFrame::MakeSubPageButtons(int count, int shown, int width) {
+  QWidget* page = Page(kind_.subPageTab);
   for (int i = 0; i < count; ++i) {
     auto* b = new QPushButton(QString::number(i + 1), page);
     b->setObjectName(QString("optSubPage_%1").arg(i));
@@ -536,10 +551,9 @@ std::vector<QPushButton*> WizardFrame::MakeSubPageButtons(QWidget* page, int cou
     b->setFocusPolicy(Qt::NoFocus);
     b->setGeometry(6 + width * i, 6, width, kToolHeight);
     b->setVisible(i < shown);
-    connect(b, &QPushButton::clicked, this, [this, click, i] { Handle([&] { click(i); }); });
-    buttons.push_back(b);
+    connect(b, &QPushButton::clicked, this, [this, i] { Handle([this, i] { optSubPage_Click(i); }); });
+    optSubPage.push_back(b);
   }
-  return buttons;
 }
 
 void WizardFrame::cmdStop_Click() {

@@ -37,9 +37,10 @@
 // flag), WizardTexts the wordings that differ. The hooks:
 //   SaveAllowed()        what a savable resource needs; the default: a title and,
 //                        for a kind with a source, a source
-//   optProperty_Click(i) the tab switch; call the frame's first. NoteState /
-//                        RestoreState / RestoreChanged keep browsing from counting
-//                        as an edit
+//   optProperty_Click(i) the tab switch; call the frame's first
+//   ShowSubPage()        fills the sub-page tab (WizardKind::subPageTab) from
+//                        sub-record CurrentSubPage + 1; the frame keeps the
+//                        browsing from counting as an edit
 //   WriteResource(path)  writes the resource file (default: head word "GORV",
 //                        Fixed cleared, the object's OutputFile)
 //   SaveCompanions(path) copies the source data beside the written file
@@ -50,7 +51,7 @@
 //   cmdPlay_Click(), cmdStop_Click()  the preview buttons
 //   Form_Unload()        call the frame's too
 // Helpers: AddField, Page(i), PlaceTitleRow / PlaceSourceRow, ShowTab,
-// MakeSubPageButtons and CheckQuietly for a tab of indexed sub-records.
+// MakeSubPageButtons, NoteState / RestoreState / RestoreChanged.
 // Every event handler runs through Handle(), so no exception leaves it; the
 // fields run theirs through the same.
 //
@@ -81,7 +82,8 @@ class QPushButton;
 
 namespace gv {
 
-class DropImage;
+class ControlEvents;
+class ImageBox;
 class FieldTextBox;
 
 // The shape of one kind's wizard.
@@ -92,6 +94,10 @@ struct WizardKind {
   int pageWidth = 306;
   int pageHeight = 80;
   int tabWidth = 0;                // 0: the room right of the toolbar shared out
+  // The tab that shows one of several indexed sub-records (a unit's class
+  // slots, a class's abilities, a team's members); -1 for none. Switching
+  // tabs then never counts as an edit.
+  int subPageTab = -1;
   // The source data; an empty filter means the kind has none (no source row,
   // no companion file).
   std::string sourceFilter;        // "비트맵 파일 (*.bmp)|*.bmp"
@@ -108,6 +114,17 @@ struct WizardKind {
   bool changedOnlyWhenSavable = false;
   // Changing enables and disables cmdPlay together with cmdSave.
   bool playFollowsSave = true;
+
+  // The source is a bitmap of exactly width x height pixels and at most
+  // `limit` bytes, labelled `label`.
+  void UseBitmap(int width, int height, std::int32_t limit, const std::string& label) {
+    sourceFilter = "비트맵 파일 (*.bmp)|*.bmp";
+    sourceExtension = "bmp";
+    sourceLabel = label;
+    sourceLimit = limit;
+    pictureWidth = width;
+    pictureHeight = height;
+  }
 };
 
 // The wordings of the frame's messages that differ between wizards.
@@ -156,11 +173,17 @@ class WizardFrame : public WizardWindow, public FieldHost {
   void cmdSourcePath_Click();
   // Files dropped on the source box (or on the wizard's picture).
   void txtSourcePath_DragDrop(const std::vector<std::string>& files);
-  // Hides every page, then shows page `index`.
+  // Hides every page, then shows page `index`; the sub-page tab shows its
+  // sub-record afresh.
   virtual void optProperty_Click(int index);
+  // Shows sub-record index + 1 on the sub-page tab; browsing never counts
+  // as an edit.
+  void optSubPage_Click(int index);
   virtual void cmdStop_Click();
 
   // ---- state ----
+  // The sub-record the sub-page tab shows, 0 up (the sub-record is this + 1).
+  std::int16_t CurrentSubPage = 0;
   bool IsChanged() const { return changed_; }
   bool IsClosing() const { return closing_; }
   const WizardKind& Kind() const { return kind_; }
@@ -188,8 +211,10 @@ class WizardFrame : public WizardWindow, public FieldHost {
   FieldTextBox* txtSourcePath;
   QPushButton* cmdSourcePath;
   QLabel* lblSourceTempPath;
-  DropImage* imgSource;
-  DropImage* imgSourceTemp;
+  ImageBox* imgSource;
+  ImageBox* imgSourceTemp;
+  // The sub-page buttons, when the wizard has a sub-page tab.
+  std::vector<QPushButton*> optSubPage;
 
  protected:
   virtual clsResBase& Resource() = 0;
@@ -201,6 +226,8 @@ class WizardFrame : public WizardWindow, public FieldHost {
   virtual bool WriteResource(const std::string& target);
   virtual bool SaveCompanions(const std::string& target);
   virtual void PictureChanged(const TrueColorImage& /*picture*/) {}
+  // Fills the sub-page tab's fields from sub-record CurrentSubPage + 1.
+  virtual void ShowSubPage() {}
   virtual void SourceAccepted() {}
   virtual void StopPreview() {}
 
@@ -233,11 +260,10 @@ class WizardFrame : public WizardWindow, public FieldHost {
   // The flag put back, and saving enabled when it is set and allowed.
   void RestoreChanged(bool changed);
 
-  // A row of `count` sub-page buttons optSubPage_0 ... captioned "1" ...,
-  // `width` pixels each from 6 pixels in along the top of `page`; only the
-  // first `shown` are shown. A click runs `click` with the index.
-  std::vector<QPushButton*> MakeSubPageButtons(QWidget* page, int count, int shown, int width,
-                                               const std::function<void(int)>& click);
+  // The row of `count` sub-page buttons optSubPage_0 ... captioned "1" ...,
+  // `width` pixels each from 6 pixels in along the top of the sub-page tab's
+  // page; only the first `shown` are shown.
+  void MakeSubPageButtons(int count, int shown, int width);
   // Checks the button as the window does, without running its click.
   static void CheckQuietly(QPushButton* button);
 
@@ -264,6 +290,7 @@ class WizardFrame : public WizardWindow, public FieldHost {
   bool AskOverwrite(const std::string& title, const std::string& oldTitle);
   void SetupFailed(int number, const std::string& description);
 
+  ControlEvents* imgSourceEvents_;
   WizardKind kind_;
   WizardTexts texts_;
   bool changed_ = false;

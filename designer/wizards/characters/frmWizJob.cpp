@@ -6,7 +6,8 @@
 #include "common/Functions.h"
 #include "common/ui/PictureText.h"
 #include "designer/shell/appEditor.h"
-#include "designer/wizards/DropImage.h"
+#include "designer/wizards/ControlEvents.h"
+#include "designer/wizards/ImageBox.h"
 #include "designer/wizards/FieldTextBox.h"
 
 namespace gv {
@@ -23,12 +24,8 @@ WizardKind JobKind() {
   k.pageWidth = 292;
   k.pageHeight = 328;
   k.tabWidth = 123;
-  k.sourceFilter = "비트맵 파일 (*.bmp)|*.bmp";
-  k.sourceExtension = "bmp";
-  k.sourceLabel = "그래픽 :";
-  k.sourceLimit = clsResJob::MaxResourceSize();
-  k.pictureWidth = 6 * kFrame;
-  k.pictureHeight = 4 * kFrame;
+  k.subPageTab = 1;
+  k.UseBitmap(6 * kFrame, 4 * kFrame, clsResJob::MaxResourceSize(), "그래픽 :");
   k.changedOnlyWhenSavable = true;
   return k;
 }
@@ -146,8 +143,7 @@ void frmWizJob::BuildGeneralPage() {
 
 void frmWizJob::BuildAbilityPage() {
   QWidget* page = Page(1);
-  auto buttons = MakeSubPageButtons(page, 8, 8, (292 - 12) / 8, [this](int i) { optSubPage_Click(i); });
-  std::copy(buttons.begin(), buttons.end(), optSubPage.begin());
+  MakeSubPageButtons(8, 8, (292 - 12) / 8);
   auto ability = [this] { return Ability(); };
   int y = 32;
   auto next = [&y] {
@@ -271,18 +267,20 @@ void frmWizJob::BuildAbilityPage() {
 
 void frmWizJob::BuildPreview() {
   QWidget* page = Page(0);
-  picView = new DropPictureBox(page);
+  picView = new PictureBox(page);
   picView->setObjectName("picView");
+  auto* events = new ControlEvents(picView);
+  events->AcceptFileDrops(true);
   picView->setGeometry(8, 58, 68, 68);
   picTemp = new PictureBox(page);
   picTemp->setObjectName("picTemp");
   picTemp->setGeometry(0, 0, 6 * kFrame, 4 * kFrame);
   picTemp->hide();
   imgSource->hide();
-  connect(picView, &DropPictureBox::DblClick, this, [this] { Handle([this] { cmdSourcePath_Click(); }); });
-  connect(picView, &DropPictureBox::FilesDropped, this,
+  connect(events, &ControlEvents::DblClick, this, [this] { Handle([this] { cmdSourcePath_Click(); }); });
+  connect(events, &ControlEvents::FilesDropped, this,
           [this](const std::vector<std::string>& files) { Handle([&] { txtSourcePath_DragDrop(files); }); });
-  connect(picView, &DropPictureBox::MouseDown, this, [this](Qt::MouseButton button, const QPoint& at) {
+  connect(events, &ControlEvents::MouseDown, this, [this](Qt::MouseButton button, const QPoint& at) {
     Handle([&] { picView_MouseDown(button, at); });
   });
 
@@ -335,25 +333,12 @@ void frmWizJob::Form_Unload() {
   WizardFrame::Form_Unload();
 }
 
-void frmWizJob::optProperty_Click(int index) {
-  bool changed = IsChanged();
-  WizardFrame::optProperty_Click(index);
-  if (index == 1) {
-    optSubPage_Click(CurrentSubPage);
-    CheckQuietly(optSubPage[static_cast<std::size_t>(CurrentSubPage)]);
-  }
-  RestoreChanged(changed);
-}
-
-void frmWizJob::optSubPage_Click(int index) {
-  FrameState kept = NoteState();
-  CurrentSubPage = static_cast<std::int16_t>(index);
+void frmWizJob::ShowSubPage() {
   for (WizardField* f : abilityFields_) f->Show();
   forceType_->Show();
   chkThrough_->chk->setEnabled(job_.AbilityStraight(Ability()) == 1);
   for (auto& c : abilityChecks_) c->Show();
   defType_->Show();
-  RestoreState(kept);
 }
 
 // ---- the preview ----

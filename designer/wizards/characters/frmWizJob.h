@@ -11,7 +11,6 @@
 // poses turning; it is timed by the clock service.
 #include <QAction>
 #include <QMenu>
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,7 +19,6 @@
 #include "designer/wizards/CheckField.h"
 #include "designer/wizards/ClockTimer.h"
 #include "designer/wizards/ComboField.h"
-#include "designer/wizards/DropPictureBox.h"
 #include "designer/wizards/LinkField.h"
 #include "designer/wizards/NumberField.h"
 #include "designer/wizards/TextField.h"
@@ -35,15 +33,9 @@ class frmWizJob : public WizardFrame {
  public:
   explicit frmWizJob(QWidget* owner);
 
-  // The ability shown on the commands tab, 0 to 7 (ability = index + 1).
-  std::int16_t CurrentSubPage = 0;
   // The preview's steps: walk 0 to 79, pose 0 to 19.
   std::int16_t AnimeCount = 0;
   std::int16_t AnimeCount2 = 0;
-
-  void optProperty_Click(int index) override;
-  // Shows ability index + 1; browsing never counts as an edit.
-  void optSubPage_Click(int index);
 
   void tmrAnime_Timer();
   void tmrAnime2_Timer();
@@ -55,8 +47,7 @@ class frmWizJob : public WizardFrame {
 
   const clsResJob& Job() const { return job_; }
 
-  std::array<QPushButton*, 8> optSubPage{};
-  DropPictureBox* picView;
+  PictureBox* picView;
   PictureBox* picTemp;
   ClockTimer* tmrAnime;
   ClockTimer* tmrAnime2;
@@ -72,6 +63,8 @@ class frmWizJob : public WizardFrame {
   void ShowObject() override;
   void PictureChanged(const TrueColorImage& picture) override;
   void Form_Unload() override;
+  // Ability CurrentSubPage + 1.
+  void ShowSubPage() override;
 
  private:
   void BuildGeneralPage();

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "common/Functions.h"
-#include "designer/wizards/DropImage.h"
+#include "designer/wizards/ImageBox.h"
 #include "designer/wizards/FieldTextBox.h"
 
 namespace gv {
@@ -21,12 +21,8 @@ WizardKind TeamKind() {
   k.tabs = {"전반", "멤버"};
   k.pageWidth = kPageWidth;
   k.pageHeight = 224;
-  k.sourceFilter = "비트맵 파일 (*.bmp)|*.bmp";
-  k.sourceExtension = "bmp";
-  k.sourceLabel = "정보윈도우의 그래픽 :";
-  k.sourceLimit = clsResTeam::MaxResourceSize();
-  k.pictureWidth = 360;
-  k.pictureHeight = 104;
+  k.UseBitmap(360, 104, clsResTeam::MaxResourceSize(), "정보윈도우의 그래픽 :");
+  k.subPageTab = 1;
   k.changedOnlyWhenSavable = true;
   return k;
 }
@@ -63,9 +59,7 @@ frmWizTeam::frmWizTeam(QWidget* owner) : WizardFrame(owner, TeamKind()) {
 
 void frmWizTeam::BuildMemberPage() {
   QWidget* page = Page(1);
-  auto buttons = MakeSubPageButtons(page, 8, kShownMembers, (kPageWidth - 12) / kShownMembers,
-                                    [this](int i) { optSubPage_Click(i); });
-  std::copy(buttons.begin(), buttons.end(), optSubPage.begin());
+  MakeSubPageButtons(8, kShownMembers, (kPageWidth - 12) / kShownMembers);
   auto member = [this] { return Member(); };
 
   unit_ = AddField<LinkField>(page, FieldName{"Unit", "유닛 :"}, ResourceKind::Unit, true, true,
@@ -138,26 +132,13 @@ bool frmWizTeam::SaveAllowed() {
   return !Title().empty() && !SourceText().empty() && !TrimFixedString(team_.MemberUnit(1)).empty();
 }
 
-void frmWizTeam::optProperty_Click(int index) {
-  bool changed = IsChanged();
-  WizardFrame::optProperty_Click(index);
-  if (index == 1) {
-    optSubPage_Click(CurrentSubPage);
-    CheckQuietly(optSubPage[static_cast<std::size_t>(CurrentSubPage)]);
-  }
-  RestoreChanged(changed);
-}
-
-void frmWizTeam::optSubPage_Click(int index) {
-  FrameState kept = NoteState();
-  CurrentSubPage = static_cast<std::int16_t>(index);
+void frmWizTeam::ShowSubPage() {
   for (WizardField* f : memberFields_) f->Show();
   // Member 1 keeps its join percentage, and its unit can be replaced but not removed.
-  unit_->del->setEnabled(index > 0);
-  joinPercent_->SetEnabled(index > 0);
+  unit_->del->setEnabled(Member() > 1);
+  joinPercent_->SetEnabled(Member() > 1);
   randomName_->Show();
   notJoin_->Show();
-  RestoreState(kept);
 }
 
 }  // namespace gv

@@ -7,7 +7,6 @@
 // hidden properties keep the values of a new team or of the loaded file.
 // The team can be saved once it has a title, a picture and a unit for
 // member 1.
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,22 +26,15 @@ class frmWizTeam : public WizardFrame {
  public:
   explicit frmWizTeam(QWidget* owner);
 
-  // The member shown on the member tab, 0 to 5 (member = index + 1).
-  std::int16_t CurrentSubPage = 0;
-
-  void optProperty_Click(int index) override;
-  // Shows member index + 1; browsing never counts as an edit.
-  void optSubPage_Click(int index);
-
   const clsResTeam& Team() const { return team_; }
-
-  std::array<QPushButton*, 8> optSubPage{};
 
  protected:
   clsResBase& Resource() override { return team_; }
   void SetUpFields() override;
   void ShowObject() override;
   bool SaveAllowed() override;
+  // Member CurrentSubPage + 1.
+  void ShowSubPage() override;
 
  private:
   void BuildMemberPage();

@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 
 #include "common/Functions.h"
-#include "designer/wizards/DropImage.h"
+#include "designer/wizards/ImageBox.h"
 
 namespace gv {
 namespace {
@@ -17,12 +17,8 @@ WizardKind UnitKind() {
   k.tabs = {"전반", "능력상세", "장비", "클래스"};
   k.pageWidth = 292;
   k.pageHeight = 232;
-  k.sourceFilter = "비트맵 파일 (*.bmp)|*.bmp";
-  k.sourceExtension = "bmp";
-  k.sourceLabel = "그래픽 :";
-  k.sourceLimit = clsResUnit::MaxResourceSize();
-  k.pictureWidth = 56;
-  k.pictureHeight = 64;
+  k.UseBitmap(56, 64, clsResUnit::MaxResourceSize(), "그래픽 :");
+  k.subPageTab = 3;
   k.changedOnlyWhenSavable = true;
   k.playFollowsSave = false;
   return k;
@@ -184,8 +180,7 @@ void frmWizUnit::BuildEquipmentPage() {
 
 void frmWizUnit::BuildClassPage() {
   QWidget* page = Page(3);
-  auto buttons = MakeSubPageButtons(page, 8, 8, 24, [this](int i) { optSubPage_Click(i); });
-  std::copy(buttons.begin(), buttons.end(), optSubPage.begin());
+  MakeSubPageButtons(8, 8, 24);
   auto slot = [this] { return Slot(); };
   job_ = AddField<LinkField>(page, FieldName{"Job", "클래스 :"}, ResourceKind::Job, true, true,
                         BindText(unit_, &clsResUnit::JobCarryJOB, &clsResUnit::SetJobCarryJOB, slot));
@@ -235,25 +230,12 @@ bool frmWizUnit::SaveAllowed() {
   return hasClass(1) && hasClass(unit_.UnitSelectedJOB());
 }
 
-void frmWizUnit::optProperty_Click(int index) {
-  bool changed = IsChanged();
-  WizardFrame::optProperty_Click(index);
-  if (index == 3) {
-    optSubPage_Click(CurrentSubPage);
-    CheckQuietly(optSubPage[static_cast<std::size_t>(CurrentSubPage)]);
-  }
-  RestoreChanged(changed);
-}
-
-void frmWizUnit::optSubPage_Click(int index) {
-  FrameState kept = NoteState();
-  CurrentSubPage = static_cast<std::int16_t>(index);
+void frmWizUnit::ShowSubPage() {
   SetSelectedJobButton(unit_.UnitSelectedJOB() == Slot());
   // The class of slot 1 can be replaced but not removed.
-  job_->del->setEnabled(index > 0);
+  job_->del->setEnabled(Slot() > 1);
   needLevel_->Show();
   job_->Show();
-  RestoreState(kept);
 }
 
 void frmWizUnit::SetSelectedJobButton(bool on) {

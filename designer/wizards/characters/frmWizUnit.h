@@ -7,7 +7,6 @@
 // fixed graphic). The unit can be saved once it has a title, a picture and
 // a class in slot 1 and in its initial slot.
 #include <QRadioButton>
-#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -30,18 +29,11 @@ class frmWizUnit : public WizardFrame {
  public:
   explicit frmWizUnit(QWidget* owner);
 
-  // The class slot shown on the class tab, 0 to 7 (slot = index + 1).
-  std::int16_t CurrentSubPage = 0;
-
-  void optProperty_Click(int index) override;
-  // Shows class slot index + 1; browsing never counts as an edit.
-  void optSubPage_Click(int index);
-  // Makes the shown slot the initial class.
+  // Makes the shown slot (CurrentSubPage + 1) the initial class.
   void optSelectedJob_Click();
 
   const clsResUnit& Unit() const { return unit_; }
 
-  std::array<QPushButton*, 8> optSubPage{};
   QRadioButton* optSelectedJob;
 
  protected:
@@ -49,6 +41,8 @@ class frmWizUnit : public WizardFrame {
   void SetUpFields() override;
   void ShowObject() override;
   bool SaveAllowed() override;
+  // Class slot CurrentSubPage + 1.
+  void ShowSubPage() override;
 
  private:
   void BuildGeneralPage();

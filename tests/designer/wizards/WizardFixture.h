@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "common/FileIO.h"
+#include "common/Functions.h"
 #include "designer/shell/DesignerFixture.h"
 #include "designer/wizards/WizardField.h"
 #include "designer/wizards/WizardFrame.h"
@@ -63,6 +65,23 @@ class WizardTest : public DesignerTest {
   // Writes bytes to a file outside the work folder and gives its path.
   std::string WriteOutside(const std::string& name, const std::string& bytes) const {
     return settings.dir().Write("outside/" + name, bytes);
+  }
+
+  // A resource file of the work folder, read as a resource of class R.
+  template <typename R>
+  R Read(const std::string& name) {
+    R resource;
+    EXPECT_TRUE(resource.InputFile(File(name))) << name;
+    return resource;
+  }
+  // A copy of the work folder's file `from`, and of its companion when it
+  // has one, under `name`, changed by `change`.
+  template <typename R>
+  void Variant(const std::string& from, const std::string& name, const std::function<void(R&)>& change) {
+    R resource = Read<R>(from);
+    change(resource);
+    ASSERT_TRUE(resource.OutputFile(File(name)));
+    if (gv::FileExists(File(from + ".r1"))) gv::CopyFileReplace(File(from + ".r1"), File(name + ".r1"));
   }
 
   static QString Text(QObject* w, const char* name) { return Control<QLineEdit>(w, name)->text(); }

@@ -17,17 +17,6 @@ namespace {
 
 class JobWizard : public WizardTest {
  protected:
-  clsResJob Read(const std::string& name) {
-    clsResJob j;
-    EXPECT_TRUE(j.InputFile(File(name))) << name;
-    return j;
-  }
-  void Variant(const std::string& name, const std::function<void(clsResJob&)>& change) {
-    clsResJob j = Read("fighter.job");
-    change(j);
-    ASSERT_TRUE(j.OutputFile(File(name)));
-    CopyFileReplace(File("fighter.job.r1"), File(name + ".r1"));
-  }
   std::string Sheet(const std::string& name) { return WriteOutside(name, Bitmap(384, 256)); }
   // One interval of the preview's timer on the fake clock.
   void Tick(ClockTimer* timer) {
@@ -87,7 +76,7 @@ TEST_F(JobWizard, ANewClassStartsWithItsValuesAndCannotBeSaved) {
 }
 
 TEST_F(JobWizard, ASampleClassIsShownEditedSavedAndReadBack) {
-  Variant("knight.job", [](clsResJob& j) { j.SetJobCTPercent(120); });
+  Variant<clsResJob>("fighter.job", "knight.job", [](clsResJob& j) { j.SetJobCTPercent(120); });
   auto* w = Open<frmWizJob>("knight.job");
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8("knight.job - 클래스"));
   EXPECT_EQ(Text(w, "txtName"), QString::fromUtf8("전사"));
@@ -105,7 +94,7 @@ TEST_F(JobWizard, ASampleClassIsShownEditedSavedAndReadBack) {
   Click(w, "cmdName");
   ASSERT_TRUE(Enabled(w, "cmdSave"));
   ASSERT_TRUE(w->cmdSave_Click());
-  clsResJob j = Read("knight.job");
+  clsResJob j = Read<clsResJob>("knight.job");
   EXPECT_EQ(j.JobMgDEF(), -20);
   EXPECT_EQ(j.JobResistStone(), 4);
   EXPECT_EQ(j.JobResistSleep(), 0);
@@ -171,7 +160,7 @@ TEST_F(JobWizard, EditsBeforeThereIsAPictureDoNotCount) {
 }
 
 TEST_F(JobWizard, AFixedClassIsRefused) {
-  Variant("fixed.job", [](clsResJob& j) { j.SetFixed(true); });
+  Variant<clsResJob>("fighter.job", "fixed.job", [](clsResJob& j) { j.SetFixed(true); });
   auto* w = Open<frmWizJob>("fixed.job");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 불러오기", "이 파일은 고칠 수 없습니다. "}}));
   EXPECT_TRUE(w->isHidden());
@@ -229,7 +218,7 @@ TEST_F(JobWizard, TheAbilityTabShowsOneAbilityAndBrowsingIsNoEdit) {
   Click(w, "optProperty_0");
   EXPECT_TRUE(Enabled(w, "cmdSave"));
   ASSERT_TRUE(w->cmdSave_Click());
-  clsResJob j = Read("fighter.job");
+  clsResJob j = Read<clsResJob>("fighter.job");
   EXPECT_EQ(j.AbilityCostMP(4), 25);
   EXPECT_EQ(j.AbilityDefenseType(4), 2);
   EXPECT_EQ(j.AbilityCostMP(1), 0);
@@ -237,7 +226,7 @@ TEST_F(JobWizard, TheAbilityTabShowsOneAbilityAndBrowsingIsNoEdit) {
 }
 
 TEST_F(JobWizard, TheAbilityPromptsAndLinksFollowTheirFields) {
-  Variant("knight.job", [](clsResJob& j) {
+  Variant<clsResJob>("fighter.job", "knight.job", [](clsResJob& j) {
     j.SetAbilityForceType(2, 200);
     j.SetAbilityThrough(1, 1);
     j.SetAbilityStraight(1, 0);
@@ -283,7 +272,7 @@ TEST_F(JobWizard, TheAbilityPromptsAndLinksFollowTheirFields) {
   Click(w, "optSubPage_1");
   EXPECT_EQ(Control<QComboBox>(w, "cmbForceType")->currentIndex(), -1);
   ASSERT_TRUE(w->cmdSave_Click());
-  clsResJob j = Read("knight.job");
+  clsResJob j = Read<clsResJob>("knight.job");
   EXPECT_EQ(j.AbilityForceType(2), 200);
   EXPECT_EQ(j.AbilityName(1), "가나다라마바사아");
   EXPECT_EQ(j.AbilityHeight(1), 3);

@@ -14,16 +14,6 @@ namespace {
 
 class StrategyWizard : public WizardTest {
  protected:
-  clsResStrategy Read(const std::string& name) {
-    clsResStrategy s;
-    EXPECT_TRUE(s.InputFile(File(name))) << name;
-    return s;
-  }
-  void Variant(const std::string& name, const std::function<void(clsResStrategy&)>& change) {
-    clsResStrategy s = Read("guard.stg");
-    change(s);
-    ASSERT_TRUE(s.OutputFile(File(name)));
-  }
   static QComboBox* List(QObject* w, const char* name, int grade) {
     return Control<QComboBox>(w, QString("%1_%2").arg(name).arg(grade));
   }
@@ -48,7 +38,7 @@ TEST_F(StrategyWizard, ANewStrategyIsSavedAsSoonAsItHasATitle) {
   EXPECT_TRUE(Enabled(w, "cmdSave")) << "nothing more is needed";
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8("calm - 전략"));
   ASSERT_TRUE(w->cmdSave_Click());
-  clsResStrategy s = Read("calm.stg");
+  clsResStrategy s = Read<clsResStrategy>("calm.stg");
   for (std::int16_t g = 1; g <= 3; ++g) {
     EXPECT_EQ(s.StrategyMoveType(g), 0);
     EXPECT_EQ(s.StrategyDoType(g), 0);
@@ -89,7 +79,7 @@ TEST_F(StrategyWizard, EachListStoresThePositionOfItsGrade) {
 }
 
 TEST_F(StrategyWizard, WhatTheWizardDoesNotShowIsSavedAsItWasRead) {
-  Variant("wary.stg", [](clsResStrategy& s) {
+  Variant<clsResStrategy>("guard.stg", "wary.stg", [](clsResStrategy& s) {
     s.SetStrategyName("경계");
     s.SetStrategyMove(2);
     s.SetStrategyMaxMove(7);
@@ -102,7 +92,7 @@ TEST_F(StrategyWizard, WhatTheWizardDoesNotShowIsSavedAsItWasRead) {
   List(w, "cmbDoType", 3)->setCurrentIndex(4);
   ASSERT_TRUE(Enabled(w, "cmdSave"));
   ASSERT_TRUE(w->cmdSave_Click());
-  clsResStrategy s = Read("wary.stg");
+  clsResStrategy s = Read<clsResStrategy>("wary.stg");
   EXPECT_EQ(s.StrategyName(), "경계");
   EXPECT_EQ(s.StrategyMove(), 2);
   EXPECT_EQ(s.StrategyMaxMove(), 7);
@@ -112,7 +102,7 @@ TEST_F(StrategyWizard, WhatTheWizardDoesNotShowIsSavedAsItWasRead) {
 }
 
 TEST_F(StrategyWizard, ItsOwnWordingsForAFixedFileAndAFailedSave) {
-  Variant("fixed.stg", [](clsResStrategy& s) { s.SetFixed(true); });
+  Variant<clsResStrategy>("guard.stg", "fixed.stg", [](clsResStrategy& s) { s.SetFixed(true); });
   auto* fixed = Open<frmWizStrategy>("fixed.stg");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 불러오기", "이 파일은 고칠 수 없습니다  "}}));
   EXPECT_TRUE(fixed->isHidden());

@@ -4,7 +4,7 @@
 
 #include "common/FileIO.h"
 #include "common/Functions.h"
-#include "designer/wizards/DropImage.h"
+#include "designer/wizards/ImageBox.h"
 #include "designer/wizards/WizardFixture.h"
 #include "designer/wizards/characters/frmWizTeam.h"
 #include "resources/clsResTeam.h"
@@ -16,17 +16,6 @@ namespace {
 
 class TeamWizard : public WizardTest {
  protected:
-  clsResTeam Read(const std::string& name) {
-    clsResTeam t;
-    EXPECT_TRUE(t.InputFile(File(name))) << name;
-    return t;
-  }
-  void Variant(const std::string& name, const std::function<void(clsResTeam&)>& change) {
-    clsResTeam t = Read("goblins.atm");
-    change(t);
-    ASSERT_TRUE(t.OutputFile(File(name)));
-    CopyFileReplace(File("goblins.atm.r1"), File(name + ".r1"));
-  }
   std::string Picture(const std::string& name) { return WriteOutside(name, Bitmap(360, 104)); }
   static void Member(QObject* w, int index) { Click(w, QString("optSubPage_%1").arg(index)); }
 };
@@ -62,7 +51,7 @@ TEST_F(TeamWizard, ANewTeamNeedsATitleAPictureAndAUnitForMemberOne) {
   EXPECT_TRUE(Enabled(v, "cmdSave"));
   EXPECT_TRUE(v->IsChanged());
   ASSERT_TRUE(v->cmdSave_Click());
-  clsResTeam t = Read("raiders.atm");
+  clsResTeam t = Read<clsResTeam>("raiders.atm");
   EXPECT_EQ(t.MemberUnit(1), "goblin1");
   EXPECT_EQ(t.TeamName(), "Untitled");
   EXPECT_EQ(TempDir::Read(File("raiders.atm.r1")), Bitmap(360, 104));
@@ -112,7 +101,7 @@ TEST_F(TeamWizard, TheSampleTeamIsShownEditedSavedAndReadBack) {
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8("goblins.atm - 적 팀"));
   EXPECT_EQ(Str(w, "txtSourcePath"), "(설명마침)");
   EXPECT_EQ(Text(w, "txtAbout"), QString::fromUtf8("초원을 어지럽히는 고블린과 해골 병사들."));
-  EXPECT_FALSE(Control<DropImage>(w, "imgSource")->Picture().isNull());
+  EXPECT_FALSE(Control<ImageBox>(w, "imgSource")->Picture().isNull());
   EXPECT_FALSE(w->IsChanged());
   SaveScreen(w, "wizard_team_general");
   Click(w, "optProperty_1");
@@ -136,7 +125,7 @@ TEST_F(TeamWizard, TheSampleTeamIsShownEditedSavedAndReadBack) {
   Click(w, "optProperty_0");
   EXPECT_TRUE(Enabled(w, "cmdSave"));
   ASSERT_TRUE(w->cmdSave_Click());
-  clsResTeam t = Read("goblins.atm");
+  clsResTeam t = Read<clsResTeam>("goblins.atm");
   EXPECT_EQ(t.MemberDangerHPPercent(4), 45);
   EXPECT_EQ(t.MemberStrategyDefault(4), "");
   EXPECT_EQ(t.MemberUnit(5), "goblin1");
@@ -146,7 +135,7 @@ TEST_F(TeamWizard, TheSampleTeamIsShownEditedSavedAndReadBack) {
 }
 
 TEST_F(TeamWizard, WhatTheWizardDoesNotShowIsSavedAsItWasRead) {
-  Variant("horde.atm", [](clsResTeam& t) {
+  Variant<clsResTeam>("goblins.atm", "horde.atm", [](clsResTeam& t) {
     for (std::int16_t n : {7, 8}) {
       t.SetMemberUnit(n, "skeleton1");
       t.SetMemberJoinPercent(n, 25);
@@ -165,7 +154,7 @@ TEST_F(TeamWizard, WhatTheWizardDoesNotShowIsSavedAsItWasRead) {
   EXPECT_EQ(Text(w, "txtLostMessage"), QString::fromUtf8("끼에엑!"));
   AnswerNumber(w, "cmdJoinPercent", 60);
   ASSERT_TRUE(w->cmdSave_Click());
-  clsResTeam t = Read("horde.atm");
+  clsResTeam t = Read<clsResTeam>("horde.atm");
   for (std::int16_t n : {7, 8}) {
     EXPECT_EQ(t.MemberUnit(n), "skeleton1");
     EXPECT_EQ(t.MemberJoinPercent(n), 25);
@@ -204,12 +193,12 @@ TEST_F(TeamWizard, ThePictureMustBeA360By104BitmapOfAtMost65536Bytes) {
   DoubleClick(w, "imgSource");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", gone + " 파일이 없습니다."}}));
   EXPECT_EQ(Str(w, "txtSourcePath"), good);
-  EXPECT_EQ(Control<DropImage>(w, "imgSource")->Picture().width(), 360) << "shown stretched into its box";
-  EXPECT_TRUE(Control<DropImage>(w, "imgSource")->Stretch());
+  EXPECT_EQ(Control<ImageBox>(w, "imgSource")->Picture().width(), 360) << "shown stretched into its box";
+  EXPECT_TRUE(Control<ImageBox>(w, "imgSource")->Stretch());
 }
 
 TEST_F(TeamWizard, TheCompanionIsCopiedOnlyUnderANewTitle) {
-  Variant("band.atm", [](clsResTeam&) {});
+  Variant<clsResTeam>("goblins.atm", "band.atm", [](clsResTeam&) {});
   auto* w = Open<frmWizTeam>("band.atm");
   std::string picture = TempDir::Read(File("band.atm.r1"));
   // Replaced behind the window's back: a copy onto itself would show no change,
@@ -225,11 +214,11 @@ TEST_F(TeamWizard, TheCompanionIsCopiedOnlyUnderANewTitle) {
   Click(w, "cmdFileTitle");
   ASSERT_TRUE(w->cmdSave_Click());
   EXPECT_EQ(TempDir::Read(File("band2.atm.r1")), picture);
-  EXPECT_EQ(Read("band2.atm").TeamAbout(), "설명");
+  EXPECT_EQ(Read<clsResTeam>("band2.atm").TeamAbout(), "설명");
 }
 
 TEST_F(TeamWizard, AFixedTeamIsRefusedWithItsOwnWording) {
-  Variant("fixed.atm", [](clsResTeam& t) { t.SetFixed(true); });
+  Variant<clsResTeam>("goblins.atm", "fixed.atm", [](clsResTeam& t) { t.SetFixed(true); });
   auto* w = Open<frmWizTeam>("fixed.atm");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 불러오기", "이 파일은 고칠수 없습니다   "}}));
   EXPECT_TRUE(w->isHidden());

@@ -7,7 +7,7 @@
 #include "common/FileIO.h"
 #include "common/Functions.h"
 
-#include "designer/wizards/DropImage.h"
+#include "designer/wizards/ImageBox.h"
 #include "designer/wizards/WizardFixture.h"
 #include "designer/wizards/characters/frmWizUnit.h"
 #include "resources/clsResUnit.h"
@@ -19,29 +19,7 @@ namespace {
 
 class UnitWizard : public WizardTest {
  protected:
-  clsResUnit Read(const std::string& name) {
-    clsResUnit u;
-    EXPECT_TRUE(u.InputFile(File(name))) << name;
-    return u;
-  }
-  // A copy of hero.unt and its picture under `name`, changed by `change`.
-  void Variant(const std::string& name, const std::function<void(clsResUnit&)>& change) {
-    clsResUnit u = Read("hero.unt");
-    change(u);
-    ASSERT_TRUE(u.OutputFile(File(name)));
-    CopyFileReplace(File("hero.unt.r1"), File(name + ".r1"));
-  }
   static QLabel* TempPath(QObject* w) { return Control<QLabel>(w, "lblSourceTempPath"); }
-  // A new unit with a title, a picture and a class in slot 1.
-  frmWizUnit* SavableNewUnit(const std::string& title) {
-    auto* w = Make<frmWizUnit>();
-    dialogs.AnswerText(title);
-    w->CreateNewFile();
-    DropFiles(w, "txtSourcePath", {WriteOutside("face.bmp", Bitmap(56, 64))});
-    Click(w, "optProperty_3");
-    DropListFile(w, "txtJob", "fighter.job");
-    return w;
-  }
 };
 
 }  // namespace
@@ -97,7 +75,7 @@ TEST_F(UnitWizard, ASampleUnitIsShownEditedSavedAndReadBack) {
   ASSERT_TRUE(w->cmdSave_Click());
   EXPECT_FALSE(Enabled(w, "cmdSave"));
 
-  clsResUnit u = Read("hero.unt");
+  clsResUnit u = Read<clsResUnit>("hero.unt");
   EXPECT_EQ(u.UnitBaseHP(), 99);
   EXPECT_EQ(u.UnitElementalEarth(), -3);
   EXPECT_EQ(u.EquipClothETC(), "");
@@ -165,7 +143,7 @@ TEST_F(UnitWizard, APictureDroppedOrDoubleClickedIsImported) {
   std::string other = WriteOutside("other.bmp", Bitmap(56, 64));
   DropFiles(w, "imgSource", {other});
   EXPECT_EQ(Str(w, "txtSourcePath"), other);
-  EXPECT_FALSE(Control<DropImage>(w, "imgSource")->Picture().isNull());
+  EXPECT_FALSE(Control<ImageBox>(w, "imgSource")->Picture().isNull());
   DoubleClick(w, "imgSource");
   EXPECT_EQ(dialogs.shown().back().kind, "open");
 }
@@ -210,7 +188,7 @@ TEST_F(UnitWizard, SavingNeedsATitleAPictureAndTheFirstAndTheInitialClass) {
   EXPECT_EQ(w->Unit().UnitSelectedJOB(), 3);
 
   ASSERT_TRUE(w->cmdSave_Click());
-  clsResUnit u = Read("knight.unt");
+  clsResUnit u = Read<clsResUnit>("knight.unt");
   EXPECT_EQ(u.JobCarryJOB(1), "fighter");
   EXPECT_EQ(u.JobCarryJOB(3), "mage");
   EXPECT_EQ(u.UnitSelectedJOB(), 3);
@@ -268,7 +246,7 @@ TEST_F(UnitWizard, ASlotsFieldsEditThatSlotOnly) {
   Click(w, "chkGraphicFixed");
   EXPECT_EQ(w->Unit().UnitGraphicFixed(), 1);
   ASSERT_TRUE(w->cmdSave_Click());
-  clsResUnit u = Read("hero.unt");
+  clsResUnit u = Read<clsResUnit>("hero.unt");
   EXPECT_EQ(u.JobNeedLevel(5), 30);
   EXPECT_EQ(u.JobNeedLevel(2), 5);
   EXPECT_EQ(u.JobNeedLevel(4), 1);
@@ -281,7 +259,7 @@ TEST_F(UnitWizard, ASlotsFieldsEditThatSlotOnly) {
 }
 
 TEST_F(UnitWizard, WhatTheWizardDoesNotShowIsSavedAsItWasRead) {
-  Variant("veteran.unt", [](clsResUnit& u) {
+  Variant<clsResUnit>("hero.unt", "veteran.unt", [](clsResUnit& u) {
     u.SetUnitExp(1150);
     u.SetUnitDefaultAI("guard");
     u.SetUnitSex(7);
@@ -295,7 +273,7 @@ TEST_F(UnitWizard, WhatTheWizardDoesNotShowIsSavedAsItWasRead) {
   Click(w, "optProperty_1");
   AnswerNumber(w, "cmdWpPRT", 9);
   ASSERT_TRUE(w->cmdSave_Click());
-  clsResUnit u = Read("veteran.unt");
+  clsResUnit u = Read<clsResUnit>("veteran.unt");
   EXPECT_EQ(u.UnitExp(), 1150);
   EXPECT_EQ(TrimFixedString(u.UnitDefaultAI()), "guard");
   EXPECT_EQ(u.UnitSex(), 7);
@@ -312,7 +290,7 @@ TEST_F(UnitWizard, SavingUnderANewTitleWritesANewUnitWithTheOldPicture) {
   ASSERT_TRUE(Enabled(w, "cmdSave"));
   ASSERT_TRUE(w->cmdSave_Click());
   EXPECT_EQ(TempDir::Read(File("hero2.unt.r1")), TempDir::Read(File("hero.unt.r1")));
-  EXPECT_EQ(Read("hero2.unt").UnitName(), "아린");
+  EXPECT_EQ(Read<clsResUnit>("hero2.unt").UnitName(), "아린");
   EXPECT_TRUE(FileExists(File("hero.unt")));
 }
 
