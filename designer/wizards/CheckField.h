@@ -15,8 +15,8 @@ namespace gv {
 class CheckField {
  public:
   // `afterWrite` runs after the property is written and before Changing.
-  CheckField(FieldHost& host, QWidget* page, const std::string& name, const std::string& caption,
-             NumberAccess access, std::function<void()> afterWrite = {});
+  CheckField(FieldHost& host, QWidget* page, const std::string& name, const std::string& caption, NumberAccess access,
+             std::function<void()> afterWrite = {});
 
   // The property into the box (a changed state writes it back).
   void Show();

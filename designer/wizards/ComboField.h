@@ -15,8 +15,8 @@ namespace gv {
 class ComboField {
  public:
   // `data` empty: the position is the value; otherwise one value per item.
-  ComboField(FieldHost& host, QWidget* page, const std::string& name, int index,
-             const std::vector<std::string>& items, std::vector<std::int32_t> data, NumberAccess access);
+  ComboField(FieldHost& host, QWidget* page, const std::string& name, int index, const std::vector<std::string>& items,
+             std::vector<std::int32_t> data, NumberAccess access);
 
   // The property's item selected (a change writes it back).
   void Show();

@@ -27,8 +27,8 @@ void ImageBox::SetPicture(const TrueColorImage& picture) {
     return;
   }
   // A copy: the picture's own pixels are not the label's to keep.
-  QImage view(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(), picture.Height(),
-              picture.BytesPerLine(), QImage::Format_RGB32);
+  QImage view(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(), picture.Height(), picture.BytesPerLine(),
+              QImage::Format_RGB32);
   SetPicture(view.copy());
 }
 

@@ -28,7 +28,8 @@ LinkField::LinkField(FieldHost& host, QWidget* page, const FieldName& name, Reso
     : StringField(host, page, name, clearButton, std::move(access)), kind_(kind) {
   if (dropTarget) {
     txt->Events()->AcceptListDrops(true);
-    QObject::connect(txt->Events(), &ControlEvents::ListDropped, txt, [this] { host_.Handle([this] { txt_DragDrop(); }); });
+    QObject::connect(txt->Events(), &ControlEvents::ListDropped, txt,
+                     [this] { host_.Handle([this] { txt_DragDrop(); }); });
   }
 }
 

@@ -13,8 +13,8 @@ namespace gv {
 
 class LinkField : public StringField {
  public:
-  LinkField(FieldHost& host, QWidget* page, const FieldName& name, ResourceKind kind, bool clearButton,
-            bool dropTarget, TextAccess access);
+  LinkField(FieldHost& host, QWidget* page, const FieldName& name, ResourceKind kind, bool clearButton, bool dropTarget,
+            TextAccess access);
 
   void cmd_Click() override;
   // A name dragged out of the resource list (DraggedFileName) dropped here.

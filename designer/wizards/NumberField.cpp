@@ -17,8 +17,7 @@ std::int32_t TextNumber(const std::string& text) {
 
 }  // namespace
 
-NumberField::NumberField(FieldHost& host, QWidget* page, const FieldName& name, NumberSpec spec,
-                         NumberAccess access)
+NumberField::NumberField(FieldHost& host, QWidget* page, const FieldName& name, NumberSpec spec, NumberAccess access)
     : WizardField(host, page, name, false), spec_(std::move(spec)), access_(std::move(access)) {}
 
 void NumberField::cmd_Click() {

@@ -23,8 +23,7 @@ struct TextSpec {
 
 class TextField : public StringField {
  public:
-  TextField(FieldHost& host, QWidget* page, const FieldName& name, bool clearButton, TextSpec spec,
-            TextAccess access);
+  TextField(FieldHost& host, QWidget* page, const FieldName& name, bool clearButton, TextSpec spec, TextAccess access);
 
   void cmd_Click() override;
 

@@ -21,8 +21,8 @@
 #include "designer/shell/frmShell.h"
 #include "designer/shell/modDesignerCommon.h"
 #include "designer/shell/modEditor.h"
-#include "designer/wizards/ImageBox.h"
 #include "designer/wizards/FieldTextBox.h"
+#include "designer/wizards/ImageBox.h"
 #include "platform/AppInfo.h"
 #include "platform/DialogService.h"
 #include "platform/FileLookup.h"
@@ -154,7 +154,8 @@ void WizardFrame::BuildControls() {
   connect(txtSourcePath, &QLineEdit::textChanged, this, [this] { Handle([this] { Changing(); }); });
   connect(txtFileTitle->Events(), &ControlEvents::DblClick, this, [this] { Handle([this] { cmdFileTitle_Click(); }); });
   connect(cmdFileTitle, &QPushButton::clicked, this, [this] { Handle([this] { cmdFileTitle_Click(); }); });
-  connect(txtSourcePath->Events(), &ControlEvents::DblClick, this, [this] { Handle([this] { cmdSourcePath_Click(); }); });
+  connect(txtSourcePath->Events(), &ControlEvents::DblClick, this,
+          [this] { Handle([this] { cmdSourcePath_Click(); }); });
   connect(cmdSourcePath, &QPushButton::clicked, this, [this] { Handle([this] { cmdSourcePath_Click(); }); });
   connect(txtSourcePath->Events(), &ControlEvents::FilesDropped, this,
           [this](const std::vector<std::string>& files) { Handle([&] { txtSourcePath_DragDrop(files); }); });
@@ -182,9 +183,9 @@ void WizardFrame::PlaceSourceRow(int x, int y, int labelWidth, int boxWidth) {
 
 void WizardFrame::PlaceToolbar() {
   int x = kToolLeft;
-  for (auto [button, shown, tip] : {std::tuple{cmdSave, true, &texts_.saveTip},
-                                    std::tuple{cmdPlay, kind_.showPlay, &texts_.playTip},
-                                    std::tuple{cmdStop, kind_.showStop, &texts_.stopTip}}) {
+  for (auto [button, shown, tip] :
+       {std::tuple{cmdSave, true, &texts_.saveTip}, std::tuple{cmdPlay, kind_.showPlay, &texts_.playTip},
+        std::tuple{cmdStop, kind_.showStop, &texts_.stopTip}}) {
     button->setToolTip(Q(*tip));
     button->setGeometry(x, kToolTop, kToolWidth, kToolHeight);
     button->setVisible(shown);

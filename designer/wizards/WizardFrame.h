@@ -89,24 +89,24 @@ class FieldTextBox;
 // The shape of one kind's wizard.
 struct WizardKind {
   ResourceKind kind;
-  std::string word;                // "유닛": the caption's kind word
-  std::vector<std::string> tabs;   // one page per caption; a single page shows no tab
+  std::string word;               // "유닛": the caption's kind word
+  std::vector<std::string> tabs;  // one page per caption; a single page shows no tab
   int pageWidth = 306;
   int pageHeight = 80;
-  int tabWidth = 0;                // 0: the room right of the toolbar shared out
+  int tabWidth = 0;  // 0: the room right of the toolbar shared out
   // The tab that shows one of several indexed sub-records (a unit's class
   // slots, a class's abilities, a team's members); -1 for none. Switching
   // tabs then never counts as an edit.
   int subPageTab = -1;
   // The source data; an empty filter means the kind has none (no source row,
   // no companion file).
-  std::string sourceFilter;        // "비트맵 파일 (*.bmp)|*.bmp"
-  std::string sourceExtension;     // "bmp", compared without regard to case
-  std::string sourceLabel;         // "그래픽 :"
-  std::int32_t sourceLimit = 0;    // the largest source file in bytes
-  int pictureWidth = 0;            // a picture of exactly this size; 0: no picture
+  std::string sourceFilter;      // "비트맵 파일 (*.bmp)|*.bmp"
+  std::string sourceExtension;   // "bmp", compared without regard to case
+  std::string sourceLabel;       // "그래픽 :"
+  std::int32_t sourceLimit = 0;  // the largest source file in bytes
+  int pictureWidth = 0;          // a picture of exactly this size; 0: no picture
   int pictureHeight = 0;
-  bool keepSourceName = false;     // the import dialog offers the file chosen last
+  bool keepSourceName = false;  // the import dialog offers the file chosen last
   bool showPlay = false;
   bool showStop = false;
   // Changing marks the window changed only while it can be saved, so edits

@@ -7,8 +7,8 @@
 #include "common/ui/PictureText.h"
 #include "designer/shell/appEditor.h"
 #include "designer/wizards/ControlEvents.h"
-#include "designer/wizards/ImageBox.h"
 #include "designer/wizards/FieldTextBox.h"
+#include "designer/wizards/ImageBox.h"
 
 namespace gv {
 namespace {
@@ -70,8 +70,7 @@ void frmWizJob::BuildGeneralPage() {
   QWidget* page = Page(0);
   PlaceTitleRow(8, 8, 64, 176);
   PlaceSourceRow(8, 32, 64, 176);
-  name_ = AddField<TextField>(page, FieldName{"Name", "호칭 :"}, false,
-                              TextSpec{TextLimit::Chars, 6, "클래스의 호칭"},
+  name_ = AddField<TextField>(page, FieldName{"Name", "호칭 :"}, false, TextSpec{TextLimit::Chars, 6, "클래스의 호칭"},
                               BindText(job_, &clsResJob::JobName, &clsResJob::SetJobName));
   name_->Place(84, 58, 40, 120);
   about_ = AddField<TextField>(page, FieldName{"About", "설명 :", -1, "lblAbout"}, true,
@@ -87,31 +86,32 @@ void frmWizJob::BuildGeneralPage() {
     NumberAccess access;
     std::int32_t start;
   };
-  const Row rows[] = {
-      {"HPPer", "HP수정률 :", 50, 200, 100, "최대 HP의 수정률",
-       BindNumber(job_, &clsResJob::JobHPPercent, &clsResJob::SetJobHPPercent), 100},
-      {"MPPer", "MP수정률 :", 50, 200, 100, "최대 MP의 수정률",
-       BindNumber(job_, &clsResJob::JobMPPercent, &clsResJob::SetJobMPPercent), 100},
-      {"Speed", "반응속도 :", -3, 3, 0, "반응속도의 수정치", BindNumber(job_, &clsResJob::JobSpeed, &clsResJob::SetJobSpeed),
-       0},
-      {"Move", "이동력 :", -3, 3, 0, "이동력의 수정치", BindNumber(job_, &clsResJob::JobMove, &clsResJob::SetJobMove), 0},
-      {"Jump", "도약력 :", -3, 3, 0, "도약력의 수정치", BindNumber(job_, &clsResJob::JobJump, &clsResJob::SetJobJump), 0},
-      {"WpHIT", "무기명중률 :", -50, 50, 0, "무기명중률의 수정치",
-       BindNumber(job_, &clsResJob::JobWpHIT, &clsResJob::SetJobWpHIT), 0},
-      {"WpATK", "무기위력 :", -50, 50, 0, "무기위력의 수정치",
-       BindNumber(job_, &clsResJob::JobWpATK, &clsResJob::SetJobWpATK), 0},
-      {"WpDEF", "무기회피율 :", -50, 50, 0, "무기회피율의 수정치",
-       BindNumber(job_, &clsResJob::JobWpDEF, &clsResJob::SetJobWpDEF), 0},
-      {"WpPRT", "무기방어력 :", -50, 50, 0, "무기방어력의 수정치",
-       BindNumber(job_, &clsResJob::JobWpPRT, &clsResJob::SetJobWpPRT), 0},
-      {"MgHIT", "마법성공률 :", -50, 50, 0, "마법성공률의 수정치",
-       BindNumber(job_, &clsResJob::JobMgHIT, &clsResJob::SetJobMgHIT), 0},
-      {"MgATK", "마법위력 :", -50, 50, 0, "마법위력의 수정치",
-       BindNumber(job_, &clsResJob::JobMgATK, &clsResJob::SetJobMgATK), 0},
-      {"MgDEF", "마법회피율 :", -50, 50, 0, "마법회피율의 수정치",
-       BindNumber(job_, &clsResJob::JobMgDEF, &clsResJob::SetJobMgDEF), 0},
-      {"MgPRT", "마법방어력 :", -50, 50, 0, "마법방어력의 수정치",
-       BindNumber(job_, &clsResJob::JobMgPRT, &clsResJob::SetJobMgPRT), 0}};
+  const Row rows[] = {{"HPPer", "HP수정률 :", 50, 200, 100, "최대 HP의 수정률",
+                       BindNumber(job_, &clsResJob::JobHPPercent, &clsResJob::SetJobHPPercent), 100},
+                      {"MPPer", "MP수정률 :", 50, 200, 100, "최대 MP의 수정률",
+                       BindNumber(job_, &clsResJob::JobMPPercent, &clsResJob::SetJobMPPercent), 100},
+                      {"Speed", "반응속도 :", -3, 3, 0, "반응속도의 수정치",
+                       BindNumber(job_, &clsResJob::JobSpeed, &clsResJob::SetJobSpeed), 0},
+                      {"Move", "이동력 :", -3, 3, 0, "이동력의 수정치",
+                       BindNumber(job_, &clsResJob::JobMove, &clsResJob::SetJobMove), 0},
+                      {"Jump", "도약력 :", -3, 3, 0, "도약력의 수정치",
+                       BindNumber(job_, &clsResJob::JobJump, &clsResJob::SetJobJump), 0},
+                      {"WpHIT", "무기명중률 :", -50, 50, 0, "무기명중률의 수정치",
+                       BindNumber(job_, &clsResJob::JobWpHIT, &clsResJob::SetJobWpHIT), 0},
+                      {"WpATK", "무기위력 :", -50, 50, 0, "무기위력의 수정치",
+                       BindNumber(job_, &clsResJob::JobWpATK, &clsResJob::SetJobWpATK), 0},
+                      {"WpDEF", "무기회피율 :", -50, 50, 0, "무기회피율의 수정치",
+                       BindNumber(job_, &clsResJob::JobWpDEF, &clsResJob::SetJobWpDEF), 0},
+                      {"WpPRT", "무기방어력 :", -50, 50, 0, "무기방어력의 수정치",
+                       BindNumber(job_, &clsResJob::JobWpPRT, &clsResJob::SetJobWpPRT), 0},
+                      {"MgHIT", "마법성공률 :", -50, 50, 0, "마법성공률의 수정치",
+                       BindNumber(job_, &clsResJob::JobMgHIT, &clsResJob::SetJobMgHIT), 0},
+                      {"MgATK", "마법위력 :", -50, 50, 0, "마법위력의 수정치",
+                       BindNumber(job_, &clsResJob::JobMgATK, &clsResJob::SetJobMgATK), 0},
+                      {"MgDEF", "마법회피율 :", -50, 50, 0, "마법회피율의 수정치",
+                       BindNumber(job_, &clsResJob::JobMgDEF, &clsResJob::SetJobMgDEF), 0},
+                      {"MgPRT", "마법방어력 :", -50, 50, 0, "마법방어력의 수정치",
+                       BindNumber(job_, &clsResJob::JobMgPRT, &clsResJob::SetJobMgPRT), 0}};
   // The two rates beside the preview, the modifiers in two columns below.
   int at = 0;
   for (const Row& r : rows) {
@@ -171,23 +171,22 @@ void frmWizJob::BuildAbilityPage() {
     const char* title;
     NumberAccess access;
   };
-  const Row rows[] = {
-      {"ANeedLevel", "필요 레벨  :", "lblANeedLevel", NumberCheck::Long, 1, 99, 1, "필요 레벨",
-       BindNumber(job_, &clsResJob::AbilityNeedLevel, &clsResJob::SetAbilityNeedLevel, ability)},
-      {"PowerLevel", "위력 :", "lblPowerLevelTitle", NumberCheck::Integer, 1, 32, 1, "위력",
-       BindNumber(job_, &clsResJob::AbilityForceLevel, &clsResJob::SetAbilityForceLevel, ability)},
-      {"CostHP", "소비HP :", "lblCostHP", NumberCheck::Integer, 0, 99, 0, "소비HP",
-       BindNumber(job_, &clsResJob::AbilityCostHP, &clsResJob::SetAbilityCostHP, ability)},
-      {"CostMP", "소비MP :", "lblCostMP", NumberCheck::Integer, 0, 99, 0, "소비MP",
-       BindNumber(job_, &clsResJob::AbilityCostMP, &clsResJob::SetAbilityCostMP, ability)},
-      {"Delay", "발동대기 :", "lblDelay", NumberCheck::Integer, 0, 99, 0, "발동까지의 대기시간",
-       BindNumber(job_, &clsResJob::AbilityDelay, &clsResJob::SetAbilityDelay, ability)},
-      {"Range", "사정거리 :", "lblRangeTitle", NumberCheck::Integer, 0, 9, 0, "사정거리",
-       BindNumber(job_, &clsResJob::AbilityRange, &clsResJob::SetAbilityRange, ability)},
-      {"Height", "고저차 :", "lblHeight", NumberCheck::Integer, 0, 9, 3, "고저차",
-       BindNumber(job_, &clsResJob::AbilityHeight, &clsResJob::SetAbilityHeight, ability)},
-      {"Extent", "영향범위 :", "lblExtentTitle", NumberCheck::Integer, 0, 9, 0, "영향범위",
-       BindNumber(job_, &clsResJob::AbilityExtent, &clsResJob::SetAbilityExtent, ability)}};
+  const Row rows[] = {{"ANeedLevel", "필요 레벨  :", "lblANeedLevel", NumberCheck::Long, 1, 99, 1, "필요 레벨",
+                       BindNumber(job_, &clsResJob::AbilityNeedLevel, &clsResJob::SetAbilityNeedLevel, ability)},
+                      {"PowerLevel", "위력 :", "lblPowerLevelTitle", NumberCheck::Integer, 1, 32, 1, "위력",
+                       BindNumber(job_, &clsResJob::AbilityForceLevel, &clsResJob::SetAbilityForceLevel, ability)},
+                      {"CostHP", "소비HP :", "lblCostHP", NumberCheck::Integer, 0, 99, 0, "소비HP",
+                       BindNumber(job_, &clsResJob::AbilityCostHP, &clsResJob::SetAbilityCostHP, ability)},
+                      {"CostMP", "소비MP :", "lblCostMP", NumberCheck::Integer, 0, 99, 0, "소비MP",
+                       BindNumber(job_, &clsResJob::AbilityCostMP, &clsResJob::SetAbilityCostMP, ability)},
+                      {"Delay", "발동대기 :", "lblDelay", NumberCheck::Integer, 0, 99, 0, "발동까지의 대기시간",
+                       BindNumber(job_, &clsResJob::AbilityDelay, &clsResJob::SetAbilityDelay, ability)},
+                      {"Range", "사정거리 :", "lblRangeTitle", NumberCheck::Integer, 0, 9, 0, "사정거리",
+                       BindNumber(job_, &clsResJob::AbilityRange, &clsResJob::SetAbilityRange, ability)},
+                      {"Height", "고저차 :", "lblHeight", NumberCheck::Integer, 0, 9, 3, "고저차",
+                       BindNumber(job_, &clsResJob::AbilityHeight, &clsResJob::SetAbilityHeight, ability)},
+                      {"Extent", "영향범위 :", "lblExtentTitle", NumberCheck::Integer, 0, 9, 0, "영향범위",
+                       BindNumber(job_, &clsResJob::AbilityExtent, &clsResJob::SetAbilityExtent, ability)}};
   // The force-type list takes the row after the need and power levels.
   int row = next();
   for (int i = 0; i < 8; ++i) {
@@ -221,9 +220,9 @@ void frmWizJob::BuildAbilityPage() {
                         *this, page, "Through", "관통",
                         BindNumber(job_, &clsResJob::AbilityThrough, &clsResJob::SetAbilityThrough, ability)))
                     .get();
-  abilityChecks_.push_back(std::make_unique<CheckField>(
-      *this, page, "NotUs", "우군에게 영향 없음",
-      BindNumber(job_, &clsResJob::AbilityNotUs, &clsResJob::SetAbilityNotUs, ability)));
+  abilityChecks_.push_back(
+      std::make_unique<CheckField>(*this, page, "NotUs", "우군에게 영향 없음",
+                                   BindNumber(job_, &clsResJob::AbilityNotUs, &clsResJob::SetAbilityNotUs, ability)));
   abilityChecks_.push_back(std::make_unique<CheckField>(
       *this, page, "NotEnemy", "적에게 영향 없음",
       BindNumber(job_, &clsResJob::AbilityNotEnemy, &clsResJob::SetAbilityNotEnemy, ability)));
@@ -280,9 +279,8 @@ void frmWizJob::BuildPreview() {
   connect(events, &ControlEvents::DblClick, this, [this] { Handle([this] { cmdSourcePath_Click(); }); });
   connect(events, &ControlEvents::FilesDropped, this,
           [this](const std::vector<std::string>& files) { Handle([&] { txtSourcePath_DragDrop(files); }); });
-  connect(events, &ControlEvents::MouseDown, this, [this](Qt::MouseButton button, const QPoint& at) {
-    Handle([&] { picView_MouseDown(button, at); });
-  });
+  connect(events, &ControlEvents::MouseDown, this,
+          [this](Qt::MouseButton button, const QPoint& at) { Handle([&] { picView_MouseDown(button, at); }); });
 
   mnuTopAnimation = new QMenu(QString::fromUtf8("&Animation"), this);
   mnuTopAnimation->setObjectName("mnuTopAnimation");

@@ -16,9 +16,15 @@ WizardKind StrategyKind() {
   return k;
 }
 
-const std::vector<std::string> kMoveTypes = {"이동하지 않음",         "위기자에게 접근",       "적에게 접근",
-                                             "적에게서 멀어진다",     "같은 편의 거점에 접근", "적의 거점에 접근",
-                                             "같은 편 리더에게 접근", "스테이지 중앙으로 이동", "스테이지 외곽으로 이동",
+const std::vector<std::string> kMoveTypes = {"이동하지 않음",
+                                             "위기자에게 접근",
+                                             "적에게 접근",
+                                             "적에게서 멀어진다",
+                                             "같은 편의 거점에 접근",
+                                             "적의 거점에 접근",
+                                             "같은 편 리더에게 접근",
+                                             "스테이지 중앙으로 이동",
+                                             "스테이지 외곽으로 이동",
                                              "랜덤"};
 const std::vector<std::string> kDoTypes = {"아무것도 안함",     "근접무기공격",      "원격무기공격",
                                            "특수능력으로 공격", "특수능력으로 원조", "랜덤"};
@@ -61,8 +67,7 @@ frmWizStrategy::frmWizStrategy(QWidget* owner) : WizardFrame(owner, StrategyKind
     Caption(page, ControlName("lbl", "Target", g), "타겟 " + n + "등급 :", 150, 150 + 38 * (g - 1));
     target_[i] = std::make_unique<ComboField>(
         *this, page, "Target", g, kTargets, std::vector<std::int32_t>{},
-        BindNumber(strategy_, &clsResStrategy::StrategyTargetType, &clsResStrategy::SetStrategyTargetType,
-                   grade(g)));
+        BindNumber(strategy_, &clsResStrategy::StrategyTargetType, &clsResStrategy::SetStrategyTargetType, grade(g)));
     target_[i]->cmb->setGeometry(150, 166 + 38 * (g - 1), 136, 20);
   }
   doFirst_ = std::make_unique<CheckField>(

@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "common/Functions.h"
-#include "designer/wizards/ImageBox.h"
 #include "designer/wizards/FieldTextBox.h"
+#include "designer/wizards/ImageBox.h"
 
 namespace gv {
 namespace {
@@ -85,8 +85,7 @@ void frmWizTeam::BuildMemberPage() {
       {"SelfDangerStrategy", "자신이 위기시 전략 :",
        BindText(team_, &clsResTeam::MemberStrategySelfDanger, &clsResTeam::SetMemberStrategySelfDanger, member)},
       {"FriendDangerStrategy", "우군이 위기시 전략 :",
-       BindText(team_, &clsResTeam::MemberStrategyFriendDanger, &clsResTeam::SetMemberStrategyFriendDanger,
-                member)}};
+       BindText(team_, &clsResTeam::MemberStrategyFriendDanger, &clsResTeam::SetMemberStrategyFriendDanger, member)}};
   int y = 108;
   memberFields_ = {unit_, joinPercent_, danger};
   for (const Link& l : strategies) {

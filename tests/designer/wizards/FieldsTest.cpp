@@ -57,8 +57,9 @@ TEST_F(Fields, ANumberStartsAtTheBoxOrTheFallbackAndACancelWritesTheStart) {
   const Case cases[] = {{"", NumberCheck::Long, "100"},         {"abc", NumberCheck::Long, "100"},
                         {"42", NumberCheck::Long, "42"},        {" 7 ", NumberCheck::Integer, "7"},
                         {"40000", NumberCheck::Integer, "100"}, {"2.5", NumberCheck::Long, "2"}};
-  auto* hp = window.Add<NumberField>(FieldName{"HP", "최대 HP :"}, NumberSpec{NumberCheck::Long, 1, 255, 100, "최대 HP"},
-                                     BindNumber(unit, &clsResUnit::UnitBaseHP, &clsResUnit::SetUnitBaseHP));
+  auto* hp =
+      window.Add<NumberField>(FieldName{"HP", "최대 HP :"}, NumberSpec{NumberCheck::Long, 1, 255, 100, "최대 HP"},
+                              BindNumber(unit, &clsResUnit::UnitBaseHP, &clsResUnit::SetUnitBaseHP));
   for (const Case& c : cases) {
     auto* f = window.Add<NumberField>(FieldName{"Case", "수 :"}, NumberSpec{c.check, 1, 255, 100, "수"},
                                       BindNumber(unit, &clsResUnit::UnitBaseMP, &clsResUnit::SetUnitBaseMP));
@@ -97,10 +98,9 @@ TEST_F(Fields, AStoredNumberOutsideTheRangeIsOfferedAndKeptUntilANewOneIsTyped) 
 }
 
 TEST_F(Fields, AnArrayFieldEditsThePropertyOfItsIndex) {
-  const NumberAccess access[] = {
-      BindNumber(unit, &clsResUnit::UnitElementalFire, &clsResUnit::SetUnitElementalFire),
-      BindNumber(unit, &clsResUnit::UnitElementalEarth, &clsResUnit::SetUnitElementalEarth),
-      BindNumber(unit, &clsResUnit::UnitElementalWater, &clsResUnit::SetUnitElementalWater)};
+  const NumberAccess access[] = {BindNumber(unit, &clsResUnit::UnitElementalFire, &clsResUnit::SetUnitElementalFire),
+                                 BindNumber(unit, &clsResUnit::UnitElementalEarth, &clsResUnit::SetUnitElementalEarth),
+                                 BindNumber(unit, &clsResUnit::UnitElementalWater, &clsResUnit::SetUnitElementalWater)};
   for (int i = 0; i < 3; ++i)
     window.Add<NumberField>(FieldName{"Elemental", "속성 :", i}, NumberSpec{NumberCheck::Integer, -9, 9, 0, "속성"},
                             access[i]);

@@ -68,7 +68,9 @@ class Frame : public WizardTest {
     w->CreateNewFile();
     return w;
   }
-  std::string Midi(const std::string& name, std::size_t bytes = 100) { return WriteOutside(name, std::string(bytes, 'm')); }
+  std::string Midi(const std::string& name, std::size_t bytes = 100) {
+    return WriteOutside(name, std::string(bytes, 'm'));
+  }
   static bool Closed(QWidget* w) { return w->isHidden(); }
 };
 
@@ -188,7 +190,8 @@ TEST_F(Frame, RetitlingALoadedFileAsksAndTheNextSaveWritesASecondFile) {
   ASSERT_EQ(dialogs.shown().size(), 2u);
   const auto& asked = dialogs.shown()[1];
   EXPECT_EQ(asked.title, "저장할 파일명 변경의 확인 ");
-  EXPECT_EQ(asked.text, "저장할 파일의 이름을 anthem 파일로 변경하고, 저장할 때는 새로운 파일을 작성합니다. 괜찮겠습니까 ？");
+  EXPECT_EQ(asked.text,
+            "저장할 파일의 이름을 anthem 파일로 변경하고, 저장할 때는 새로운 파일을 작성합니다. 괜찮겠습니까 ？");
   EXPECT_EQ(asked.style, mb::YesNo | mb::Exclamation | mb::DefaultButton2);
 
   dialogs.AnswerText("anthem");
@@ -211,7 +214,8 @@ TEST_F(Frame, ATitleNamingAnotherFileOfTheKindAsksBeforeItWouldBeOverwritten) {
   dialogs.AnswerMsgBox(mb::No);
   w->CreateNewFile();
   ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0], Box("파일명의 입력", "THEME.mus 파일은 이미 있습니다. 저장할 때는 그 파일을 덮어씁니다. 괜찮겠습니까 ？"));
+  EXPECT_EQ(Boxes()[0],
+            Box("파일명의 입력", "THEME.mus 파일은 이미 있습니다. 저장할 때는 그 파일을 덮어씁니다. 괜찮겠습니까 ？"));
   EXPECT_TRUE(Closed(w)) << "no title was kept";
 
   auto* v = Make<MusicFrame>();
@@ -371,7 +375,8 @@ TEST_F(Frame, AFailedSetUpIsReportedAndTheMainWindowDoesNotWaitForIt) {
   dialogs.Clear();
   auto* memory = new MusicFrame(nullptr, true, 7);
   ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_NE(Boxes()[0].second.find("(7)\r\n다른 어플리케이션, 윈도우등을 닫고 메모리를 확보해주세요."), std::string::npos);
+  EXPECT_NE(Boxes()[0].second.find("(7)\r\n다른 어플리케이션, 윈도우등을 닫고 메모리를 확보해주세요."),
+            std::string::npos);
   delete memory;
   shell.WizardSetupFailed = false;
 

@@ -122,9 +122,10 @@ TEST_F(JobWizard, ThePictureMustBeA384By256Bitmap) {
   std::string wide = WriteOutside("wide.bmp", Bitmap(385, 256));
   dialogs.AnswerFile(wide);
   Click(w, "cmdSourcePath");
-  EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", wide + " 파일은 사이즈가 부적절합니다.\r\n사용가능한  그림은, 가로 384도트, "
-                                              "세로 256도트 에 한합니다.  "},
-                              {"파일 선택", "소스를 설정할 수 없습니다."}}));
+  EXPECT_EQ(Boxes(),
+            (BoxList{{"파일 선택", wide + " 파일은 사이즈가 부적절합니다.\r\n사용가능한  그림은, 가로 384도트, "
+                                          "세로 256도트 에 한합니다.  "},
+                     {"파일 선택", "소스를 설정할 수 없습니다."}}));
   dialogs.Clear();
   std::string big = WriteOutside("big.bmp", Bitmap(384, 256, 260001));
   dialogs.AnswerFile(big);
@@ -178,7 +179,8 @@ TEST_F(JobWizard, TheAbilitiesOfANewClassAreEmpty) {
     Click(w, QString("optSubPage_%1").arg(i));
     for (const char* box : {"txtAName", "txtAAbout", "txtEffectUser", "txtEffectDisplay", "txtEffectTarget", "txtKey"})
       EXPECT_EQ(Text(w, box), "") << box << i;
-    for (const char* box : {"txtANeedLevel", "txtCostHP", "txtCostMP", "txtDelay", "txtRange", "txtHeight", "txtExtent"})
+    for (const char* box :
+         {"txtANeedLevel", "txtCostHP", "txtCostMP", "txtDelay", "txtRange", "txtHeight", "txtExtent"})
       EXPECT_EQ(Text(w, box), "0") << box << i;
     EXPECT_EQ(Text(w, "txtPowerLevel"), "1") << i;
     for (const char* box : {"chkStraight", "chkThrough", "chkNotUs", "chkNotEnemy"})

@@ -178,15 +178,14 @@ TEST_F(TeamWizard, ThePictureMustBeA360By104BitmapOfAtMost65536Bytes) {
     std::string path = WriteOutside("odd.bmp", Bitmap(width, height));
     DropFiles(w, "txtSourcePath", {path});
     EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", path + " 파일은 사이즈가 부적절합니다.\r\n사용가능한 그림은, 가로 "
-                                                    "360도트, 세로 104도트 에 한합니다."},
+                                                     "360도트, 세로 104도트 에 한합니다."},
                                 failed}))
         << width << "x" << height;
   }
   dialogs.Clear();
   std::string big = WriteOutside("big.bmp", Bitmap(360, 104, 65537));
   DropFiles(w, "txtSourcePath", {big});
-  EXPECT_EQ(Boxes(),
-            (BoxList{{"파일 선택 ", big + " 파일은 사용할 수 없습니다. 파일 사이즈가 너무 큽니다."}, failed}));
+  EXPECT_EQ(Boxes(), (BoxList{{"파일 선택 ", big + " 파일은 사용할 수 없습니다. 파일 사이즈가 너무 큽니다."}, failed}));
   dialogs.Clear();
   std::string gone = Outside("gone.bmp");
   dialogs.AnswerFile(gone);

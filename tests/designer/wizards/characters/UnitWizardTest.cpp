@@ -6,7 +6,6 @@
 
 #include "common/FileIO.h"
 #include "common/Functions.h"
-
 #include "designer/wizards/ImageBox.h"
 #include "designer/wizards/WizardFixture.h"
 #include "designer/wizards/characters/frmWizUnit.h"
@@ -109,8 +108,10 @@ TEST_F(UnitWizard, ThePictureMustBeA56By64BitmapOfAtMost8192Bytes) {
       {exact, true, {}},
       {deep, false, {{"파일 선택 ", deep + tooLarge}, failed}},
       {over, false, {{"파일 선택 ", over + tooLarge}, failed}},
-      {wide, false,
-       {{"파일 선택 ", wide + " 파일은 사이즈가 부적절합니다.\r\n사용가능한 그림은, 가로 56도트, 세로 64도트 에 한합니다."},
+      {wide,
+       false,
+       {{"파일 선택 ",
+         wide + " 파일은 사이즈가 부적절합니다.\r\n사용가능한 그림은, 가로 56도트, 세로 64도트 에 한합니다."},
         failed}},
       {junk, false, {failed}},
       {gone, false, {{"파일 선택", gone + " 파일dl 없습니다."}}},
