@@ -389,3 +389,19 @@ TEST_F(Frame, AFailedSetUpIsReportedAndTheMainWindowDoesNotWaitForIt) {
   for (auto* m : shell.findChildren<MusicFrame*>()) m->close();
   EXPECT_FALSE(WindowSlotUsed[1]);
 }
+
+TEST_F(Frame, ASourceThatVanishedBeforeTheSaveIsReportedAndTheWindowStaysChanged) {
+  auto* w = NewTitled("song");
+  std::string midi = Midi("song.mid");
+  dialogs.AnswerFile(midi);
+  Click(w, "cmdSourcePath");
+  std::filesystem::remove(midi);
+  dialogs.Clear();
+  EXPECT_FALSE(w->cmdSave_Click());
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].first, "파일 저장");
+  EXPECT_EQ(Boxes()[0].second.rfind(File("song.mus.r1") + " 파일을 작성할 수 없습니다.\r\n" + midi, 0), 0u);
+  EXPECT_TRUE(FileExists(File("song.mus"))) << "the resource file is written";
+  EXPECT_TRUE(w->IsChanged());
+  EXPECT_TRUE(Enabled(w, "cmdSave"));
+}
