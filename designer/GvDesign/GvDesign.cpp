@@ -1,6 +1,7 @@
 // The designer's program: the window system, then the start procedure.
 #include <QApplication>
 
+#include "designer/property/PropertyPages.h"
 #include "designer/shell/appEditor.h"
 #include "designer/shell/frmShell.h"
 #include "platform/AppInfo.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   gv::SetAppTitle(gv::kDesignerTitle);
   // The later parts of the designer register their pages and wizards here,
   // before the main window is made.
+  gv::RegisterPropertyPages();
   gv::frmShell* shell = gv::Main();
   if (!shell) return 0;
   QObject::connect(shell, &gv::frmShell::UnloadedSignal, &app, &QApplication::quit);
