@@ -1,6 +1,7 @@
 // The designer's program: the window system, then the start procedure.
 #include <QApplication>
 
+#include "designer/editors/EditorPages.h"
 #include "designer/property/PropertyPages.h"
 #include "designer/shell/appEditor.h"
 #include "designer/shell/frmShell.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   gv::SetAppTitle(gv::kDesignerTitle);
   // The later parts of the designer register their pages and wizards here,
   // before the main window is made.
+  gv::RegisterEditorPages();
   gv::RegisterPropertyPages();
   gv::frmShell* shell = gv::Main();
   if (!shell) return 0;
