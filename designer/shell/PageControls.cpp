@@ -16,6 +16,7 @@
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "common/ui/FormLayout.h"
+#include "designer/shell/appEditor.h"
 #include "designer/shell/modDesignerCommon.h"
 #include "designer/shell/modEditor.h"
 #include "platform/DialogService.h"
@@ -75,11 +76,11 @@ void RunHandler(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const RunError& e) {
-    MsgBox(e.Description() + " :" + std::to_string(e.Number()));
+    MsgBox(e.Description() + " :" + std::to_string(e.Number()), mb::OkOnly, kDesignerTitle);
   } catch (const std::exception& e) {
-    MsgBox(e.what());
+    MsgBox(e.what(), mb::OkOnly, kDesignerTitle);
   } catch (...) {
-    MsgBox("?");
+    MsgBox("?", mb::OkOnly, kDesignerTitle);
   }
 }
 

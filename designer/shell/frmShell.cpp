@@ -27,6 +27,7 @@
 #include "designer/shell/FileListBox.h"
 #include "designer/shell/GuideTexts.h"
 #include "designer/shell/Hourglass.h"
+#include "designer/shell/PageControls.h"
 #include "designer/shell/WizardWindow.h"
 #include "designer/shell/appEditor.h"
 #include "designer/shell/ctlPanel.h"
@@ -495,17 +496,7 @@ void frmShell::Form_Load() {
   setWindowTitle(Q(TitleOf(*info_) + " - " + kDesignerTitle));
 }
 
-void frmShell::Handle(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const RunError& e) {
-    Say(e.Description() + " :" + std::to_string(e.Number()));
-  } catch (const std::exception& e) {
-    Say(e.what());
-  } catch (...) {
-    Say("?");
-  }
-}
+void frmShell::Handle(const std::function<void()>& handler) { RunHandler(handler); }
 
 // ---- project pages ----
 
