@@ -1,5 +1,7 @@
 // The party page's four lists of the items the party carries at the start:
 // their lines, their buttons, and the search of the work folder.
+#include <fstream>
+
 #include "EditorsFixture.h"
 #include "resources/clsProjectGorvPlayer.h"
 #include "resources/clsResWeapon.h"
@@ -59,6 +61,12 @@ TEST_F(HeldItems, LinesShowSlotNameAndCount) {
   EXPECT_EQ(page->RefreshItemList(1, 1, 5), "");
   EXPECT_FALSE(page->RefreshItemListAt(1, 1, Weapons()));
   EXPECT_EQ(Weapons()->count(), 4);
+  EXPECT_TRUE(dialogs.Messages().empty());
+  // A file its class refuses: the class says so, the line has no name.
+  std::ofstream(project + "/huge.wpn") << std::string(3000, 'h');
+  party().TakeItemAdd(1, "huge", 5);
+  EXPECT_EQ(page->RefreshItemList(1, 1, 5), "No.005  x00");
+  EXPECT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(Control<QLabel>(page, "lblItem_0")->text(), QString::fromUtf8("소지 무기 :"));
 }
 

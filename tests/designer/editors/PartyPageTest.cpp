@@ -320,3 +320,31 @@ TEST_F(PartyTest, PartyEditsReachTheirFileWhenTheProjectIsSaved) {
   // The second party keeps what its file holds.
   EXPECT_EQ(TempDir::Read(project + "/gorvpl2.gorv"), second);
 }
+
+TEST_F(PartyTest, ARoleNoEntryHoldsIsReportedAndNeverOverwritten) {
+  clsProjectGorvPlayer& party = w.ProjectPlayer1();
+  party.SetMemberRole(1, 7);
+  party.SetMemberRole(2, 1);
+  dialogs.Clear();
+  Reload(ProjectPage::Player);
+  frmProjectPlayer* page = Party();
+  EXPECT_EQ(dialogs.Messages(),
+            std::vector<std::string>{ToFullWidth(RunError::DescriptionOf(err::InvalidCall)) + ":5"});
+  EXPECT_EQ(dialogs.shown()[0].title, "주인공 파티");
+  // The rest of the page is there all the same.
+  EXPECT_EQ(page->size(), QSize(304, 272));
+  EXPECT_FALSE(Control<QWidget>(page, "pfrProperty_0")->isHidden());
+  EXPECT_EQ(Control<QLineEdit>(page, "txtWarFunds1")->text().toStdString(), std::to_string(party.TeamWarFunds()));
+  auto* role = Control<QComboBox>(page, "cmbRole");
+  EXPECT_EQ(role->count(), 3);
+  EXPECT_EQ(role->currentIndex(), -1);
+  Control<QPushButton>(page, "optProperty_1")->click();
+  Control<QPushButton>(page, "optSubPage_1")->click();
+  EXPECT_EQ(role->currentIndex(), 1);
+  Control<QPushButton>(page, "optSubPage_0")->click();
+  EXPECT_EQ(role->currentIndex(), -1);
+  EXPECT_EQ(party.MemberRole(1), 7);
+  EXPECT_EQ(party.MemberRole(2), 1);
+  role->setCurrentIndex(2);
+  EXPECT_EQ(party.MemberRole(1), 2);
+}
