@@ -1,6 +1,8 @@
 // The designer's program: the window system, then the start procedure.
 #include <QApplication>
 
+#include "designer/editors/EditorPages.h"
+#include "designer/property/PropertyPages.h"
 #include "designer/publish/PublishPages.h"
 #include "designer/shell/appEditor.h"
 #include "designer/shell/frmShell.h"
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
   gv::SetAppTitle(gv::kDesignerTitle);
   // The later parts of the designer register their pages and wizards here,
   // before the main window is made.
+  gv::RegisterEditorPages();
+  gv::RegisterPropertyPages();
   gv::RegisterPublishPages();
   gv::frmShell* shell = gv::Main();
   if (!shell) return 0;
