@@ -20,7 +20,7 @@ TEST_F(TownTest, TheVillageOpensOnItsMainPageWithFourCommandsAndTheFunds) {
   }
   EXPECT_EQ(Stage().ActiveCommand, 1);
   EXPECT_EQ(Town().Window().MenuLastCommand, 4);
-  Tick();
+  Settle();
   SaveScreen(w.picScreen(13), "town_main");
   EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
 }
@@ -157,6 +157,29 @@ TEST_F(TownTest, AnUnknownPageIsReportedAndLeavesAnEmptyWindow) {
   EXPECT_EQ(tw.MenuLastCommand, 0);
   EXPECT_EQ(Cmd(1), nullptr);
   EXPECT_FALSE(CmdWnd()->isHidden());
+}
+
+}  // namespace
+}  // namespace gvtest
+
+namespace gvtest {
+namespace {
+
+TEST_F(TownTest, AFailingCommandIsReportedOnceAndTheTownGoesOnFromItsMainPage) {
+  ToTown();
+  Road({1, 1});
+  ASSERT_EQ(Page(), 11);
+  Stage().SelectedUnitNumber = 0;  // no such member: the class list cannot open
+  Town().picCmd_MouseDown(1, 1);
+  Tick();
+  ASSERT_EQ(dialogs->Messages().size(), 1u);
+  EXPECT_EQ(Stage().SelectedCommand, -1);
+  EXPECT_EQ(Page(), 0);
+  EXPECT_TRUE(Shown(4));
+  for (int i = 0; i < 5; ++i) Tick();
+  EXPECT_EQ(dialogs->Messages().size(), 1u) << "the command is not tried again";
+  Choose(2);
+  EXPECT_EQ(Page(), 1);
 }
 
 }  // namespace

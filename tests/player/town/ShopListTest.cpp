@@ -69,6 +69,18 @@ TEST_F(ShopTest, TheBuyListOffersOnlyWhatThePartyHasAnEntryFor) {
   EXPECT_EQ(Stage().Price(2), 160);
 }
 
+TEST_F(ShopTest, ARowAnotherListLeftChoosableCannotBeChosenWhereNothingIsListed) {
+  ToTown();
+  ToBuyList(1);
+  ASSERT_TRUE(Stage().BuyEnabled(2));
+  Road({10, 2});  // the armour: only the buckler, in row 3
+  ASSERT_EQ(Page(), 41);
+  EXPECT_EQ(ShownRows(), std::vector<int>{3});
+  EXPECT_FALSE(Stage().BuyEnabled(2));
+  Town().picCmd_MouseDown(2, 1);
+  EXPECT_EQ(Stage().SelectedCommand, -1) << "a hidden row takes no press";
+}
+
 TEST_F(ShopTest, MarkingPiecesStopsWhereTheFundsEndAndPayingBuysThem) {
   ToTown();
   ToBuyList(1);
@@ -77,6 +89,7 @@ TEST_F(ShopTest, MarkingPiecesStopsWhereTheFundsEndAndPayingBuysThem) {
   EXPECT_EQ(Stage().BuyItemCount(2), 3);
   EXPECT_EQ(Page(), 41) << "the list opens again after each mark";
   EXPECT_FALSE(Stage().BuyEnabled(2)) << "20 left is less than 160";
+  Settle();
   SaveScreen(window->picScreen(13), "town_buy_list");
   Choose(2);
   EXPECT_EQ(Stage().BuyItemCount(2), 3);
@@ -173,6 +186,7 @@ TEST_F(ShopTest, SellingMarksCarriedPiecesAndPayingAddsTheirPrice) {
   Road({1, 1, 2});
   EXPECT_EQ(Stage().SellItemCount(1), 2);
   EXPECT_EQ(Stage().SellItemCount(2), 1);
+  Settle();
   SaveScreen(window->picScreen(13), "town_sell_list");
   Road({2});
   EXPECT_EQ(Stage().SellItemCount(2), 2);

@@ -57,6 +57,10 @@ class TownTest : public PlayerTest {
     clock.clock().Advance(50);
     window->tmrScreen13_Timer();
   }
+  // Ticks enough for the highlight to be drawn, before a screenshot.
+  void Settle() {
+    for (int i = 0; i < 4; ++i) Tick();
+  }
   // A press on command n and the tick that carries it out.
   void Choose(int n, int button = 1) {
     Town().picCmd_MouseDown(static_cast<std::int16_t>(n), static_cast<std::int16_t>(button));
