@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <array>
 #include <exception>
+#include <functional>
 
 #include "common/Functions.h"
 #include "common/RunError.h"
@@ -204,20 +205,20 @@ void TownScreen::ActMainPages(clsResAdventureStage& stage, std::int16_t page, st
   }
 }
 
+void TownScreen::MarkRow(clsResAdventureStage& stage, std::int16_t page, bool more, std::int16_t count,
+                         const std::function<void(std::int16_t)>& setCount) {
+  const int step = window_.CommandMouseButton == kLeft ? 1 : window_.CommandMouseButton == kRight ? -1 : 0;
+  if (step == 0) return;
+  if (step > 0 ? !more : count < 1) return Refuse(stage);
+  PlayClickSound();
+  setCount(static_cast<std::int16_t>(count + step));
+  ChangePage(stage, page);
+}
+
 void TownScreen::ActBuyList(clsResAdventureStage& stage, std::int16_t n) {
   if (n <= 8) {
-    const std::int16_t count = stage.BuyItemCount(n);
-    if (window_.CommandMouseButton == kLeft) {
-      if (!stage.BuyEnabled(n)) return Refuse(stage);
-      PlayClickSound();
-      stage.SetBuyItemCount(n, static_cast<std::int16_t>(count + 1));
-      ChangePage(stage, 41);
-    } else if (window_.CommandMouseButton == kRight) {
-      if (count < 1) return Refuse(stage);
-      PlayClickSound();
-      stage.SetBuyItemCount(n, static_cast<std::int16_t>(count - 1));
-      ChangePage(stage, 41);
-    }
+    MarkRow(stage, 41, stage.BuyEnabled(n), stage.BuyItemCount(n),
+            [&](std::int16_t count) { stage.SetBuyItemCount(n, count); });
   } else if (n <= 10) {
     PlayClickSound();
     if (n == 9) BuyItem(stage, main_.cP1(), stage.SelectedItemType);
@@ -230,18 +231,8 @@ void TownScreen::ActSellList(clsResAdventureStage& stage, std::int16_t n) {
     const int entry = (stage.SelectedPageNumber - 1) * 8 + n;
     if (entry < 1 || entry > clsResAdventureStage::SellLines) return Refuse(stage);
     const auto index = static_cast<std::int16_t>(entry);
-    const std::int16_t count = stage.SellItemCount(index);
-    if (window_.CommandMouseButton == kLeft) {
-      if (!stage.SellEnabled(n)) return Refuse(stage);
-      PlayClickSound();
-      stage.SetSellItemCount(index, static_cast<std::int16_t>(count + 1));
-      ChangePage(stage, 42);
-    } else if (window_.CommandMouseButton == kRight) {
-      if (count < 1) return Refuse(stage);
-      PlayClickSound();
-      stage.SetSellItemCount(index, static_cast<std::int16_t>(count - 1));
-      ChangePage(stage, 42);
-    }
+    MarkRow(stage, 42, stage.SellEnabled(n), stage.SellItemCount(index),
+            [&](std::int16_t count) { stage.SetSellItemCount(index, count); });
   } else if (n <= 12) {
     PlayClickSound();
     if (n == 9 || n == 10) {

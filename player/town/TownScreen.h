@@ -10,6 +10,7 @@
 // 5 data, 61 save slots, 7 departure, 10 organisation, 11 unit status,
 // 12 item list, 13 class list, 16 class status; -1 once the town is left.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "player/shell/StageScreen.h"
@@ -52,6 +53,10 @@ class TownScreen : public StageScreen {
   void ActMainPages(clsResAdventureStage& stage, std::int16_t page, std::int16_t n);
   void ActBuyList(clsResAdventureStage& stage, std::int16_t n);
   void ActSellList(clsResAdventureStage& stage, std::int16_t n);
+  // A press on a list row: the left button marks one more piece while the
+  // row takes one, the right one takes a mark back; the list opens again.
+  void MarkRow(clsResAdventureStage& stage, std::int16_t page, bool more, std::int16_t count,
+               const std::function<void(std::int16_t)>& setCount);
   void ActOrganize(clsResAdventureStage& stage, std::int16_t page, std::int16_t n);
   // Closes the open window and opens page P's.
   void ChangePage(clsResAdventureStage& stage, std::int16_t page, std::int16_t subIndex = 0);

@@ -12,6 +12,8 @@
 #include "player/shell/PictureHolders.h"
 #include "player/shell/appGorvEngine.h"
 #include "player/shell/frmEngineMain.h"
+#include "player/town/modTownCommandDrawing.h"
+#include "resources/clsResAdventureStage.h"
 
 namespace gv {
 
@@ -94,6 +96,19 @@ PictureBox& TownWindow::LoadGraphic(int n, int width, int height) {
   PictureBox& ref = *box;
   graphics_[n] = std::move(box);
   return ref;
+}
+
+void TownWindow::DrawCommands(std::int16_t page, const std::vector<bool>& listed, std::int16_t last,
+                              std::int16_t fallback) {
+  clsResAdventureStage& stage = Stage();
+  for (std::int16_t n = 1; n <= last; ++n) {
+    ADVDrawCommand(*this, page, n, false, 0);
+    const bool row = static_cast<std::size_t>(n) < listed.size();
+    const bool shown = !row || listed[static_cast<std::size_t>(n)];
+    ShowCommand(n, shown);
+    if (row && shown && stage.ActiveCommand < 1) stage.ActiveCommand = n;
+  }
+  if (stage.ActiveCommand < 1) stage.ActiveCommand = fallback;
 }
 
 bool TownWindow::Shown(int n) const {

@@ -92,6 +92,10 @@ class TownWindow {
   TownCommandBox& LoadCommand(int n, int width, int height, int left, int top, const std::string& toolTip = "");
   // Command n's picture, black until something is drawn on it.
   PictureBox& LoadGraphic(int n, int width, int height);
+  // Draws the page's commands 1 to `last` plain: the rows that `listed`
+  // covers are shown when listed (listed[n]), the commands after them always.
+  // The first row shown takes the highlight, else `fallback`.
+  void DrawCommands(std::int16_t page, const std::vector<bool>& listed, std::int16_t last, std::int16_t fallback);
   // Command n is loaded and not hidden.
   bool Shown(int n) const;
   void ShowCommand(int n, bool shown);

@@ -90,16 +90,11 @@ class CommandPainter {
     switch (page_) {
       case 0: OwnIcon(); break;
       case 1:
-      case 5:
-        if (n_ >= 3)
-          FixedIcon(kCloseIcon);
-        else
-          OwnIcon();
-        break;
       case 2:
       case 3:
+      case 5:
       case 7:
-        if (n_ == CloseCommandOf(page_))
+        if (n_ >= CloseCommandOf(page_))
           FixedIcon(kCloseIcon);
         else
           OwnIcon();

@@ -22,7 +22,7 @@ void OpenItemListPage(TownWindow& w) {
   const std::int16_t slot = stage.SelectedEquipNumber;
   const int first = (stage.SelectedPageNumber - 1) * 20;
   PictureBox& window = w.picCmdWnd();
-  bool listed[21] = {};
+  std::vector<bool> listed(21);
   for (std::int16_t n = 1; n <= 20; ++n) {
     const auto k = static_cast<std::int16_t>(first + n);
     const int left = n % 2 == 1 ? 16 : 192, top = ((n - 1) / 2) * 24 + 32;
@@ -55,16 +55,7 @@ void OpenItemListPage(TownWindow& w) {
   w.LoadCommand(21, 24, 24, width - 80, 8, terms.ASOrganize2EquipCommandNameBack());
   w.LoadCommand(22, 24, 24, width - 56, 8, terms.ASOrganize2EquipCommandNameNext());
   w.LoadCommand(23, 24, 24, width - 32, 8, terms.ASOrganize1CommandNameExit());
-  for (std::int16_t n = 1; n <= 20; ++n) {
-    ADVDrawCommand(w, 12, n, false, 0);
-    w.ShowCommand(n, listed[n]);
-    if (listed[n] && stage.ActiveCommand < 1) stage.ActiveCommand = n;
-  }
-  for (std::int16_t n = 21; n <= 23; ++n) {
-    ADVDrawCommand(w, 12, n, false, 0);
-    w.ShowCommand(n, true);
-  }
-  if (stage.ActiveCommand < 1) stage.ActiveCommand = 23;
+  w.DrawCommands(12, listed, 23, 23);
 }
 
 }  // namespace gv

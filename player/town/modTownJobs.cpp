@@ -34,7 +34,7 @@ void OpenJobListPage(TownWindow& w, std::int16_t m) {
   clsResAdventureStage& stage = w.Stage();
   const clsResUnit& unit = w.Party().ResUnit(m);
   PictureBox& window = w.picCmdWnd();
-  bool listed[9] = {};
+  std::vector<bool> listed(9);
   for (std::int16_t n = 1; n <= 8; ++n) {
     const std::int32_t left = n % 2 == 1 ? 48 : 208, top = ((n - 1) / 2) * 80 + 16;
     listed[n] = JobListed(unit, n);
@@ -52,14 +52,7 @@ void OpenJobListPage(TownWindow& w, std::int16_t m) {
     strip.Image().Copy(TownWindow::ReadPicture(job.TempFilePath()), 0, 0, 384, 64, 0, 0);
   }
   w.LoadCommand(9, 24, 24, window.width() - 32, 8, w.Terms().ASOrganize1CommandNameExit());
-  for (std::int16_t n = 1; n <= 8; ++n) {
-    ADVDrawCommand(w, 13, n, false, 0);
-    w.ShowCommand(n, listed[n]);
-    if (listed[n] && stage.ActiveCommand < 1) stage.ActiveCommand = n;
-  }
-  ADVDrawCommand(w, 13, 9, false, 0);
-  w.ShowCommand(9, true);
-  if (stage.ActiveCommand < 1) stage.ActiveCommand = 9;
+  w.DrawCommands(13, listed, 9, 9);
 }
 
 void OpenJobStatusPage(TownWindow& w, std::int16_t j) {
@@ -105,11 +98,7 @@ void OpenJobStatusPage(TownWindow& w, std::int16_t j) {
                                   {{48, 48}, 208, 192, job.JobMgDEF()},
                                   {{72, 48}, 292, 192, job.JobMgPRT()},
                               });
-  for (std::int16_t n = 1; n <= 9; ++n) {
-    ADVDrawCommand(w, 16, n, false, 0);
-    w.ShowCommand(n, true);
-  }
-  stage.ActiveCommand = 1;
+  w.DrawCommands(16, {}, 9, 1);
 }
 
 }  // namespace gv

@@ -1,5 +1,7 @@
 #include "player/town/modTownMainPage.h"
 
+#include <vector>
+
 #include "common/Functions.h"
 #include "model/clsProjectGorvString.h"
 #include "player/shell/frmEngineMain.h"
@@ -21,17 +23,16 @@ void OpenMainPage(TownWindow& w) {
   // Organise, shop, data, depart.
   const std::pair<int, int> symbols[] = {{120, 24}, {168, 96}, {96, 48}, {120, 96}};
   int row = 0;
+  std::vector<bool> shown(5);
   for (int n = 1; n <= 4; ++n) {
     // Any non-zero switch offers the command; the shown ones stack without gaps.
-    const bool shown = switches[n - 1] != 0;
-    if (shown) ++row;
+    shown[static_cast<std::size_t>(n)] = switches[n - 1] != 0;
+    if (shown[static_cast<std::size_t>(n)]) ++row;
     w.LoadCommand(n, 200, 24, 16, (std::max(row, 1) - 1) * 24 + 16);
     PictureBox& icon = w.LoadGraphic(n, 24, 24);
     w.CopySymbol(icon, 0, 0, symbols[n - 1].first, symbols[n - 1].second, false);
-    ADVDrawCommand(w, 0, static_cast<std::int16_t>(n), false, 0);
-    w.ShowCommand(n, shown);
-    if (shown && stage.ActiveCommand < 1) stage.ActiveCommand = static_cast<std::int16_t>(n);
   }
+  w.DrawCommands(0, shown, 4, 4);
   PictureBox& window = w.picCmdWnd();
   const std::int32_t y = window.height() - 22;
   w.DrawRun(window, w.Terms().ASGlobalWordNameWarFunds(), {72, y, kNormalPitch, 16, w.StatusActive()});

@@ -62,13 +62,10 @@ void OpenSmallWindow(TownWindow& w, std::int16_t page) {
     stage.SetCommandTitle(i, row.title);
   }
   w.LoadCommand(k, 24, 24, width - 24 - 8, 8, w.Terms().ASOrganize1CommandNameExit());
-  for (std::int16_t i = 1; i <= k; ++i) {
-    ADVDrawCommand(w, page, i, false, 0);
-    // The departure shows only the branches that have a name.
-    const bool shown = page != 7 || i == k || !TrimFixedString(rows[static_cast<std::size_t>(i - 1)].title).empty();
-    w.ShowCommand(i, shown);
-    if (shown && stage.ActiveCommand < 1) stage.ActiveCommand = i;
-  }
+  // The departure shows only the branches that have a name.
+  std::vector<bool> shown(1);
+  for (const Row& row : rows) shown.push_back(page != 7 || !TrimFixedString(row.title).empty());
+  w.DrawCommands(page, shown, k, k);
 }
 
 }  // namespace

@@ -77,10 +77,9 @@ bool MemberListed(const clsProjectGorvPlayer& party, std::int16_t member) {
 }
 
 void OpenOrganizePage(TownWindow& w) {
-  clsResAdventureStage& stage = w.Stage();
   clsProjectGorvPlayer& party = w.Party();
   const int width = w.picCmdWnd().width();
-  bool listed[17] = {};
+  std::vector<bool> listed(17);
   for (std::int16_t n = 1; n <= 16; ++n) {
     listed[n] = MemberListed(party, n);
     const clsResUnit& unit = party.ResUnit(n);
@@ -93,18 +92,10 @@ void OpenOrganizePage(TownWindow& w) {
     }
   }
   w.LoadCommand(17, 24, 24, width - 32, 8, w.Terms().ASOrganize1CommandNameExit());
-  for (std::int16_t n = 1; n <= 16; ++n) {
-    ADVDrawCommand(w, 10, n, false, 0);
-    w.ShowCommand(n, listed[n]);
-    if (listed[n] && stage.ActiveCommand < 1) stage.ActiveCommand = n;
-  }
-  ADVDrawCommand(w, 10, 17, false, 0);
-  w.ShowCommand(17, true);
-  if (stage.ActiveCommand < 1) stage.ActiveCommand = 17;
+  w.DrawCommands(10, listed, 17, 17);
 }
 
 void OpenUnitStatusPage(TownWindow& w, std::int16_t m) {
-  clsResAdventureStage& stage = w.Stage();
   clsProjectGorvPlayer& party = w.Party();
   const clsProjectGorvString& terms = w.Terms();
   clsResUnit& u = party.ResUnit(m);
@@ -170,11 +161,7 @@ void OpenUnitStatusPage(TownWindow& w, std::int16_t m) {
                                   {{72, 48}, 292, 192, u.UnitMgPRT()},
                               });
 
-  for (std::int16_t n = 1; n <= 10; ++n) {
-    ADVDrawCommand(w, 11, n, false, 0);
-    w.ShowCommand(n, true);
-  }
-  stage.ActiveCommand = 1;
+  w.DrawCommands(11, {}, 10, 1);
 }
 
 }  // namespace gv

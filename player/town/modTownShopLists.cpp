@@ -136,17 +136,9 @@ void OpenShopList(TownWindow& w, std::int16_t page) {
                                    {11, 328, terms.ASShop2CommandNamePay()},
                                    {12, 352, terms.ASShop2CommandNameCancel()}};
   for (const Corner& c : corners) w.LoadCommand(c.command, 24, 24, c.left, 8, c.toolTip);
-  for (std::int16_t r = 1; r <= kRows; ++r) {
-    ADVDrawCommand(w, page, r, false, 0);
-    const bool listed = rows[r].item.has_value();
-    w.ShowCommand(r, listed);
-    if (listed && stage.ActiveCommand <= 0) stage.ActiveCommand = r;
-  }
-  for (const Corner& c : corners) {
-    ADVDrawCommand(w, page, c.command, false, 0);
-    w.ShowCommand(c.command, true);
-  }
-  if (stage.ActiveCommand <= 0) stage.ActiveCommand = corners.back().command;
+  std::vector<bool> listed(kRows + 1);
+  for (int r = 1; r <= kRows; ++r) listed[static_cast<std::size_t>(r)] = rows[r].item.has_value();
+  w.DrawCommands(page, listed, w.MenuLastCommand, w.MenuLastCommand);
 }
 
 }  // namespace gv

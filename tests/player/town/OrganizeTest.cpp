@@ -16,12 +16,6 @@ constexpr std::int32_t kCloth = clsProjectGorvPlayer::ItemCloth;
 class OrganizeTest : public TownTest {
  protected:
   gv::clsResUnit& Hero() const { return window->cP1().ResUnit(1); }
-  std::vector<int> ShownOf(int first, int last) const {
-    std::vector<int> shown;
-    for (int n = first; n <= last; ++n)
-      if (Shown(n)) shown.push_back(n);
-    return shown;
-  }
 };
 
 TEST_F(OrganizeTest, TheOrganisationPageShowsTheMembersInThePartyAsAGrid) {

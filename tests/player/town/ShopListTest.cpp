@@ -18,12 +18,7 @@ class ShopTest : public TownTest {
   // Main page, shop, buy or sell, the kind.
   void ToBuyList(int kind) { Road({2, 1, kind}); }
   void ToSellList(int kind) { Road({2, 2, kind}); }
-  std::vector<int> ShownRows() const {
-    std::vector<int> rows;
-    for (int r = 1; r <= 8; ++r)
-      if (Shown(r)) rows.push_back(r);
-    return rows;
-  }
+  std::vector<int> ShownRows() const { return ShownOf(1, 8); }
 };
 
 TEST_F(ShopTest, TheShopMenusLeadToTheListsAndBack) {
@@ -219,6 +214,11 @@ TEST_F(ShopTest, TheSellListTurnsRoundItsTwelvePagesAndKeepsTheMarks) {
   EXPECT_EQ(Stage().SelectedPageNumber, 12);
   EXPECT_EQ(Page(), 42);
   EXPECT_EQ(ShownRows(), std::vector<int>{1}) << "page 12 shows entries 89 to 96";
+  Choose(9);
+  EXPECT_EQ(ShownRows(), std::vector<int>{});
+  EXPECT_EQ(Stage().ActiveCommand, 12) << "with no row the cancel command is highlighted";
+  Choose(10);
+  EXPECT_EQ(Stage().SelectedPageNumber, 12);
   Choose(10);
   EXPECT_EQ(Stage().SelectedPageNumber, 1);
   Choose(10);

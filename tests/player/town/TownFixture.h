@@ -6,6 +6,7 @@
 // stage. Ticks are driven by hand on the fake clock.
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "player/shell/PlayerFixture.h"
 #include "player/town/TownScreen.h"
@@ -75,6 +76,13 @@ class TownTest : public PlayerTest {
   QWidget* Cmd(int n) const { return window->findChild<QWidget*>(QString("picCmd_%1").arg(n)); }
   QWidget* CmdWnd() const { return window->findChild<QWidget*>("picCmdWnd"); }
   bool Shown(int n) const { return Cmd(n) && !Cmd(n)->isHidden(); }
+  // The commands first to last that are shown.
+  std::vector<int> ShownOf(int first, int last) const {
+    std::vector<int> shown;
+    for (int n = first; n <= last; ++n)
+      if (Shown(n)) shown.push_back(n);
+    return shown;
+  }
 
   int Clicks() const { return SoundsOf("gorvegck.rs"); }
   int Refusals() const { return SoundsOf("gorveger.rs"); }
