@@ -1,5 +1,7 @@
 // The town's main page: which commands it offers and where, the funds line,
 // the highlight and the keys and pointer that move it.
+#include <filesystem>
+
 #include "TownFixture.h"
 #include "player/town/modTownMainPage.h"
 
@@ -159,12 +161,6 @@ TEST_F(TownTest, AnUnknownPageIsReportedAndLeavesAnEmptyWindow) {
   EXPECT_FALSE(CmdWnd()->isHidden());
 }
 
-}  // namespace
-}  // namespace gvtest
-
-namespace gvtest {
-namespace {
-
 TEST_F(TownTest, AFailingCommandIsReportedOnceAndTheTownGoesOnFromItsMainPage) {
   ToTown();
   Road({1, 1});
@@ -180,6 +176,18 @@ TEST_F(TownTest, AFailingCommandIsReportedOnceAndTheTownGoesOnFromItsMainPage) {
   EXPECT_EQ(dialogs->Messages().size(), 1u) << "the command is not tried again";
   Choose(2);
   EXPECT_EQ(Page(), 1);
+}
+
+TEST_F(TownTest, AMissingWindowPictureIsNamedInTheCaptionAndTheWindowStillWorks) {
+  ToTown();
+  std::filesystem::remove(ScenarioFile("gorvdt.rg"));
+  Choose(2);
+  ASSERT_EQ(Page(), 1);
+  EXPECT_NE(Caption().find("필요한 gorvdt.rg파일이 없습니다."), std::string::npos) << Caption();
+  EXPECT_TRUE(Shown(1) && Shown(2) && Shown(3));
+  Choose(3);
+  EXPECT_EQ(Page(), 0);
+  EXPECT_TRUE(dialogs->Messages().empty());
 }
 
 }  // namespace

@@ -10,8 +10,6 @@ namespace gvtest {
 namespace {
 
 using gv::clsProjectGorvPlayer;
-constexpr std::int32_t kWeapon = clsProjectGorvPlayer::ItemWeapon;
-constexpr std::int32_t kCloth = clsProjectGorvPlayer::ItemCloth;
 
 class OrganizeTest : public TownTest {
  protected:

@@ -14,6 +14,11 @@
 
 namespace gvtest {
 
+// The kinds of items a shop sells and a party carries.
+constexpr std::int32_t kWeapon = gv::clsProjectGorvPlayer::ItemWeapon;
+constexpr std::int32_t kCloth = gv::clsProjectGorvPlayer::ItemCloth;
+constexpr std::int32_t kUsable = gv::clsProjectGorvPlayer::ItemUsable;
+
 class TownTest : public PlayerTest {
  protected:
   TownTest() {
