@@ -109,7 +109,8 @@ void TownScreen::Tick() {
 }
 
 void TownScreen::Recover(clsResAdventureStage& stage) {
-  if (!IsTownPage(stage.CurrentPage) || window_.picCmd(1) || window_.picCmd(window_.MenuLastCommand)) return;
+  // A town being left, or one whose window is on show, needs nothing.
+  if (!main_.tmrScreen13()->isActive() || !IsTownPage(stage.CurrentPage) || !window_.picCmdWnd().isHidden()) return;
   try {
     window_.ADVCloseCommandWindow(stage.CurrentPage);
     ADVOpenCommandWindow(window_, 0, 0, false);
