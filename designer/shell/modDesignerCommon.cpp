@@ -18,6 +18,7 @@
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "common/ui/frmInputNumberEx.h"
+#include "designer/shell/appEditor.h"
 #include "platform/Ansi.h"
 #include "platform/DialogService.h"
 #include "platform/FileLookup.h"
@@ -90,12 +91,6 @@ std::vector<fs::path> FilesOf(const std::string& folder, const std::string& exte
   return out;
 }
 
-// The root of the file system holding the folder: the "drive" of the messages.
-std::string StorageRoot(const std::string& folder) {
-  QStorageInfo info(QString::fromStdString(folder));
-  return info.isValid() ? info.rootPath().toStdString() : folder.substr(0, 1);
-}
-
 MidiDevice* g_midi = nullptr;
 
 }  // namespace
@@ -165,6 +160,24 @@ std::int64_t DiskFreeBytes(const std::string& root) {
   QStorageInfo info(QString::fromStdString(r));
   if (!info.isValid() || !info.isReady()) return -1;
   return info.bytesAvailable();
+}
+
+void HandleEvent(const std::function<void()>& handler) {
+  auto say = [](const std::string& text) { MsgBox(text, mb::OkOnly, kDesignerTitle); };
+  try {
+    handler();
+  } catch (const RunError& e) {
+    say(e.Description() + " :" + std::to_string(e.Number()));
+  } catch (const std::exception& e) {
+    say(e.what());
+  } catch (...) {
+    say("?");
+  }
+}
+
+std::string StorageRoot(const std::string& folder) {
+  QStorageInfo info(QString::fromStdString(folder));
+  return info.isValid() ? info.rootPath().toStdString() : folder.substr(0, 1);
 }
 
 std::int32_t GetFileLength(const std::string& path) {
