@@ -18,6 +18,7 @@
 #include "common/ui/FormLayout.h"
 #include "common/ui/PictureBox.h"
 #include "designer/shell/DesignerArt.h"
+#include "designer/shell/Hourglass.h"
 #include "designer/shell/frmShell.h"
 #include "designer/shell/modDesignerCommon.h"
 #include "designer/shell/modEditor.h"
@@ -43,15 +44,6 @@ std::string Upper(std::string text) {
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
 }
-
-// The hourglass over the screen for as long as it lives.
-class Hourglass {
- public:
-  Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Hourglass() { QApplication::restoreOverrideCursor(); }
-  Hourglass(const Hourglass&) = delete;
-  Hourglass& operator=(const Hourglass&) = delete;
-};
 
 // The save button's picture: a small disk.
 QIcon SaveIcon() {
@@ -228,17 +220,7 @@ void WizardFrame::SetupFailed(int number, const std::string& description) {
   MsgBox(text, mb::OkOnly | mb::Critical, AppTitle());
 }
 
-void WizardFrame::Handle(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const RunError& e) {
-    MsgBox(e.Description() + " (" + std::to_string(e.Number()) + ")", mb::OkOnly | mb::Exclamation);
-  } catch (const std::exception& e) {
-    MsgBox(e.what(), mb::OkOnly | mb::Exclamation);
-  } catch (...) {
-    MsgBox(RunError::DescriptionOf(err::InvalidCall), mb::OkOnly | mb::Exclamation);
-  }
-}
+void WizardFrame::Handle(const std::function<void()>& handler) { HandleEvent(handler); }
 
 void WizardFrame::Unload() {
   closing_ = true;
@@ -270,7 +252,7 @@ void WizardFrame::CreateNewFile() {
 
 void WizardFrame::LoadFile(const std::string& path) {
   Handle([&] {
-    Hourglass wait;
+    Hourglass wait(this);
     // The reader has shown why; a file it cannot read is not edited, so it
     // is never overwritten with a new resource's values.
     if (!Resource().InputFile(path)) {
@@ -452,7 +434,7 @@ void WizardFrame::txtSourcePath_DragDrop(const std::vector<std::string>& files) 
 
 void WizardFrame::SetSource(bool dropped, const std::string& given) {
   if (!HasSource()) return;
-  Hourglass wait;
+  Hourglass wait(this);
   try {
     std::string path;
     if (dropped) {

@@ -1,0 +1,54 @@
+#include "platform/MediaPlayer.h"
+
+#include <array>
+#include <cstring>
+#include <fstream>
+
+namespace gv {
+namespace {
+
+class SilentMediaPlayer : public MediaPlayer {
+ public:
+  void SetFileName(const std::string& path) override {
+    file_ = path;
+    state_ = MediaState::Stopped;
+  }
+  std::string FileName() const override { return file_; }
+  void Run() override {
+    if (!file_.empty()) state_ = MediaState::Running;
+  }
+  MediaState CurrentState() const override { return state_; }
+  void SetPlayCount(int count) override { count_ = count; }
+  int PlayCount() const override { return count_; }
+
+ private:
+  std::string file_;
+  MediaState state_ = MediaState::Stopped;
+  int count_ = 1;
+};
+
+class SilentFactory : public MediaPlayerFactory {
+ public:
+  std::unique_ptr<MediaPlayer> Create(VideoHost*) override { return std::make_unique<SilentMediaPlayer>(); }
+};
+
+MediaPlayerFactory* g_factory = nullptr;
+
+}  // namespace
+
+MediaPlayerFactory& MediaPlayers() {
+  static SilentFactory silent;
+  return g_factory ? *g_factory : silent;
+}
+
+void SetMediaPlayers(MediaPlayerFactory* factory) { g_factory = factory; }
+
+bool IsMidiFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::array<char, 12> head{};
+  if (!in.read(head.data(), head.size()) && in.gcount() < 4) return false;
+  if (std::memcmp(head.data(), "MThd", 4) == 0) return true;
+  return in.gcount() >= 12 && std::memcmp(head.data(), "RIFF", 4) == 0 && std::memcmp(head.data() + 8, "RMID", 4) == 0;
+}
+
+}  // namespace gv

@@ -1,0 +1,168 @@
+#include "platform/qt/QtMediaPlayer.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QMediaDevices>
+#include <QMediaMetaData>
+#include <QMediaPlayer>
+#include <QTimer>
+#include <QUrl>
+#include <QVideoWidget>
+#include <filesystem>
+
+#include "platform/qt/FluidMidiPlayer.h"
+
+namespace gv {
+
+QtMediaPlayer::QtMediaPlayer(VideoHost* video) : host_(video) {
+  media_ = std::make_unique<QMediaPlayer>();
+  // Where there is no audio device the player stays silent.
+  if (!QMediaDevices::defaultAudioOutput().isNull()) {
+    audio_ = std::make_unique<QAudioOutput>();
+    media_->setAudioOutput(audio_.get());
+  }
+  if (host_) {
+    video_ = new QVideoWidget(host_);
+    video_->resize(host_->size());
+    video_->show();
+    media_->setVideoOutput(video_.data());
+  }
+  QObject::connect(media_.get(), &QMediaPlayer::mediaStatusChanged, &context_, [this](QMediaPlayer::MediaStatus s) {
+    if ((s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia) && !opened_) OnLoaded();
+    if (s == QMediaPlayer::InvalidMedia) QueueError(kMediaUnknownFormat, "파일 형식을 인식할 수 없습니다.");
+  });
+  QObject::connect(media_.get(), &QMediaPlayer::playbackStateChanged, &context_,
+                   [this](QMediaPlayer::PlaybackState s) {
+                     if (!midi_)
+                       ChangeState(s == QMediaPlayer::PlayingState  ? MediaState::Running
+                                   : s == QMediaPlayer::PausedState ? MediaState::Paused
+                                                                    : MediaState::Stopped);
+                   });
+  QObject::connect(media_.get(), &QMediaPlayer::errorOccurred, &context_,
+                   [this](QMediaPlayer::Error e, const QString& text) {
+                     if (e == QMediaPlayer::NoError) return;
+                     std::int16_t code = e == QMediaPlayer::FormatError || e == QMediaPlayer::ResourceError
+                                             ? kMediaUnknownFormat
+                                             : static_cast<std::int16_t>(e);
+                     QueueError(code, text.toStdString());
+                   });
+}
+
+QtMediaPlayer::~QtMediaPlayer() {
+  context_.disconnect();
+  QObject::disconnect(media_.get(), nullptr, &context_, nullptr);
+  midiWatch_.reset();
+  midi_.reset();
+  media_->stop();
+  media_.reset();
+  delete video_.data();
+}
+
+void QtMediaPlayer::Close() {
+  ++generation_;
+  opened_ = false;
+  midiWatch_.reset();
+  if (midi_) {
+    midi_->Stop();
+    midi_.reset();
+  }
+  media_->stop();
+  media_->setSource(QUrl());
+}
+
+void QtMediaPlayer::SetFileName(const std::string& path) {
+  const bool wasRunning = state_ != MediaState::Stopped;
+  Close();
+  file_ = path;
+  if (wasRunning) ChangeState(MediaState::Stopped);
+  if (path.empty()) return;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    QueueError(2, path + " : 파일을 찾을 수 없습니다.");
+    return;
+  }
+  if (IsMidiFile(path)) {
+    midi_ = std::make_unique<FluidMidiPlayer>(path);
+    if (!midi_->Loaded()) {
+      midi_.reset();
+      QueueError(kMediaUnknownFormat, "파일 형식을 인식할 수 없습니다.");
+      return;
+    }
+    QueueOpen();
+    return;
+  }
+  media_->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+void QtMediaPlayer::OnLoaded() {
+  opened_ = true;
+  // A movie's area takes the movie's own size, as the old control did.
+  QSize size = media_->metaData().value(QMediaMetaData::Resolution).toSize();
+  if (host_ && video_ && size.isValid() && !size.isEmpty()) {
+    host_->resize(size);
+    video_->resize(size);
+  }
+  QueueOpen();
+}
+
+void QtMediaPlayer::Run() {
+  if (file_.empty()) return;
+  if (midi_) {
+    midi_->Play(count_);
+    ChangeState(MediaState::Running);
+    midiWatch_ = std::make_unique<QTimer>();
+    midiWatch_->setInterval(200);
+    QObject::connect(midiWatch_.get(), &QTimer::timeout, &context_, [this] {
+      if (midi_ && midi_->Finished()) {
+        midiWatch_->stop();
+        ChangeState(MediaState::Stopped);
+      }
+    });
+    midiWatch_->start();
+    return;
+  }
+  media_->setLoops(count_ <= 0 ? QMediaPlayer::Infinite : count_);
+  media_->play();
+}
+
+void QtMediaPlayer::ChangeState(MediaState state) {
+  if (state == state_) return;
+  MediaState old = state_;
+  state_ = state;
+  Queue([this, old, state] {
+    if (onStateChange) onStateChange(old, state);
+  });
+}
+
+void QtMediaPlayer::QueueOpen() {
+  Queue([this] {
+    if (onOpenComplete) onOpenComplete();
+  });
+}
+
+void QtMediaPlayer::QueueError(std::int16_t code, const std::string& description) {
+  Queue([this, code, description] {
+    if (onError) onError(code, description);
+  });
+}
+
+void QtMediaPlayer::Queue(std::function<void()> event) {
+  const unsigned generation = generation_;
+  QMetaObject::invokeMethod(
+      &context_,
+      [this, generation, event = std::move(event)] {
+        if (generation == generation_) event();
+      },
+      Qt::QueuedConnection);
+}
+
+std::unique_ptr<MediaPlayer> QtMediaPlayers::Create(VideoHost* video) {
+  return std::make_unique<QtMediaPlayer>(video);
+}
+
+void InstallQtMediaPlayers() {
+  static QtMediaPlayers players;
+  SetMediaPlayers(&players);
+}
+
+}  // namespace gv

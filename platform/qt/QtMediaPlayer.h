@@ -1,0 +1,64 @@
+#pragma once
+// The media player of the programs: Qt Multimedia for movies, wave and MP3
+// music, fluidsynth for MIDI music (recognised by content). Every event is
+// queued to the event loop, and an event of a file that has since been
+// replaced or closed is dropped.
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+#include "platform/MediaPlayer.h"
+#include "platform/qt/VideoHost.h"
+
+class QAudioOutput;
+class QMediaPlayer;
+class QTimer;
+class QVideoWidget;
+
+namespace gv {
+
+class FluidMidiPlayer;
+
+class QtMediaPlayer : public MediaPlayer {
+ public:
+  explicit QtMediaPlayer(VideoHost* video);
+  ~QtMediaPlayer() override;
+
+  void SetFileName(const std::string& path) override;
+  std::string FileName() const override { return file_; }
+  void Run() override;
+  MediaState CurrentState() const override { return state_; }
+  void SetPlayCount(int count) override { count_ = count; }
+  int PlayCount() const override { return count_; }
+
+ private:
+  void Close();
+  void ChangeState(MediaState state);
+  void QueueOpen();
+  void QueueError(std::int16_t code, const std::string& description);
+  void Queue(std::function<void()> event);
+  void OnLoaded();
+
+  QObject context_;
+  QPointer<VideoHost> host_;
+  std::unique_ptr<QMediaPlayer> media_;
+  std::unique_ptr<QAudioOutput> audio_;
+  QPointer<QVideoWidget> video_;
+  std::unique_ptr<FluidMidiPlayer> midi_;
+  std::unique_ptr<QTimer> midiWatch_;
+  std::string file_;
+  MediaState state_ = MediaState::Stopped;
+  int count_ = 1;
+  unsigned generation_ = 0;  // counts the files set; stale events are dropped
+  bool opened_ = false;
+};
+
+class QtMediaPlayers : public MediaPlayerFactory {
+ public:
+  std::unique_ptr<MediaPlayer> Create(VideoHost* video) override;
+};
+
+// Installs the Qt media players for the program's lifetime.
+void InstallQtMediaPlayers();
+
+}  // namespace gv

@@ -1,0 +1,48 @@
+#include "player/shell/PictureHolders.h"
+
+#include <QImageReader>
+
+#include "common/Functions.h"
+#include "platform/FileLookup.h"
+
+namespace gv {
+
+PictureHolders::PictureHolders(QWidget* owner, const std::string& name) : owner_(owner), name_(name) { Create(0); }
+
+PictureBox& PictureHolders::Create(int index) {
+  auto box = std::make_unique<PictureBox>(owner_);
+  box->setObjectName(QString::fromStdString(name_ + "_" + std::to_string(index)));
+  box->hide();
+  UseScreenFont(*box);
+  box->SetBackColor(0);
+  PictureBox& ref = *box;
+  boxes_[index] = std::move(box);
+  return ref;
+}
+
+void PictureHolders::Remove(int index) { boxes_.erase(index); }
+
+PictureBox* PictureHolders::At(int index) const {
+  auto it = boxes_.find(index);
+  return it == boxes_.end() ? nullptr : it->second.get();
+}
+
+bool ShowPictureFile(PictureBox& box, const std::string& path, bool autoSize) {
+  if (!path.empty() && FileExists(path)) {
+    const std::string found = ResolveNoCase(path);
+    QImageReader reader(QString::fromStdString(found));
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (autoSize && size.isValid()) box.resize(size);
+    if (box.LoadPicture(found)) return true;
+  }
+  box.ClearPicture();
+  return false;
+}
+
+void UseScreenFont(PictureBox& box) {
+  box.SetFontName("GulimChe");
+  box.SetFontSize(9);
+}
+
+}  // namespace gv
