@@ -6,6 +6,7 @@
 #include "designer/publish/PublishPages.h"
 #include "designer/shell/appEditor.h"
 #include "designer/shell/frmShell.h"
+#include "designer/wizards/characters/CharacterWizards.h"
 #include "platform/AppInfo.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -16,10 +17,11 @@ int main(int argc, char** argv) {
   gv::InstallQtPlatform();
   gv::SetAppTitle(gv::kDesignerTitle);
   // The later parts of the designer register their pages and wizards here,
-  // before the main window is made.
+  // before the main window is made: one procedure per library.
   gv::RegisterEditorPages();
   gv::RegisterPropertyPages();
   gv::RegisterPublishPages();
+  gv::RegisterCharacterWizards();
   gv::frmShell* shell = gv::Main();
   if (!shell) return 0;
   QObject::connect(shell, &gv::frmShell::UnloadedSignal, &app, &QApplication::quit);
