@@ -27,6 +27,7 @@
 #include "designer/shell/FileListBox.h"
 #include "designer/shell/GuideTexts.h"
 #include "designer/shell/Hourglass.h"
+#include "designer/shell/PageControls.h"
 #include "designer/shell/WizardWindow.h"
 #include "designer/shell/appEditor.h"
 #include "designer/shell/ctlPanel.h"

@@ -186,6 +186,12 @@ std::int32_t GetFileLength(const std::string& path) {
   return static_cast<std::int32_t>(n);
 }
 
+std::vector<std::string> FileNamesOf(const std::string& folder, const std::string& extension) {
+  std::vector<std::string> names;
+  for (const fs::path& file : FilesOf(folder, extension)) names.push_back(file.filename().string());
+  return names;
+}
+
 std::string FileExtension(const std::string& name) {
   for (std::size_t i = name.size(); i > 0; --i) {
     char c = name[i - 1];

@@ -50,6 +50,9 @@ std::int32_t GetFileLength(const std::string& path);
 // the last separator.
 std::string FileExtension(const std::string& name);
 std::string GetFileExtension(const std::string& name);
+// The names of the folder's files whose extension is `extension` (any
+// case), by name without regard to case; hidden files are left out.
+std::vector<std::string> FileNamesOf(const std::string& folder, const std::string& extension);
 // A name a file can be given inside a folder: none of / \ * ? < > | : and
 // the double quote, not "." or "..", no NUL.
 bool IsValidFileName(const std::string& name);

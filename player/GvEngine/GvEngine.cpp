@@ -6,6 +6,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "player/shell/appGorvEngine.h"
 #include "player/shell/frmEngineMain.h"
+#include "player/town/TownScreen.h"
 
 int main(int argc, char** argv) {
   // The FFmpeg backend plays the movies; the GStreamer one lacks plugins here.
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
   gv::InstallQtMediaPlayers();
   gv::SetReaderLanguage(gv::ReaderLanguage::Korean);
   auto window = gv::Main();
+  gv::InstallTownScreen(*window);
   return app.exec();
 }
