@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "designer/editors/EditorPages.h"
+#include "designer/editors/story/StoryRegistration.h"
 #include "designer/property/PropertyPages.h"
 #include "designer/publish/PublishPages.h"
 #include "designer/shell/appEditor.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   gv::RegisterEditorPages();
   gv::RegisterPropertyPages();
   gv::RegisterPublishPages();
+  gv::RegisterStoryPage();
   gv::RegisterCharacterWizards();
   gv::frmShell* shell = gv::Main();
   if (!shell) return 0;
