@@ -26,6 +26,8 @@
 #include "designer/shell/DesignerArt.h"
 #include "designer/shell/FileListBox.h"
 #include "designer/shell/GuideTexts.h"
+#include "designer/shell/Hourglass.h"
+#include "designer/shell/PageControls.h"
 #include "designer/shell/WizardWindow.h"
 #include "designer/shell/appEditor.h"
 #include "designer/shell/ctlPanel.h"
@@ -137,21 +139,6 @@ void RenameFile(const std::string& from, const std::string& to) {
   std::filesystem::rename(ResolveNoCase(from), to, ec);
   if (ec) throw RunError(err::PathFileAccess);
 }
-
-// The hourglass over the window for as long as it lives.
-class Hourglass {
- public:
-  explicit Hourglass(QWidget* window) : window_(window) {
-    window_->setCursor(Qt::WaitCursor);
-    window_->repaint();
-  }
-  ~Hourglass() { window_->unsetCursor(); }
-  Hourglass(const Hourglass&) = delete;
-  Hourglass& operator=(const Hourglass&) = delete;
-
- private:
-  QWidget* window_;
-};
 
 void DragFileName(QWidget* source, const std::string& fileName) {
   auto* drag = new QDrag(source);
@@ -509,17 +496,7 @@ void frmShell::Form_Load() {
   setWindowTitle(Q(TitleOf(*info_) + " - " + kDesignerTitle));
 }
 
-void frmShell::Handle(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const RunError& e) {
-    Say(e.Description() + " :" + std::to_string(e.Number()));
-  } catch (const std::exception& e) {
-    Say(e.what());
-  } catch (...) {
-    Say("?");
-  }
-}
+void frmShell::Handle(const std::function<void()>& handler) { HandleEvent(handler); }
 
 // ---- project pages ----
 

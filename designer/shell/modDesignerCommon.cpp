@@ -18,6 +18,7 @@
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "common/ui/frmInputNumberEx.h"
+#include "designer/shell/appEditor.h"
 #include "platform/Ansi.h"
 #include "platform/DialogService.h"
 #include "platform/FileLookup.h"
@@ -88,12 +89,6 @@ std::vector<fs::path> FilesOf(const std::string& folder, const std::string& exte
     return UpperAscii(a.filename().string()) < UpperAscii(b.filename().string());
   });
   return out;
-}
-
-// The root of the file system holding the folder: the "drive" of the messages.
-std::string StorageRoot(const std::string& folder) {
-  QStorageInfo info(QString::fromStdString(folder));
-  return info.isValid() ? info.rootPath().toStdString() : folder.substr(0, 1);
 }
 
 MidiDevice* g_midi = nullptr;
@@ -167,10 +162,34 @@ std::int64_t DiskFreeBytes(const std::string& root) {
   return info.bytesAvailable();
 }
 
+void HandleEvent(const std::function<void()>& handler) {
+  auto say = [](const std::string& text) { MsgBox(text, mb::OkOnly, kDesignerTitle); };
+  try {
+    handler();
+  } catch (const RunError& e) {
+    say(e.Description() + " :" + std::to_string(e.Number()));
+  } catch (const std::exception& e) {
+    say(e.what());
+  } catch (...) {
+    say("?");
+  }
+}
+
+std::string StorageRoot(const std::string& folder) {
+  QStorageInfo info(QString::fromStdString(folder));
+  return info.isValid() ? info.rootPath().toStdString() : folder.substr(0, 1);
+}
+
 std::int32_t GetFileLength(const std::string& path) {
   std::int64_t n = FileLength(path);
   if (n < 0 || n > INT32_MAX) return -1;
   return static_cast<std::int32_t>(n);
+}
+
+std::vector<std::string> FileNamesOf(const std::string& folder, const std::string& extension) {
+  std::vector<std::string> names;
+  for (const fs::path& file : FilesOf(folder, extension)) names.push_back(file.filename().string());
+  return names;
 }
 
 std::string FileExtension(const std::string& name) {

@@ -4,6 +4,7 @@
 // tests, the designer's file and folder copies, the start of another
 // program, the colour parts, and the command-string layer of the MIDI preview.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,15 +34,25 @@ bool IsIntegerValue(const std::string& value);
 // Sets the control's visibility, then its width and height where they differ.
 bool SetControlPixelSize(QWidget* window, QWidget* control, std::int32_t width, std::int32_t height, bool visible);
 
+// Runs an event handler of a designer window; whatever it throws is shown
+// in a message box with the designer's title, never passed on.
+void HandleEvent(const std::function<void()>& handler);
+
 // Free bytes of the file system holding `root` (a single letter is taken as
 // a drive, "X:\"); -1 when it cannot be asked.
 std::int64_t DiskFreeBytes(const std::string& root);
+// The root of the file system holding the folder: the "drive" that the
+// free-space messages name.
+std::string StorageRoot(const std::string& folder);
 // The file's length, -1 when it cannot be read (a missing file, a folder).
 std::int32_t GetFileLength(const std::string& path);
 // The text after the last "." of the name; empty when there is none after
 // the last separator.
 std::string FileExtension(const std::string& name);
 std::string GetFileExtension(const std::string& name);
+// The names of the folder's files whose extension is `extension` (any
+// case), by name without regard to case; hidden files are left out.
+std::vector<std::string> FileNamesOf(const std::string& folder, const std::string& extension);
 // A name a file can be given inside a folder: none of / \ * ? < > | : and
 // the double quote, not "." or "..", no NUL.
 bool IsValidFileName(const std::string& name);

@@ -7,6 +7,7 @@
 #include "player/battle/BattleScreen.h"
 #include "player/shell/appGorvEngine.h"
 #include "player/shell/frmEngineMain.h"
+#include "player/town/TownScreen.h"
 
 int main(int argc, char** argv) {
   // The FFmpeg backend plays the movies; the GStreamer one lacks plugins here.
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
   gv::SetReaderLanguage(gv::ReaderLanguage::Korean);
   auto window = gv::Main();
   gv::InstallBattleScreen(*window);
+  gv::InstallTownScreen(*window);
   return app.exec();
 }

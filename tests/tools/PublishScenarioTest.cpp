@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/ScriptedDialogs.h"
+#include "resources/UsedFileCollection.h"
 #include "support/TempDir.h"
 #include "tools/PaintKit.h"
 #include "tools/ProgramFolder.h"
@@ -56,7 +57,7 @@ TEST_F(Publishing, FollowsTheLinksOfTheRecordsIntoEveryList) {
   ASSERT_TRUE(project.InputFile(Project() + "/DawnBlade.gvp"));
   ASSERT_TRUE(story.InputFile(Project() + "/gorvstry.gpr"));
   ASSERT_TRUE(party.InputFile(Project() + "/gorvpl1.gorv"));
-  EXPECT_EQ(tools::CollectUsedFiles(project, story, party, Project()), "");
+  EXPECT_EQ(CollectUsedFiles(project, story, party, Project()), "");
 
   // 48 system pictures, the two party windows and the seven tables.
   std::set<std::string> system = Listed(project, UseFileKind::System);

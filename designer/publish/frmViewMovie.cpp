@@ -1,0 +1,208 @@
+#include "designer/publish/frmViewMovie.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QMediaDevices>
+#include <QMediaMetaData>
+#include <QMediaPlayer>
+#include <QTimer>
+#include <QUrl>
+#include <QVideoWidget>
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+
+#include "common/FileIO.h"
+#include "common/Functions.h"
+#include "common/ui/FormLayout.h"
+#include "designer/publish/modPublishCommon.h"
+#include "designer/shell/Hourglass.h"
+#include "designer/shell/modDesignerCommon.h"
+#include "platform/AppInfo.h"
+#include "platform/FileLookup.h"
+
+namespace gv {
+namespace {
+
+constexpr int kTwips = 15;
+// The movie control's border allowance: the panel has no border.
+constexpr int kBorderAllowance = 0;
+// The window's frame around its client area, in twips.
+constexpr int kFrameWidth = 30, kFrameHeight = 405, kLeastHeight = 3150;
+constexpr int kMissingFile = 534, kUnknownFormat = 536;
+
+// A window size taken to a 16-bit whole number; a size beyond it is cut.
+std::int32_t WindowTwips(std::int64_t twips) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(twips, 0, 32767));
+}
+
+}  // namespace
+
+frmViewMovie::frmViewMovie(QWidget* owner) : QWidget(owner, Qt::Window), vOwner(owner) {
+  setObjectName("frmViewMovie");
+  setAttribute(Qt::WA_DeleteOnClose);
+  ScrnPanel = new QFrame(this);
+  ScrnPanel->setObjectName("ScrnPanel");
+  ScrnPanel->setFrameStyle(QFrame::NoFrame);
+  ActiveMovie1 = new QVideoWidget(ScrnPanel);
+  ActiveMovie1->setObjectName("ActiveMovie1");
+  player_ = new QMediaPlayer(this);
+  player_->setVideoOutput(ActiveMovie1);
+  // Without an audio device the movie plays silent.
+  if (!QMediaDevices::audioOutputs().isEmpty()) {
+    audio_ = new QAudioOutput(this);
+    player_->setAudioOutput(audio_);
+  }
+  // The player may report from inside its own calls: the window answers
+  // once those have returned.
+  connect(
+      player_, &QMediaPlayer::mediaStatusChanged, this,
+      [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::LoadedMedia && !movieOpened_ && !closed_)
+          HandleEvent([this] { ActiveMovie1_OpenComplete(); });
+      },
+      Qt::QueuedConnection);
+  connect(
+      player_, &QMediaPlayer::errorOccurred, this,
+      [this](QMediaPlayer::Error error, const QString& text) {
+        if (error == QMediaPlayer::NoError || closed_) return;
+        int code = static_cast<int>(error);
+        if (error == QMediaPlayer::ResourceError || error == QMediaPlayer::FormatError)
+          code = FileExists(playPath_) ? kUnknownFormat : kMissingFile;
+        std::string description = S(text);
+        HandleEvent([this, code, description] { ActiveMovie1_Error(code, description); });
+      },
+      Qt::QueuedConnection);
+  DefaultWindowSize();
+}
+
+frmViewMovie::~frmViewMovie() {
+  // The player dies with the window's children: nothing it says then
+  // reaches the window.
+  closed_ = true;
+  QObject::disconnect(player_, nullptr, this, nullptr);
+}
+
+void frmViewMovie::DefaultWindowSize() {
+  setWindowTitle(Q(AppTitle()));
+  windowWidth_ = 7545;
+  windowHeight_ = 3060;
+  ActiveMovie1->setGeometry(0, 0, 3990 / kTwips, 1200 / kTwips);
+  PlaceScreen();
+  ScrnPanel->hide();
+}
+
+void frmViewMovie::ChangeWindowSize() {
+  const std::int64_t panelWidth = std::int64_t{ActiveMovie1->width()} * kTwips + kBorderAllowance;
+  const std::int64_t panelHeight = std::int64_t{ActiveMovie1->height()} * kTwips + kBorderAllowance;
+  windowWidth_ = WindowTwips(panelWidth + kFrameWidth);
+  windowHeight_ = std::max(WindowTwips(panelHeight + kFrameHeight), kLeastHeight);
+  PlaceScreen();
+}
+
+void frmViewMovie::PlaceScreen() {
+  const int clientWidth = (windowWidth_ - kFrameWidth) / kTwips;
+  const int clientHeight = (windowHeight_ - kFrameHeight) / kTwips;
+  const int panelWidth = ActiveMovie1->width() + kBorderAllowance / kTwips;
+  const int panelHeight = ActiveMovie1->height() + kBorderAllowance / kTwips;
+  resize(clientWidth, clientHeight);
+  ScrnPanel->setGeometry((clientWidth - panelWidth) / 2, (clientHeight - panelHeight) / 2, panelWidth, panelHeight);
+}
+
+void frmViewMovie::OpenMovie(const std::string& path, const std::string& extension) {
+  const std::string source = TrimFixedString(path);
+  Hourglass hourglass(this);
+  if (movieOpened_) player_->stop();
+  const std::string ext = TrimFixedString(extension);
+  if (ext == TrimFixedString(GetFileExtension(source))) {
+    sourceInPlace_ = true;
+    playPath_ = source;
+  } else {
+    playPath_ = AddFileExtension(source, ext);
+    // A source already ending in the extension in other letters is played
+    // in place, and so never deleted as a copy.
+    sourceInPlace_ = playPath_ == source;
+    if (!sourceInPlace_ && !FileExists(playPath_) && FileExists(source)) {
+      try {
+        CopyFileReplace(ResolveNoCase(source), playPath_);
+      } catch (const std::exception& e) {
+        Say("파일 " + playPath_ + " 만들 수 없습니다.\r\n" + e.what(), mb::OkOnly | mb::Exclamation, "불러오기 실패");
+        QTimer::singleShot(0, this, [this] { close(); });
+        return;
+      }
+    }
+  }
+  if (!FileExists(playPath_)) {
+    // Reported as the control reports it: after OpenMovie has returned.
+    QTimer::singleShot(0, this, [this] { HandleEvent([this] { ActiveMovie1_Error(kMissingFile, ""); }); });
+    return;
+  }
+  player_->setSource(QUrl::fromLocalFile(Q(ResolveNoCase(playPath_))));
+}
+
+void frmViewMovie::ActiveMovie1_OpenComplete() {
+  // A file the decoder took for a movie without finding a picture or a
+  // sound in it is no movie.
+  if (!player_->hasVideo() && !player_->hasAudio()) {
+    ActiveMovie1_Error(kUnknownFormat, "");
+    return;
+  }
+  QSize size = player_->metaData().value(QMediaMetaData::Resolution).toSize();
+  if (!size.isValid() || size.isEmpty()) {
+    const auto tracks = player_->videoTracks();
+    if (!tracks.isEmpty()) size = tracks.front().value(QMediaMetaData::Resolution).toSize();
+  }
+  if (size.isValid() && !size.isEmpty()) ActiveMovie1->resize(size);
+  ChangeWindowSize();
+  movieOpened_ = true;
+  unsetCursor();
+  ActiveMovie1->setToolTip(QString("%1x%2").arg(size.width()).arg(size.height()));
+  ScrnPanel->show();
+  if (vOwner && parentWidget() != vOwner) setParent(vOwner, windowFlags() | Qt::Window);
+  CenterForm(this);
+  show();
+  player_->setPosition(0);
+  player_->play();
+  emit MovieShown();
+}
+
+void frmViewMovie::ActiveMovie1_Error(int code, const std::string& description) {
+  unsetCursor();
+  try {
+    if (code == kMissingFile) {
+      Say("파일 " + playPath_ + " 없습니다.", mb::OkOnly | mb::Exclamation, "불러오기 실패");
+    } else if (code == kUnknownFormat) {
+      Say("파일 " + playPath_ + " 인식할 수 없는 형식이므로 불러올 수 없습니다.", mb::OkOnly | mb::Exclamation,
+          "불러오기 실패");
+    } else {
+      Say(std::to_string(code) + ":" + description, mb::OkOnly | mb::Exclamation, S(windowTitle()));
+    }
+  } catch (const std::exception& e) {
+    Say(e.what());
+  }
+  movieOpened_ = false;
+  player_->setSource(QUrl());
+  close();
+}
+
+void frmViewMovie::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (closed_) return;
+  closed_ = true;
+  if (movieOpened_) player_->stop();
+  // The player lets go of the file before the copy is deleted.
+  player_->setSource(QUrl());
+  movieOpened_ = false;
+  if (!sourceInPlace_ && !playPath_.empty() && FileExists(playPath_)) {
+    std::error_code ec;
+    std::filesystem::remove(ResolveNoCase(playPath_), ec);
+  }
+  if (vOwner) {
+    if (auto* play = vOwner->findChild<QWidget*>("cmdPlay")) play->setEnabled(true);
+    if (auto* stop = vOwner->findChild<QWidget*>("cmdStop")) stop->setEnabled(false);
+  }
+}
+
+}  // namespace gv

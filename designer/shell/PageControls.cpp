@@ -1,0 +1,185 @@
+#include "designer/shell/PageControls.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPalette>
+#include <QPushButton>
+#include <cctype>
+
+#include "common/Functions.h"
+#include "common/RunError.h"
+#include "common/ui/FormLayout.h"
+#include "designer/shell/appEditor.h"
+#include "designer/shell/modDesignerCommon.h"
+#include "designer/shell/modEditor.h"
+#include "platform/DialogService.h"
+
+namespace gv {
+namespace {
+
+// Watches one control for the events the pages give a meaning to.
+class ControlEvents : public QObject {
+ public:
+  explicit ControlEvents(QWidget* control) : QObject(control) { control->installEventFilter(this); }
+
+  std::function<void()> doubleClick;
+  std::function<void(const QMimeData&)> drop;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonDblClick:
+        if (!doubleClick) break;
+        HandleEvent(doubleClick);
+        return true;
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+        if (!drop) break;
+        static_cast<QDropEvent*>(event)->acceptProposedAction();
+        return true;
+      case QEvent::Drop:
+        if (!drop) break;
+        {
+          auto* e = static_cast<QDropEvent*>(event);
+          e->acceptProposedAction();
+          if (const QMimeData* data = e->mimeData()) HandleEvent([this, data] { drop(*data); });
+        }
+        return true;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+ControlEvents* EventsOf(QWidget* control) {
+  for (QObject* child : control->children())
+    if (auto* found = dynamic_cast<ControlEvents*>(child)) return found;
+  return new ControlEvents(control);
+}
+
+std::string UpperAscii(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+void OnClick(QAbstractButton* button, std::function<void()> handler) {
+  QObject::connect(button, &QAbstractButton::clicked, button, [handler = std::move(handler)] { HandleEvent(handler); });
+}
+
+void OnDoubleClick(QWidget* control, std::function<void()> handler) {
+  EventsOf(control)->doubleClick = std::move(handler);
+}
+
+void OnDrop(QWidget* control, std::function<void(const QMimeData&)> handler) {
+  control->setAcceptDrops(true);
+  EventsOf(control)->drop = std::move(handler);
+}
+
+void ReportLoadFailure(const QWidget* window, const std::exception& failure) {
+  const auto* run = dynamic_cast<const RunError*>(&failure);
+  std::string description = run ? run->Description() : failure.what();
+  int number = run ? run->Number() : 0;
+  MsgBox(ToFullWidth(description) + ":" + std::to_string(number), mb::OkOnly, FromQ(window->windowTitle()));
+}
+
+void LoadStep(const QWidget* window, const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    ReportLoadFailure(window, e);
+  }
+}
+
+PageTabs MakePageTabs(QWidget* window, const std::vector<const char*>& captions, std::function<void(int)> chosen) {
+  PageTabs tabs;
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    auto index = static_cast<int>(i);
+    QPushButton* tab = MakeOptionButton(window, QString("optProperty_%1").arg(index), QString::fromUtf8(captions[i]));
+    auto* page = new QWidget(window);
+    page->setObjectName(QString("pfrProperty_%1").arg(index));
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    page->setPalette(palette);
+    tabs.tabs.push_back(tab);
+    tabs.pages.push_back(page);
+    OnClick(tab, [chosen, index] { chosen(index); });
+  }
+  return tabs;
+}
+
+void ShowPage(PageTabs& tabs, int i) {
+  for (QWidget* page : tabs.pages) page->setVisible(false);
+  if (i < 0 || i >= static_cast<int>(tabs.pages.size())) return;
+  tabs.pages[static_cast<std::size_t>(i)]->setVisible(true);
+  tabs.tabs[static_cast<std::size_t>(i)]->setChecked(true);
+  tabs.chosen = i;
+}
+
+QLineEdit* MakeValueBox(QWidget* page, const QString& name) {
+  auto* box = new QLineEdit(QStringLiteral("#"), page);
+  box->setObjectName(name);
+  box->setReadOnly(true);
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+  box->setPalette(palette);
+  return box;
+}
+
+QPushButton* MakeButton(QWidget* page, const QString& name, const QString& caption) {
+  auto* button = new QPushButton(caption, page);
+  button->setObjectName(name);
+  return button;
+}
+
+QLabel* MakeLabel(QWidget* page, const QString& name, const QString& caption) {
+  auto* label = new QLabel(caption, page);
+  label->setObjectName(name);
+  return label;
+}
+
+QPushButton* MakeOptionButton(QWidget* page, const QString& name, const QString& caption) {
+  QPushButton* button = MakeButton(page, name, caption);
+  button->setCheckable(true);
+  button->setAutoExclusive(true);
+  return button;
+}
+
+ValueField MakeValueField(QWidget* page, const ValueFieldNames& names, int left, int top, int boxWidth) {
+  ValueField field;
+  field.label = MakeLabel(page, names.label, names.caption);
+  PlaceControl(page, field.label, boxWidth + 27, 13, left, top - 12, true);
+  field.box = MakeValueBox(page, names.box);
+  PlaceControl(page, field.box, boxWidth, 18, left, top, true);
+  int right = left + boxWidth + 5;
+  if (!names.clear.isEmpty()) {
+    field.clear = MakeButton(page, names.clear, QStringLiteral("x"));
+    PlaceControl(page, field.clear, 18, 18, right, top, true);
+    right += 20;
+  }
+  field.edit = MakeButton(page, names.edit, QString::fromUtf8("…"));
+  PlaceControl(page, field.edit, 22, 18, right, top, true);
+  QPushButton* edit = field.edit;
+  OnDoubleClick(field.box, [edit] { edit->click(); });
+  return field;
+}
+
+std::optional<std::string> DroppedResourceTitle(const std::string& extension) {
+  std::string name = TrimFixedString(DraggedFileName);
+  if (UpperAscii(FileExtension(name)) != UpperAscii(extension)) return std::nullopt;
+  std::string title = CutAnsiBytes(GetBaseName(name), 32);
+  if (TrimFixedString(title).empty()) return std::nullopt;
+  return title;
+}
+
+}  // namespace gv

@@ -1,0 +1,237 @@
+// The publishing page: a published folder holds the scenario file, every
+// file the scenario uses with its companions and the ReadMe, and nothing
+// else of the project; the runs that stop write nothing.
+#include <QCheckBox>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "PublishFixture.h"
+#include "designer/publish/frmProjectBuild.h"
+#include "support/Screens.h"
+
+using namespace gv;
+using namespace gvtest;
+
+namespace {
+
+const char* const kDone = "배포시나리오의 작성이 완성되었습니다.";
+const char* const kCaption = "배포시나리오의 작성";
+
+class BuildPage : public PublishTest {
+ protected:
+  BuildPage() : page(PageOf<frmProjectBuild>(ProjectPage::Build)) {}
+  // Runs the build button as the user presses it.
+  void Build() { page->cmdBuild->click(); }
+  frmProjectBuild* page;
+  TempDir out;
+};
+
+}  // namespace
+
+TEST_F(BuildPage, PublishesTheSampleIntoAFolderThatHoldsWhatAScenarioNeeds) {
+  // A resource nothing names is left behind.
+  fs::copy_file(Work() + "/ranger.unt", Work() + "/spare.unt");
+  EXPECT_EQ(page->windowTitle(), QString::fromUtf8(kCaption));
+  EXPECT_FALSE(page->chkReadMe->isChecked());
+  EXPECT_TRUE(page->chkUnuseFiles->isChecked());
+  BarValues bar(page->pgbBuild);
+  dialogs.AnswerFile(out.File("DawnBlade.gvs"));
+  Build();
+
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kDone});
+  ASSERT_EQ(dialogs.shown().size(), 2u) << "the save dialog and the message; no open dialog";
+  EXPECT_EQ(dialogs.shown()[0].kind, "save");
+  EXPECT_EQ(dialogs.shown()[0].request.fileName, "DawnBlade.gvs");
+  EXPECT_EQ(dialogs.shown()[0].request.filter, "Vantorra 시나리오 (*.gvs)|*.gvs");
+  EXPECT_EQ(dialogs.shown()[1].title, kCaption);
+
+  // The scenario file is the project file's bytes; every other file is the
+  // work folder's file, unchanged; the same names as the folder the build
+  // published from the same project.
+  EXPECT_EQ(TempDir::Read(out.File("DawnBlade.gvs")), TempDir::Read(Work() + "/DawnBlade.gvp"));
+  std::vector<std::string> published = Files(out.path());
+  for (const std::string& name : published)
+    if (name != "DawnBlade.gvs") {
+      EXPECT_EQ(TempDir::Read(out.File(name)), TempDir::Read(Work() + "/" + name)) << name;
+    }
+  EXPECT_EQ(published, Files(SampleScenario()));
+  for (const char* name : {"spare.unt", "DawnBlade.gvp", "battle.ssb"})
+    EXPECT_FALSE(fs::exists(out.File(name))) << name;
+  for (const char* name : {"gorvpk.rg", "blk064064.rg", "gorvpc2.rg", "nameetc.gorv", "gorvstry.gpr", "meadow.stb.r3",
+                           "arrow.efc.r2", "opening.stm.r1"})
+    EXPECT_TRUE(fs::exists(out.File(name))) << name;
+
+  // The collection, the space test, the existence test, the copy, the end.
+  const std::vector<int> start = {10, 13, 16, 19, 22, 25, 28, 31, 34, 20, 30};
+  ASSERT_GE(bar.values.size(), start.size() + 3);
+  EXPECT_EQ(std::vector<int>(bar.values.begin(), bar.values.begin() + start.size()), start);
+  EXPECT_EQ(bar.values.back(), 0);
+  EXPECT_EQ(bar.values[bar.values.size() - 2], 100);
+  EXPECT_TRUE(std::find(bar.values.begin(), bar.values.end(), 50) != bar.values.end());
+  EXPECT_TRUE(page->cmdBuild->isEnabled());
+  EXPECT_FALSE(shell->Changed) << "publishing saves nothing and changes nothing";
+  page->show();
+  SaveScreen(page, "designer_publish_build");
+}
+
+TEST_F(BuildPage, TheReadMeGoesBesideTheScenarioWhenOneIsChosen) {
+  TempDir docs;
+  std::string readme = docs.Write("ReadMe.txt", "읽어 주세요");
+  page->chkReadMe->setChecked(true);
+  dialogs.AnswerFile(readme);
+  dialogs.AnswerFile(out.File("Dawn.gvs"));
+  Build();
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kDone});
+  EXPECT_EQ(dialogs.shown()[0].kind, "open");
+  EXPECT_EQ(dialogs.shown()[0].request.filter, "ReadMe파일 (*.txt,*.htm,*.html,*.*)|*.txt;*.htm;*.html;*.*");
+  EXPECT_EQ(TempDir::Read(out.File("ReadMe.txt")), "읽어 주세요");
+  EXPECT_TRUE(fs::exists(out.File("Dawn.gvs")));
+
+  // Cancelling the ReadMe publishes without one.
+  TempDir again;
+  dialogs.Clear();
+  dialogs.AnswerFile(std::nullopt);
+  dialogs.AnswerFile(again.File("Dawn.gvs"));
+  Build();
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kDone});
+  EXPECT_FALSE(fs::exists(again.File("ReadMe.txt")));
+  EXPECT_TRUE(fs::exists(again.File("Dawn.gvs")));
+}
+
+TEST_F(BuildPage, PublishingAgainReplacesWhatItWroteAndLeavesTheRest) {
+  out.Write("notes.txt", "mine");
+  out.Write("gorvpk.rg", "old picture");
+  dialogs.AnswerFile(out.File("DawnBlade.gvs"));
+  Build();
+  dialogs.AnswerFile(out.File("DawnBlade.gvs"));
+  Build();
+  EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{kDone, kDone}));
+  EXPECT_EQ(TempDir::Read(out.File("notes.txt")), "mine");
+  EXPECT_EQ(TempDir::Read(out.File("gorvpk.rg")), TempDir::Read(Work() + "/gorvpk.rg"));
+}
+
+TEST_F(BuildPage, TheOfferedNameIsTheProjectFileNameUpToItsFirstDot) {
+  const std::pair<const char*, const char*> names[] = {
+      {"DawnBlade.gvp", "DawnBlade.gvs"}, {"my.project.gvp", "my.gvs"}, {"plain", "plain.gvs"}};
+  for (const auto& [project, offered] : names) {
+    SCOPED_TRACE(project);
+    ProjectFileTitle = project;
+    dialogs.Clear();
+    dialogs.AnswerFile(std::nullopt);
+    Build();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].request.fileName, offered);
+  }
+  // A name typed without an extension gets the scenario's.
+  ProjectFileTitle = "DawnBlade.gvp";
+  dialogs.Clear();
+  dialogs.AnswerFile(out.File("Typed"));
+  Build();
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kDone});
+  EXPECT_TRUE(fs::exists(out.File("Typed.gvs")));
+}
+
+TEST_F(BuildPage, RunsThatStopWriteNothingAndGiveTheButtonBack) {
+  const std::string network =
+      "\r\n네트워크상의 폴더를 지정할 때는, 미리 네트워크 드라이브를 할당해 둘 필요가 있습니다.";
+  struct Case {
+    const char* name;
+    // The save dialog's answer for a target folder; nothing: cancelled.
+    std::function<std::optional<std::string>(const std::string& target)> answer;
+    std::vector<std::string> messages;
+    const char* missing = nullptr;  // a file taken out of the work folder first
+  };
+  const Case cases[] = {
+      {"cancelled", [](const std::string&) { return std::nullopt; }, {}},
+      {"network share",
+       [](const std::string&) { return "\\\\server\\share\\DawnBlade.gvs"; },
+       {"폴더의 지정이 부정확합니다. (\\\\server\\share\\DawnBlade.gvs)" + network}},
+      {"network share, forward slashes",
+       [](const std::string&) { return "//server/share/DawnBlade.gvs"; },
+       {"폴더의 지정이 부정확합니다. (//server/share/DawnBlade.gvs)" + network}},
+      // A system picture is not opened: the existence test finds it.
+      {"missing system picture",
+       [](const std::string& target) { return target + "/DawnBlade.gvs"; },
+       {"배포시나리오를 작성할 수 없습니다.필요한 파일이 없습니다.\r\nbsstop.rg"},
+       "bsstop.rg"},
+      // A scenario file named like a file it carries would overwrite it.
+      {"scenario named like a table",
+       [](const std::string& target) { return target + "/gorvstry.gpr"; },
+       {"배포시나리오의 작성에 실패했습니다.\r\ngorvstry.gpr 은 시나리오가 사용하는 파일과 같은 이름입니다."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir target;
+    if (c.missing) fs::remove(Work() + "/" + c.missing);
+    dialogs.Clear();
+    dialogs.AnswerFile(c.answer(target.path()));
+    Build();
+    EXPECT_EQ(dialogs.Messages(), c.messages);
+    for (const auto& shown : dialogs.shown())
+      if (shown.kind == "msgbox") {
+        EXPECT_EQ(shown.title, kCaption);
+      }
+    EXPECT_TRUE(Files(target.path()).empty());
+    EXPECT_EQ(page->pgbBuild->value(), 0);
+    EXPECT_TRUE(page->cmdBuild->isEnabled());
+  }
+}
+
+TEST_F(BuildPage, AMissingLinkedFileIsReportedByTheCollectionBeforeAnyDialog) {
+  fs::remove(Work() + "/ranger.unt");
+  fs::remove(Work() + "/village.sta");
+  Build();
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].title, kCaption);
+  EXPECT_EQ(dialogs.shown()[0].text, "배포시나리오의 작성에 실패했습니다.\r\n●거리 스테이지(" + Work() +
+                                         "/village.sta) 없습니다.\r\n●유닛(" + Work() + "/ranger.unt) 없습니다.\r\n");
+  EXPECT_EQ(page->pgbBuild->value(), 0);
+  EXPECT_TRUE(page->cmdBuild->isEnabled());
+}
+
+TEST_F(BuildPage, AReadMeNamedLikeAPublishedFileIsRefused) {
+  TempDir docs;
+  page->chkReadMe->setChecked(true);
+  for (const char* name : {"gorvpk.rg", "Dawn.gvs", "dawn.GVS.r1"}) {
+    SCOPED_TRACE(name);
+    dialogs.Clear();
+    dialogs.AnswerFile(docs.Write(name, "text"));
+    dialogs.AnswerFile(out.File("Dawn.gvs"));
+    Build();
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{std::string("배포시나리오의 작성에 실패했습니다.\r\n") +
+                                                           name + " 은 시나리오가 사용하는 파일과 같은 이름입니다."});
+    EXPECT_TRUE(Files(out.path()).empty());
+  }
+}
+
+TEST_F(BuildPage, AReadMeThatIsGoneBeforeItIsChosenIsReported) {
+  page->chkReadMe->setChecked(true);
+  dialogs.AnswerFile(out.File("gone.txt"));
+  dialogs.AnswerFile(std::nullopt);
+  Build();
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{out.File("gone.txt") + " 없습니다."});
+  EXPECT_EQ(dialogs.shown()[1].title, kDesignerTitle);
+}
+
+TEST_F(BuildPage, ClosingThePageHidesItAndClearsItsToggle) {
+  shell->SetPageShown(ProjectPage::Build, true);
+  EXPECT_TRUE(page->isVisible());
+  page->close();
+  EXPECT_FALSE(page->isVisible());
+  EXPECT_TRUE(shell->PageLoaded(ProjectPage::Build));
+  EXPECT_FALSE(Button(shell.get(), "chkProjectBuild")->isChecked());
+  EXPECT_FALSE(Action(shell.get(), "mnuProjectBuild")->isChecked());
+}
+
+TEST_F(BuildPage, ACopyThatFailsEndsTheRunAsFailedAndKeepsWhatWasCopied) {
+  fs::create_directory(out.File("gorvpk.rg"));  // nothing can be written there
+  dialogs.AnswerFile(out.File("DawnBlade.gvs"));
+  Build();
+  std::vector<std::string> messages = dialogs.Messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_NE(messages[0].find("gorvpk.rg"), std::string::npos) << "the file that could not be copied";
+  EXPECT_EQ(messages[1], "배포시나리오의 작성에 실패했습니다.");
+  EXPECT_FALSE(fs::exists(out.File("DawnBlade.gvs"))) << "no scenario file for a failed run";
+  EXPECT_TRUE(fs::exists(out.File("gorvtit.rg"))) << "what was copied before stays";
+  EXPECT_TRUE(page->cmdBuild->isEnabled());
+}

@@ -1,0 +1,198 @@
+// The movie preview with the sample movie: played from a copy under the
+// movie's extension, sized to the movie, the copy deleted and the owner's
+// play button given back on closing; missing and unplayable files; the
+// layout's arithmetic. A machine without an audio device plays it silent.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QThread>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QVideoWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "common/Functions.h"
+#include "designer/publish/frmViewMovie.h"
+#include "platform/DialogService.h"
+#include "platform/ScriptedDialogs.h"
+#include "support/Screens.h"
+#include "support/TempDir.h"
+#include "support/WindowTesting.h"
+
+using namespace gv;
+using namespace gvtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The media backend the designer uses, chosen before any player is made.
+const bool kBackendChosen = [] { return setenv("QT_MEDIA_BACKEND", "ffmpeg", 0) == 0; }();
+
+// Lets events run until the condition holds or the time is up.
+bool WaitFor(const std::function<bool()>& condition, int milliseconds = 15000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!condition()) {
+    if (timer.elapsed() > milliseconds) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  return true;
+}
+
+// The wizard that asks for the preview: its play button is off and its
+// stop button on while the preview runs.
+class Wizard : public QWidget {
+ public:
+  Wizard() {
+    play->setObjectName("cmdPlay");
+    stop->setObjectName("cmdStop");
+    play->setEnabled(false);
+    stop->setEnabled(true);
+  }
+  QPushButton* play = new QPushButton(this);
+  QPushButton* stop = new QPushButton(this);
+};
+
+class MoviePreview : public ::testing::Test {
+ protected:
+  MoviePreview() {
+    EXPECT_TRUE(kBackendChosen);
+    movie = dir.File("opening.stm.r1");
+    fs::copy_file(std::string(GV_BIN_DIR) + "/ProjectOriginal/opening.stm.r1", movie);
+  }
+  ~MoviePreview() override {
+    if (window) delete window.data();
+  }
+  frmViewMovie* Open(const std::string& path, const std::string& extension) {
+    window = new frmViewMovie();
+    window->setWindowTitle("Movie View - opening");
+    window->vOwner = &wizard;
+    window->OpenMovie(path, extension);
+    return window;
+  }
+  // The window closed by itself with one message.
+  void ExpectClosedWith(const std::string& text) {
+    EXPECT_TRUE(WaitFor([this] { return !dialogs.shown().empty(); }));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, text);
+    EXPECT_EQ(dialogs.shown()[0].title, "불러오기 실패");
+    EXPECT_EQ(dialogs.shown()[0].style, mb::OkOnly | mb::Exclamation);
+    EXPECT_TRUE(WaitFor([this] { return window.isNull(); }, 5000)) << "the window closes and is released";
+    EXPECT_TRUE(wizard.play->isEnabled());
+    EXPECT_FALSE(wizard.stop->isEnabled());
+  }
+
+  TempDir dir;
+  QuietDialogs quiet;
+  ScriptedDialogs dialogs;
+  Wizard wizard;
+  std::string movie;
+  QPointer<frmViewMovie> window;
+};
+
+}  // namespace
+
+TEST_F(MoviePreview, PlaysTheSampleFromACopyUnderItsExtensionAndDeletesTheCopy) {
+  Open(movie, "avi");
+  const std::string copy = movie + ".avi";
+  EXPECT_EQ(window->PlayPath(), copy);
+  EXPECT_FALSE(window->SourceInPlace());
+  EXPECT_EQ(TempDir::Read(copy), TempDir::Read(movie));
+  EXPECT_FALSE(window->isVisible()) << "shown once the movie has opened";
+  EXPECT_EQ(window->WindowWidthTwips(), 7545);
+  EXPECT_EQ(window->WindowHeightTwips(), 3060);
+
+  ASSERT_TRUE(WaitFor([this] { return window && (window->isVisible() || !dialogs.shown().empty()); }))
+      << "the movie never opened";
+  ASSERT_TRUE(dialogs.Messages().empty()) << dialogs.Messages()[0];
+  // The sample is 160 x 120: the window keeps its least height.
+  EXPECT_EQ(window->ActiveMovie1->toolTip(), "160x120");
+  EXPECT_EQ(window->WindowWidthTwips(), 160 * 15 + 30);
+  EXPECT_EQ(window->WindowHeightTwips(), 3150);
+  EXPECT_TRUE(window->ScrnPanel->isVisible());
+  EXPECT_EQ(window->ScrnPanel->size(), QSize(160, 120));
+  EXPECT_EQ(window->parentWidget(), &wizard);
+  EXPECT_EQ(window->windowTitle(), "Movie View - opening");
+  // The picture comes through the video output; a screen grab of the
+  // window cannot see it, so the screen shows the frame on a plain label.
+  QVideoSink* sink = window->ActiveMovie1->videoSink();
+  ASSERT_TRUE(WaitFor([sink] { return sink->videoFrame().isValid(); })) << "no frame was decoded";
+  WaitFor([] { return false; }, 300);
+  QImage frame = sink->videoFrame().toImage();
+  EXPECT_EQ(frame.size(), QSize(160, 120));
+  QLabel shot;
+  shot.setFixedSize(window->size());
+  shot.setAlignment(Qt::AlignCenter);
+  shot.setPixmap(QPixmap::fromImage(frame));
+  SaveScreen(&shot, "designer_publish_movie");
+
+  window->close();
+  EXPECT_FALSE(fs::exists(copy));
+  EXPECT_TRUE(fs::exists(movie));
+  EXPECT_TRUE(wizard.play->isEnabled());
+  EXPECT_FALSE(wizard.stop->isEnabled());
+}
+
+TEST_F(MoviePreview, APathWithTheMoviesOwnExtensionPlaysInPlace) {
+  // The same extension, and the same in other letters, which the path
+  // already ends in: both play the file itself and leave it on closing.
+  const std::pair<const char*, const char*> cases[] = {{"intro.avi", "avi"}, {"other.avi", "AVI"}};
+  for (const auto& [name, extension] : cases) {
+    SCOPED_TRACE(name);
+    std::string path = dir.File(name);
+    fs::copy_file(movie, path);
+    Open(path, extension);
+    EXPECT_TRUE(window->SourceInPlace());
+    EXPECT_EQ(window->PlayPath(), path);
+    window->close();
+    EXPECT_TRUE(fs::exists(path));
+  }
+  EXPECT_FALSE(fs::exists(dir.File("other.avi.AVI")));
+}
+
+TEST_F(MoviePreview, AMissingFileIsReportedAndTheWindowClosesItself) {
+  Open(dir.File("gone.stm.r1"), "avi");
+  ExpectClosedWith("파일 " + dir.File("gone.stm.r1.avi") + " 없습니다.");
+}
+
+TEST_F(MoviePreview, AnExistingCopyIsPlayedAsItStandsAndAFileThatIsNoMovieIsReported) {
+  dir.Write("opening.stm.r1.avi", "this is no movie at all");
+  Open(movie, "avi");
+  EXPECT_EQ(TempDir::Read(movie + ".avi"), "this is no movie at all") << "not replaced";
+  ExpectClosedWith("파일 " + movie + ".avi 인식할 수 없는 형식이므로 불러올 수 없습니다.");
+  EXPECT_FALSE(fs::exists(movie + ".avi")) << "the window's copy goes with it";
+}
+
+TEST_F(MoviePreview, TheWindowFitsTheMovieAndKeepsALeastHeight) {
+  struct Case {
+    int width, height;  // the movie's pixels
+    int windowWidth, windowHeight;
+  };
+  const Case cases[] = {{320, 240, 4830, 4005}, {160, 120, 2430, 3150}, {3000, 3000, 32767, 32767}};
+  window = new frmViewMovie();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    window->ActiveMovie1->resize(c.width, c.height);
+    window->ChangeWindowSize();
+    EXPECT_EQ(window->WindowWidthTwips(), c.windowWidth);
+    EXPECT_EQ(window->WindowHeightTwips(), c.windowHeight);
+  }
+  window->ActiveMovie1->resize(320, 240);
+  window->ChangeWindowSize();
+  EXPECT_EQ(window->size(), QSize(320, 240));
+  EXPECT_EQ(window->ScrnPanel->geometry(), QRect(0, 0, 320, 240));
+  window->DefaultWindowSize();
+  EXPECT_EQ(window->ActiveMovie1->size(), QSize(266, 80));
+  EXPECT_EQ(window->size(), QSize(501, 177));
+  EXPECT_EQ(window->ScrnPanel->geometry(), QRect(117, 48, 266, 80));
+  EXPECT_FALSE(window->ScrnPanel->isVisibleTo(window));
+}

@@ -1,0 +1,88 @@
+// The four wizards opened from the designer's resource list, for a file of
+// the list and for a new one.
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "designer/wizards/WizardFixture.h"
+#include "designer/wizards/characters/CharacterWizards.h"
+#include "designer/wizards/characters/frmWizJob.h"
+#include "designer/wizards/characters/frmWizStrategy.h"
+#include "designer/wizards/characters/frmWizTeam.h"
+#include "designer/wizards/characters/frmWizUnit.h"
+
+using namespace gv;
+using namespace gvtest;
+
+namespace {
+
+class Registration : public WizardTest {
+ protected:
+  Registration() { RegisterCharacterWizards(); }
+  // Runs OpenWizard, which waits for the window, and looks at the window
+  // of slot 1 while it is open; then closes it.
+  static std::string OpenAndLook(frmShell& shell, bool newFile) {
+    std::string caption;
+    QTimer::singleShot(0, &shell, [&] {
+      WizardWindow* w = shell.WizardInSlot(1);
+      if (!w) return;
+      caption = w->windowTitle().toStdString();
+      w->close();
+    });
+    shell.OpenWizard(newFile);
+    // A window that closed at once left the look pending: run it while its
+    // variables live.
+    QCoreApplication::processEvents();
+    return caption;
+  }
+  static void Choose(frmShell& shell, const std::string& file) {
+    auto* list = Control<QListWidget>(&shell, "flsResource");
+    auto found = list->findItems(QString::fromStdString(file), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << file;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+  }
+};
+
+}  // namespace
+
+TEST_F(Registration, EachKindOpensItsWizardFromTheResourceList) {
+  frmShell shell;
+  shell.show();
+  struct Case {
+    ResourceKind kind;
+    const char* file;
+    const char* caption;
+    const char* window;
+  };
+  const Case cases[] = {{ResourceKind::Team, "goblins.atm", "goblins.atm - 적 팀", "frmWizTeam"},
+                        {ResourceKind::Unit, "hero.unt", "hero.unt - 유닛", "frmWizUnit"},
+                        {ResourceKind::Job, "fighter.job", "fighter.job - 클래스", "frmWizJob"},
+                        {ResourceKind::Strategy, "guard.stg", "guard.stg - 전략", "frmWizStrategy"}};
+  for (const Case& c : cases) {
+    ASSERT_NE(FindWizard(c.kind), nullptr);
+    shell.optResType_Click(static_cast<int>(c.kind));
+    shell.ListReplace();
+    EXPECT_TRUE(Enabled(&shell, "cmdAdd")) << c.file;
+    Choose(shell, c.file);
+    EXPECT_TRUE(Enabled(&shell, "cmdOpen")) << c.file;
+    shell.Changed = false;
+    EXPECT_EQ(OpenAndLook(shell, false), c.caption);
+    EXPECT_TRUE(shell.Changed) << "opening a wizard marks the project changed";
+    EXPECT_EQ(CountOpenWizards(), 0) << c.file;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shell.findChildren<WizardFrame*>().isEmpty()) << c.window;
+  }
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(Registration, AddingMakesANewFileAfterAskingForItsTitle) {
+  frmShell shell;
+  shell.show();
+  shell.optResType_Click(static_cast<int>(ResourceKind::Strategy));
+  shell.ListReplace();
+  dialogs.AnswerText("fresh");
+  EXPECT_EQ(OpenAndLook(shell, true), "fresh - 전략");
+  // Without a title the window closes before anything is shown.
+  EXPECT_EQ(OpenAndLook(shell, true), "");
+  EXPECT_EQ(CountOpenWizards(), 0);
+}

@@ -1,0 +1,247 @@
+// The town's data page and departure: saving into a slot and playing on from
+// it, a save that cannot be written, ending the game, and leaving by a branch.
+#include <QDateTime>
+#include <filesystem>
+#include <fstream>
+
+#include "TownFixture.h"
+#include "model/clsEngineStory.h"
+#include "player/town/modTownSaveSlots.h"
+
+namespace gvtest {
+namespace {
+
+namespace fs = std::filesystem;
+using gv::clsProjectGorvPlayer;
+
+class SaveTest : public TownTest {
+ protected:
+  std::string Slot(int n) const { return ScenarioFolder() + "/data" + std::to_string(n) + "/"; }
+  // Main page, data, save.
+  void ToSavePage() { Road({3, 1}); }
+};
+
+TEST_F(SaveTest, TheSavePageOffersSlotsTwoToFourAndHighlightsTheFirst) {
+  ToTown();
+  ToSavePage();
+  ASSERT_EQ(Page(), 61);
+  EXPECT_EQ(CmdWnd()->geometry(), QRect(48, 0, 384, 360));
+  ASSERT_NE(Cmd(1), nullptr);
+  EXPECT_TRUE(Cmd(1)->isHidden()) << "slot 1 belongs to the play from the start";
+  for (int n = 2; n <= 4; ++n) {
+    ASSERT_TRUE(Shown(n));
+    EXPECT_EQ(Cmd(n)->geometry(), QRect(52, (n - 2) * 80 + 64, 280, 80));
+  }
+  EXPECT_EQ(Cmd(5)->geometry(), QRect(352, 8, 24, 24)) << "where the buy list's cancel is";
+  EXPECT_EQ(Stage().ActiveCommand, 2);
+  EXPECT_EQ(Town().Window().MenuLastCommand, 5);
+  window->Form_KeyDown(Qt::Key_Up, false, false, false);
+  EXPECT_EQ(Stage().ActiveCommand, 5) << "back from the first slot wraps past the hidden one";
+  Choose(5);
+  EXPECT_EQ(Page(), 0);
+}
+
+TEST_F(SaveTest, SavingWritesThePartyItsMembersAndLastThePlayStateIntoTheSlot) {
+  ToTown();
+  ToSavePage();
+  const QDateTime before = QDateTime::currentDateTime();
+  Choose(2);
+  const QDateTime after = QDateTime::currentDateTime();
+  EXPECT_EQ(Page(), 61) << "the save page stays open";
+  EXPECT_EQ(Stage().SelectedCommand, -1);
+  for (const char* file : {"p1.dat", "P1U1.unt", "P1U2.unt", "save.gsv"})
+    EXPECT_TRUE(fs::exists(Slot(2) + file)) << file;
+  EXPECT_EQ(gv::DataFolder, Slot(2)) << "the play goes on in the slot saved to";
+  gv::clsEngineStory saved;
+  ASSERT_TRUE(saved.InputFile(Slot(2) + "save.gsv"));
+  EXPECT_EQ(saved.SavePlace(), "리벨 마을");
+  EXPECT_EQ(saved.SaveLeaderLevel(), 2);
+  const QDateTime stamp(QDate(saved.SaveYear(), saved.SaveMonth(), saved.SaveDay()),
+                        QTime(saved.SaveHour(), saved.SaveMinute()));
+  EXPECT_LE(stamp, after);
+  EXPECT_GE(stamp, before.addSecs(-60));
+  EXPECT_EQ(saved.CurrentSceneX(), 0);
+
+  // Saving again replaces what the slot held.
+  window->cP1().SetTeamWarFunds(42);
+  Choose(2);
+  clsProjectGorvPlayer party;
+  ASSERT_TRUE(party.InputFile(Slot(2) + "p1.dat"));
+  EXPECT_EQ(party.TeamWarFunds(), 42);
+  Settle();
+  SaveScreen(window->picScreen(13), "town_save_slots");
+  EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
+}
+
+TEST_F(SaveTest, APlaySavedInTheTownGoesOnFromThereThroughThePlayDataList) {
+  gv::frmEngineMain& w = ToTown();
+  w.cP1().SetTeamWarFunds(123);
+  Road({1, 1, 2, 23, 10, 17});  // the hero's sword back into the stock
+  ASSERT_EQ(Page(), 0);
+  ToSavePage();
+  Choose(3);
+  Road({5, 3, 2});  // close, data, end
+  ASSERT_EQ(w.CurrentScreen(), 1);
+
+  w.TitleMenuCommand(0);
+  w.pbtScreen2List_Click(0);
+  w.ScenarioListCommand(0);
+  ASSERT_EQ(w.CurrentScreen(), 6);
+  EXPECT_EQ(w.pbtScreen6List(2)->Caption().rfind("2. Lv: 2 현재위치: 리벨 마을", 0), 0u)
+      << w.pbtScreen6List(2)->Caption();
+  w.pbtScreen6List_Click(2);
+  w.pbtScreen6Menu_Click(0);
+  w.picScreen_Click(9);
+  ASSERT_EQ(w.CurrentScreen(), 13) << Caption();
+  EXPECT_EQ(Page(), 0);
+  EXPECT_EQ(w.cP1().TeamWarFunds(), 123);
+  EXPECT_EQ(w.cP1().ResUnit(1).EquipWeaponR(), "");
+  EXPECT_EQ(Held(clsProjectGorvPlayer::ItemWeapon, "sword"), 1);
+  EXPECT_EQ(gv::DataFolder, Slot(3));
+}
+
+TEST_F(SaveTest, ASaveThatCannotBeWrittenStopsBeforeThePlayStateAndSaysSo) {
+  ToTown();
+  ToSavePage();
+  // Slot 4 holds a good save; then its party file cannot be replaced.
+  Choose(4);
+  const std::string good = TempDir::Read(Slot(4) + "save.gsv");
+  ASSERT_FALSE(good.empty());
+  fs::remove(Slot(4) + "p1.dat");
+  fs::create_directories(Slot(4) + "p1.dat/x");
+  // Slot 3 has never been saved to and cannot take a party file either.
+  fs::create_directories(Slot(3) + "p1.dat/x");
+  window->cP1().SetTeamWarFunds(7);
+  const std::string folder = gv::DataFolder;
+  for (int slot : {3, 4}) {
+    const int refusals = Refusals();
+    const std::size_t messages = dialogs->Messages().size();
+    Choose(slot);
+    EXPECT_EQ(Refusals(), refusals + 1) << slot;
+    EXPECT_GT(dialogs->Messages().size(), messages) << "the writer says what failed";
+    EXPECT_NE(Caption().find("플레이 데이터를 저장하지 못했습니다."), std::string::npos) << Caption();
+    EXPECT_EQ(gv::DataFolder, folder) << "the play stays in the slot it was in";
+    EXPECT_EQ(Page(), 61);
+  }
+  EXPECT_FALSE(fs::exists(Slot(3) + "save.gsv"));
+  EXPECT_EQ(TempDir::Read(Slot(4) + "save.gsv"), good) << "the former save is kept whole";
+}
+
+TEST_F(SaveTest, AMissingSlotFolderIsMadeBySaving) {
+  ToTown();
+  fs::remove_all(Slot(4));
+  ToSavePage();
+  Choose(4);
+  EXPECT_TRUE(fs::exists(Slot(4) + "save.gsv"));
+}
+
+TEST_F(SaveTest, AnUnreadableSlotIsReportedOnceHoweverOftenItIsDrawn) {
+  ToTown();
+  { std::ofstream(Slot(2) + "save.gsv") << "bad"; }
+  ToSavePage();
+  ASSERT_EQ(dialogs->Messages().size(), 1u);
+  for (int i = 0; i < 20; ++i) Tick();
+  Town().picCmd_MouseMove(3);
+  Town().picCmd_MouseMove(2);
+  EXPECT_EQ(dialogs->Messages().size(), 1u);
+  Road({5, 3, 1});  // a new opening reads the slots again
+  EXPECT_EQ(dialogs->Messages().size(), 2u);
+}
+
+TEST_F(SaveTest, TheSaveHeaderTakesTheClockThePlaceAndTheLeadersLevel) {
+  gv::clsEngineStory story;
+  story.STORY().SetSceneType(0, 0, 2);
+  story.STORY().SetSceneCaption(0, 0, "항구");
+  clsProjectGorvPlayer party;
+  party.SetMemberUnit(1, "hero");
+  party.ResUnit(1).SetUnitExp(610);
+  party.SetMemberUnit(2, "healer");
+  party.ResUnit(2).SetUnitExp(410);
+  const QDateTime at(QDate(2001, 7, 24), QTime(9, 5));
+  gv::SetSaveInfo(story, party, at);
+  EXPECT_EQ(story.SaveYear(), 2001);
+  EXPECT_EQ(story.SaveMonth(), 7);
+  EXPECT_EQ(story.SaveDay(), 24);
+  EXPECT_EQ(story.SaveHour(), 9);
+  EXPECT_EQ(story.SaveMinute(), 5);
+  EXPECT_EQ(story.SavePlace(), "항구");
+  EXPECT_EQ(story.SaveLeaderLevel(), 7);
+  // The leader is the first member in the party.
+  party.SetMemberNotJoin(1, 1);
+  story.STORY().SetSceneCaption(0, 0, "");
+  gv::SetSaveInfo(story, party, at);
+  EXPECT_EQ(story.SaveLeaderLevel(), 5);
+  EXPECT_EQ(story.SavePlace(), "");
+}
+
+TEST_F(SaveTest, TheEndCommandReturnsToTheTitleAndTheNextGameReadsItsPartyAgain) {
+  gv::frmEngineMain& w = ToTown();
+  ASSERT_TRUE(gv::PlayStarted);
+  Road({3, 2});
+  EXPECT_EQ(w.CurrentScreen(), 1);
+  EXPECT_FALSE(gv::PlayStarted);
+  EXPECT_FALSE(w.tmrScreen13()->isActive());
+  EXPECT_EQ(fs::path(MusicPlayer()->FileName()).filename(), "gorvegop.rs");
+  for (int holder : {1, 2, 4, 5, 6, 7}) EXPECT_FALSE(w.picCmdGr().Exists(holder)) << holder;
+  EXPECT_TRUE(CmdWnd()->isHidden());
+  // Nothing was saved.
+  EXPECT_FALSE(fs::exists(Slot(1) + "save.gsv"));
+}
+
+class DepartTest : public TownTest {};
+
+TEST_F(DepartTest, TheDeparturePageShowsTheNamedBranches) {
+  ToTown();
+  Choose(4);
+  ASSERT_EQ(Page(), 7);
+  EXPECT_EQ(Stage().CommandTitle(1), "동쪽 초원");
+  EXPECT_EQ(Stage().CommandTitle(2), "북쪽 숲길");
+  EXPECT_TRUE(Shown(1) && Shown(2) && Shown(5));
+  EXPECT_FALSE(Shown(3) || Shown(4));
+  EXPECT_EQ(Cmd(2)->geometry(), QRect(16, 40, 208, 24));
+  EXPECT_EQ(Stage().ActiveCommand, 1);
+  Choose(5);
+  EXPECT_EQ(Page(), 0);
+}
+
+TEST_F(DepartTest, ABranchLeavesTheTownForTheSceneItLinks) {
+  const struct {
+    int branch;
+    std::int16_t screen, x, y;
+  } cases[] = {{1, 12, 1, 0}, {2, 11, 1, 1}};
+  for (const auto& c : cases) {
+    gv::frmEngineMain& w = ToTown();
+    Road({4, c.branch});
+    EXPECT_EQ(w.CurrentScreen(), c.screen) << c.branch << " " << Caption();
+    EXPECT_EQ(w.cScena().CurrentSceneX(), c.x);
+    EXPECT_EQ(w.cScena().CurrentSceneY(), c.y);
+    EXPECT_EQ(w.cScena().SelectedBranch(), 0) << "the move used the branch";
+    EXPECT_FALSE(w.tmrScreen13()->isActive());
+    EXPECT_FALSE(w.cAdventureStage);
+    for (int holder : {1, 2, 4, 5, 6, 7}) EXPECT_FALSE(w.picCmdGr().Exists(holder)) << holder;
+    EXPECT_TRUE(CmdWnd()->isHidden());
+    // Presses and a late tick find no town to act on.
+    Town().picCmd_MouseDown(1, 1);
+    Town().picCmd_MouseMove(2);
+    w.tmrScreen13_Timer();
+    EXPECT_EQ(w.CurrentScreen(), c.screen);
+  }
+  EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
+}
+
+TEST_F(DepartTest, AnUnnamedFirstBranchLeavesItsPlaceEmptyAndEnterTakesTheFirstNamedOne) {
+  EditStory([](gv::clsProjectGorvSTORY& s) { s.SetAdventureStageBranch1(0, 0, ""); });
+  gv::frmEngineMain& w = ToTown();
+  Choose(4);
+  ASSERT_EQ(Page(), 7);
+  EXPECT_FALSE(Shown(1));
+  EXPECT_EQ(Cmd(2)->y(), 40) << "the second branch keeps its row";
+  EXPECT_EQ(Stage().ActiveCommand, 2);
+  w.Form_KeyDown(Qt::Key_Return, false, false, false);
+  Tick();
+  EXPECT_EQ(w.CurrentScreen(), 11);
+  EXPECT_EQ(w.cScena().CurrentSceneY(), 1);
+}
+
+}  // namespace
+}  // namespace gvtest
