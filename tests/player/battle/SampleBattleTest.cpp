@@ -37,13 +37,30 @@ TEST_F(BattleTest, TheSampleBattleIsWonAndItsBonusesPaid) {
 
   QImage victory;
   std::int16_t screenAfter = -1;
+  std::vector<std::int16_t> expBefore, expWon;
+  std::vector<bool> standing;
   {
     WatchingClock watch(clock.clock(), [&](std::uint32_t ms) {
+      if (!w.cBattleField || Page() != 22) return;
       // Each typed character of the bonuses waits 50 ms after its highlight.
-      if (ms == 50 && w.cBattleField && Page() == 22) victory = w.picScreen(14)->grab().toImage();
+      if (ms == 50) victory = w.picScreen(14)->grab().toImage();
+      if (standing.empty())
+        for (std::int16_t m = 1; m <= 4; ++m) {
+          standing.push_back(w.cP1().MemberDead(m) == 0);
+          expWon.push_back(w.cP1().ResUnit(m).UnitExp());
+        }
     });
+    // The experience each member has just before the victory page pays.
+    for (int t = 0; t < 200 && Page() == 10; ++t) {
+      if (NextPlayerTurn() == 0) break;
+      PlayTurn();
+    }
+    ASSERT_EQ(Page(), 22);
+    for (std::int16_t m = 1; m <= 4; ++m) expBefore.push_back(w.cP1().ResUnit(m).UnitExp());
     screenAfter = FightToTheEnd();
   }
+  ASSERT_EQ(standing.size(), 4U);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(expWon[i], expBefore[i] + (standing[i] ? 50 : 0)) << i + 1;
   ASSERT_EQ(screenAfter, 15) << Caption();
   ASSERT_FALSE(victory.isNull());
   victory.save(QString::fromStdString(ScreensDir() + "/battle_victory.png"));
@@ -65,6 +82,36 @@ TEST_F(BattleTest, TheHeroAloneLosesTheSampleBattleToGameOver) {
   EXPECT_FALSE(w.cBattleField);
   EXPECT_EQ(w.cP1().MemberDead(1), 0) << "the party is reset after the battle";
   EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
+}
+
+TEST_F(BattleTest, ABattleWhoseTickFailsIsReportedAndGivenUpForGameOver) {
+  gv::frmEngineMain& w = Running({1});
+  // The story cursor past its last column: the next look at the stage's rules fails.
+  w.cScena().SetCurrentSceneX(gv::clsEngineStory::PastEnd);
+  Tick();
+  ASSERT_EQ(dialogs->Messages().size(), 1U);
+  EXPECT_EQ(w.CurrentScreen(), 12);
+  EXPECT_FALSE(w.cBattleField);
+  EXPECT_FALSE(w.tmrScreen14()->isActive());
+  EXPECT_TRUE(screen->picBattleWindow().isHidden());
+  Tick();
+  EXPECT_EQ(dialogs->Messages().size(), 1U) << "reported once";
+}
+
+TEST_F(BattleTest, ABattleGivenUpDuringItsSetUpEndsOnTheNextTick) {
+  gv::frmEngineMain& w = Running({1});
+  screen->GiveUp();
+  Tick();
+  EXPECT_EQ(w.CurrentScreen(), 12);
+  EXPECT_FALSE(w.cBattleField);
+}
+
+TEST_F(BattleTest, TheWindowClosesInTheMiddleOfABattle) {
+  gv::frmEngineMain& w = Running({1});
+  GiveTurn(1);
+  w.close();
+  EXPECT_EQ(ends, 1);
+  window.reset();
 }
 
 }  // namespace
