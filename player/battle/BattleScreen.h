@@ -25,6 +25,7 @@
 
 #include "common/RunError.h"
 #include "platform/DialogService.h"
+#include "player/shell/ReportFailures.h"
 #include "player/shell/PictureHolders.h"
 #include "player/shell/StageScreen.h"
 
@@ -137,13 +138,7 @@ class BattleScreen : public StageScreen {
   // Runs an input handler; what it throws is reported in a message box.
   template <typename F>
   void Guarded(F&& f) {
-    try {
-      f();
-    } catch (const RunError& e) {
-      MsgBox(e.NumberAndDescription(), mb::Critical);
-    } catch (const std::exception& e) {
-      MsgBox(e.what(), mb::Critical);
-    }
+    ReportFailures(std::forward<F>(f));
   }
 
   // The battle cannot go on: its objects are let go and the game-over
