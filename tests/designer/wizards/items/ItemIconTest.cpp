@@ -2,6 +2,8 @@
 // at most 2048 bytes, chosen, dropped on the source box or on the icon, or
 // refused with each wizard's own wording, leaving the icon it had.
 #include <QImage>
+#include <filesystem>
+#include <functional>
 
 #include "common/FileIO.h"
 #include "designer/wizards/ImageBox.h"
@@ -122,4 +124,31 @@ TEST_F(ItemIcon, TheArmourTakesA24By24BitmapOfAtMost2048Bytes) {
 TEST_F(ItemIcon, TheConsumableTakesA24By24BitmapOfAtMost2048Bytes) {
   CheckImports<frmWizUsableItem>("herb.ius", {" 파일이 없습니다.", "사용가능한 그림은, 가로 ", "도트 에 한합니다."});
   CheckDrops<frmWizUsableItem>();
+}
+
+TEST_F(ItemIcon, AnIconLostOrDamagedBeforeLoadingMustBeImportedAgain) {
+  std::filesystem::remove(File("mace.wpn.r1"));
+  CopyFileReplace(WriteOutside("damaged.r1", "not a picture"), File("robe.clt.r1"));
+  struct Case {
+    std::string file;
+    std::function<WizardFrame*()> open;
+  };
+  const Case cases[] = {{"mace.wpn", [this] { return Open<frmWizWeapon>("mace.wpn"); }},
+                        {"robe.clt", [this] { return Open<frmWizCloth>("robe.clt"); }}};
+  for (const Case& c : cases) {
+    dialogs.Clear();
+    WizardFrame* w = c.open();
+    ASSERT_EQ(Boxes().size(), 1u) << c.file;
+    EXPECT_EQ(Boxes()[0].second.substr(0, File(c.file).size() + 3), File(c.file) + ".r1") << c.file;
+    EXPECT_TRUE(w->isVisible()) << c.file;
+    EXPECT_EQ(Str(w, "txtFileTitle"), c.file);
+    EXPECT_EQ(Str(w, "txtSourcePath"), "") << c.file;
+    EXPECT_TRUE(Control<ImageBox>(w, "imgSource")->Picture().isNull()) << c.file;
+    AnswerNumber(w, "cmdPrice", 77);
+    EXPECT_FALSE(Enabled(w, "cmdSave")) << c.file << ": no icon to save";
+    DropFiles(w, "imgSource", {Icon()});
+    ASSERT_TRUE(Enabled(w, "cmdSave")) << c.file;
+    ASSERT_TRUE(w->cmdSave_Click()) << c.file;
+    EXPECT_EQ(TempDir::Read(File(c.file + ".r1")), Bitmap(24, 24)) << c.file;
+  }
 }
