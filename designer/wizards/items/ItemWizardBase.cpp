@@ -50,14 +50,13 @@ void ItemWizardBase::AddNameAndAbout(TextAccess name, TextAccess about) {
 }
 
 NumberField* ItemWizardBase::AddPrice(NumberAccess access, int row) {
-  return AddNumber(
-      ItemNumber{FieldName{"Price", "표준가격 :"}, NumberCheck::Long, 0, 999999, 0, "표준가격", std::move(access), 0},
-      kLeft, row);
+  return AddNumber({"Price", "표준가격 :", 0, 999999, 0, "표준가격", std::move(access), 0}, kLeft, row,
+                   NumberCheck::Long);
 }
 
-NumberField* ItemWizardBase::AddNumber(ItemNumber number, int x, int row) {
-  auto* f = AddField<NumberField>(Page(0), number.name,
-                                  NumberSpec{number.check, number.min, number.max, number.fallback, number.title},
+NumberField* ItemWizardBase::AddNumber(ItemNumber number, int x, int row, NumberCheck check) {
+  auto* f = AddField<NumberField>(Page(0), FieldName{number.name, number.caption, number.index},
+                                  NumberSpec{check, number.min, number.max, number.fallback, number.title},
                                   std::move(number.access));
   f->Place(x, Row(row), kLabel, kNumberBox);
   numbers_.emplace_back(f, number.start);

@@ -15,14 +15,16 @@
 
 namespace gv {
 
-// A number field of an item page with a new item's value.
+// A number field of an item page: its name and label, range, fallback and
+// prompt title, the property, and a new item's value.
 struct ItemNumber {
-  FieldName name;
-  NumberCheck check;
+  const char* name;
+  const char* caption;
   std::int32_t min, max, fallback;
-  std::string title;
+  const char* title;
   NumberAccess access;
   std::int32_t start;
+  int index = -1;  // in a control array
 };
 
 class ItemWizardBase : public WizardFrame {
@@ -48,8 +50,9 @@ class ItemWizardBase : public WizardFrame {
   void AddNameAndAbout(TextAccess name, TextAccess about);
   // The standard price, 0 to 999999, in row `row` of the left column.
   NumberField* AddPrice(NumberAccess access, int row);
-  // A number field in `row` of the column at `x`; its new value is kept for the set-up.
-  NumberField* AddNumber(ItemNumber number, int x, int row);
+  // A number field in `row` of the column at `x`; its new value is kept
+  // for the set-up. Its box is tested as a 16-bit number unless `check` says otherwise.
+  NumberField* AddNumber(ItemNumber number, int x, int row, NumberCheck check = NumberCheck::Integer);
 
   // A label of the width of the number fields' labels, in `row` of the column at `x`.
   void AddCaption(const char* name, const char* text, int x, int row);

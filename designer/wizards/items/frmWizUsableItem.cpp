@@ -13,14 +13,8 @@ frmWizUsableItem::frmWizUsableItem(QWidget* owner)
   AddNameAndAbout(BindText(item_, &clsResUsableItem::ItemName, &clsResUsableItem::SetItemName),
                   BindText(item_, &clsResUsableItem::ItemAbout, &clsResUsableItem::SetItemAbout));
   AddPrice(BindNumber(item_, &clsResUsableItem::ItemPrice, &clsResUsableItem::SetItemPrice), 4);
-  AddNumber({{"PowerLevel", "위력 :"},
-             NumberCheck::Integer,
-             1,
-             32,
-             1,
-             "위력",
-             BindNumber(item_, &clsResUsableItem::ItemForceLevel, &clsResUsableItem::SetItemForceLevel),
-             1},
+  AddNumber({"PowerLevel", "위력 :", 1, 32, 1, "위력",
+             BindNumber(item_, &clsResUsableItem::ItemForceLevel, &clsResUsableItem::SetItemForceLevel), 1},
             kRight, 4);
 
   AddCaption("lblForceTypeTitle", "영향종별 :", kLeft, 5);
@@ -30,23 +24,11 @@ frmWizUsableItem::frmWizUsableItem(QWidget* owner)
       BindNumber(item_, &clsResUsableItem::ItemForceType, &clsResUsableItem::SetItemForceType));
   forceType_->cmb->setGeometry(kLeft + kLabel, Row(5), 160, 20);
 
-  AddNumber({{"Range", "사정거리 :"},
-             NumberCheck::Integer,
-             0,
-             9,
-             0,
-             "사정거리",
-             BindNumber(item_, &clsResUsableItem::ItemRange, &clsResUsableItem::SetItemRange),
-             0},
+  AddNumber({"Range", "사정거리 :", 0, 9, 0, "사정거리",
+             BindNumber(item_, &clsResUsableItem::ItemRange, &clsResUsableItem::SetItemRange), 0},
             kLeft, 6);
-  AddNumber({{"Extent", "영향범위 :"},
-             NumberCheck::Integer,
-             0,
-             9,
-             0,
-             "영향범위",
-             BindNumber(item_, &clsResUsableItem::ItemExtent, &clsResUsableItem::SetItemExtent),
-             0},
+  AddNumber({"Extent", "영향범위 :", 0, 9, 0, "영향범위",
+             BindNumber(item_, &clsResUsableItem::ItemExtent, &clsResUsableItem::SetItemExtent), 0},
             kRight, 6);
 
   AddCaption("lblDefTypeTitle", "판정종별 :", kLeft, 7);

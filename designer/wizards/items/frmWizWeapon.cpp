@@ -24,62 +24,22 @@ frmWizWeapon::frmWizWeapon(QWidget* owner)
       BindNumber(weapon_, &clsResWeapon::WeaponEffectType, &clsResWeapon::SetWeaponEffectType));
   effectType_->cmb->setGeometry(kRight + kLabel, Row(4), 64, 20);
 
-  const ItemNumber weaponValues[] = {{{"WpHIT", "무기명중률 :"},
-                                      NumberCheck::Integer,
-                                      0,
-                                      90,
-                                      60,
-                                      "무기 명중률의 수정치",
-                                      BindNumber(weapon_, &clsResWeapon::WeaponWpHIT, &clsResWeapon::SetWeaponWpHIT),
-                                      60},
-                                     {{"WpATK", "무기위력 :"},
-                                      NumberCheck::Integer,
-                                      0,
-                                      32,
-                                      10,
-                                      "무기 위력의 수정치",
-                                      BindNumber(weapon_, &clsResWeapon::WeaponWpATK, &clsResWeapon::SetWeaponWpATK),
-                                      10},
-                                     {{"WpDEF", "무기회피율 :"},
-                                      NumberCheck::Integer,
-                                      -50,
-                                      50,
-                                      5,
-                                      "무기 회피율의 수정치",
-                                      BindNumber(weapon_, &clsResWeapon::WeaponWpDEF, &clsResWeapon::SetWeaponWpDEF),
-                                      5},
-                                     {{"Speed", "속도수정 :"},
-                                      NumberCheck::Integer,
-                                      -3,
-                                      3,
-                                      0,
-                                      "반응속도의 수정치",
-                                      BindNumber(weapon_, &clsResWeapon::WeaponSpeed, &clsResWeapon::SetWeaponSpeed),
-                                      0}};
-  const ItemNumber magicValues[] = {{{"MgHIT", "마법성공률 :"},
-                                     NumberCheck::Integer,
-                                     -50,
-                                     50,
-                                     0,
-                                     "마법 성공률의 수정치",
-                                     BindNumber(weapon_, &clsResWeapon::WeaponMgHIT, &clsResWeapon::SetWeaponMgHIT),
-                                     0},
-                                    {{"MgATK", "마법위력 :"},
-                                     NumberCheck::Integer,
-                                     -32,
-                                     32,
-                                     0,
-                                     "마법 위력의 수정치",
-                                     BindNumber(weapon_, &clsResWeapon::WeaponMgATK, &clsResWeapon::SetWeaponMgATK),
-                                     0},
-                                    {{"MgDEF", "마법회피율 :"},
-                                     NumberCheck::Integer,
-                                     -50,
-                                     50,
-                                     0,
-                                     "마법 회피율의 수정치",
-                                     BindNumber(weapon_, &clsResWeapon::WeaponMgDEF, &clsResWeapon::SetWeaponMgDEF),
-                                     0}};
+  const ItemNumber weaponValues[] = {
+      {"WpHIT", "무기명중률 :", 0, 90, 60, "무기 명중률의 수정치",
+       BindNumber(weapon_, &clsResWeapon::WeaponWpHIT, &clsResWeapon::SetWeaponWpHIT), 60},
+      {"WpATK", "무기위력 :", 0, 32, 10, "무기 위력의 수정치",
+       BindNumber(weapon_, &clsResWeapon::WeaponWpATK, &clsResWeapon::SetWeaponWpATK), 10},
+      {"WpDEF", "무기회피율 :", -50, 50, 5, "무기 회피율의 수정치",
+       BindNumber(weapon_, &clsResWeapon::WeaponWpDEF, &clsResWeapon::SetWeaponWpDEF), 5},
+      {"Speed", "속도수정 :", -3, 3, 0, "반응속도의 수정치",
+       BindNumber(weapon_, &clsResWeapon::WeaponSpeed, &clsResWeapon::SetWeaponSpeed), 0}};
+  const ItemNumber magicValues[] = {
+      {"MgHIT", "마법성공률 :", -50, 50, 0, "마법 성공률의 수정치",
+       BindNumber(weapon_, &clsResWeapon::WeaponMgHIT, &clsResWeapon::SetWeaponMgHIT), 0},
+      {"MgATK", "마법위력 :", -32, 32, 0, "마법 위력의 수정치",
+       BindNumber(weapon_, &clsResWeapon::WeaponMgATK, &clsResWeapon::SetWeaponMgATK), 0},
+      {"MgDEF", "마법회피율 :", -50, 50, 0, "마법 회피율의 수정치",
+       BindNumber(weapon_, &clsResWeapon::WeaponMgDEF, &clsResWeapon::SetWeaponMgDEF), 0}};
   int row = 5;
   for (const ItemNumber& n : weaponValues) AddNumber(n, kLeft, row++);
   row = 5;
@@ -92,35 +52,17 @@ frmWizWeapon::frmWizWeapon(QWidget* owner)
       BindNumber(weapon_, &clsResWeapon::WeaponElementalWater, &clsResWeapon::SetWeaponElementalWater),
       BindNumber(weapon_, &clsResWeapon::WeaponElementalWind, &clsResWeapon::SetWeaponElementalWind)};
   for (int i = 0; i < 4; ++i)
-    AddNumber({{"Elemental", elements[i], i}, NumberCheck::Integer, -9, 9, 0, "속성의 수정치", elementAccess[i], 0},
+    AddNumber({"Elemental", elements[i], -9, 9, 0, "속성의 수정치", elementAccess[i], 0, i},
               i % 2 == 0 ? kLeft : kRight, 9 + i / 2);
 
   // Never shown: this wizard leaves the range and height modifiers, the
   // initial charge time, the hands and the ammunition as they are.
-  const ItemNumber hidden[] = {{{"Range", "사정 수정 :"},
-                                NumberCheck::Integer,
-                                0,
-                                9,
-                                0,
-                                "사정 수정",
-                                BindNumber(weapon_, &clsResWeapon::WeaponRange, &clsResWeapon::SetWeaponRange),
-                                0},
-                               {{"Height", "고저차 수정 :"},
-                                NumberCheck::Integer,
-                                0,
-                                9,
-                                0,
-                                "고저차 수정",
-                                BindNumber(weapon_, &clsResWeapon::WeaponHeight, &clsResWeapon::SetWeaponHeight),
-                                0},
-                               {{"Weight", "CT 초기수치 :"},
-                                NumberCheck::Integer,
-                                0,
-                                255,
-                                20,
-                                "CT 초기수치",
-                                BindNumber(weapon_, &clsResWeapon::WeaponWeight, &clsResWeapon::SetWeaponWeight),
-                                20}};
+  const ItemNumber hidden[] = {{"Range", "사정 수정 :", 0, 9, 0, "사정 수정",
+                                BindNumber(weapon_, &clsResWeapon::WeaponRange, &clsResWeapon::SetWeaponRange), 0},
+                               {"Height", "고저차 수정 :", 0, 9, 0, "고저차 수정",
+                                BindNumber(weapon_, &clsResWeapon::WeaponHeight, &clsResWeapon::SetWeaponHeight), 0},
+                               {"Weight", "CT 초기수치 :", 0, 255, 20, "CT 초기수치",
+                                BindNumber(weapon_, &clsResWeapon::WeaponWeight, &clsResWeapon::SetWeaponWeight), 20}};
   for (const ItemNumber& n : hidden) AddNumber(n, kRight, 8)->SetVisible(false);
   equipType_ = std::make_unique<CheckField>(
       *this, page, "EquipType", "양손잡기",
