@@ -8,6 +8,7 @@
 #include "designer/shell/appEditor.h"
 #include "designer/shell/frmShell.h"
 #include "designer/wizards/characters/CharacterWizards.h"
+#include "designer/wizards/items/ItemWizards.h"
 #include "platform/AppInfo.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   gv::RegisterPublishPages();
   gv::RegisterStoryPage();
   gv::RegisterCharacterWizards();
+  gv::RegisterItemWizards();
   gv::frmShell* shell = gv::Main();
   if (!shell) return 0;
   QObject::connect(shell, &gv::frmShell::UnloadedSignal, &app, &QApplication::quit);
