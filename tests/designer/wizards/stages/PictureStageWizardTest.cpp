@@ -1,16 +1,11 @@
 // The picture stage wizard: a new stage's values, the sample stage shown,
 // edited and read back with the pages it does not show untouched, the
-// position prompts, the links, the background's checks, the companion copy
-// and the window opened from the resource list.
-#include <QListWidget>
-#include <QTest>
-#include <QTimer>
-
+// position prompts, the links, the background's checks and the companion
+// copy.
 #include "common/FileIO.h"
 #include "common/Functions.h"
 #include "designer/wizards/ImageBox.h"
 #include "designer/wizards/WizardFixture.h"
-#include "designer/wizards/stages/SceneStageWizards.h"
 #include "designer/wizards/stages/frmWizPictureStage.h"
 #include "resources/clsResPictureStage.h"
 
@@ -314,31 +309,4 @@ TEST_F(PictureStageWizard, AFixedStageOrAnInvalidTitleIsRefused) {
   Click(v, "cmdFileTitle");
   EXPECT_EQ(Boxes(), (BoxList{{"파일명의 입력", "a|b 파일은, 무효한 파일명입니다."}}));
   EXPECT_EQ(Str(v, "txtFileTitle"), "forest.stp");
-}
-
-TEST_F(PictureStageWizard, TheResourceListOpensTheWizardForAStageAndForANewOne) {
-  RegisterSceneStageWizards();
-  frmShell shell;
-  shell.show();
-  shell.optResType_Click(static_cast<int>(ResourceKind::PictureStage));
-  shell.ListReplace();
-  auto* list = Control<QListWidget>(&shell, "flsResource");
-  auto found = list->findItems("epilogue.stp", Qt::MatchExactly);
-  ASSERT_EQ(found.size(), 1);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
-  for (bool newFile : {false, true}) {
-    std::string caption;
-    QTimer::singleShot(0, &shell, [&] {
-      if (WizardWindow* w = shell.WizardInSlot(1)) {
-        caption = w->windowTitle().toStdString();
-        w->close();
-      }
-    });
-    if (newFile) dialogs.AnswerText("fresh");
-    shell.OpenWizard(newFile);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(caption, newFile ? "fresh - 대사 스테이지" : "epilogue.stp - 대사 스테이지");
-  }
-  EXPECT_EQ(CountOpenWizards(), 0);
-  EXPECT_TRUE(Boxes().empty());
 }

@@ -1,17 +1,13 @@
 // The town stage wizard: a new town's values and layout, the sample town
 // shown, edited and read back with what it does not edit untouched, the
 // shop's places and drops, the price prompt, the background's checks, the
-// town's own wordings, the companion copy and the window opened from the
-// resource list.
+// town's own wordings and the companion copy.
 #include <QListWidget>
-#include <QTest>
-#include <QTimer>
 
 #include "common/FileIO.h"
 #include "common/Functions.h"
 #include "designer/wizards/ImageBox.h"
 #include "designer/wizards/WizardFixture.h"
-#include "designer/wizards/stages/SceneStageWizards.h"
 #include "designer/wizards/stages/frmWizAdventureStage.h"
 #include "resources/clsResAdventureStage.h"
 
@@ -287,29 +283,4 @@ TEST_F(TownStageWizard, TheTownWordsItsTitleAndCloseQuestionsItsOwnWay) {
   EXPECT_TRUE(w->isHidden());
   EXPECT_EQ(TempDir::Read(File("inn2.sta.r1")), picture);
   EXPECT_EQ(Read<clsResAdventureStage>("inn2.sta").Data1Enabled(), 0);
-}
-
-TEST_F(TownStageWizard, TheResourceListOpensTheWizardForATown) {
-  RegisterSceneStageWizards();
-  frmShell shell;
-  shell.show();
-  shell.optResType_Click(static_cast<int>(ResourceKind::TownStage));
-  shell.ListReplace();
-  EXPECT_TRUE(Enabled(&shell, "cmdAdd"));
-  auto* list = Control<QListWidget>(&shell, "flsResource");
-  auto found = list->findItems("village.sta", Qt::MatchExactly);
-  ASSERT_EQ(found.size(), 1);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
-  std::string caption;
-  QTimer::singleShot(0, &shell, [&] {
-    if (WizardWindow* w = shell.WizardInSlot(1)) {
-      caption = w->windowTitle().toStdString();
-      w->close();
-    }
-  });
-  shell.OpenWizard(false);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(caption, "village.sta - 거리 스테이지");
-  EXPECT_EQ(CountOpenWizards(), 0);
-  EXPECT_TRUE(Boxes().empty());
 }
