@@ -9,6 +9,7 @@
 #include "designer/shell/frmShell.h"
 #include "designer/wizards/characters/CharacterWizards.h"
 #include "designer/wizards/items/ItemWizards.h"
+#include "designer/wizards/stages/SceneStageWizards.h"
 #include "platform/AppInfo.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   gv::RegisterStoryPage();
   gv::RegisterCharacterWizards();
   gv::RegisterItemWizards();
+  gv::RegisterSceneStageWizards();
   gv::frmShell* shell = gv::Main();
   if (!shell) return 0;
   QObject::connect(shell, &gv::frmShell::UnloadedSignal, &app, &QApplication::quit);

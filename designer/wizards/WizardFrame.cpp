@@ -340,7 +340,7 @@ void WizardFrame::cmdFileTitle_Click() {
     return;
   }
   if (!IsValidFileName(title)) {
-    MsgBox(shown + " 파일은, 무효한 파일명입니다.", mb::OkOnly, "파일명의 입력");
+    MsgBox(shown + texts_.invalidTitleEnd, mb::OkOnly, "파일명의 입력");
     txtFileTitle->setText(old);
     return;
   }
