@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   gv::InstallQtPlatform();
   gv::InstallQtMediaPlayers();
   gv::SetReaderLanguage(gv::ReaderLanguage::Korean);
-  auto window = gv::Main();
+  auto window = gv::EngineMain();
   gv::InstallBattleScreen(*window);
   gv::InstallTownScreen(*window);
   return app.exec();

@@ -1,0 +1,146 @@
+// The designer as its program puts it together, every page and wizard
+// registered, and the player after it: a copy of the sample project is
+// opened through the chooser, a unit changed in its wizard, the project
+// saved and published through the publishing page, and the published
+// scenario played until the change shows.
+#include <QAbstractButton>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "designer/PageTesting.h"
+#include "designer/editors/EditorPages.h"
+#include "designer/editors/story/StoryRegistration.h"
+#include "designer/property/PropertyPages.h"
+#include "designer/publish/PublishPages.h"
+#include "designer/publish/frmProjectBuild.h"
+#include "designer/wizards/characters/CharacterWizards.h"
+#include "designer/wizards/items/ItemWizards.h"
+#include "designer/wizards/stages/SceneStageWizards.h"
+#include "player/shell/PlayerFixture.h"
+#include "player/town/TownScreen.h"
+#include "resources/clsResUnit.h"
+
+namespace gvtest {
+namespace {
+
+class DesignToPlayTest : public DesignerTest {
+ protected:
+  DesignToPlayTest() {
+    CopyFolder(std::string(GV_BIN_DIR) + "/Projects/DawnBlade", "app/Projects/DawnBlade");
+    // As the designer's start registers them.
+    gv::RegisterEditorPages();
+    gv::RegisterPropertyPages();
+    gv::RegisterPublishPages();
+    gv::RegisterStoryPage();
+    gv::RegisterCharacterWizards();
+    gv::RegisterItemWizards();
+    gv::RegisterSceneStageWizards();
+  }
+  ~DesignToPlayTest() override {
+    if (gv::frmShell* s = gv::frmShell::Instance()) {
+      s->Changed = false;
+      s->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::error_code ec;
+    fs::current_path(cwd_, ec);
+  }
+  std::string Project() const { return App() + "/Projects/DawnBlade"; }
+
+  // The designer's start with the project opened from the chooser's
+  // "existing project" option.
+  gv::frmShell& StartWith(const std::string& projectFile) {
+    WithModal([] { gv::Main(); },
+              [&](QWidget* chooser) {
+                Control<QRadioButton>(chooser, "optOpen_1")->click();
+                dialogs.AnswerFile(projectFile);
+                Control<QPushButton>(chooser, "cmdOK")->click();
+              });
+    gv::frmShell* shell = gv::frmShell::Instance();
+    if (!shell) throw std::runtime_error("the designer did not start");
+    return *shell;
+  }
+
+  // Opens the list's file `file` of kind `kind` in its wizard; `edit` acts
+  // on the wizard, which is closed afterwards.
+  void EditInWizard(gv::frmShell& shell, gv::ResourceKind kind, const std::string& file,
+                    const std::function<void(gv::WizardWindow&)>& edit) {
+    shell.optResType_Click(static_cast<int>(kind));
+    shell.ListReplace();
+    auto* list = Control<QListWidget>(&shell, "flsResource");
+    auto found = list->findItems(QString::fromStdString(file), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << file;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+    bool edited = false;
+    QTimer::singleShot(0, &shell, [&] {
+      gv::WizardWindow* w = shell.WizardInSlot(1);
+      if (!w) return;
+      edit(*w);
+      edited = true;
+      w->close();
+    });
+    shell.OpenWizard(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(edited) << "the wizard of " << file << " did not open";
+  }
+
+ private:
+  fs::path cwd_ = fs::current_path();
+};
+
+TEST_F(DesignToPlayTest, AUnitChangedInItsWizardIsPublishedAndPlayedWithTheChange) {
+  gv::frmShell& shell = StartWith(Project() + "/DawnBlade.gvp");
+  ASSERT_EQ(gv::WorkFolder, Project() + "/") << shell.windowTitle().toStdString();
+  EXPECT_TRUE(dialogs.Messages().empty()) << dialogs.Messages().front();
+
+  // The hero's HP, 42 in the sample, through the unit wizard's number dialog.
+  EditInWizard(shell, gv::ResourceKind::Unit, "hero.unt", [](gv::WizardWindow& w) {
+    EXPECT_EQ(Control<QLineEdit>(&w, "txtHP")->text(), "42");
+    AnswerNumber([&] { Control<QAbstractButton>(&w, "cmdHP")->click(); }, "99");
+    SaveScreen(&w, "design_to_play_unit");
+    Control<QAbstractButton>(&w, "cmdSave")->click();
+  });
+  gv::clsResUnit hero;
+  ASSERT_TRUE(hero.InputFile(Project() + "/hero.unt"));
+  EXPECT_EQ(hero.UnitBaseHP(), 99);
+  shell.mnuFileSave_Click();
+  EXPECT_FALSE(shell.Changed);
+
+  // Published through the publishing page into a folder of its own.
+  auto* build = dynamic_cast<gv::frmProjectBuild*>(shell.Page(gv::ProjectPage::Build));
+  ASSERT_NE(build, nullptr);
+  const std::string published = settings.dir().File("Published/DawnBlade.gvs");
+  fs::create_directories(fs::path(published).parent_path());
+  dialogs.Clear();
+  dialogs.AnswerFile(published);
+  build->cmdBuild->click();
+  ASSERT_EQ(dialogs.Messages(), std::vector<std::string>{"배포시나리오의 작성이 완성되었습니다."});
+  shell.Changed = false;
+  shell.close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(gv::frmShell::Instance(), nullptr);
+
+  // The player, on a program folder of its own, with the published scenario
+  // first in its list: a new play carries the hero's new HP into the village.
+  PlayerBench player;
+  player.Register({published});
+  gv::frmEngineMain& w = player.ToStartScreen(0, [](gv::frmEngineMain& m) { gv::InstallTownScreen(m); });
+  ASSERT_EQ(w.CurrentScreen(), 9) << player.Caption();
+  EXPECT_EQ(gv::ScenarioPath, published);
+  EXPECT_EQ(w.cP1().ResUnit(1).UnitBaseHP(), 99);
+  w.picScreen_Click(9);
+  ASSERT_TRUE(player.PlayPictureStage(w));
+  ASSERT_EQ(w.CurrentScreen(), 10);
+  player.MoviePlayer()->ReportOpen();
+  player.MoviePlayer()->ReportState(gv::MediaState::Stopped);
+  ASSERT_EQ(w.CurrentScreen(), 13) << player.Caption();
+  EXPECT_GE(w.cP1().ResUnit(1).UnitMaxHP(), 99);
+  EXPECT_EQ(w.cP1().ResUnit(1).UnitNowHP(), w.cP1().ResUnit(1).UnitMaxHP());
+  SaveScreen(&w, "design_to_play_village");
+  EXPECT_TRUE(player.dialogs->Messages().empty()) << player.dialogs->Messages().front();
+}
+
+}  // namespace
+}  // namespace gvtest
