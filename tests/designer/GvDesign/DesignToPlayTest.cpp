@@ -18,8 +18,9 @@
 #include "designer/wizards/characters/CharacterWizards.h"
 #include "designer/wizards/items/ItemWizards.h"
 #include "designer/wizards/stages/SceneStageWizards.h"
+#include "designer/editors/story/frmProjectStory.h"
 #include "player/shell/PlayerFixture.h"
-#include "player/town/TownScreen.h"
+#include "player/town/TownFixture.h"
 #include "resources/clsResUnit.h"
 
 namespace gvtest {
@@ -90,7 +91,7 @@ class DesignToPlayTest : public DesignerTest {
   fs::path cwd_ = fs::current_path();
 };
 
-TEST_F(DesignToPlayTest, AUnitChangedInItsWizardIsPublishedAndPlayedWithTheChange) {
+TEST_F(DesignToPlayTest, AUnitAndASceneChangedInTheDesignerArePublishedAndPlayedWithTheChanges) {
   gv::frmShell& shell = StartWith(Project() + "/DawnBlade.gvp");
   ASSERT_EQ(gv::WorkFolder, Project() + "/") << shell.windowTitle().toStdString();
   EXPECT_TRUE(dialogs.Messages().empty()) << dialogs.Messages().front();
@@ -105,6 +106,19 @@ TEST_F(DesignToPlayTest, AUnitChangedInItsWizardIsPublishedAndPlayedWithTheChang
   gv::clsResUnit hero;
   ASSERT_TRUE(hero.InputFile(Project() + "/hero.unt"));
   EXPECT_EQ(hero.UnitBaseHP(), 99);
+
+  // The village's title, through the story page's title button.
+  Control<QAbstractButton>(&shell, "chkProjectStory")->click();
+  auto* story = qobject_cast<gv::frmProjectStory*>(shell.Page(gv::ProjectPage::Story));
+  ASSERT_NE(story, nullptr);
+  const QPoint village = Control<QWidget>(story, "imgScene_3")->mapTo(story, QPoint(10, 10));
+  QTest::mousePress(story->windowHandle(), Qt::LeftButton, {}, village);
+  QTest::mouseRelease(story->windowHandle(), Qt::LeftButton, {}, village);
+  dialogs.AnswerText("항구 마을");
+  Control<QAbstractButton>(story, "cmdTitle")->click();
+  EXPECT_EQ(shell.ProjectStory().SceneCaption(3, 0), "항구 마을");
+  SaveScreen(story, "design_to_play_story");
+
   shell.mnuFileSave_Click();
   EXPECT_FALSE(shell.Changed);
 
@@ -139,6 +153,16 @@ TEST_F(DesignToPlayTest, AUnitChangedInItsWizardIsPublishedAndPlayedWithTheChang
   EXPECT_GE(w.cP1().ResUnit(1).UnitMaxHP(), 99);
   EXPECT_EQ(w.cP1().ResUnit(1).UnitNowHP(), w.cP1().ResUnit(1).UnitMaxHP());
   SaveScreen(&w, "design_to_play_village");
+
+  // Saved there, the play is listed under the village's new title.
+  for (int n : {3, 1, 2, 5, 3, 2}) ChooseInTown(w, player.clock.clock(), n);
+  ASSERT_EQ(w.CurrentScreen(), 1) << player.Caption();
+  w.TitleMenuCommand(0);
+  w.pbtScreen2List_Click(0);
+  w.ScenarioListCommand(0);
+  ASSERT_EQ(w.CurrentScreen(), 6);
+  EXPECT_NE(w.pbtScreen6List(1)->Caption().find("현재위치: 항구 마을"), std::string::npos)
+      << w.pbtScreen6List(1)->Caption();
   EXPECT_TRUE(player.dialogs->Messages().empty()) << player.dialogs->Messages().front();
 }
 
