@@ -1,8 +1,9 @@
-// The player as its program puts it together: the shell with the battle and
-// town screens registered, playing the sample scenario from the title menu
-// through the prologue, the opening movie, the village (saved into a slot
-// and left for the title), a play continued from that slot, the battle won
-// on the battle screen's own commands, the epilogue and the staff roll.
+// The player as its program puts it together: the start procedure, then the
+// battle and town screens registered, playing the sample scenario from the
+// title menu through the prologue, the opening movie, the village (saved
+// into a slot and left for the title), a play continued from that slot, the
+// battle on the battle screen's own commands, the epilogue and the staff
+// roll; and one window playing again after a battle lost.
 #include "player/battle/BattleFixture.h"
 #include "player/town/TownFixture.h"
 
@@ -11,38 +12,94 @@ namespace {
 
 class WholePlayTest : public BattleTest {
  protected:
-  // The screens registered as the program's start registers them.
-  void Install(gv::frmEngineMain& w) {
-    screen = &gv::InstallBattleScreen(w);
-    gv::InstallTownScreen(w);
+  ~WholePlayTest() override {
+    window.reset();
+    std::error_code ec;
+    fs::current_path(cwd_, ec);
+  }
+
+  // The program's start: the start procedure, then the two screens.
+  gv::frmEngineMain& Start() {
+    window = gv::EngineMain();
+    screen = &gv::InstallBattleScreen(*window);
+    gv::InstallTownScreen(*window);
+    window->picScreen_Click(0);
+    return *window;
+  }
+  // From the title through the scenario list to the start screen of the
+  // play-data list's row (0: a new play).
+  void ToStartScreenOf(int row) {
+    gv::frmEngineMain& w = *window;
+    w.TitleMenuCommand(0);
+    w.pbtScreen2List_Click(0);
+    w.ScenarioListCommand(0);
+    ASSERT_EQ(w.CurrentScreen(), 6);
+    w.pbtScreen6List_Click(static_cast<std::int16_t>(row));
+    w.pbtScreen6Menu_Click(0);
+    ASSERT_EQ(w.CurrentScreen(), 9) << Caption();
+  }
+  // A new play's prologue and opening movie, up to the village.
+  void NewPlayToTheVillage() {
+    gv::frmEngineMain& w = *window;
+    ToStartScreenOf(0);
+    w.picScreen_Click(9);
+    ASSERT_EQ(w.CurrentScreen(), 11);
+    ASSERT_TRUE(PlayPictureStage(w));
+    ASSERT_EQ(w.CurrentScreen(), 10);
+    ASSERT_NE(MoviePlayer(), nullptr);
+    MoviePlayer()->ReportOpen();
+    MoviePlayer()->ReportState(gv::MediaState::Stopped);
+    ASSERT_EQ(w.CurrentScreen(), 13) << Caption();
+    ASSERT_EQ(TownPage(), 0);
   }
   void TownCommands(std::initializer_list<int> commands) {
     for (int n : commands) ChooseInTown(*window, clock.clock(), n);
   }
   std::int16_t TownPage() const { return window->cAdventureStage ? window->cAdventureStage->CurrentPage : -1; }
   std::string Slot(int n) const { return ScenarioFolder() + "/data" + std::to_string(n) + "/"; }
+  // From the village's main page east to the meadow, the members who take
+  // part placed beside the hero; the battle running.
+  void DepartToTheBattle() {
+    gv::frmEngineMain& w = *window;
+    TownCommands({4, 1});
+    ASSERT_EQ(w.CurrentScreen(), 14) << Caption();
+    ASSERT_TRUE(w.cBattleField);
+    ASSERT_EQ(Page(), 0);
+    std::vector<std::int16_t> joined;
+    for (std::int16_t m = 2; m <= 4; ++m)
+      if (w.cP1().MemberNotJoin(m) == 0 && w.cP1().MemberRole(m) != gv::clsProjectGorvPlayer::RoleGuest)
+        joined.push_back(m);
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+      for (int k = 0; k < 16 && Field().File().SelectedUnitNumber != joined[i]; ++k) FormationCommand(9);
+      FormationCommand(static_cast<std::int16_t>(i + 2));
+    }
+    SaveScreen(&w, "whole_formation");
+    StartBattle();
+  }
+  // The staff roll to its end, back at the title.
+  void StaffRoll() {
+    gv::frmEngineMain& w = *window;
+    ASSERT_EQ(w.CurrentScreen(), 15) << Caption();
+    clock.clock().Advance(120 * 600);
+    w.tmrScreen15_Timer();
+    SaveScreen(w.picScreen(15), "whole_staff_roll");
+    clock.clock().Advance(120 * 1600);
+    w.tmrScreen15_Timer();
+    w.tmrScreen15_Timer();
+    ASSERT_EQ(w.CurrentScreen(), 1);
+    EXPECT_FALSE(gv::PlayStarted);
+  }
+
+ private:
+  fs::path cwd_ = fs::current_path();
 };
 
 TEST_F(WholePlayTest, TheSampleIsPlayedFromTheTitleThroughASavedTownAndAWonBattleToTheStaffRoll) {
-  // A new play in slot 1 up to the prologue.
-  gv::frmEngineMain& w = ToStartScreen(0, [this](gv::frmEngineMain& m) { Install(m); });
-  ASSERT_EQ(w.CurrentScreen(), 9);
-  ASSERT_NE(w.TownScreen(), nullptr);
-  ASSERT_NE(w.BattleScreen(), nullptr);
-  w.picScreen_Click(9);
-  ASSERT_EQ(w.CurrentScreen(), 11);
-  w.tmrScreen11_Timer();
-  SaveScreen(w.picScreen(11), "whole_prologue");
-  ASSERT_TRUE(PlayPictureStage(w));
-
-  // The opening movie, then the party scene and the village.
-  ASSERT_EQ(w.CurrentScreen(), 10);
-  ASSERT_NE(MoviePlayer(), nullptr);
-  MoviePlayer()->ReportOpen();
-  MoviePlayer()->ReportState(gv::MediaState::Stopped);
-  ASSERT_EQ(w.CurrentScreen(), 13) << Caption();
+  gv::frmEngineMain& w = Start();
+  ASSERT_EQ(w.CurrentScreen(), 1);
+  SaveScreen(&w, "whole_title");
+  NewPlayToTheVillage();
   EXPECT_EQ(w.cScena().CurrentSceneX(), 3);
-  ASSERT_EQ(TownPage(), 0);
   for (int i = 0; i < 4; ++i) TownTick(w, clock.clock());
   SaveScreen(w.picScreen(13), "whole_village");
 
@@ -55,58 +112,63 @@ TEST_F(WholePlayTest, TheSampleIsPlayedFromTheTitleThroughASavedTownAndAWonBattl
   ASSERT_EQ(w.CurrentScreen(), 1) << Caption();
   EXPECT_FALSE(gv::PlayStarted);
 
-  // Continued from slot 2: the village again, as it was saved.
+  // Continued from slot 2 (the list's row 1, "1."): the village as saved.
   w.TitleMenuCommand(0);
   w.pbtScreen2List_Click(0);
   w.ScenarioListCommand(0);
-  ASSERT_EQ(w.CurrentScreen(), 6);
-  // The list's row 1, "1.", is the first slot a town saves into.
   EXPECT_EQ(w.pbtScreen6List(1)->Caption().rfind("1. Lv: ", 0), 0u) << w.pbtScreen6List(1)->Caption();
   SaveScreen(&w, "whole_play_data_saved");
-  w.pbtScreen6List_Click(1);
-  w.pbtScreen6Menu_Click(0);
+  w.TitleMenuCommand(1);
+  ASSERT_NO_FATAL_FAILURE(ToStartScreenOf(1));
   w.picScreen_Click(9);
   ASSERT_EQ(w.CurrentScreen(), 13) << Caption();
   EXPECT_EQ(gv::DataFolder, Slot(2));
   EXPECT_EQ(w.cP1().TeamWarFunds(), 777);
   EXPECT_EQ(w.cScena().CurrentSceneX(), 3);
 
-  // East to the meadow: the battle screen's formation window.
-  TownCommands({4, 1});
-  ASSERT_EQ(w.CurrentScreen(), 14) << Caption();
-  ASSERT_TRUE(w.cBattleField);
-  ASSERT_EQ(Page(), 0);
-  std::vector<std::int16_t> joined;
-  for (std::int16_t m = 2; m <= 4; ++m)
-    if (w.cP1().MemberNotJoin(m) == 0 && w.cP1().MemberRole(m) != gv::clsProjectGorvPlayer::RoleGuest)
-      joined.push_back(m);
-  for (std::size_t i = 0; i < joined.size(); ++i) {
-    for (int k = 0; k < 16 && Field().File().SelectedUnitNumber != joined[i]; ++k) FormationCommand(9);
-    FormationCommand(static_cast<std::int16_t>(i + 2));
-  }
-  SaveScreen(w.picScreen(14), "whole_formation");
+  // East to the meadow; won, the bonus is paid and the epilogue follows.
+  ASSERT_NO_FATAL_FAILURE(DepartToTheBattle());
+  SaveScreen(&w, "whole_battle");
   const std::int32_t funds = w.cP1().TeamWarFunds();
-  StartBattle();
-  SaveScreen(w.picScreen(14), "whole_battle");
-
-  // Won: the bonus is paid, the jump and the epilogue follow.
-  const std::int16_t after = FightToTheEnd();
-  ASSERT_EQ(after, 11) << Caption();
+  ASSERT_EQ(FightToTheEnd(), 11) << Caption();
   EXPECT_EQ(w.cP1().TeamWarFunds(), funds + 300);
   EXPECT_FALSE(w.cBattleField);
   EXPECT_EQ(w.cScena().CurrentSceneX(), 7);
+  w.tmrScreen11_Timer();
+  SaveScreen(&w, "whole_epilogue");
   ASSERT_TRUE(PlayPictureStage(w));
+  ASSERT_NO_FATAL_FAILURE(StaffRoll());
+  EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
+}
 
-  // The staff roll, then the title.
-  ASSERT_EQ(w.CurrentScreen(), 15);
-  clock.clock().Advance(120 * 600);
-  w.tmrScreen15_Timer();
-  SaveScreen(w.picScreen(15), "whole_staff_roll");
-  clock.clock().Advance(120 * 1600);
-  w.tmrScreen15_Timer();
-  w.tmrScreen15_Timer();
-  EXPECT_EQ(w.CurrentScreen(), 1);
-  EXPECT_FALSE(gv::PlayStarted);
+TEST_F(WholePlayTest, AfterABattleLostTheSameWindowPlaysOnFromASlotAndWins) {
+  gv::frmEngineMain& w = Start();
+  NewPlayToTheVillage();
+  TownCommands({3, 1, 2});
+  ASSERT_TRUE(fs::exists(Slot(2) + "save.gsv"));
+  TownCommands({5});
+  ASSERT_EQ(TownPage(), 0) << Caption();
+
+  // The hero alone at the first level, against the sample's goblins.
+  for (std::int16_t m = 2; m <= 4; ++m) w.cP1().SetMemberNotJoin(m, 1);
+  w.cP1().SetPartyLevel(1, false, false);
+  ASSERT_NO_FATAL_FAILURE(DepartToTheBattle());
+  ASSERT_EQ(FightToTheEnd(), 12) << Caption();
+  SaveScreen(&w, "whole_game_over");
+  // Keys while the game-over picture shows reach no screen.
+  for (int key : {Qt::Key_Left, Qt::Key_Return, Qt::Key_Escape}) w.Form_KeyDown(key, false, false, false);
+  w.picScreen_Click(12);
+  ASSERT_EQ(w.CurrentScreen(), 1);
+
+  // The saved play, in the window that lost: the battle is fought afresh.
+  ASSERT_NO_FATAL_FAILURE(ToStartScreenOf(1));
+  w.picScreen_Click(9);
+  ASSERT_EQ(w.CurrentScreen(), 13) << Caption();
+  ASSERT_NO_FATAL_FAILURE(DepartToTheBattle());
+  for (std::int16_t m = 1; m <= 3; ++m) EXPECT_EQ(w.cP1().MemberDead(m), 0) << m;
+  ASSERT_EQ(FightToTheEnd(), 11) << Caption();
+  ASSERT_TRUE(PlayPictureStage(w));
+  ASSERT_NO_FATAL_FAILURE(StaffRoll());
   EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
 }
 
