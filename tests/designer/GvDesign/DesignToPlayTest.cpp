@@ -1,8 +1,9 @@
 // The designer as its program puts it together, every page and wizard
 // registered, and the player after it: a copy of the sample project is
-// opened through the chooser, a unit changed in its wizard, the project
-// saved and published through the publishing page, and the published
-// scenario played until the change shows.
+// opened through the chooser, a unit and a weapon changed in their wizards
+// and a scene in the story page, the project saved and published through
+// the publishing page, and the published scenario played until the changes
+// show.
 #include <QAbstractButton>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "player/shell/PlayerFixture.h"
 #include "player/town/TownFixture.h"
 #include "resources/clsResUnit.h"
+#include "resources/clsResWeapon.h"
 
 namespace gvtest {
 namespace {
@@ -91,7 +93,7 @@ class DesignToPlayTest : public DesignerTest {
   fs::path cwd_ = fs::current_path();
 };
 
-TEST_F(DesignToPlayTest, AUnitAndASceneChangedInTheDesignerArePublishedAndPlayedWithTheChanges) {
+TEST_F(DesignToPlayTest, AUnitAWeaponAndASceneChangedInTheDesignerArePublishedAndPlayedWithTheChanges) {
   gv::frmShell& shell = StartWith(Project() + "/DawnBlade.gvp");
   ASSERT_EQ(gv::WorkFolder, Project() + "/") << shell.windowTitle().toStdString();
   EXPECT_TRUE(dialogs.Messages().empty()) << dialogs.Messages().front();
@@ -106,6 +108,18 @@ TEST_F(DesignToPlayTest, AUnitAndASceneChangedInTheDesignerArePublishedAndPlayed
   gv::clsResUnit hero;
   ASSERT_TRUE(hero.InputFile(Project() + "/hero.unt"));
   EXPECT_EQ(hero.UnitBaseHP(), 99);
+
+  // The hero's sword strikes harder, through the weapon wizard.
+  std::string swordAttack;
+  EditInWizard(shell, gv::ResourceKind::Weapon, "sword.wpn", [&](gv::WizardWindow& w) {
+    swordAttack = Control<QLineEdit>(&w, "txtWpATK")->text().toStdString();
+    AnswerNumber([&] { Control<QAbstractButton>(&w, "cmdWpATK")->click(); }, "25");
+    Control<QAbstractButton>(&w, "cmdSave")->click();
+  });
+  EXPECT_NE(swordAttack, "25") << "the sample's sword had another value";
+  gv::clsResWeapon sword;
+  ASSERT_TRUE(sword.InputFile(Project() + "/sword.wpn"));
+  EXPECT_EQ(sword.WeaponWpATK(), 25) << swordAttack;
 
   // The village's title, through the story page's title button.
   Control<QAbstractButton>(&shell, "chkProjectStory")->click();
@@ -150,12 +164,19 @@ TEST_F(DesignToPlayTest, AUnitAndASceneChangedInTheDesignerArePublishedAndPlayed
   player.MoviePlayer()->ReportOpen();
   player.MoviePlayer()->ReportState(gv::MediaState::Stopped);
   ASSERT_EQ(w.CurrentScreen(), 13) << player.Caption();
-  EXPECT_GE(w.cP1().ResUnit(1).UnitMaxHP(), 99);
-  EXPECT_EQ(w.cP1().ResUnit(1).UnitNowHP(), w.cP1().ResUnit(1).UnitMaxHP());
-  SaveScreen(&w, "design_to_play_village");
+  const gv::clsResUnit& playedHero = w.cP1().ResUnit(1);
+  EXPECT_GE(playedHero.UnitMaxHP(), 99);
+  EXPECT_EQ(playedHero.UnitNowHP(), playedHero.UnitMaxHP());
+  // The hero's page in the organizing list reads the equipment afresh.
+  for (int n : {1, 1}) ChooseInTown(w, player.clock.clock(), n);
+  ASSERT_EQ(playedHero.EquipWeaponR(), "sword");
+  EXPECT_TRUE(playedHero.EnabledWeaponR);
+  EXPECT_EQ(playedHero.ResEquipWeapon(1).WeaponWpATK(), 25);
+  for (int i = 0; i < 4; ++i) TownTick(w, player.clock.clock());
+  SaveScreen(&w, "design_to_play_hero");
 
   // Saved there, the play is listed under the village's new title.
-  for (int n : {3, 1, 2, 5, 3, 2}) ChooseInTown(w, player.clock.clock(), n);
+  for (int n : {10, 17, 3, 1, 2, 5, 3, 2}) ChooseInTown(w, player.clock.clock(), n);
   ASSERT_EQ(w.CurrentScreen(), 1) << player.Caption();
   w.TitleMenuCommand(0);
   w.pbtScreen2List_Click(0);
