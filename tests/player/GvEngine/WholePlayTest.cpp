@@ -172,5 +172,63 @@ TEST_F(WholePlayTest, AfterABattleLostTheSameWindowPlaysOnFromASlotAndWins) {
   EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
 }
 
+TEST_F(WholePlayTest, AWonBattleLeadsToATownThatShowsItsSpoilsAndIsSavedAndContinued) {
+  // The return after the battle is the village again; east of it the forest.
+  EditStory([](gv::clsProjectGorvSTORY& s) {
+    s.SetSceneType(5, 0, 2);
+    s.SetSceneCaption(5, 0, "돌아온 마을");
+    s.SetAdventureStageFile(5, 0, "village");
+    s.SetAdventureStageBranch1(5, 0, "숲으로");
+    s.SetAdventureStageLinkDirectionX(5, 0, 1, 6);
+    s.SetAdventureStageLinkDirectionY(5, 0, 1, 0);
+    s.SetSceneType(6, 0, 3);
+    s.SetSceneCaption(6, 0, "숲");
+    s.SetPictureStageFile(6, 0, s.PictureStageFile(4, 1));
+  });
+  gv::frmEngineMain& w = Start();
+  NewPlayToTheVillage();
+  ASSERT_NO_FATAL_FAILURE(DepartToTheBattle());
+  const std::int32_t funds = w.cP1().TeamWarFunds();
+  const std::int32_t exp = w.cP1().ResUnit(1).UnitExp();
+  ASSERT_EQ(FightToTheEnd(), 13) << Caption();
+
+  // The town after the battle: its own page, the battle's windows gone.
+  EXPECT_EQ(w.cScena().CurrentSceneX(), 5);
+  ASSERT_EQ(TownPage(), 0);
+  EXPECT_FALSE(w.cBattleField);
+  EXPECT_FALSE(w.tmrScreen14()->isActive());
+  EXPECT_TRUE(screen->picBattleWindow().isHidden());
+  EXPECT_EQ(w.cP1().TeamWarFunds(), funds + 300);
+  EXPECT_GT(w.cP1().ResUnit(1).UnitExp(), exp);
+  for (int i = 0; i < 4; ++i) TownTick(w, clock.clock());
+  SaveScreen(&w, "whole_town_after_battle");
+  // Keys go to the town: down moves its highlight.
+  const std::int16_t active = w.cAdventureStage->ActiveCommand;
+  w.Form_KeyDown(Qt::Key_Down, false, false, false);
+  EXPECT_NE(w.cAdventureStage->ActiveCommand, active);
+
+  // Saved into slot 3 and continued: the town after the battle, the spoils kept.
+  const std::int32_t won = w.cP1().TeamWarFunds();
+  const std::int32_t wonExp = w.cP1().ResUnit(1).UnitExp();
+  TownCommands({3, 1, 3, 5, 3, 2});
+  ASSERT_EQ(w.CurrentScreen(), 1) << Caption();
+  ASSERT_NO_FATAL_FAILURE(ToStartScreenOf(2));
+  w.picScreen_Click(9);
+  ASSERT_EQ(w.CurrentScreen(), 13) << Caption();
+  EXPECT_EQ(w.cScena().CurrentSceneX(), 5);
+  EXPECT_EQ(w.cP1().TeamWarFunds(), won);
+  EXPECT_EQ(w.cP1().ResUnit(1).UnitExp(), wonExp);
+
+  // East: the forest's pictures, the epilogue and the staff roll.
+  TownCommands({4, 1});
+  ASSERT_EQ(w.CurrentScreen(), 11) << Caption();
+  EXPECT_EQ(w.cScena().CurrentSceneX(), 6);
+  // The two picture stages follow each other on the same screen.
+  ASSERT_TRUE(PlayPictureStage(w));
+  EXPECT_EQ(w.cScena().CurrentSceneX(), 8);
+  ASSERT_NO_FATAL_FAILURE(StaffRoll());
+  EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
+}
+
 }  // namespace
 }  // namespace gvtest
