@@ -1,9 +1,9 @@
 // The designer as its program puts it together, every page and wizard
 // registered, and the player after it: a copy of the sample project is
-// opened through the chooser, a unit and a weapon changed in their wizards
-// and a scene in the story page, the project saved and published through
-// the publishing page, and the published scenario played until the changes
-// show.
+// opened through the chooser, a unit and a weapon changed in their wizards,
+// the title in the property sheet and a scene in the story page, the project
+// saved and published through the publishing page, and the published
+// scenario played until the changes show.
 #include <QAbstractButton>
 #include <QListWidget>
 #include <QPushButton>
@@ -93,7 +93,7 @@ class DesignToPlayTest : public DesignerTest {
   fs::path cwd_ = fs::current_path();
 };
 
-TEST_F(DesignToPlayTest, AUnitAWeaponAndASceneChangedInTheDesignerArePublishedAndPlayedWithTheChanges) {
+TEST_F(DesignToPlayTest, ChangesMadeInTheDesignersPagesAndWizardsArePublishedAndPlayed) {
   gv::frmShell& shell = StartWith(Project() + "/DawnBlade.gvp");
   ASSERT_EQ(gv::WorkFolder, Project() + "/") << shell.windowTitle().toStdString();
   EXPECT_TRUE(dialogs.Messages().empty()) << dialogs.Messages().front();
@@ -120,6 +120,13 @@ TEST_F(DesignToPlayTest, AUnitAWeaponAndASceneChangedInTheDesignerArePublishedAn
   gv::clsResWeapon sword;
   ASSERT_TRUE(sword.InputFile(Project() + "/sword.wpn"));
   EXPECT_EQ(sword.WeaponWpATK(), 25) << swordAttack;
+
+  // The scenario's title, through the property sheet.
+  QWidget* sheet = shell.Page(gv::ProjectPage::Property);
+  ASSERT_NE(sheet, nullptr);
+  dialogs.AnswerText("새벽의 검 둘");
+  Control<QAbstractButton>(sheet, "cmdTitle")->click();
+  EXPECT_EQ(shell.ProjectInfo().ScenarioTitle(), "새벽의 검 둘");
 
   // The village's title, through the story page's title button.
   Control<QAbstractButton>(&shell, "chkProjectStory")->click();
@@ -154,7 +161,15 @@ TEST_F(DesignToPlayTest, AUnitAWeaponAndASceneChangedInTheDesignerArePublishedAn
   // first in its list: a new play carries the hero's new HP into the village.
   PlayerBench player;
   player.Register({published});
-  gv::frmEngineMain& w = player.ToStartScreen(0, [](gv::frmEngineMain& m) { gv::InstallTownScreen(m); });
+  gv::frmEngineMain& w = player.Open();
+  gv::InstallTownScreen(w);
+  w.picScreen_Click(0);
+  w.TitleMenuCommand(0);
+  EXPECT_EQ(w.pbtScreen2List(0)->Caption(), "새벽의 검 둘");
+  w.pbtScreen2List_Click(0);
+  w.ScenarioListCommand(0);
+  w.pbtScreen6List_Click(0);
+  w.pbtScreen6Menu_Click(0);
   ASSERT_EQ(w.CurrentScreen(), 9) << player.Caption();
   EXPECT_EQ(gv::ScenarioPath, published);
   EXPECT_EQ(w.cP1().ResUnit(1).UnitBaseHP(), 99);
