@@ -24,6 +24,7 @@
 #include "player/town/TownFixture.h"
 #include "resources/clsResUnit.h"
 #include "resources/clsResWeapon.h"
+#include "support/BmpFiles.h"
 
 namespace gvtest {
 namespace {
@@ -66,16 +67,19 @@ class DesignToPlayTest : public DesignerTest {
     return *shell;
   }
 
-  // Opens the list's file `file` of kind `kind` in its wizard; `edit` acts
-  // on the wizard, which is closed afterwards.
+  // Opens the list's file `file` of kind `kind` in its wizard, or a new
+  // file titled by the next scripted answer when `file` is empty; `edit`
+  // acts on the wizard, which is closed afterwards.
   void EditInWizard(gv::frmShell& shell, gv::ResourceKind kind, const std::string& file,
                     const std::function<void(gv::WizardWindow&)>& edit) {
     shell.optResType_Click(static_cast<int>(kind));
     shell.ListReplace();
-    auto* list = Control<QListWidget>(&shell, "flsResource");
-    auto found = list->findItems(QString::fromStdString(file), Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << file;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+    if (!file.empty()) {
+      auto* list = Control<QListWidget>(&shell, "flsResource");
+      auto found = list->findItems(QString::fromStdString(file), Qt::MatchExactly);
+      ASSERT_EQ(found.size(), 1) << file;
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+    }
     bool edited = false;
     QTimer::singleShot(0, &shell, [&] {
       gv::WizardWindow* w = shell.WizardInSlot(1);
@@ -84,9 +88,55 @@ class DesignToPlayTest : public DesignerTest {
       edited = true;
       w->close();
     });
-    shell.OpenWizard(false);
+    shell.OpenWizard(file.empty());
     QCoreApplication::processEvents();
     EXPECT_TRUE(edited) << "the wizard of " << file << " did not open";
+  }
+
+  // Saves the project, publishes it through the publishing page into a
+  // folder of its own and ends the designer; the scenario file's path.
+  std::string SavePublishAndQuit(gv::frmShell& shell) {
+    shell.mnuFileSave_Click();
+    EXPECT_FALSE(shell.Changed);
+    auto* build = dynamic_cast<gv::frmProjectBuild*>(shell.Page(gv::ProjectPage::Build));
+    if (!build) throw std::runtime_error("no publishing page");
+    const std::string published = settings.dir().File("Published/DawnBlade.gvs");
+    fs::create_directories(fs::path(published).parent_path());
+    dialogs.Clear();
+    dialogs.AnswerFile(published);
+    build->cmdBuild->click();
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"배포시나리오의 작성이 완성되었습니다."});
+    shell.Changed = false;
+    shell.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(gv::frmShell::Instance(), nullptr);
+    return published;
+  }
+
+  // The player, on a program folder of its own, with the published scenario
+  // first in its list: a new play up to the start screen.
+  static gv::frmEngineMain& NewPlay(PlayerBench& player, const std::string& published) {
+    player.Register({published});
+    gv::frmEngineMain& w = player.Open();
+    gv::InstallTownScreen(w);
+    w.picScreen_Click(0);
+    w.TitleMenuCommand(0);
+    w.pbtScreen2List_Click(0);
+    w.ScenarioListCommand(0);
+    w.pbtScreen6List_Click(0);
+    w.pbtScreen6Menu_Click(0);
+    EXPECT_EQ(gv::ScenarioPath, published);
+    return w;
+  }
+  // On from the start screen through the prologue and the movie to the village.
+  static void ToTheVillage(PlayerBench& player, gv::frmEngineMain& w) {
+    ASSERT_EQ(w.CurrentScreen(), 9) << player.Caption();
+    w.picScreen_Click(9);
+    ASSERT_TRUE(player.PlayPictureStage(w));
+    ASSERT_EQ(w.CurrentScreen(), 10);
+    player.MoviePlayer()->ReportOpen();
+    player.MoviePlayer()->ReportState(gv::MediaState::Stopped);
+    ASSERT_EQ(w.CurrentScreen(), 13) << player.Caption();
   }
 
  private:
@@ -140,45 +190,15 @@ TEST_F(DesignToPlayTest, ChangesMadeInTheDesignersPagesAndWizardsArePublishedAnd
   EXPECT_EQ(shell.ProjectStory().SceneCaption(3, 0), "항구 마을");
   SaveScreen(story, "design_to_play_story");
 
-  shell.mnuFileSave_Click();
-  EXPECT_FALSE(shell.Changed);
+  const std::string published = SavePublishAndQuit(shell);
 
-  // Published through the publishing page into a folder of its own.
-  auto* build = dynamic_cast<gv::frmProjectBuild*>(shell.Page(gv::ProjectPage::Build));
-  ASSERT_NE(build, nullptr);
-  const std::string published = settings.dir().File("Published/DawnBlade.gvs");
-  fs::create_directories(fs::path(published).parent_path());
-  dialogs.Clear();
-  dialogs.AnswerFile(published);
-  build->cmdBuild->click();
-  ASSERT_EQ(dialogs.Messages(), std::vector<std::string>{"배포시나리오의 작성이 완성되었습니다."});
-  shell.Changed = false;
-  shell.close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ASSERT_EQ(gv::frmShell::Instance(), nullptr);
-
-  // The player, on a program folder of its own, with the published scenario
-  // first in its list: a new play carries the hero's new HP into the village.
+  // The player lists the scenario by its new title; a new play carries the
+  // hero's new HP into the village.
   PlayerBench player;
-  player.Register({published});
-  gv::frmEngineMain& w = player.Open();
-  gv::InstallTownScreen(w);
-  w.picScreen_Click(0);
-  w.TitleMenuCommand(0);
+  gv::frmEngineMain& w = NewPlay(player, published);
   EXPECT_EQ(w.pbtScreen2List(0)->Caption(), "새벽의 검 둘");
-  w.pbtScreen2List_Click(0);
-  w.ScenarioListCommand(0);
-  w.pbtScreen6List_Click(0);
-  w.pbtScreen6Menu_Click(0);
-  ASSERT_EQ(w.CurrentScreen(), 9) << player.Caption();
-  EXPECT_EQ(gv::ScenarioPath, published);
   EXPECT_EQ(w.cP1().ResUnit(1).UnitBaseHP(), 99);
-  w.picScreen_Click(9);
-  ASSERT_TRUE(player.PlayPictureStage(w));
-  ASSERT_EQ(w.CurrentScreen(), 10);
-  player.MoviePlayer()->ReportOpen();
-  player.MoviePlayer()->ReportState(gv::MediaState::Stopped);
-  ASSERT_EQ(w.CurrentScreen(), 13) << player.Caption();
+  ASSERT_NO_FATAL_FAILURE(ToTheVillage(player, w));
   const gv::clsResUnit& playedHero = w.cP1().ResUnit(1);
   EXPECT_GE(playedHero.UnitMaxHP(), 99);
   EXPECT_EQ(playedHero.UnitNowHP(), playedHero.UnitMaxHP());
@@ -199,6 +219,41 @@ TEST_F(DesignToPlayTest, ChangesMadeInTheDesignersPagesAndWizardsArePublishedAnd
   ASSERT_EQ(w.CurrentScreen(), 6);
   EXPECT_NE(w.pbtScreen6List(1)->Caption().find("현재위치: 항구 마을"), std::string::npos)
       << w.pbtScreen6List(1)->Caption();
+  EXPECT_TRUE(player.dialogs->Messages().empty()) << player.dialogs->Messages().front();
+}
+
+TEST_F(DesignToPlayTest, AWeaponMadeNewAndGivenToTheHeroIsPublishedAndCarriedInPlay) {
+  gv::frmShell& shell = StartWith(Project() + "/DawnBlade.gvp");
+  const std::string icon = settings.dir().Write("outside/axe.bmp", SheetBmp(24, 24));
+  dialogs.AnswerText("axe");
+  EditInWizard(shell, gv::ResourceKind::Weapon, "", [&](gv::WizardWindow& w) {
+    dialogs.AnswerText("도끼");
+    Control<QAbstractButton>(&w, "cmdName")->click();
+    dialogs.AnswerFile(icon);
+    Control<QAbstractButton>(&w, "cmdSourcePath")->click();
+    ASSERT_TRUE(Control<QAbstractButton>(&w, "cmdSave")->isEnabled());
+    Control<QAbstractButton>(&w, "cmdSave")->click();
+  });
+  ASSERT_TRUE(fs::exists(Project() + "/axe.wpn"));
+  EditInWizard(shell, gv::ResourceKind::Unit, "hero.unt", [](gv::WizardWindow& w) {
+    DropListEntry(Control<QWidget>(&w, "txtWeaponL"), "axe.wpn");
+    EXPECT_EQ(Control<QLineEdit>(&w, "txtWeaponL")->text(), "axe");
+    Control<QAbstractButton>(&w, "cmdSave")->click();
+  });
+  const std::string published = SavePublishAndQuit(shell);
+  const std::string folder = fs::path(published).parent_path().string();
+  EXPECT_TRUE(fs::exists(folder + "/axe.wpn")) << "the hero's new weapon is published";
+
+  PlayerBench player;
+  gv::frmEngineMain& w = NewPlay(player, published);
+  ASSERT_NO_FATAL_FAILURE(ToTheVillage(player, w));
+  for (int n : {1, 1}) ChooseInTown(w, player.clock.clock(), n);
+  const gv::clsResUnit& hero = w.cP1().ResUnit(1);
+  EXPECT_EQ(hero.EquipWeaponL(), "axe");
+  EXPECT_TRUE(hero.EnabledWeaponL);
+  EXPECT_EQ(hero.ResEquipWeapon(2).WeaponName(), "도끼");
+  for (int i = 0; i < 4; ++i) TownTick(w, player.clock.clock());
+  SaveScreen(&w, "design_to_play_new_weapon");
   EXPECT_TRUE(player.dialogs->Messages().empty()) << player.dialogs->Messages().front();
 }
 
