@@ -10,16 +10,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "designer/GvDesign/DesignerParts.h"
 #include "designer/PageTesting.h"
-#include "designer/editors/EditorPages.h"
-#include "designer/editors/story/StoryRegistration.h"
-#include "designer/property/PropertyPages.h"
-#include "designer/publish/PublishPages.h"
-#include "designer/publish/frmProjectBuild.h"
-#include "designer/wizards/characters/CharacterWizards.h"
-#include "designer/wizards/items/ItemWizards.h"
-#include "designer/wizards/stages/SceneStageWizards.h"
 #include "designer/editors/story/frmProjectStory.h"
+#include "designer/publish/frmProjectBuild.h"
 #include "player/shell/PlayerFixture.h"
 #include "player/town/TownFixture.h"
 #include "resources/clsResUnit.h"
@@ -33,14 +27,7 @@ class DesignToPlayTest : public DesignerTest {
  protected:
   DesignToPlayTest() {
     CopyFolder(std::string(GV_BIN_DIR) + "/Projects/DawnBlade", "app/Projects/DawnBlade");
-    // As the designer's start registers them.
-    gv::RegisterEditorPages();
-    gv::RegisterPropertyPages();
-    gv::RegisterPublishPages();
-    gv::RegisterStoryPage();
-    gv::RegisterCharacterWizards();
-    gv::RegisterItemWizards();
-    gv::RegisterSceneStageWizards();
+    gv::RegisterDesignerParts();
   }
   ~DesignToPlayTest() override {
     if (gv::frmShell* s = gv::frmShell::Instance()) {

@@ -4,6 +4,7 @@
 // into a slot and left for the title), a play continued from that slot, the
 // battle on the battle screen's own commands, the epilogue and the staff
 // roll; and one window playing again after a battle lost.
+#include "player/GvEngine/PlayerScreens.h"
 #include "player/battle/BattleFixture.h"
 #include "player/town/TownFixture.h"
 
@@ -21,8 +22,7 @@ class WholePlayTest : public BattleTest {
   // The program's start: the start procedure, then the two screens.
   gv::frmEngineMain& Start() {
     window = gv::EngineMain();
-    screen = &gv::InstallBattleScreen(*window);
-    gv::InstallTownScreen(*window);
+    screen = &gv::InstallStageScreens(*window);
     window->picScreen_Click(0);
     return *window;
   }
