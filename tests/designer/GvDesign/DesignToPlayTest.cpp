@@ -1,9 +1,10 @@
 // The designer as its program puts it together, every page and wizard
 // registered, and the player after it: a copy of the sample project is
 // opened through the chooser, a unit and a weapon changed in their wizards,
-// the title in the property sheet and a scene in the story page, the project
-// saved and published through the publishing page, and the published
-// scenario played until the changes show.
+// the title in the property sheet, the funds in the party page and a scene
+// in the story page, the project saved and published through the
+// publishing page, and the published scenario played until the changes
+// show.
 #include <QAbstractButton>
 #include <QListWidget>
 #include <QPushButton>
@@ -165,6 +166,12 @@ TEST_F(DesignToPlayTest, ChangesMadeInTheDesignersPagesAndWizardsArePublishedAnd
   Control<QAbstractButton>(sheet, "cmdTitle")->click();
   EXPECT_EQ(shell.ProjectInfo().ScenarioTitle(), "새벽의 검 둘");
 
+  // The party's starting funds, through the party page.
+  QWidget* party = shell.Page(gv::ProjectPage::Player);
+  ASSERT_NE(party, nullptr);
+  AnswerNumber([&] { Control<QPushButton>(party, "cmdWarFunds1")->click(); }, "4321");
+  EXPECT_EQ(shell.ProjectPlayer1().TeamWarFunds(), 4321);
+
   // The village's title, through the story page's title button.
   Control<QAbstractButton>(&shell, "chkProjectStory")->click();
   auto* story = qobject_cast<gv::frmProjectStory*>(shell.Page(gv::ProjectPage::Story));
@@ -186,6 +193,7 @@ TEST_F(DesignToPlayTest, ChangesMadeInTheDesignersPagesAndWizardsArePublishedAnd
   EXPECT_EQ(w.pbtScreen2List(0)->Caption(), "새벽의 검 둘");
   EXPECT_EQ(w.cP1().ResUnit(1).UnitBaseHP(), 99);
   ASSERT_NO_FATAL_FAILURE(ToTheVillage(player, w));
+  EXPECT_EQ(w.cP1().TeamWarFunds(), 4321);
   const gv::clsResUnit& playedHero = w.cP1().ResUnit(1);
   EXPECT_GE(playedHero.UnitMaxHP(), 99);
   EXPECT_EQ(playedHero.UnitNowHP(), playedHero.UnitMaxHP());
