@@ -118,8 +118,9 @@ TEST_F(WholePlayTest, TheSampleIsPlayedFromTheTitleThroughASavedTownAndAWonBattl
   w.ScenarioListCommand(0);
   EXPECT_EQ(w.pbtScreen6List(1)->Caption().rfind("1. Lv: ", 0), 0u) << w.pbtScreen6List(1)->Caption();
   SaveScreen(&w, "whole_play_data_saved");
-  w.TitleMenuCommand(1);
-  ASSERT_NO_FATAL_FAILURE(ToStartScreenOf(1));
+  w.pbtScreen6List_Click(1);
+  w.pbtScreen6Menu_Click(0);
+  ASSERT_EQ(w.CurrentScreen(), 9) << Caption();
   w.picScreen_Click(9);
   ASSERT_EQ(w.CurrentScreen(), 13) << Caption();
   EXPECT_EQ(gv::DataFolder, Slot(2));
@@ -157,6 +158,7 @@ TEST_F(WholePlayTest, AfterABattleLostTheSameWindowPlaysOnFromASlotAndWins) {
   SaveScreen(&w, "whole_game_over");
   // Keys while the game-over picture shows reach no screen.
   for (int key : {Qt::Key_Left, Qt::Key_Return, Qt::Key_Escape}) w.Form_KeyDown(key, false, false, false);
+  EXPECT_EQ(w.CurrentScreen(), 12);
   w.picScreen_Click(12);
   ASSERT_EQ(w.CurrentScreen(), 1);
 
