@@ -15,6 +15,7 @@
 #include "designer/PageTesting.h"
 #include "designer/editors/story/frmProjectStory.h"
 #include "designer/publish/frmProjectBuild.h"
+#include "designer/publish/frmProjectCheck.h"
 #include "player/shell/PlayerFixture.h"
 #include "player/town/TownFixture.h"
 #include "resources/clsResUnit.h"
@@ -235,6 +236,13 @@ TEST_F(DesignToPlayTest, AWeaponMadeNewAndGivenToTheHeroIsPublishedAndCarriedInP
     EXPECT_EQ(Control<QLineEdit>(&w, "txtWeaponL")->text(), "axe");
     Control<QAbstractButton>(&w, "cmdSave")->click();
   });
+  // The check page finds nothing unset or missing before publishing.
+  auto* check = dynamic_cast<gv::frmProjectCheck*>(shell.Page(gv::ProjectPage::Check));
+  ASSERT_NE(check, nullptr);
+  dialogs.Clear();
+  check->cmdCheck->click();
+  EXPECT_EQ(dialogs.Messages(),
+            (std::vector<std::string>{"미설정요소의 검사 ：문제없음", "참조파일의 존재검사 ：문제없음"}));
   const std::string published = SavePublishAndQuit(shell);
   const std::string folder = fs::path(published).parent_path().string();
   EXPECT_TRUE(fs::exists(folder + "/axe.wpn")) << "the hero's new weapon is published";
