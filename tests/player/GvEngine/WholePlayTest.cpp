@@ -3,7 +3,8 @@
 // title menu through the prologue, the opening movie, the village (saved
 // into a slot and left for the title), a play continued from that slot, the
 // battle on the battle screen's own commands, the epilogue and the staff
-// roll; and one window playing again after a battle lost.
+// roll; one window playing again after a battle lost; a weapon bought and
+// put on in the town carried into the battle; and a town after a battle.
 #include "player/GvEngine/PlayerScreens.h"
 #include "player/battle/BattleFixture.h"
 #include "player/town/TownFixture.h"
@@ -171,6 +172,44 @@ TEST_F(WholePlayTest, AfterABattleLostTheSameWindowPlaysOnFromASlotAndWins) {
   ASSERT_EQ(FightToTheEnd(), 11) << Caption();
   ASSERT_TRUE(PlayPictureStage(w));
   ASSERT_NO_FATAL_FAILURE(StaffRoll());
+  EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
+}
+
+TEST_F(WholePlayTest, AWeaponBoughtAndPutOnInTheTownIsTheOneTheHeroFightsWith) {
+  gv::frmEngineMain& w = Start();
+  NewPlayToTheVillage();
+  gv::clsResWeapon spear;
+  ASSERT_TRUE(spear.InputFile(ScenarioFile("spear.wpn")));
+  const std::int32_t funds = w.cP1().TeamWarFunds();
+
+  // The shop's weapons: the spear marked once and paid for.
+  TownCommands({2, 1, 1, 2, 9});
+  ASSERT_EQ(TownPage(), 2) << Caption();
+  EXPECT_EQ(w.cP1().TeamWarFunds(), funds - w.cAdventureStage->Price(2));
+  TownCommands({4, 3});  // out of the shop
+  ASSERT_EQ(TownPage(), 0) << Caption();
+
+  // The hero's right hand: the spear from the stock's list in place of the sword.
+  TownCommands({1, 1, 2});
+  ASSERT_EQ(TownPage(), 12) << Caption();
+  int row = 0;
+  for (std::int16_t n = 1; n <= 20 && row == 0; ++n)
+    if (w.cAdventureStage->CommandTitle(n) == spear.WeaponName()) row = n;
+  ASSERT_GT(row, 0) << "the spear is listed";
+  TownCommands({row});
+  ASSERT_EQ(TownPage(), 11) << Caption();
+  EXPECT_EQ(w.cP1().ResUnit(1).EquipWeaponR(), "spear");
+  TownCommands({10, 17});
+  ASSERT_EQ(TownPage(), 0) << Caption();
+
+  // In the battle the hero carries the spear, in use.
+  ASSERT_NO_FATAL_FAILURE(DepartToTheBattle());
+  const gv::clsResUnit& hero = screen->UnitOf(1);
+  EXPECT_EQ(hero.EquipWeaponR(), "spear");
+  EXPECT_TRUE(hero.EnabledWeaponR);
+  EXPECT_EQ(hero.ResEquipWeapon(1).WeaponName(), spear.WeaponName());
+  EXPECT_EQ(hero.ResEquipWeapon(1).WeaponRange(), spear.WeaponRange());
+  ASSERT_EQ(FightToTheEnd(), 11) << Caption();
   EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
 }
 
