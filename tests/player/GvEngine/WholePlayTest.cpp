@@ -213,6 +213,24 @@ TEST_F(WholePlayTest, AWeaponBoughtAndPutOnInTheTownIsTheOneTheHeroFightsWith) {
   EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
 }
 
+TEST_F(WholePlayTest, TheWindowClosedOnAPageOfTheTownEndsTheProgramAndLeavesNoMovieCopy) {
+  gv::frmEngineMain& w = Start();
+  NewPlayToTheVillage();
+  const std::string copy = ScenarioFile("opening.stm.r1.avi");
+  ASSERT_TRUE(fs::exists(copy));
+  TownCommands({1, 1});
+  ASSERT_EQ(TownPage(), 11) << Caption();
+  w.close();
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(fs::exists(copy));
+  EXPECT_FALSE(w.tmrScreen13()->isActive());
+  // A tick and a press that were already queued find nothing to act on.
+  TownTick(w, clock.clock());
+  static_cast<gv::TownScreen*>(w.TownScreen())->picCmd_MouseDown(1, 1);
+  window.reset();
+  EXPECT_EQ(ends, 1);
+}
+
 TEST_F(WholePlayTest, AWonBattleLeadsToATownThatShowsItsSpoilsAndIsSavedAndContinued) {
   // The return after the battle is the village again; east of it the forest.
   EditStory([](gv::clsProjectGorvSTORY& s) {
