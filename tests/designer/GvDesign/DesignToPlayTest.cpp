@@ -1,10 +1,10 @@
 // The designer as its program puts it together, every page and wizard
-// registered, and the player after it: a copy of the sample project is
-// opened through the chooser, a unit and a weapon changed in their wizards,
-// the title in the property sheet, the funds in the party page and a scene
-// in the story page, the project saved and published through the
-// publishing page, and the published scenario played until the changes
-// show.
+// registered, then the list utility and the player: a copy of the sample
+// project is opened through the chooser, a unit and a weapon changed in
+// their wizards, the title in the property sheet, the funds in the party
+// page and a scene in the story page, the project saved and published
+// through the publishing page, registered in the list utility's window,
+// and played until the changes show.
 #include <QAbstractButton>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,6 +21,7 @@
 #include "resources/clsResUnit.h"
 #include "resources/clsResWeapon.h"
 #include "support/BmpFiles.h"
+#include "utility/frmRegister.h"
 
 namespace gvtest {
 namespace {
@@ -103,9 +104,15 @@ class DesignToPlayTest : public DesignerTest {
   }
 
   // The player, on a program folder of its own, with the published scenario
-  // first in its list: a new play up to the start screen.
+  // alone in its list, added there by the list utility's window: a new play
+  // up to the start screen.
   static gv::frmEngineMain& NewPlay(PlayerBench& player, const std::string& published) {
-    player.Register({published});
+    fs::remove(player.App() + "/regs.gorv");
+    {
+      gv::frmRegister list;
+      player.dialogs->AnswerFile(published);
+      Control<QPushButton>(&list, "cmdAdd")->click();
+    }
     gv::frmEngineMain& w = player.Open();
     gv::InstallTownScreen(w);
     w.picScreen_Click(0);
