@@ -16,6 +16,7 @@
 #include "designer/editors/story/frmProjectStory.h"
 #include "designer/publish/frmProjectBuild.h"
 #include "designer/publish/frmProjectCheck.h"
+#include "player/GvEngine/PlayerScreens.h"
 #include "player/shell/PlayerFixture.h"
 #include "player/town/TownFixture.h"
 #include "resources/clsResUnit.h"
@@ -113,8 +114,10 @@ class DesignToPlayTest : public DesignerTest {
       player.dialogs->AnswerFile(published);
       Control<QPushButton>(&list, "cmdAdd")->click();
     }
-    gv::frmEngineMain& w = player.Open();
-    gv::InstallTownScreen(w);
+    // The player's start as its program makes it.
+    player.window = gv::EngineMain();
+    gv::frmEngineMain& w = *player.window;
+    gv::InstallStageScreens(w);
     w.picScreen_Click(0);
     w.TitleMenuCommand(0);
     w.pbtScreen2List_Click(0);
