@@ -7,7 +7,13 @@
 
 namespace gv {
 
+MediaWizardFrame::MediaWizardFrame(QWidget* owner, WizardKind kind) : WizardFrame(owner, std::move(kind)) {
+  cmdStop->setEnabled(false);
+}
+
 void MediaWizardFrame::SourceAccepted() {
+  // A dropped file comes without the dialog: the preview may still run.
+  StopPreview();
   cmdPlay->setEnabled(true);
   cmdStop->setEnabled(false);
 }

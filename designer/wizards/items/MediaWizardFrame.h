@@ -1,8 +1,8 @@
 #pragma once
 // What the music, sound and movie stage wizards share: the frame with one
-// page of the title and source rows and a preview. An accepted import
-// enables play and disables stop; a running preview is stopped (its stop
-// button clicked) before the next import.
+// page of the title and source rows and a preview. A running preview is
+// stopped (its stop button clicked) before the import's dialog opens and
+// when an import is accepted, which leaves play enabled and stop disabled.
 #include "designer/wizards/WizardFrame.h"
 
 namespace gv {
@@ -11,7 +11,8 @@ class MediaWizardFrame : public WizardFrame {
   Q_OBJECT
 
  public:
-  using WizardFrame::WizardFrame;
+  // Stop is off until a preview runs.
+  MediaWizardFrame(QWidget* owner, WizardKind kind);
 
  protected:
   void SourceAccepted() override;
