@@ -33,7 +33,8 @@ frmWizMovie::frmWizMovie(QWidget* owner) : MediaWizardFrame(owner, MovieKind()) 
 
 void frmWizMovie::Changing() {
   MediaWizardFrame::Changing();
-  if (viewer_) cmdPlay->setEnabled(false);
+  // Stop stays on while the viewer is open: one viewer at a time.
+  if (cmdStop->isEnabled()) cmdPlay->setEnabled(false);
 }
 
 void frmWizMovie::SourceAccepted() {
@@ -44,7 +45,7 @@ void frmWizMovie::SourceAccepted() {
 void frmWizMovie::cmdPlay_Click() {
   Handle([this] {
     std::string data = PreviewData();
-    if (data.empty() || viewer_) return;
+    if (data.empty() || cmdStop->isEnabled()) return;
     Hourglass wait(this);
     cmdStop->setEnabled(true);
     cmdPlay->setEnabled(false);

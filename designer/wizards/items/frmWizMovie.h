@@ -22,7 +22,7 @@ class frmWizMovie : public MediaWizardFrame {
   void cmdStop_Click() override;
 
   const clsResMovie& Movie() const { return movie_; }
-  // The viewer the preview opened, while it is open.
+  // The viewer the preview opened last, until it is gone.
   frmViewMovie* Viewer() const { return viewer_; }
 
  protected:
