@@ -35,8 +35,11 @@ void frmWizMusic::cmdStop_Click() {
 }
 
 void frmWizMusic::Form_Unload() {
+  // The device is closed whoever opened it: by the stop of a running
+  // preview, or here.
+  bool stopping = cmdStop->isEnabled();
   MediaWizardFrame::Form_Unload();
-  Handle([] { MciClose(kAlias); });
+  if (!stopping) Handle([] { MciClose(kAlias); });
 }
 
 }  // namespace gv

@@ -90,10 +90,13 @@ TEST_F(MusicSound, AMusicPreviewRestartsAndEndsTheOneAnotherWindowPlays) {
   EXPECT_FALSE(Enabled(first, "cmdStop"));
   EXPECT_TRUE(Enabled(first, "cmdPlay"));
 
-  // Closing a music window always closes the device.
-  midi.calls.clear();
-  second->close();
-  EXPECT_EQ(midi.calls, (std::vector<std::string>{"stop GORV", "close GORV", "stop GORV", "close GORV"}));
+  // Closing a music window always closes the device, whether its own
+  // preview runs or not.
+  for (frmWizMusic* w : {first, second}) {
+    midi.calls.clear();
+    w->close();
+    EXPECT_EQ(midi.calls, (std::vector<std::string>{"stop GORV", "close GORV"}));
+  }
   EXPECT_TRUE(Waves().empty());
 }
 
