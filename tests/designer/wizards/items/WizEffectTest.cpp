@@ -67,7 +67,7 @@ TEST_F(EffectWizard, ANewEffectNeedsBothSourcesAndSavesThemAsItsCompanions) {
   EXPECT_TRUE(Enabled(w, "cmdSave"));
   EXPECT_TRUE(Enabled(w, "cmdPlay"));
   EXPECT_TRUE(Boxes().empty());
-  SaveScreen(w, "designer_wizard_effect");
+  SaveScreen(w, "wizard_effect");
 
   ASSERT_TRUE(w->cmdSave_Click());
   EXPECT_EQ(TempDir::Read(File("spark.efc.r1")), "RIFF-spark");
@@ -185,7 +185,7 @@ TEST_F(EffectWizard, ThePreviewPlaysTheLoadedCompanionsInTheViewer) {
               EXPECT_EQ(viewer->parentWidget(), w);
               frameHeight = viewer->FrameHeight();
               viewer->cmdExec_Click();
-              SaveScreen(viewer, "designer_wizard_effect_preview");
+              SaveScreen(viewer, "wizard_effect_preview");
               viewer->close();
             });
   ASSERT_FALSE(Waves().empty());

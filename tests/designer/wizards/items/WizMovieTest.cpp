@@ -43,7 +43,7 @@ TEST_F(MovieWizard, ANewStageShowsPlayWithoutStop) {
   EXPECT_TRUE(Control<QWidget>(w, "cmdPlay")->isVisibleTo(w));
   EXPECT_FALSE(Control<QWidget>(w, "cmdStop")->isVisibleTo(w));
   EXPECT_EQ(Control<QWidget>(w, "pfrProperty_0")->size(), QSize(306, 76));
-  SaveScreen(w, "designer_wizard_movie");
+  SaveScreen(w, "wizard_movie");
 
   dialogs.AnswerText("intro");
   w->CreateNewFile();

@@ -39,8 +39,8 @@ TEST_F(MusicSound, BothWindowsAreTheFrameWithTheirOwnWords) {
     const char* screen;
   };
   const Case cases[] = {
-      {[this] { return Make<frmWizMusic>(); }, "(UNTITLED) - 뮤직", "곡 :", "임시저장", "designer_wizard_music"},
-      {[this] { return Make<frmWizSound>(); }, "(UNTITLED) - 사운드", "사운드 :", "임시 저장", "designer_wizard_sound"},
+      {[this] { return Make<frmWizMusic>(); }, "(UNTITLED) - 뮤직", "곡 :", "임시저장", "wizard_music"},
+      {[this] { return Make<frmWizSound>(); }, "(UNTITLED) - 사운드", "사운드 :", "임시 저장", "wizard_sound"},
   };
   for (const Case& c : cases) {
     QWidget* w = c.make();

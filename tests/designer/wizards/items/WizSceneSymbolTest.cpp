@@ -57,7 +57,7 @@ TEST_F(SceneSymbolWizard, A24BitBitmapIsSavedByteForByteWithNoCompanion) {
   EXPECT_EQ(TempLabel(w), Dir() + "/tmp/" + Copies()[0]) << "the working copy, not the chosen file";
   EXPECT_TRUE(ShowsPicture(w));
   EXPECT_TRUE(Enabled(w, "cmdSave"));
-  SaveScreen(w, "designer_wizard_scene_symbol");
+  SaveScreen(w, "wizard_scene_symbol");
   ASSERT_TRUE(w->cmdSave_Click());
   EXPECT_EQ(TempDir::Read(File("castle.ssb")), bmp);
   EXPECT_FALSE(fs::exists(File("castle.ssb.r1")));
