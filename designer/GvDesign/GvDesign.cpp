@@ -9,6 +9,7 @@
 #include "designer/wizards/characters/CharacterWizards.h"
 #include "designer/wizards/items/MediaWizards.h"
 #include "platform/AppInfo.h"
+#include "platform/qt/QtMediaPlayer.h"
 #include "platform/qt/QtPlatform.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
   QApplication app(argc, argv);
   gv::InstallQtPlatform();
+  // The music wizard plays MIDI through the programs' media players.
+  gv::InstallQtMediaPlayers();
   gv::SetAppTitle(gv::kDesignerTitle);
   // The later parts of the designer register their pages and wizards here,
   // before the main window is made: one procedure per library.

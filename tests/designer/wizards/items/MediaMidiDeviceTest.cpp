@@ -3,9 +3,12 @@
 // let go on close, and the sequencer's answers for an alias in use or not open.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "designer/shell/modDesignerCommon.h"
 #include "designer/wizards/items/MediaMidiDevice.h"
 #include "platform/RecordingMediaPlayer.h"
+#include "platform/qt/QtMediaPlayer.h"
 
 using namespace gv;
 
@@ -53,4 +56,25 @@ TEST(MediaMidiDevice, EachAliasPlaysThroughItsOwnPlayerFromTheStart) {
   device.CloseAll();
   EXPECT_TRUE(players.players.empty());
   SetMidiDevice(nullptr);
+}
+
+TEST(MediaMidiDevice, TheSampleMusicGoesThroughTheProgramsPlayers) {
+  // Without a sound font or an audio device the music is silent; the
+  // commands must still go through and let everything go again.
+  QtMediaPlayers qt;
+  SetMediaPlayers(&qt);
+  MediaMidiDevice device;
+  SetMidiDevice(&device);
+  MidiOpen(std::string(GV_BIN_DIR) + "/ProjectOriginal/battle.mus.r1", "GORV");
+  MciPlayFromStart("GORV");
+  EXPECT_EQ(MciErrorText, "The specified command was carried out.");
+  QCoreApplication::processEvents();
+  MciPlayFromStart("GORV");
+  QCoreApplication::processEvents();
+  MciClose("GORV");
+  EXPECT_EQ(MciErrorText, "The specified command was carried out.");
+  EXPECT_FALSE(device.IsOpen("GORV"));
+  QCoreApplication::processEvents();
+  SetMidiDevice(nullptr);
+  SetMediaPlayers(nullptr);
 }
