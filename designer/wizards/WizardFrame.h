@@ -46,12 +46,19 @@
 //   SaveCompanions(path) copies the source data beside the written file
 //                        (default: the file lblSourceTempPath names to path.r1)
 //   PictureChanged(img)  a picture was loaded with the file or imported
+//   TakeSource(path, picture)  takes an accepted import (default: SourcePath,
+//                        the source box, lblSourceTempPath, the picture, then
+//                        SourceAccepted)
 //   SourceAccepted()     an import was accepted (media wizards enable play)
+//   imgSource_DblClick(), imgSource_DragDrop(files)  the picture's events
+//                        (default: the source's import)
 //   StopPreview()        stop a running preview (before an import, at unload)
 //   cmdPlay_Click(), cmdStop_Click()  the preview buttons
 //   Form_Unload()        call the frame's too
 // Helpers: AddField, Page(i), PlaceTitleRow / PlaceSourceRow, ShowTab,
-// MakeSubPageButtons, NoteState / RestoreState / RestoreChanged.
+// MakeSubPageButtons, NoteState / RestoreState / RestoreChanged; for a
+// wizard with a further source: ChooseSourceFile, ReadPicture,
+// PictureUnreadable, ImportFailed, CopyCompanion, CompanionUnreadable.
 // Every event handler runs through Handle(), so no exception leaves it; the
 // fields run theirs through the same.
 //
