@@ -53,6 +53,23 @@ TEST_F(MovieWizard, ANewStageShowsPlayWithoutStop) {
   dialogs.AnswerFile(gone);
   Click(w, "cmdSourcePath");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", gone + " 파일이 없습니다."}}));
+
+  // Twenty million bytes at the most (files with holes: nothing is read).
+  dialogs.Clear();
+  std::string exact = Outside("exact.avi"), over = Outside("over.avi");
+  for (const auto& [path, size] : {std::pair{exact, 20000000}, std::pair{over, 20000001}}) {
+    WriteOutside(fs::path(path).filename().string(), "");
+    fs::resize_file(path, static_cast<std::uintmax_t>(size));
+  }
+  dialogs.AnswerFile(exact);
+  Click(w, "cmdSourcePath");
+  EXPECT_EQ(Str(w, "txtSourcePath"), exact);
+  EXPECT_TRUE(Boxes().empty());
+  dialogs.AnswerFile(over);
+  Click(w, "cmdSourcePath");
+  EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", over + " 파일은 사용할 수 없습니다. 파일 사이즈가 너무 큽니다."},
+                              {"파일 선택", "소스를 설정할 수 없습니다."}}));
+  EXPECT_EQ(Str(w, "txtSourcePath"), exact);
 }
 
 TEST_F(MovieWizard, ADropTakesTheMovieKindsAndKeepsTheExtension) {
