@@ -9,8 +9,10 @@
 #include "designer/shell/frmShell.h"
 #include "designer/wizards/characters/CharacterWizards.h"
 #include "designer/wizards/items/ItemWizards.h"
+#include "designer/wizards/items/MediaWizards.h"
 #include "designer/wizards/stages/SceneStageWizards.h"
 #include "platform/AppInfo.h"
+#include "platform/qt/QtMediaPlayer.h"
 #include "platform/qt/QtPlatform.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
   QApplication app(argc, argv);
   gv::InstallQtPlatform();
+  // The music wizard plays MIDI through the programs' media players.
+  gv::InstallQtMediaPlayers();
   gv::SetAppTitle(gv::kDesignerTitle);
   // The later parts of the designer register their pages and wizards here,
   // before the main window is made: one procedure per library.
@@ -27,6 +31,7 @@ int main(int argc, char** argv) {
   gv::RegisterStoryPage();
   gv::RegisterCharacterWizards();
   gv::RegisterItemWizards();
+  gv::RegisterMediaWizards();
   gv::RegisterSceneStageWizards();
   gv::frmShell* shell = gv::Main();
   if (!shell) return 0;
