@@ -7,6 +7,7 @@
 #include "designer/shell/appEditor.h"
 #include "designer/shell/frmShell.h"
 #include "designer/wizards/characters/CharacterWizards.h"
+#include "designer/wizards/stages/BattleStageWizard.h"
 #include "platform/AppInfo.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   gv::RegisterPropertyPages();
   gv::RegisterPublishPages();
   gv::RegisterCharacterWizards();
+  gv::RegisterBattleStageWizard();
   gv::frmShell* shell = gv::Main();
   if (!shell) return 0;
   QObject::connect(shell, &gv::frmShell::UnloadedSignal, &app, &QApplication::quit);

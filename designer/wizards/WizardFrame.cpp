@@ -389,7 +389,7 @@ bool WizardFrame::cmdSave_Click() {
     MsgBox(texts_.saveFailedText, mb::OkOnly, texts_.saveFailedCaption);
     return false;
   }
-  if (HasSource() && !SaveCompanions(target)) return false;
+  if (!SaveCompanions(target)) return false;
   Saving();
   return true;
 }
@@ -401,6 +401,7 @@ bool WizardFrame::WriteResource(const std::string& target) {
 }
 
 bool WizardFrame::SaveCompanions(const std::string& target) {
+  if (!HasSource()) return true;
   std::string from = lblSourceTempPath->text().toStdString();
   std::string to = target + ".r1";
   if (from == to) return true;
