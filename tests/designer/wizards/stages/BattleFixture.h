@@ -55,6 +55,9 @@ class BattleStageTest : public WizardTest {
     QPointF p = PointOf(x, y, f.CenterPosX, f.CenterPosY);
     w->picScreen_MouseDown(1, 0, static_cast<float>(p.x()), static_cast<float>(p.y()));
   }
+  static std::pair<int, int> Centre(gv::frmWizBattleStage* w) {
+    return {w->BattleField().CenterPosX, w->BattleField().CenterPosY};
+  }
   static void Tab(gv::frmWizBattleStage* w, int index) { Click(w, QString("optProperty_%1").arg(index)); }
   static std::string Info(gv::frmWizBattleStage* w, int element) {
     return w->lblUnitInfo.at(element)->text().toStdString();
