@@ -187,6 +187,7 @@ frmWizBattleStage::frmWizBattleStage(QWidget* owner) : WizardFrame(owner, Battle
   Texts().saveTip = "임시 저장";
   Texts().playTip = "필드 디자인 준비";
   Texts().sourceMarker = kSourceMarker;
+  Texts().retitleQuestionEnd = " 파일로 변경하고, 저장할 때에는 새로운 파일을 작성합니다. 괜찮겠습니까？";
   cBattleField = std::make_unique<clsGorvBattleField>();
   cBattleField->LongTime = static_cast<std::int32_t>(GetClock().Now());
 
@@ -1278,9 +1279,11 @@ bool frmWizBattleStage::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::KeyPress) {
     // The window sees each key first, once: at the control that has the focus.
+    // The pop-up menu is a window of its own and keeps its keys.
     auto* widget = qobject_cast<QWidget*>(watched);
     QWidget* focus = QApplication::focusWidget();
-    bool first = widget == focus || (widget == this && (!focus || !isAncestorOf(focus)));
+    bool first = widget && widget->window() == this &&
+                 (widget == focus || (widget == this && (!focus || !isAncestorOf(focus))));
     if (first) {
       auto* key = static_cast<QKeyEvent*>(event);
       int code = VbKey(key->key());

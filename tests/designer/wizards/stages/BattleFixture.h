@@ -11,6 +11,7 @@
 #include <string>
 
 #include "battle/clsGorvBattleField.h"
+#include "common/ui/PictureBox.h"
 #include "designer/wizards/ClockTimer.h"
 #include "designer/wizards/WizardFixture.h"
 #include "designer/wizards/stages/frmWizBattleStage.h"
