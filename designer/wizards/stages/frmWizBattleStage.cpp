@@ -16,7 +16,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
-#include <cctype>
 #include <new>
 
 #include "battle/clsGorvBattleField.h"
@@ -93,12 +92,6 @@ const char* const kFacings[] = {"남쪽", "동쪽", "북쪽", "서쪽"};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string S(const QString& text) { return text.toStdString(); }
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 WizardKind BattleStageKind() {
   WizardKind k;
@@ -271,17 +264,8 @@ void frmWizBattleStage::BuildGeneralPage() {
 }
 
 void frmWizBattleStage::BuildTerrainPage() {
-  QWidget* page = Page(1);
-  Label(page, "지형 그래픽 :", 8, 9, 80);
-  txtSourcePathN[3] = new FieldTextBox(page);
-  txtSourcePathN[3]->setGeometry(88, 6, 188, 20);
-  cmdSourcePathN[3] = Button(page, "cmdSourcePath_3", "…", 278, 6, 20, 20);
-  sidePalette = std::make_unique<BattleTilePalette>(page, "CellSide", 3, 1, 128, 6, 32);
-
-  auto* info = new QGroupBox(QString::fromUtf8("선택 셀의 정보 "), page);
-  info->setObjectName("fraCellInfo_1");
-  info->setGeometry(6, sidePalette->pfr->y() + sidePalette->pfr->height() + 2, 337, 96);
-  fraCellInfo[1] = info;
+  sidePalette = BuildSheet(Page(1), 3, "CellSide", 1, 128);
+  QGroupBox* info = fraCellInfo[1];
   clsResBattleField& stage = Stage();
   auto tile = [this] { return cBattleField->SelectedCellSide; };
   using Getter = std::int16_t (clsResBattleField::*)(std::int16_t) const;
@@ -334,6 +318,21 @@ void frmWizBattleStage::BuildTerrainPage() {
   chkFloatingRandom->setObjectName("chkFloatingRandom");
   chkFloatingRandom->setGeometry(4 + 2 * 110, 16 + 3 * 19, 106, 18);
   connect(chkFloatingRandom, &QCheckBox::clicked, this, [this] { Handle([this] { chkFloatingRandom_Click(); }); });
+}
+
+std::unique_ptr<BattleTilePalette> frmWizBattleStage::BuildSheet(QWidget* page, int source, const char* name,
+                                                                 int element, int tileHeight) {
+  const auto n = static_cast<std::size_t>(source);
+  Label(page, "지형 그래픽 :", 8, 9, 80);
+  txtSourcePathN[n] = new FieldTextBox(page);
+  txtSourcePathN[n]->setGeometry(88, 6, 188, 20);
+  cmdSourcePathN[n] = Button(page, QString("cmdSourcePath_%1").arg(source), "…", 278, 6, 20, 20);
+  auto palette = std::make_unique<BattleTilePalette>(page, name, source, element, tileHeight, 6, 32);
+  auto* info = new QGroupBox(QString::fromUtf8("선택 셀의 정보 "), page);
+  info->setObjectName(QString("fraCellInfo_%1").arg(element));
+  info->setGeometry(6, palette->pfr->y() + palette->pfr->height() + 2, palette->pfr->width(), 96);
+  fraCellInfo[static_cast<std::size_t>(element)] = info;
+  return palette;
 }
 
 void frmWizBattleStage::BuildUnitPage() {
@@ -403,15 +402,7 @@ void frmWizBattleStage::BuildTopTilePage() {
   pfrProperty9->setObjectName("pfrProperty_9");
   pfrProperty9->setGeometry(0, kPageTop, kPageWidth, kPageHeight);
   pfrProperty9->hide();
-  Label(pfrProperty9, "지형 그래픽 :", 8, 9, 80);
-  txtSourcePathN[2] = new FieldTextBox(pfrProperty9);
-  txtSourcePathN[2]->setGeometry(88, 6, 188, 20);
-  cmdSourcePathN[2] = Button(pfrProperty9, "cmdSourcePath_2", "…", 278, 6, 20, 20);
-  topPalette = std::make_unique<BattleTilePalette>(pfrProperty9, "CellTop", 2, 0, 32, 6, 32);
-  auto* info = new QGroupBox(QString::fromUtf8("선택 셀의 정보 "), pfrProperty9);
-  info->setObjectName("fraCellInfo_0");
-  info->setGeometry(6, topPalette->pfr->y() + topPalette->pfr->height() + 2, 337, 96);
-  fraCellInfo[0] = info;
+  topPalette = BuildSheet(pfrProperty9, 2, "CellTop", 0, 32);
 
   // What the three sources share: the box, its button, the hidden path of
   // the picture the next save copies, drops and double clicks.
@@ -750,7 +741,7 @@ void frmWizBattleStage::cmdSourcePath_Click(int index) { SetSource(index, false,
 
 void frmWizBattleStage::txtSourcePath_DragDrop(int index, const std::vector<std::string>& files) {
   if (files.empty()) return;
-  if (Upper(FileExtension(files.front())) == "BMP") {
+  if (Q(FileExtension(files.front())).compare("bmp", Qt::CaseInsensitive) == 0) {
     SetSource(index, true, files.front());
   } else {
     WizardBeep();

@@ -187,6 +187,9 @@ class frmWizBattleStage : public WizardFrame {
   void BuildUnitPage();
   void BuildAuxiliaryPage();
   void BuildTopTilePage();
+  // A tile sheet's source row, palette and the frame below it on the page.
+  std::unique_ptr<BattleTilePalette> BuildSheet(QWidget* page, int source, const char* name, int element,
+                                                int tileHeight);
   void BuildFieldView();
   void BuildInfoPanel();
   void BuildFieldMenu();

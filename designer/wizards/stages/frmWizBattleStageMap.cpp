@@ -12,15 +12,16 @@
 #include "designer/shell/Hourglass.h"
 #include "designer/shell/modDesignerCommon.h"
 #include "designer/wizards/ImageBox.h"
+#include "designer/wizards/stages/BattleTilePalette.h"
 #include "platform/AppInfo.h"
 #include "platform/DialogService.h"
 
 namespace gv {
 namespace {
 
-constexpr int kTileWidth = 64;
+constexpr int kTileWidth = BattleTilePalette::kTileWidth;
 constexpr int kTileHeight = 128;
-constexpr int kSheetColumns = 5;
+constexpr int kSheetColumns = BattleTilePalette::kColumns;
 constexpr int kScreenRows = 100;
 constexpr int kScreenColumns = 100;
 
