@@ -177,3 +177,24 @@ TEST_F(MapDisplay, TheOverviewDrawsTerrainAndObjectsAtFullSizeFromTheTopCorner) 
   EXPECT_EQ(w->pgbLoad->value(), 0);
   EXPECT_TRUE(Boxes().empty());
 }
+
+TEST_F(MapDisplay, TheOverviewIsDrawnAfreshEachTimeItOpens) {
+  auto* w = OpenField();
+  QImage first;
+  WithOverview(w, [&](frmWizBattleStageMap* map) {
+    first = map->picMap->QtImage().copy();
+    SaveScreen(map, "battle_stage_overview_sample");
+  });
+  Tab(w, 1);
+  w->picSource_MouseDown(3, 64 * 2 + 1, 128 + 1);
+  LeftClickCell(w, 0, 0);
+  WithOverview(w, [&](frmWizBattleStageMap* map) { EXPECT_NE(map->picMap->QtImage(), first); });
+  // The field menu's item opens the same overview.
+  bool shown = false;
+  WithModal([&] { Action(w, "mnuFieldAtlas")->trigger(); },
+            [&](QWidget* dialog) {
+              shown = dialog->objectName() == "frmWizBattleStageMap";
+              dialog->close();
+            });
+  EXPECT_TRUE(shown);
+}
