@@ -70,9 +70,9 @@ const SourceShape kSourceShapes[] = {{0, 0, 0},
                                      {320, 1024, clsResBattleField::MaxResourceSize3()}};
 
 // The layers the six check boxes switch, in their order.
-bool clsGorvBattleField::* const kLayerFlags[] = {&clsGorvBattleField::DrawSide,   &clsGorvBattleField::DrawObject,
-                                                  &clsGorvBattleField::DrawUnit,   &clsGorvBattleField::DrawNumber,
-                                                  &clsGorvBattleField::DrawSubPointer, &clsGorvBattleField::DrawStop};
+bool clsGorvBattleField::*const kLayerFlags[] = {&clsGorvBattleField::DrawSide,       &clsGorvBattleField::DrawObject,
+                                                 &clsGorvBattleField::DrawUnit,       &clsGorvBattleField::DrawNumber,
+                                                 &clsGorvBattleField::DrawSubPointer, &clsGorvBattleField::DrawStop};
 struct LayerNames {
   const char* box;
   const char* boxCaption;
@@ -250,16 +250,17 @@ void frmWizBattleStage::BuildGeneralPage() {
           [this](const std::vector<std::string>& f) { Handle([&] { txtSourcePath_DragDrop(1, f); }); });
 
   clsResBattleField& stage = Stage();
-  cellsX_ = AddField<NumberField>(page, FieldName{"CellsX", "X축 셀수  :"},
-                                  NumberSpec{NumberCheck::Integer, 8, 32, 16, "X축 셀수 "},
-                                  BindNumber(stage, &clsResBattleField::FieldCellsX, &clsResBattleField::SetFieldCellsX));
+  cellsX_ = AddField<NumberField>(
+      page, FieldName{"CellsX", "X축 셀수  :"}, NumberSpec{NumberCheck::Integer, 8, 32, 16, "X축 셀수 "},
+      BindNumber(stage, &clsResBattleField::FieldCellsX, &clsResBattleField::SetFieldCellsX));
   cellsX_->Place(8, 314, 80, 40);
-  cellsY_ = AddField<NumberField>(page, FieldName{"CellsY", "Y축 셀수  :"},
-                                  NumberSpec{NumberCheck::Integer, 8, 32, 16, "Y축 셀수 "},
-                                  BindNumber(stage, &clsResBattleField::FieldCellsY, &clsResBattleField::SetFieldCellsY));
+  cellsY_ = AddField<NumberField>(
+      page, FieldName{"CellsY", "Y축 셀수  :"}, NumberSpec{NumberCheck::Integer, 8, 32, 16, "Y축 셀수 "},
+      BindNumber(stage, &clsResBattleField::FieldCellsY, &clsResBattleField::SetFieldCellsY));
   cellsY_->Place(176, 314, 80, 40);
-  bgm_ = AddField<LinkField>(page, FieldName{"BGM", "배경음악 :"}, ResourceKind::Music, true, true,
-                             BindText(static_cast<clsResStage&>(stage), &clsResStage::StageBGM, &clsResStage::SetStageBGM));
+  bgm_ = AddField<LinkField>(
+      page, FieldName{"BGM", "배경음악 :"}, ResourceKind::Music, true, true,
+      BindText(static_cast<clsResStage&>(stage), &clsResStage::StageBGM, &clsResStage::SetStageBGM));
   bgm_->Place(8, 342, 80, 196);
 }
 
@@ -413,7 +414,8 @@ void frmWizBattleStage::BuildTopTilePage() {
     lblSourceTempPathN[i] = new QLabel(txtSourcePathN[i]->parentWidget());
     lblSourceTempPathN[i]->setObjectName(QString("lblSourceTempPath_%1").arg(n));
     lblSourceTempPathN[i]->hide();
-    connect(cmdSourcePathN[i], &QPushButton::clicked, this, [this, n] { Handle([this, n] { cmdSourcePath_Click(n); }); });
+    connect(cmdSourcePathN[i], &QPushButton::clicked, this,
+            [this, n] { Handle([this, n] { cmdSourcePath_Click(n); }); });
     connect(txtSourcePathN[i]->Events(), &ControlEvents::DblClick, this,
             [this, n] { Handle([this, n] { cmdSourcePath_Click(n); }); });
     connect(txtSourcePathN[i]->Events(), &ControlEvents::FilesDropped, this,
@@ -457,13 +459,11 @@ void frmWizBattleStage::BuildFieldView() {
   fraControl = new QGroupBox(this);
   fraControl->setObjectName("fraControl");
   fraControl->setGeometry(kPageWidth + 2, kViewHeight + 12, 104, 188);
-  const struct {
-    int x, y;
-  } keyPlaces[] = {{4, 40}, {4, 14}, {54, 40}, {54, 14}};
+  const struct { int x, y; } keyPlaces[] = {{4, 40}, {4, 14}, {54, 40}, {54, 14}};
   const char* const keyCaptions[] = {"서쪽", "북쪽", "남쪽", "동쪽"};
   for (int i = 0; i < 4; ++i) {
-    auto* b = Button(fraControl, QString("cmdKeyMove_%1").arg(i), keyCaptions[i], keyPlaces[i].x, keyPlaces[i].y,
-                     46, 24);
+    auto* b =
+        Button(fraControl, QString("cmdKeyMove_%1").arg(i), keyCaptions[i], keyPlaces[i].x, keyPlaces[i].y, 46, 24);
     connect(b, &QPushButton::clicked, this, [this, i] { Handle([this, i] { cmdKeyMove_Click(i); }); });
     cmdKeyMove[static_cast<std::size_t>(i)] = b;
   }
@@ -507,9 +507,7 @@ void frmWizBattleStage::BuildInfoPanel() {
   p.setColor(QPalette::Base, p.color(QPalette::Button));
   txtUnitNumber->setPalette(p);
   Label(pfrFieldInfo, "유닛의 방향 :", 186, 97, 163, 13);
-  const struct {
-    int x, y;
-  } facingPlaces[] = {{186, 131}, {220, 131}, {220, 111}, {186, 111}};
+  const struct { int x, y; } facingPlaces[] = {{186, 131}, {220, 131}, {220, 111}, {186, 111}};
   for (int i = 0; i < 4; ++i) {
     auto* b = Button(pfrFieldInfo, QString("optUnitDirection_%1").arg(i), kFacings[i], facingPlaces[i].x,
                      facingPlaces[i].y, 34, 20);
@@ -809,11 +807,11 @@ void frmWizBattleStage::SetSource(int index, bool dropped, const std::string& gi
 
 void frmWizBattleStage::LoadFieldGraphics() {
   const std::string w = FolderWithSeparator(TrimFixedString(WorkFolder));
-  cBattleField->InitRunBattleField(
-      true, S(lblSourceTempPathN[1]->text()), w + "bsselect.rg", w + "bsselpos.rg", w + "bslight.rg",
-      w + "bsmove.rg", w + "bsattack.rg", w + "bsenable.rg", w + "bsshadow.rg", w + "bssubptr.rg",
-      w + "bsstop.rg", w + "bsnum.rg", S(lblSourceTempPathN[3]->text()), w + "bspois.rg", w + "bsslp.rg",
-      w + "bsstone.rg", w + "bsconf.rg", w + "bsbase1.rg", w + "bsbase2.rg", 0, 0);
+  cBattleField->InitRunBattleField(true, S(lblSourceTempPathN[1]->text()), w + "bsselect.rg", w + "bsselpos.rg",
+                                   w + "bslight.rg", w + "bsmove.rg", w + "bsattack.rg", w + "bsenable.rg",
+                                   w + "bsshadow.rg", w + "bssubptr.rg", w + "bsstop.rg", w + "bsnum.rg",
+                                   S(lblSourceTempPathN[3]->text()), w + "bspois.rg", w + "bsslp.rg", w + "bsstone.rg",
+                                   w + "bsconf.rg", w + "bsbase1.rg", w + "bsbase2.rg", 0, 0);
   FieldInfoView();
 }
 
@@ -1273,8 +1271,8 @@ bool frmWizBattleStage::eventFilter(QObject* watched, QEvent* event) {
     // The pop-up menu is a window of its own and keeps its keys.
     auto* widget = qobject_cast<QWidget*>(watched);
     QWidget* focus = QApplication::focusWidget();
-    bool first = widget && widget->window() == this &&
-                 (widget == focus || (widget == this && (!focus || !isAncestorOf(focus))));
+    bool first =
+        widget && widget->window() == this && (widget == focus || (widget == this && (!focus || !isAncestorOf(focus))));
     if (first) {
       auto* key = static_cast<QKeyEvent*>(event);
       int code = VbKey(key->key());

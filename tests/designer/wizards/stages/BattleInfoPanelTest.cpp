@@ -46,13 +46,8 @@ TEST_F(BattleInfoPanel, TheUnitTextAndFacingFollowTheCentreCell) {
     int facing;
     const char* text;
   };
-  const Case cases[] = {{0, 2, ""},
-                        {1, 1, "우군:No.1"},
-                        {8, 3, "우군:No.8"},
-                        {9, 0, "적군:No.1"},
-                        {16, 2, "적군:No.8"},
-                        {100, 1, "우군:거점"},
-                        {101, 3, "적군:거점"}};
+  const Case cases[] = {{0, 2, ""},           {1, 1, "우군:No.1"},   {8, 3, "우군:No.8"},  {9, 0, "적군:No.1"},
+                        {16, 2, "적군:No.8"}, {100, 1, "우군:거점"}, {101, 3, "적군:거점"}};
   for (const Case& c : cases) {
     Stage().SetFieldUnitIndex(5, 5, static_cast<std::int16_t>(c.unit));
     Stage().SetFieldUnitDirection(5, 5, static_cast<std::int16_t>(c.facing));

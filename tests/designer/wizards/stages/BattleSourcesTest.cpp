@@ -51,7 +51,7 @@ TEST_F(BattleSources, EachSourceTakesOnlyItsExactSizeWithinItsByteLimit) {
   const std::string garbage = WriteOutside("garbage.bmp", std::string(600, 'x'));
   auto badSize = [](const std::string& p, int w, int h) {
     return Box{"파일 선택", p + " 파일은 사이즈가 부적절합니다.\r\n사용가능한 그림은, 가로" + std::to_string(w) +
-                               "도트, 세로 " + std::to_string(h) + " 에 한합니다."};
+                                "도트, 세로 " + std::to_string(h) + " 에 한합니다."};
   };
   auto tooLarge = [](const std::string& p) {
     return Box{"파일 선택", p + " 파일은 사용할 수 없습니다. 파일 사이즈가 너무 큽니다."};

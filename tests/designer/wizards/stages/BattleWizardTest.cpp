@@ -187,8 +187,9 @@ TEST_F(BattleWizard, TheMusicFieldTakesOnlyMusicFiles) {
 TEST_F(BattleWizard, AMissingCompanionIsReportedAndItsPictureMustBeSetAgain) {
   std::filesystem::remove(File("meadow.stb.r3"));
   auto* w = OpenMeadow();
-  EXPECT_EQ(Boxes(), (BoxList{{"파일 불러오기", File("meadow.stb.r3") +
-                                                   " 파일을 불러올 수 없습니다.\r\n소스를 다시 설정해주세요."}}));
+  EXPECT_EQ(
+      Boxes(),
+      (BoxList{{"파일 불러오기", File("meadow.stb.r3") + " 파일을 불러올 수 없습니다.\r\n소스를 다시 설정해주세요."}}));
   EXPECT_EQ(Str(w, "txtSourcePath_1"), "(설정마침)");
   EXPECT_EQ(Str(w, "txtSourcePath_3"), "");
   EXPECT_FALSE(Enabled(w, "cmdPlay"));

@@ -25,8 +25,7 @@ class MapCommands : public BattleStageTest {
   int CountObject(int tile) {
     int n = 0;
     for (std::int16_t y = 0; y < clsResBattleField::MaxCells; ++y)
-      for (std::int16_t x = 0; x < clsResBattleField::MaxCells; ++x)
-        n += Stage().FieldGraphicObjectIndex(x, y) == tile;
+      for (std::int16_t x = 0; x < clsResBattleField::MaxCells; ++x) n += Stage().FieldGraphicObjectIndex(x, y) == tile;
     return n;
   }
   int CountUnits() {
@@ -141,8 +140,11 @@ TEST_F(MapCommands, TheFieldSizeShrinksAndGrowsWithoutLosingCells) {
     int answer;
     int x, y;
   };
-  const Case cases[] = {{"cmdCellsX", 8, 8, 12}, {"cmdCellsY", 32, 8, 32}, {"cmdCellsY", 33, 8, 32},
-                        {"cmdCellsX", 7, 8, 32}, {"cmdCellsX", 32, 32, 32}};
+  const Case cases[] = {{"cmdCellsX", 8, 8, 12},
+                        {"cmdCellsY", 32, 8, 32},
+                        {"cmdCellsY", 33, 8, 32},
+                        {"cmdCellsX", 7, 8, 32},
+                        {"cmdCellsX", 32, 32, 32}};
   const std::int16_t far = Stage().FieldGraphicSideIndex(11, 11);
   for (const Case& c : cases) {
     AnswerNumber(w, c.button, c.answer);

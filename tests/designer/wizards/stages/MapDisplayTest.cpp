@@ -119,7 +119,8 @@ TEST_F(MapDisplay, ASnapshotSavesTheViewInTheSnapFolder) {
   const std::string path = w->LastSnapshot();
   ASSERT_FALSE(path.empty());
   EXPECT_EQ(path.rfind(App() + "/snap/snap_", 0), 0u) << path;
-  static const QRegularExpression name(R"(snap_[1-9]\d*-[1-9]\d?-[1-9]\d?_([1-9]\d?|0)h([1-9]\d?|0)m([1-9]\d?|0)s\.bmp$)");
+  static const QRegularExpression name(
+      R"(snap_[1-9]\d*-[1-9]\d?-[1-9]\d?_([1-9]\d?|0)h([1-9]\d?|0)m([1-9]\d?|0)s\.bmp$)");
   EXPECT_TRUE(name.match(QString::fromStdString(path)).hasMatch()) << path;
   QImage saved(QString::fromStdString(path));
   EXPECT_EQ(saved.size(), QSize(480, 256));

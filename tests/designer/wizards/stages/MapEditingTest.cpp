@@ -186,8 +186,7 @@ TEST_F(MapEditing, ArrowKeysMoveTheViewAndEnterActsOnTheCentreCell) {
   auto& f = w->BattleField();
   w->Form_KeyDown(37, 0);
   w->Form_KeyDown(38, 0);
-  EXPECT_EQ(Centre(w), std::make_pair(0, 0))
-      << "the edge keeps the centre";
+  EXPECT_EQ(Centre(w), std::make_pair(0, 0)) << "the edge keeps the centre";
   // Keys reach the window whichever control has the focus.
   w->picScreen->setFocus();
   QTest::keyClick(w->picScreen, Qt::Key_Right);
