@@ -148,6 +148,17 @@ std::string ReplaceAll(const std::string& text, const std::string& sought, const
   return out;
 }
 
+std::vector<std::string> SplitCharacters(const std::string& text) {
+  std::vector<std::string> out;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t len = 1;
+    while (at + len < text.size() && (static_cast<unsigned char>(text[at + len]) & 0xC0) == 0x80) ++len;
+    out.push_back(text.substr(at, len));
+    at += len;
+  }
+  return out;
+}
+
 std::string ToFullWidth(const std::string& text) {
   std::string out;
   for (unsigned char c : text) {

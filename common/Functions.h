@@ -5,6 +5,7 @@
 // splitting. Positions and lengths of texts count characters, not bytes.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace gv {
 
@@ -40,6 +41,8 @@ std::string Unquote(const std::string& text);
 std::string ReplaceAll(const std::string& text, const std::string& sought, const std::string& replacement);
 // The text converted to full-width characters (letters, digits, signs, blank).
 std::string ToFullWidth(const std::string& text);
+// The characters of a UTF-8 text, each as its own string (screens type text one character at a time).
+std::vector<std::string> SplitCharacters(const std::string& text);
 
 // ---- paths, files and folders ----
 

@@ -2,12 +2,15 @@
 #include <QApplication>
 
 #include "designer/editors/EditorPages.h"
+#include "designer/editors/story/StoryRegistration.h"
 #include "designer/property/PropertyPages.h"
 #include "designer/publish/PublishPages.h"
 #include "designer/shell/appEditor.h"
 #include "designer/shell/frmShell.h"
 #include "designer/wizards/characters/CharacterWizards.h"
+#include "designer/wizards/items/ItemWizards.h"
 #include "designer/wizards/stages/BattleStageWizard.h"
+#include "designer/wizards/stages/SceneStageWizards.h"
 #include "platform/AppInfo.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -22,7 +25,10 @@ int main(int argc, char** argv) {
   gv::RegisterEditorPages();
   gv::RegisterPropertyPages();
   gv::RegisterPublishPages();
+  gv::RegisterStoryPage();
   gv::RegisterCharacterWizards();
+  gv::RegisterItemWizards();
+  gv::RegisterSceneStageWizards();
   gv::RegisterBattleStageWizard();
   gv::frmShell* shell = gv::Main();
   if (!shell) return 0;

@@ -260,7 +260,7 @@ void WizardFrame::LoadFile(const std::string& path) {
       return;
     }
     if (Resource().Fixed()) {
-      MsgBox(texts_.fixedRefusal, mb::OkOnly, "파일 불러오기");
+      MsgBox(texts_.fixedRefusal, mb::OkOnly, texts_.fixedCaption);
       Unload();
       return;
     }
@@ -340,7 +340,7 @@ void WizardFrame::cmdFileTitle_Click() {
     return;
   }
   if (!IsValidFileName(title)) {
-    MsgBox(shown + " 파일은, 무효한 파일명입니다.", mb::OkOnly, "파일명의 입력");
+    MsgBox(shown + texts_.invalidTitleEnd, mb::OkOnly, "파일명의 입력");
     txtFileTitle->setText(old);
     return;
   }
@@ -556,7 +556,7 @@ void WizardFrame::Form_QueryUnload(QCloseEvent* event) {
   bool close = false;
   Handle([&] {
     std::string title = txtFileTitle->text().toStdString();
-    int answer = MsgBox(title + " 파일의 내용이 변경되었습니다. " + "\r\n" + texts_.closeQuestionEnd,
+    int answer = MsgBox(title + texts_.closeQuestionLead + "\r\n" + texts_.closeQuestionEnd,
                         mb::YesNoCancel | mb::Exclamation, title);
     // What could not be saved is not thrown away by closing.
     close = answer == mb::No || (answer == mb::Yes && cmdSave_Click());

@@ -131,6 +131,7 @@ struct WizardKind {
 // The wordings of the frame's messages that differ between wizards.
 struct WizardTexts {
   std::string fixedRefusal = "이 파일은 고칠 수 없습니다.   ";
+  std::string fixedCaption = "파일 불러오기";
   std::string sourceMarker = "(설정마침)";
   std::string saveTip = "임시저장";
   std::string playTip = "연주";
@@ -144,7 +145,9 @@ struct WizardTexts {
   std::string importFailedCaption = "파일 선택";
   std::string saveFailedCaption = "파일 저장";
   std::string saveFailedText = "파일을 출력할 수 없습니다.";
+  std::string invalidTitleEnd = " 파일은, 무효한 파일명입니다.";  // after the refused title
   std::string retitleQuestionEnd = " 파일로 변경하고, 저장할 때는 새로운 파일을 작성합니다. 괜찮겠습니까 ？";
+  std::string closeQuestionLead = " 파일의 내용이 변경되었습니다. ";  // after the title
   std::string closeQuestionEnd = "변경된 것을 저장합니까？";
 };
 

@@ -4,6 +4,7 @@
 #include "model/RecordFiles.h"
 #include "platform/qt/QtMediaPlayer.h"
 #include "platform/qt/QtPlatform.h"
+#include "player/battle/BattleScreen.h"
 #include "player/shell/appGorvEngine.h"
 #include "player/shell/frmEngineMain.h"
 #include "player/town/TownScreen.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   gv::InstallQtMediaPlayers();
   gv::SetReaderLanguage(gv::ReaderLanguage::Korean);
   auto window = gv::Main();
+  gv::InstallBattleScreen(*window);
   gv::InstallTownScreen(*window);
   return app.exec();
 }

@@ -1,3 +1,4 @@
+#include "player/shell/ReportFailures.h"
 #include "player/shell/frmEngineMain.h"
 
 #include <QApplication>
@@ -51,13 +52,7 @@ std::string ToText(std::int32_t n) { return std::to_string(n); }
 template <typename F>
 void frmEngineMain::Handle(F&& f) {
   ++handlerDepth_;
-  try {
-    f();
-  } catch (const RunError& e) {
-    MsgBox(e.NumberAndDescription(), mb::Critical);
-  } catch (const std::exception& e) {
-    MsgBox(e.what(), mb::Critical);
-  }
+  ReportFailures(std::forward<F>(f));
   if (--handlerDepth_ == 0 && closePending_) {
     closePending_ = false;
     QTimer::singleShot(0, this, [this] { close(); });
@@ -551,11 +546,9 @@ void frmEngineMain::SetupStaffRoll() {
       if (line.empty()) return;
       const std::int32_t left = CreditLineLeft(line);
       std::int32_t i = 0;
-      for (std::size_t at = 0; at < line.size() && i < 32;) {
-        std::size_t len = 1;
-        while (at + len < line.size() && (static_cast<unsigned char>(line[at + len]) & 0xC0) == 0x80) ++len;
-        PrintShadowText(line.substr(at, len), credits, left + kCreditCell * i, y, fore, shadow);
-        at += len;
+      for (const std::string& c : SplitCharacters(line)) {
+        if (i >= 32) break;
+        PrintShadowText(c, credits, left + kCreditCell * i, y, fore, shadow);
         ++i;
       }
     };

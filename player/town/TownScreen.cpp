@@ -1,3 +1,4 @@
+#include "player/shell/ReportFailures.h"
 #include "player/town/TownScreen.h"
 
 #include <QTimer>
@@ -67,13 +68,7 @@ TownScreen::TownScreen(frmEngineMain& main) : main_(main), window_(main) {
 
 template <typename F>
 void TownScreen::Guard(F&& f) {
-  try {
-    f();
-  } catch (const RunError& e) {
-    MsgBox(e.NumberAndDescription(), mb::Critical);
-  } catch (const std::exception& e) {
-    MsgBox(e.what(), mb::Critical);
-  }
+  ReportFailures(std::forward<F>(f));
 }
 
 void TownScreen::OpenFirstCommandWindow() {

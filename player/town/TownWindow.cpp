@@ -17,16 +17,7 @@
 
 namespace gv {
 
-std::vector<std::string> TextCharacters(const std::string& text) {
-  std::vector<std::string> out;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t len = 1;
-    while (at + len < text.size() && (static_cast<unsigned char>(text[at + len]) & 0xC0) == 0x80) ++len;
-    out.push_back(text.substr(at, len));
-    at += len;
-  }
-  return out;
-}
+std::vector<std::string> TextCharacters(const std::string& text) { return SplitCharacters(text); }
 
 TownWindow::TownWindow(frmEngineMain& main) : main_(main) {}
 

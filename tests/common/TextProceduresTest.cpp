@@ -80,6 +80,14 @@ TEST(ReplaceAll, OnePassEndsEvenWhenTheReplacementHoldsTheSoughtText) {
   EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
 }
 
+TEST(SplitCharacters, SplitsTextIntoWholeCharacters) {
+  EXPECT_EQ(SplitCharacters(""), std::vector<std::string>{});
+  EXPECT_EQ(SplitCharacters("A가b"), (std::vector<std::string>{"A", "가", "b"}));
+  EXPECT_EQ(SplitCharacters("Ａ１"), (std::vector<std::string>{"Ａ", "１"}));
+  // A stray continuation byte at the start stays a character of its own.
+  EXPECT_EQ(SplitCharacters("\x80" "a"), (std::vector<std::string>{"\x80", "a"}));
+}
+
 TEST(ToFullWidth, ConvertsAsciiAndBlank) {
   EXPECT_EQ(ToFullWidth("A1 :"), "Ａ１\xE3\x80\x80：");
   EXPECT_EQ(ToFullWidth("가"), "가");

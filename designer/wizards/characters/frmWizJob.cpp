@@ -5,9 +5,9 @@
 
 #include "common/Functions.h"
 #include "common/ui/PictureText.h"
-#include "designer/shell/appEditor.h"
 #include "designer/wizards/ControlEvents.h"
 #include "designer/wizards/FieldTextBox.h"
+#include "designer/wizards/ForceTypes.h"
 #include "designer/wizards/ImageBox.h"
 
 namespace gv {
@@ -35,18 +35,6 @@ QLabel* Caption(QWidget* page, const char* name, const char* text, int x, int y,
   l->setObjectName(name);
   l->setGeometry(x, y + 3, width, 14);
   return l;
-}
-
-// The force types that have a name, in number order, from the designer's table.
-void ForceTypes(std::vector<std::string>& names, std::vector<std::int32_t>& numbers) {
-  clsResForce fallback;
-  const clsResForce& table = ForceTable ? *ForceTable : fallback;
-  for (int n = 0; n <= 255; ++n) {
-    auto number = static_cast<std::uint8_t>(n);
-    if (!table.Used(number)) continue;
-    names.push_back(table.OriginalTitle(number));
-    numbers.push_back(n);
-  }
 }
 
 }  // namespace
@@ -198,11 +186,9 @@ void frmWizJob::BuildAbilityPage() {
     if (i == 1) {
       int forceRow = next();
       Caption(page, "lblForceTitle", "영향종별 :", 8, forceRow, 70);
-      std::vector<std::string> names;
-      std::vector<std::int32_t> numbers;
-      ForceTypes(names, numbers);
+      ForceTypeList forces = ForceTypeItems(true);
       forceType_ = std::make_unique<ComboField>(
-          *this, page, "ForceType", -1, names, numbers,
+          *this, page, "ForceType", -1, forces.names, forces.numbers,
           BindNumber(job_, &clsResJob::AbilityForceType, &clsResJob::SetAbilityForceType, ability));
       forceType_->cmb->setGeometry(78, forceRow, 160, 20);
     }

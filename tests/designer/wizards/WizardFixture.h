@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <memory>
 #include <optional>
@@ -22,6 +24,7 @@
 #include "common/FileIO.h"
 #include "common/Functions.h"
 #include "designer/shell/DesignerFixture.h"
+#include "designer/shell/frmShell.h"
 #include "designer/wizards/WizardField.h"
 #include "designer/wizards/WizardFrame.h"
 #include "support/BmpFiles.h"
@@ -160,6 +163,32 @@ class WizardTest : public DesignerTest {
     QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
                   Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &e);
+  }
+
+  // Runs the main window's OpenWizard, which waits for the window, and
+  // gives the caption of the window of slot 1 while it is open; then closes
+  // it. The empty text when the window closed at once.
+  static std::string OpenAndLook(gv::frmShell& shell, bool newFile) {
+    std::string caption;
+    QTimer::singleShot(0, &shell, [&] {
+      gv::WizardWindow* w = shell.WizardInSlot(1);
+      if (!w) return;
+      caption = w->windowTitle().toStdString();
+      w->close();
+    });
+    shell.OpenWizard(newFile);
+    // A window that closed at once left the look pending: run it while its
+    // variables live.
+    QCoreApplication::processEvents();
+    return caption;
+  }
+
+  // Clicks the file named `file` in the main window's resource list.
+  static void Choose(gv::frmShell& shell, const std::string& file) {
+    auto* list = Control<QListWidget>(&shell, "flsResource");
+    auto found = list->findItems(QString::fromStdString(file), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << file;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
   }
 
   // An 8-bit bitmap of the size, padded with zero bytes to `length` when that is larger.

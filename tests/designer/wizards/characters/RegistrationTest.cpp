@@ -1,9 +1,5 @@
 // The four wizards opened from the designer's resource list, for a file of
 // the list and for a new one.
-#include <QListWidget>
-#include <QTest>
-#include <QTimer>
-
 #include "designer/wizards/WizardFixture.h"
 #include "designer/wizards/characters/CharacterWizards.h"
 #include "designer/wizards/characters/frmWizJob.h"
@@ -19,28 +15,6 @@ namespace {
 class Registration : public WizardTest {
  protected:
   Registration() { RegisterCharacterWizards(); }
-  // Runs OpenWizard, which waits for the window, and looks at the window
-  // of slot 1 while it is open; then closes it.
-  static std::string OpenAndLook(frmShell& shell, bool newFile) {
-    std::string caption;
-    QTimer::singleShot(0, &shell, [&] {
-      WizardWindow* w = shell.WizardInSlot(1);
-      if (!w) return;
-      caption = w->windowTitle().toStdString();
-      w->close();
-    });
-    shell.OpenWizard(newFile);
-    // A window that closed at once left the look pending: run it while its
-    // variables live.
-    QCoreApplication::processEvents();
-    return caption;
-  }
-  static void Choose(frmShell& shell, const std::string& file) {
-    auto* list = Control<QListWidget>(&shell, "flsResource");
-    auto found = list->findItems(QString::fromStdString(file), Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << file;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
-  }
 };
 
 }  // namespace

@@ -1,0 +1,74 @@
+#include "player/battle/UnitValueItems.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "common/Functions.h"
+#include "common/clsPictureFunctions.h"
+#include "common/ui/PictureBox.h"
+#include "resources/clsResUnit.h"
+
+namespace gv {
+namespace {
+
+constexpr std::int32_t kSymbolSize = 24;
+
+std::int16_t Clamp16(std::int32_t v) { return static_cast<std::int16_t>(std::clamp<std::int32_t>(v, -32768, 32767)); }
+
+}  // namespace
+
+std::string PaddedValue(std::int32_t value, std::int16_t width) { return ZeroPad(Clamp16(value), width); }
+
+std::string PointsText(std::int32_t now, std::int32_t max) { return PaddedValue(now, 3) + "/" + PaddedValue(max, 3); }
+
+std::string HiddenValue(std::int16_t width) {
+  std::string out;
+  for (int i = 0; i < width; ++i) out += "？";
+  return out;
+}
+
+std::vector<UnitValueItem> CombatValueItems(const clsResUnit& unit, bool hidden) {
+  using Getter = std::int16_t (clsResUnit::*)() const;
+  const struct {
+    Getter value;
+    std::int32_t sheetX, sheetY, symbolX, symbolY;
+  } rows[] = {
+      {&clsResUnit::UnitNowWpHIT, 0, 24, 216, 24},  {&clsResUnit::UnitNowWpATK, 24, 24, 281, 24},
+      {&clsResUnit::UnitNowWpDEF, 48, 24, 216, 42}, {&clsResUnit::UnitNowWpPRT, 72, 24, 281, 42},
+      {&clsResUnit::UnitNowMgHIT, 0, 48, 216, 60},  {&clsResUnit::UnitNowMgATK, 24, 48, 281, 60},
+      {&clsResUnit::UnitNowMgDEF, 48, 48, 216, 78}, {&clsResUnit::UnitNowMgPRT, 72, 48, 281, 78},
+  };
+  std::vector<UnitValueItem> items;
+  for (const auto& r : rows) {
+    UnitValueItem item;
+    const Getter value = r.value;
+    item.text = [&unit, value, hidden] { return hidden ? HiddenValue(2) : PaddedValue((unit.*value)(), 2); };
+    // Every text stands 26 pixels right of its symbol and 5 below.
+    item.x = r.symbolX + 26;
+    item.y = r.symbolY + 5;
+    item.limit = 2;
+    item.symbol = true;
+    item.sheetX = r.sheetX;
+    item.sheetY = r.sheetY;
+    item.symbolX = r.symbolX;
+    item.symbolY = r.symbolY;
+    items.push_back(item);
+  }
+  return items;
+}
+
+void DrawUnitValueItems(PictureBox& box, PictureBox* symbols, clsPictureFunctions& pictures,
+                        const std::vector<UnitValueItem>& items, TextColors colors) {
+  for (const UnitValueItem& item : items) {
+    try {
+      if (item.symbol && symbols)
+        pictures.PTDC(box.Image(), item.symbolX, item.symbolY, kSymbolSize, kSymbolSize,
+                      symbols->Image(), item.sheetX, item.sheetY, 0);
+      PrintCharacters(box, item.text(), item.x, item.y, item.limit, item.wide, TextStyle::Shadow, colors);
+    } catch (const std::exception&) {
+      // This item is left out; the window still shows the others.
+    }
+  }
+}
+
+}  // namespace gv

@@ -1,0 +1,95 @@
+// The battle screen's texts and values: characters at a fixed pitch, cut
+// at their limit and centred on the whole text, typed characters' timing,
+// padded values, the slide of the background and the bonus lines.
+#include <gtest/gtest.h>
+
+#include "common/ui/PictureBox.h"
+#include "platform/FakeClock.h"
+#include "player/battle/BattleResult.h"
+#include "player/battle/BattleStaging.h"
+#include "player/battle/BattleText.h"
+#include "player/battle/UnitCommandHandling.h"
+#include "player/battle/UnitValueItems.h"
+#include "player/shell/PictureHolders.h"
+
+namespace gvtest {
+namespace {
+
+gv::PictureBox& Box(gv::PictureBox& box) {
+  box.resize(240, 40);
+  gv::UseScreenFont(box);
+  box.SetBackColor(0);
+  return box;
+}
+
+TEST(BattleText, CharactersAreCountedWholeAndCentredOnTheWholeText) {
+  EXPECT_EQ(gv::Characters("아린a1"), (std::vector<std::string>{"아", "린", "a", "1"}));
+  EXPECT_TRUE(gv::Characters("").empty());
+  const struct {
+    int width, pitch, count, left;
+  } cases[] = {
+      {480, 26, 20, -20},  // a scene caption of 20: its first of 16 drawn stands at -20
+      {80, 13, 20, -90},   // a unit name of 20 on a slot tile
+      {480, 13, 3, 220},   {480, 13, 0, 240}, {80, 13, 1, 33},
+  };
+  for (const auto& c : cases) EXPECT_EQ(gv::CentredLeft(c.width, c.pitch, c.count), c.left);
+}
+
+TEST(BattleText, CharactersBeyondTheLimitAreNotDrawnAndNarrowOnesAreWidened) {
+  gv::PictureBox a, b, c;
+  const gv::TextColors colors{0xFFFFFF, 0x000080};
+  gv::PrintCharacters(Box(a), "abcdefgh", 2, 2, 6, true, gv::TextStyle::Shadow, colors);
+  gv::PrintCharacters(Box(b), "abcdef", 2, 2, 16, true, gv::TextStyle::Shadow, colors);
+  EXPECT_EQ(a.grab().toImage(), b.grab().toImage());
+  gv::PrintCharacters(Box(c), "ａｂｃｄｅｆ", 2, 2, 16, false, gv::TextStyle::Shadow, colors);
+  EXPECT_EQ(b.grab().toImage(), c.grab().toImage()) << "narrow letters drawn wide are their full-width forms";
+}
+
+TEST(BattleText, TypedCharactersComeOneAStepAndTheLastPassIsReturned) {
+  gv::ScopedFakeClock clock(1000);
+  gv::PictureBox box;
+  Box(box);
+  const gv::TextColors normal{0xFFFFFF, 0}, active{0x00FFFF, 0};
+  const struct {
+    const char* text;
+    int limit;
+    std::uint32_t last;  // after 1000
+  } cases[] = {
+      {"ab", 24, 400},  // two characters, then a pass that finds none
+      {"", 24, 0},
+      {"abc", 1, 0},  // the limit reached: the last pass drew
+  };
+  for (const auto& c : cases) {
+    clock.clock().Set(1000);
+    EXPECT_EQ(gv::TypeCharacters(box, box, c.text, 0, 0, c.limit, 13, normal, active, 150, 200), 1000 + c.last)
+        << c.text;
+  }
+}
+
+TEST(BattleValues, ValuesArePaddedAndCappedToTheirWidth) {
+  const struct {
+    std::int32_t value;
+    std::int16_t width;
+    const char* text;
+  } cases[] = {{5, 2, "05"}, {100, 2, "99"}, {255, 2, "99"}, {-3, 2, "00"}, {1000, 3, "999"}, {45, 3, "045"}};
+  for (const auto& c : cases) EXPECT_EQ(gv::PaddedValue(c.value, c.width), c.text) << c.value;
+  EXPECT_EQ(gv::PointsText(45, 120), "045/120");
+  EXPECT_EQ(gv::HiddenValue(2), "？？");
+}
+
+TEST(BattleValues, TheBackgroundSlidesInSlowingDown) {
+  const int opening[] = {0, 24, 47, 69};
+  for (int f = 0; f < 4; ++f) EXPECT_EQ(gv::BattleStaging::SlideColumn(0, f), opening[f]);
+  EXPECT_EQ(gv::BattleStaging::SlideColumn(0, 40), 480);
+  EXPECT_EQ(gv::BattleStaging::SlideColumn(480, 0), 480);
+  EXPECT_EQ(gv::BattleStaging::SlideColumn(480, 40), 960);
+}
+
+TEST(BattleValues, BonusLinesAndMoveFacings) {
+  EXPECT_EQ(gv::BattleResult::BonusText("군자금 보너스 ", 300), "군자금 보너스  300");
+  const std::pair<std::int16_t, std::int16_t> facings[] = {{1, 1}, {2, 2}, {5, 3}, {6, 0}, {3, -1}, {9, -1}};
+  for (auto [command, facing] : facings) EXPECT_EQ(gv::UnitCommandHandling::FacingOfCommand(command), facing);
+}
+
+}  // namespace
+}  // namespace gvtest
