@@ -123,19 +123,7 @@ QPushButton* Button(QWidget* parent, const QString& name, const char* caption, i
 // "유닛１" to "유닛８": full-width digits.
 QString UnitCaption(int slot) { return QString::fromUtf8("유닛") + QChar(0xFF10 + slot); }
 
-int VbButton(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton:
-      return 1;
-    case Qt::RightButton:
-      return 2;
-    case Qt::MiddleButton:
-      return 4;
-    default:
-      return 0;
-  }
-}
-
+// The buttons as the old window system numbered them: left 1, right 2, middle 4.
 int VbButtons(Qt::MouseButtons b) {
   return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
 }
@@ -1288,7 +1276,7 @@ bool frmWizBattleStage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == picScreen) {
     const int shift = VbShift(mouse->modifiers());
     if (type == QEvent::MouseButtonPress) {
-      const int button = VbButton(mouse->button());
+      const int button = VbButtons(mouse->button());
       Handle([&] { picScreen_MouseDown(button, shift, x, y); });
     } else {
       const int buttons = VbButtons(mouse->buttons());
