@@ -10,6 +10,7 @@
 #include "designer/wizards/characters/CharacterWizards.h"
 #include "designer/wizards/items/ItemWizards.h"
 #include "designer/wizards/items/MediaWizards.h"
+#include "designer/wizards/stages/BattleStageWizard.h"
 #include "designer/wizards/stages/SceneStageWizards.h"
 #include "platform/AppInfo.h"
 #include "platform/qt/QtMediaPlayer.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   gv::RegisterItemWizards();
   gv::RegisterMediaWizards();
   gv::RegisterSceneStageWizards();
+  gv::RegisterBattleStageWizard();
   gv::frmShell* shell = gv::Main();
   if (!shell) return 0;
   QObject::connect(shell, &gv::frmShell::UnloadedSignal, &app, &QApplication::quit);

@@ -391,7 +391,7 @@ bool WizardFrame::cmdSave_Click() {
     MsgBox(texts_.saveFailedText, mb::OkOnly, texts_.saveFailedCaption);
     return false;
   }
-  if (HasSource() && !SaveCompanions(target)) return false;
+  if (!SaveCompanions(target)) return false;
   Saving();
   return true;
 }
@@ -403,6 +403,7 @@ bool WizardFrame::WriteResource(const std::string& target) {
 }
 
 bool WizardFrame::SaveCompanions(const std::string& target) {
+  if (!HasSource()) return true;
   return CopyCompanion(lblSourceTempPath->text().toStdString(), target + ".r1");
 }
 

@@ -43,7 +43,8 @@
 //                        browsing from counting as an edit
 //   WriteResource(path)  writes the resource file (default: head word "GORV",
 //                        Fixed cleared, the object's OutputFile)
-//   SaveCompanions(path) copies the source data beside the written file
+//   SaveCompanions(path) copies the source data beside the written file; a
+//                        kind without a source keeps its own companions here
 //                        (default: the file lblSourceTempPath names to path.r1)
 //   PictureChanged(img)  a picture was loaded with the file or imported
 //   TakeSource(path, picture)  takes an accepted import (default: SourcePath,
