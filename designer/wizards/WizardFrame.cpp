@@ -347,7 +347,7 @@ void WizardFrame::cmdFileTitle_Click() {
     return;
   }
   if (!oldTitle.empty() && oldTitle != title) {
-    int answer = MsgBox("저장할 파일의 이름을 " + title + texts_.retitleQuestionEnd,
+    int answer = MsgBox(texts_.retitleQuestionLead + title + texts_.retitleQuestionEnd,
                         mb::YesNo | mb::Exclamation | mb::DefaultButton2, "저장할 파일명 변경의 확인 ");
     if (answer == mb::No) {
       txtFileTitle->setText(old);

@@ -162,6 +162,7 @@ struct WizardTexts {
   std::string saveFailedCaption = "파일 저장";
   std::string saveFailedText = "파일을 출력할 수 없습니다.";
   std::string invalidTitleEnd = " 파일은, 무효한 파일명입니다.";  // after the refused title
+  std::string retitleQuestionLead = "저장할 파일의 이름을 ";  // before the new title
   std::string retitleQuestionEnd = " 파일로 변경하고, 저장할 때는 새로운 파일을 작성합니다. 괜찮겠습니까 ？";
   std::string closeQuestionLead = " 파일의 내용이 변경되었습니다. ";  // after the title
   std::string closeQuestionEnd = "변경된 것을 저장합니까？";

@@ -168,6 +168,9 @@ frmWizBattleStage::frmWizBattleStage(QWidget* owner) : WizardFrame(owner, Battle
   Texts().saveTip = "임시 저장";
   Texts().playTip = "필드 디자인 준비";
   Texts().sourceMarker = kSourceMarker;
+  Texts().invalidTitleEnd = " 파일은 무효한 파일명입니다.";
+  Texts().closeQuestionLead = " 파일의 내용이 변경되었습니다.";
+  Texts().retitleQuestionLead = "저장할의 파일이름을 ";
   Texts().retitleQuestionEnd = " 파일로 변경하고, 저장할 때에는 새로운 파일을 작성합니다. 괜찮겠습니까？";
   cBattleField = std::make_unique<clsGorvBattleField>();
   cBattleField->LongTime = static_cast<std::int32_t>(GetClock().Now());

@@ -124,8 +124,14 @@ TEST_F(BattleWizard, RenamingAsksAndAnsweringNoKeepsTheFormerTitle) {
   dialogs.AnswerMsgBox(mb::No);
   Click(w, "cmdFileTitle");
   EXPECT_EQ(Str(w, "txtFileTitle"), "meadow.stb");
-  ASSERT_FALSE(Boxes().empty());
-  EXPECT_EQ(Boxes().back().first, "저장할 파일명 변경의 확인 ");
+  EXPECT_EQ(Boxes(), (BoxList{{"저장할 파일명 변경의 확인 ",
+                               "저장할의 파일이름을 field2 파일로 변경하고, 저장할 때에는 새로운 파일을 작성합니다. "
+                               "괜찮겠습니까？"}}));
+  dialogs.Clear();
+  dialogs.AnswerText("a|b");
+  Click(w, "cmdFileTitle");
+  EXPECT_EQ(Boxes(), (BoxList{{"파일명의 입력", "a|b 파일은 무효한 파일명입니다."}}));
+  EXPECT_EQ(Str(w, "txtFileTitle"), "meadow.stb");
   dialogs.AnswerText("field2");
   dialogs.AnswerMsgBox(mb::Yes);
   Click(w, "cmdFileTitle");
@@ -148,8 +154,7 @@ TEST_F(BattleWizard, ClosingAsksOnlyForAnEditThatCanBeSaved) {
   dialogs.AnswerMsgBox(mb::Cancel);
   w->close();
   EXPECT_FALSE(w->isHidden());
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].first, "meadow.stb");
+  EXPECT_EQ(Boxes(), (BoxList{{"meadow.stb", "meadow.stb 파일의 내용이 변경되었습니다.\r\n변경된 것을 저장합니까？"}}));
   dialogs.AnswerMsgBox(mb::No);
   w->close();
   EXPECT_TRUE(w->isHidden());
