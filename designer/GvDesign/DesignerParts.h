@@ -9,6 +9,8 @@
 #include "designer/publish/PublishPages.h"
 #include "designer/wizards/characters/CharacterWizards.h"
 #include "designer/wizards/items/ItemWizards.h"
+#include "designer/wizards/items/MediaWizards.h"
+#include "designer/wizards/stages/BattleStageWizard.h"
 #include "designer/wizards/stages/SceneStageWizards.h"
 
 namespace gv {
@@ -20,7 +22,9 @@ inline void RegisterDesignerParts() {
   RegisterStoryPage();
   RegisterCharacterWizards();
   RegisterItemWizards();
+  RegisterMediaWizards();
   RegisterSceneStageWizards();
+  RegisterBattleStageWizard();
 }
 
 }  // namespace gv

@@ -5,6 +5,7 @@
 #include "designer/shell/appEditor.h"
 #include "designer/shell/frmShell.h"
 #include "platform/AppInfo.h"
+#include "platform/qt/QtMediaPlayer.h"
 #include "platform/qt/QtPlatform.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
   QApplication app(argc, argv);
   gv::InstallQtPlatform();
+  // The music wizard plays MIDI through the programs' media players.
+  gv::InstallQtMediaPlayers();
   gv::SetAppTitle(gv::kDesignerTitle);
   // The later parts of the designer register their pages and wizards before
   // the main window is made.

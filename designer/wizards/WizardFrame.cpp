@@ -67,14 +67,6 @@ QPushButton* ToolButton(QWidget* parent, const char* name, const QString& captio
   return b;
 }
 
-// A picture file of any format the system reads; an empty picture when it cannot.
-TrueColorImage ReadImage(const std::string& path) {
-  TrueColorImage picture;
-  auto found = FindNoCase(path);
-  if (found) PictureBox::ReadPicture(*found, picture);
-  return picture;
-}
-
 }  // namespace
 
 WizardFrame::WizardFrame(QWidget* owner, WizardKind kind) : WizardWindow(owner), kind_(std::move(kind)) {
@@ -84,6 +76,13 @@ WizardFrame::WizardFrame(QWidget* owner, WizardKind kind) : WizardWindow(owner),
 }
 
 WizardFrame::~WizardFrame() = default;
+
+TrueColorImage WizardFrame::ReadPicture(const std::string& path) {
+  TrueColorImage picture;
+  auto found = FindNoCase(path);
+  if (found) PictureBox::ReadPicture(*found, picture);
+  return picture;
+}
 
 void WizardFrame::BuildControls() {
   int pages = std::max<int>(1, static_cast<int>(kind_.tabs.size()));
@@ -134,8 +133,8 @@ void WizardFrame::BuildControls() {
   imgSourceTemp->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{lblSourcePathTitle, txtSourcePath, cmdSourcePath})
     w->setVisible(HasSource());
-  imgSource->setVisible(IsPictureKind());
-  imgSourceEvents_->AcceptFileDrops(IsPictureKind());
+  imgSource->setVisible(IsPictureKind() || kind_.pictureBox);
+  imgSourceEvents_->AcceptFileDrops(IsPictureKind() || kind_.pictureBox);
 
   cmdSave = ToolButton(this, "cmdSave", QString());
   cmdSave->setIcon(SaveIcon());
@@ -151,9 +150,9 @@ void WizardFrame::BuildControls() {
   connect(cmdSourcePath, &QPushButton::clicked, this, [this] { Handle([this] { cmdSourcePath_Click(); }); });
   connect(txtSourcePath->Events(), &ControlEvents::FilesDropped, this,
           [this](const std::vector<std::string>& files) { Handle([&] { txtSourcePath_DragDrop(files); }); });
-  connect(imgSourceEvents_, &ControlEvents::DblClick, this, [this] { Handle([this] { cmdSourcePath_Click(); }); });
+  connect(imgSourceEvents_, &ControlEvents::DblClick, this, [this] { Handle([this] { imgSource_DblClick(); }); });
   connect(imgSourceEvents_, &ControlEvents::FilesDropped, this,
-          [this](const std::vector<std::string>& files) { Handle([&] { txtSourcePath_DragDrop(files); }); });
+          [this](const std::vector<std::string>& files) { Handle([&] { imgSource_DragDrop(files); }); });
   connect(cmdSave, &QPushButton::clicked, this, [this] { Handle([this] { cmdSave_Click(); }); });
   connect(cmdPlay, &QPushButton::clicked, this, [this] { Handle([this] { cmdPlay_Click(); }); });
   connect(cmdStop, &QPushButton::clicked, this, [this] { Handle([this] { cmdStop_Click(); }); });
@@ -276,13 +275,11 @@ void WizardFrame::ShowCompanion(const std::string& companion) {
   TrueColorImage picture;
   bool readable = FileExists(companion);
   if (readable && IsPictureKind()) {
-    picture = ReadImage(companion);
+    picture = ReadPicture(companion);
     readable = !picture.IsEmpty();
   }
   if (!readable) {
-    // Without its source data the resource cannot be saved until one is imported.
-    MsgBox(companion + " 파일을 불러올 수 없습니다.\r\n소스를 다시 설정해주세요.", mb::OkOnly | mb::Exclamation,
-           "파일 불러오기");
+    CompanionUnreadable(companion);
     lblSourceTempPath->clear();
     txtSourcePath->clear();
     imgSource->SetPicture(QImage());
@@ -295,6 +292,11 @@ void WizardFrame::ShowCompanion(const std::string& companion) {
     imgSource->SetPicture(picture);
     PictureChanged(picture);
   }
+}
+
+// Without its source data the resource cannot be saved until one is imported.
+void WizardFrame::CompanionUnreadable(const std::string& companion) {
+  MsgBox(companion + " 파일을 불러올 수 없습니다.\r\n소스를 다시 설정해주세요.", mb::OkOnly | mb::Exclamation, "파일 불러오기");
 }
 
 bool WizardFrame::SaveAllowed() { return !Title().empty() && (!HasSource() || !SourceText().empty()); }
@@ -345,7 +347,7 @@ void WizardFrame::cmdFileTitle_Click() {
     return;
   }
   if (!oldTitle.empty() && oldTitle != title) {
-    int answer = MsgBox("저장할 파일의 이름을 " + title + texts_.retitleQuestionEnd,
+    int answer = MsgBox(texts_.retitleQuestionLead + title + texts_.retitleQuestionEnd,
                         mb::YesNo | mb::Exclamation | mb::DefaultButton2, "저장할 파일명 변경의 확인 ");
     if (answer == mb::No) {
       txtFileTitle->setText(old);
@@ -389,7 +391,7 @@ bool WizardFrame::cmdSave_Click() {
     MsgBox(texts_.saveFailedText, mb::OkOnly, texts_.saveFailedCaption);
     return false;
   }
-  if (HasSource() && !SaveCompanions(target)) return false;
+  if (!SaveCompanions(target)) return false;
   Saving();
   return true;
 }
@@ -401,8 +403,11 @@ bool WizardFrame::WriteResource(const std::string& target) {
 }
 
 bool WizardFrame::SaveCompanions(const std::string& target) {
-  std::string from = lblSourceTempPath->text().toStdString();
-  std::string to = target + ".r1";
+  if (!HasSource()) return true;
+  return CopyCompanion(lblSourceTempPath->text().toStdString(), target + ".r1");
+}
+
+bool WizardFrame::CopyCompanion(const std::string& from, const std::string& to) {
   if (from == to) return true;
   try {
     if (TrimFixedString(from).empty()) throw RunError(err::FileNotFound);
@@ -425,7 +430,10 @@ void WizardFrame::cmdSourcePath_Click() {
 void WizardFrame::txtSourcePath_DragDrop(const std::vector<std::string>& files) {
   if (!HasSource() || files.empty()) return;
   const std::string& first = files.front();
-  if (Upper(FileExtension(first)) == Upper(kind_.sourceExtension)) {
+  std::string extension = Upper(FileExtension(first));
+  bool taken = extension == Upper(kind_.sourceExtension);
+  for (const std::string& more : kind_.moreSourceExtensions) taken = taken || extension == Upper(more);
+  if (taken) {
     SetSource(true, first);
   } else {
     WizardBeep();
@@ -436,37 +444,18 @@ void WizardFrame::SetSource(bool dropped, const std::string& given) {
   if (!HasSource()) return;
   Hourglass wait(this);
   try {
-    std::string path;
-    if (dropped) {
-      path = TrimFixedString(given);
-    } else {
-      FileDialogRequest request;
-      request.filter = kind_.sourceFilter;
-      request.folder = TrimFixedString(ProjectFolder).empty() ? WorkFolder : ProjectFolder;
-      request.fileName = kind_.keepSourceName ? lastSourceName_ : std::string();
-      std::optional<std::string> chosen = Dialogs().OpenFile(request);
-      if (!chosen) return;
-      path = *chosen;
-      lastSourceName_ = path;
-    }
-    if (!FileExists(path)) {
-      MsgBox(path + texts_.missingSource, mb::OkOnly, texts_.missingCaption);
-      return;
-    }
-    if (FileLength(path) > kind_.sourceLimit) {
-      MsgBox(path + " 파일은 사용할 수 없습니다. 파일 사이즈가 너무 큽니다.", mb::OkOnly, texts_.tooLargeCaption);
-      ImportFailed();
-      return;
-    }
+    std::optional<std::string> path = ChooseSourceFile(dropped, given, kind_.sourceFilter, kind_.sourceLimit,
+                                                       kind_.keepSourceName ? &lastSourceName_ : nullptr);
+    if (!path) return;
     TrueColorImage picture;
     if (IsPictureKind()) {
-      picture = ReadImage(path);
+      picture = ReadPicture(*path);
       if (picture.IsEmpty()) {
-        ImportFailed();
+        PictureUnreadable(*path);
         return;
       }
       if (picture.Width() != kind_.pictureWidth || picture.Height() != kind_.pictureHeight) {
-        MsgBox(path + " 파일은 사이즈가 부적절합니다." + "\r\n" + texts_.badSizeLead +
+        MsgBox(*path + " 파일은 사이즈가 부적절합니다." + "\r\n" + texts_.badSizeLead +
                    std::to_string(kind_.pictureWidth) + "도트, 세로 " + std::to_string(kind_.pictureHeight) +
                    texts_.badSizeTail,
                mb::OkOnly, texts_.badSizeCaption);
@@ -474,22 +463,62 @@ void WizardFrame::SetSource(bool dropped, const std::string& given) {
         return;
       }
     }
-    Resource().SetSourcePath(path);
-    txtSourcePath->setText(Q(path));
-    lblSourceTempPath->setText(Q(path));
-    if (IsPictureKind()) {
-      imgSourceTemp->SetPicture(picture);
-      imgSource->SetPicture(picture);
-      PictureChanged(picture);
-    }
-    SourceAccepted();
+    TakeSource(*path, picture);
   } catch (...) {
     ImportFailed();
   }
 }
 
+std::optional<std::string> WizardFrame::ChooseSourceFile(bool dropped, const std::string& given,
+                                                         const std::string& filter, std::int32_t limit,
+                                                         std::string* lastName) {
+  std::string path;
+  if (dropped) {
+    path = TrimFixedString(given);
+  } else {
+    FileDialogRequest request;
+    request.filter = filter;
+    request.folder = TrimFixedString(ProjectFolder).empty() ? WorkFolder : ProjectFolder;
+    request.fileName = lastName ? *lastName : std::string();
+    std::optional<std::string> chosen = Dialogs().OpenFile(request);
+    if (!chosen) return std::nullopt;
+    path = *chosen;
+    if (lastName) *lastName = path;
+  }
+  if (!FileExists(path)) {
+    MsgBox(path + texts_.missingSource, mb::OkOnly, texts_.missingCaption);
+    return std::nullopt;
+  }
+  if (FileLength(path) > limit) {
+    MsgBox(path + " 파일은 사용할 수 없습니다. 파일 사이즈가 너무 큽니다.", mb::OkOnly, texts_.tooLargeCaption);
+    ImportFailed();
+    return std::nullopt;
+  }
+  return path;
+}
+
+void WizardFrame::TakeSource(const std::string& path, const TrueColorImage& picture) {
+  Resource().SetSourcePath(path);
+  txtSourcePath->setText(Q(path));
+  lblSourceTempPath->setText(Q(path));
+  if (IsPictureKind()) {
+    imgSourceTemp->SetPicture(picture);
+    imgSource->SetPicture(picture);
+    PictureChanged(picture);
+  }
+  SourceAccepted();
+}
+
+void WizardFrame::PictureUnreadable(const std::string& path) {
+  if (texts_.unreadablePicture.empty()) {
+    ImportFailed();
+    return;
+  }
+  MsgBox(texts_.unreadablePicture + "\r\n" + path + " 을 불러올 수 없습니다.", mb::OkOnly, texts_.badSizeCaption);
+}
+
 // A refused import leaves the source the window had, companion included.
-void WizardFrame::ImportFailed() { MsgBox("소스를 설정할 수 없습니다.", mb::OkOnly, texts_.importFailedCaption); }
+void WizardFrame::ImportFailed() { MsgBox(texts_.importFailedText, mb::OkOnly, texts_.importFailedCaption); }
 
 // ---- tabs and preview ----
 

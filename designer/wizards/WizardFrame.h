@@ -43,15 +43,23 @@
 //                        browsing from counting as an edit
 //   WriteResource(path)  writes the resource file (default: head word "GORV",
 //                        Fixed cleared, the object's OutputFile)
-//   SaveCompanions(path) copies the source data beside the written file
+//   SaveCompanions(path) copies the source data beside the written file; a
+//                        kind without a source keeps its own companions here
 //                        (default: the file lblSourceTempPath names to path.r1)
 //   PictureChanged(img)  a picture was loaded with the file or imported
+//   TakeSource(path, picture)  takes an accepted import (default: SourcePath,
+//                        the source box, lblSourceTempPath, the picture, then
+//                        SourceAccepted)
 //   SourceAccepted()     an import was accepted (media wizards enable play)
+//   imgSource_DblClick(), imgSource_DragDrop(files)  the picture's events
+//                        (default: the source's import)
 //   StopPreview()        stop a running preview (before an import, at unload)
 //   cmdPlay_Click(), cmdStop_Click()  the preview buttons
 //   Form_Unload()        call the frame's too
 // Helpers: AddField, Page(i), PlaceTitleRow / PlaceSourceRow, ShowTab,
-// MakeSubPageButtons, NoteState / RestoreState / RestoreChanged.
+// MakeSubPageButtons, NoteState / RestoreState / RestoreChanged; for a
+// wizard with a further source: ChooseSourceFile, ReadPicture,
+// PictureUnreadable, ImportFailed, CopyCompanion, CompanionUnreadable.
 // Every event handler runs through Handle(), so no exception leaves it; the
 // fields run theirs through the same.
 //
@@ -67,6 +75,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,10 +111,14 @@ struct WizardKind {
   // no companion file).
   std::string sourceFilter;      // "비트맵 파일 (*.bmp)|*.bmp"
   std::string sourceExtension;   // "bmp", compared without regard to case
+  std::vector<std::string> moreSourceExtensions;  // further extensions a drop takes
   std::string sourceLabel;       // "그래픽 :"
   std::int32_t sourceLimit = 0;  // the largest source file in bytes
   int pictureWidth = 0;          // a picture of exactly this size; 0: no picture
   int pictureHeight = 0;
+  // imgSource shown for a picture of any size; its double click and drop
+  // are the wizard's (imgSource_DblClick, imgSource_DragDrop).
+  bool pictureBox = false;
   bool keepSourceName = false;  // the import dialog offers the file chosen last
   bool showPlay = false;
   bool showStop = false;
@@ -142,9 +155,14 @@ struct WizardTexts {
   std::string badSizeLead = "사용가능한 그림은, 가로 ";
   std::string badSizeTail = "도트 에 한합니다.";
   std::string importFailedCaption = "파일 선택";
+  std::string importFailedText = "소스를 설정할 수 없습니다.";
+  // A file that is no picture: this lead, a line break, the path and
+  // " 을 불러올 수 없습니다."; empty: the import failure alone.
+  std::string unreadablePicture;
   std::string saveFailedCaption = "파일 저장";
   std::string saveFailedText = "파일을 출력할 수 없습니다.";
   std::string invalidTitleEnd = " 파일은, 무효한 파일명입니다.";  // after the refused title
+  std::string retitleQuestionLead = "저장할 파일의 이름을 ";  // before the new title
   std::string retitleQuestionEnd = " 파일로 변경하고, 저장할 때는 새로운 파일을 작성합니다. 괜찮겠습니까 ？";
   std::string closeQuestionLead = " 파일의 내용이 변경되었습니다. ";  // after the title
   std::string closeQuestionEnd = "변경된 것을 저장합니까？";
@@ -232,6 +250,13 @@ class WizardFrame : public WizardWindow, public FieldHost {
   // Fills the sub-page tab's fields from sub-record CurrentSubPage + 1.
   virtual void ShowSubPage() {}
   virtual void SourceAccepted() {}
+  // Takes the imported file (and its picture, for a picture kind): the
+  // object's SourcePath, the source box and lblSourceTempPath, the picture
+  // shown, then SourceAccepted.
+  virtual void TakeSource(const std::string& path, const TrueColorImage& picture);
+  // The picture box's double click and drop: the source's import.
+  virtual void imgSource_DblClick() { cmdSourcePath_Click(); }
+  virtual void imgSource_DragDrop(const std::vector<std::string>& files) { txtSourcePath_DragDrop(files); }
   virtual void StopPreview() {}
 
   void Form_QueryUnload(QCloseEvent* event) override;
@@ -272,6 +297,25 @@ class WizardFrame : public WizardWindow, public FieldHost {
 
   // The import: the dialog's choice, or the dropped file.
   void SetSource(bool dropped, const std::string& path);
+  // The file an import takes: the dropped path, trimmed, or the open
+  // dialog's choice (offering *lastName when given, which then keeps the
+  // choice). Nothing when the dialog was cancelled, the file is missing or
+  // it is over `limit` bytes; the last two are reported, a too large file
+  // with the import failure.
+  std::optional<std::string> ChooseSourceFile(bool dropped, const std::string& given, const std::string& filter,
+                                              std::int32_t limit, std::string* lastName);
+  // "소스를 설정할 수 없습니다." (the wizard's wording).
+  void ImportFailed();
+  // A file the import could not read as a picture.
+  void PictureUnreadable(const std::string& path);
+  // A picture file of any format the system reads; an empty picture when it cannot.
+  static TrueColorImage ReadPicture(const std::string& path);
+  // Copies the source data `from` to the companion `to`, unless they are
+  // one file; a failure is said and gives false.
+  bool CopyCompanion(const std::string& from, const std::string& to);
+  // The companion of a loaded file cannot be read: said, and the source
+  // has to be imported again.
+  static void CompanionUnreadable(const std::string& companion);
 
   // Makes a field of this window (its controls on the page given first) and keeps it.
   template <typename F, typename... A>
@@ -289,7 +333,6 @@ class WizardFrame : public WizardWindow, public FieldHost {
   void PlaceToolbar();
   // The companion of a loaded file shown as its source; false when unreadable.
   void ShowCompanion(const std::string& companion);
-  void ImportFailed();
   bool AskOverwrite(const std::string& title, const std::string& oldTitle);
   void SetupFailed(int number, const std::string& description);
 

@@ -26,7 +26,13 @@ QPixmap ReadSceneSymbol(const std::string& folder, const std::string& title) {
   if (length <= 0 || length > kMostSymbolBytes) return {};
   Surface8 picture;
   try {
-    if (DecodeBmp8(ReadFileBytes(*path), picture) != BmpProblem::None) return {};
+    std::vector<std::uint8_t> bytes = ReadFileBytes(*path);
+    if (DecodeBmp8(bytes, picture) != BmpProblem::None) {
+      // The symbol wizard takes any bitmap of the size, true-colour ones too.
+      QImage other;
+      if (!other.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "BMP")) return {};
+      return QPixmap::fromImage(other);
+    }
   } catch (...) {
     // Unreadable: shown as no picture, as a missing file is.
     return {};

@@ -1,6 +1,6 @@
 #pragma once
-// The picture of a scene symbol: a 64 x 48 eight-bit bitmap in a file of
-// the work folder with the extension "ssb".
+// The picture of a scene symbol: a 64 x 48 bitmap in a file of the work
+// folder with the extension "ssb".
 #include <QPixmap>
 #include <string>
 
@@ -11,7 +11,7 @@ inline constexpr int kSceneSymbolHeight = 48;
 
 // The symbol file `title` (the extension added) of the folder as a picture.
 // An empty title, a title that is not a plain file name, a missing file and
-// a file that is not an 8-bit bitmap all give an empty picture, quietly.
+// a file that is not a bitmap all give an empty picture, quietly.
 QPixmap ReadSceneSymbol(const std::string& folder, const std::string& title);
 
 }  // namespace gv

@@ -3,6 +3,7 @@
 // dragging them, and the page's place among the main window's pages.
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <filesystem>
 #include <fstream>
 
@@ -172,10 +173,17 @@ TEST_F(StoryGrid, ACellShowsItsCaptionItsSymbolAndItsPlaceInTheToolTip) {
   Story().SetSceneSymbol(1, 1, "../" + std::filesystem::path(unsafe.path()).filename().string() + "/outside");
   std::ofstream(Folder() + "/broken.ssb") << "BM not a bitmap";
   Story().SetSceneSymbol(2, 1, "broken");
+  // A true-colour symbol, as the symbol wizard may save it, shows too.
+  QImage deep(64, 48, QImage::Format_RGB888);
+  deep.fill(Qt::red);
+  ASSERT_TRUE(deep.save(QString::fromStdString(Folder() + "/deep.ssb"), "BMP"));
+  Story().SetSceneSymbol(3, 1, "deep");
   C<QScrollBar>("hscStoryMap")->setValue(0);
   EXPECT_TRUE(HasPicture(100));
   EXPECT_FALSE(HasPicture(101));
   EXPECT_FALSE(HasPicture(102));
+  ASSERT_TRUE(HasPicture(103));
+  EXPECT_EQ(C<QLabel>("imgScene_103")->pixmap().toImage().pixelColor(10, 10), QColor(Qt::red));
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 

@@ -1,0 +1,105 @@
+#include "designer/wizards/items/clsResSceneSymbol.h"
+
+#include <filesystem>
+
+#include "common/FileIO.h"
+#include "common/Functions.h"
+#include "common/RunError.h"
+#include "platform/Ansi.h"
+#include "platform/AppInfo.h"
+#include "platform/DialogService.h"
+#include "platform/FileLookup.h"
+
+namespace gv {
+namespace {
+
+constexpr unsigned kNameMask = 0x5A;
+
+bool Say(const std::string& text) {
+  MsgBox(text, mb::OkOnly, AppTitle());
+  return false;
+}
+
+std::string Trim(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Replaces the file with the bytes; a failure shows its error number.
+bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  try {
+    WriteFileAtomic(path, bytes);
+    return true;
+  } catch (const RunError& e) {
+    return Say(std::to_string(e.Number()));
+  } catch (const std::exception&) {
+    return Say(std::to_string(err::PathFileAccess));
+  }
+}
+
+}  // namespace
+
+clsResSceneSymbol::~clsResSceneSymbol() { DeleteTempCopy(); }
+
+void clsResSceneSymbol::SetHeadWord(const std::string& value) {
+  headWord_ = value.substr(0, 4);
+  headWord_.resize(4, ' ');
+}
+
+std::string clsResSceneSymbol::SourcePath() const { return TrimFixedString(sourcePath_); }
+
+void clsResSceneSymbol::SetSourcePath(const std::string& value) { sourcePath_ = Trim(value); }
+
+std::string clsResSceneSymbol::TempFilePath() const { return TrimFixedString(tempPath_); }
+
+bool clsResSceneSymbol::ReadSource(const std::string& key) {
+  const std::string source = SourcePath();
+  if (source.empty()) return Say("읽어올 소스파일이 설정되어 있지 않습니다.");
+  if (!FileExists(source)) return Say(source + " 는, 이미 존재하지 않습니다.");
+  const std::string tooLarge = source + " 는 사이즈가 너무 큽니다.\r\n" + source + " 는 불러올 수 없습니다.";
+  if (FileLength(source) > MaxResourceSize()) return Say(tooLarge);
+  std::vector<std::uint8_t> bytes = ReadFileBytes(ResolveNoCase(source));
+  // The file may have grown since it was measured.
+  if (bytes.size() > static_cast<std::size_t>(MaxResourceSize())) return Say(tooLarge);
+  // The held bytes and the working copy change together or not at all.
+  if (!WriteTempCopy(TempNameDigits(key), bytes)) return false;
+  data_ = std::move(bytes);
+  return true;
+}
+
+bool clsResSceneSymbol::InputFile(const std::string& key, const std::string& path) {
+  const std::string trimmed = Trim(path);
+  if (!FileExists(trimmed)) return Say(trimmed + " 는 이미 존재하지 않습니다.");
+  SetSourcePath(trimmed);
+  return ReadSource(key);
+}
+
+bool clsResSceneSymbol::OutputFile(const std::string& path) const { return WriteBytes(path, data_); }
+
+std::string clsResSceneSymbol::TempNameDigits(const std::string& key) {
+  std::string ansi = ToAnsi(key);
+  std::string digits;
+  for (auto c = ansi.rbegin(); c != ansi.rend(); ++c) {
+    std::string part = std::to_string(static_cast<unsigned char>(*c) ^ kNameMask);
+    digits += std::string(3 - part.size(), '0') + part;
+  }
+  return digits;
+}
+
+bool clsResSceneSymbol::WriteTempCopy(const std::string& digits, const std::vector<std::uint8_t>& bytes) {
+  const std::string path = GetTempFolder() + "gv" + digits + ".tmp";
+  if (!WriteBytes(path, bytes)) return false;
+  if (path != TempFilePath()) DeleteTempCopy();
+  tempPath_ = path;
+  return true;
+}
+
+void clsResSceneSymbol::DeleteTempCopy() const {
+  const std::string path = TempFilePath();
+  if (path.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+}
+
+}  // namespace gv

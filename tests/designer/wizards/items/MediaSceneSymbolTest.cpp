@@ -1,0 +1,149 @@
+// The scene symbol resource: the bitmap's bytes held and written as they
+// are, the working copy in the temporary folder, the refusals.
+#include <filesystem>
+
+#include "common/FileIO.h"
+#include "designer/wizards/items/clsResSceneSymbol.h"
+#include "designer/wizards/items/MediaFixture.h"
+
+using namespace gv;
+using namespace gvtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SceneSymbolResource : public MediaTest {
+ protected:
+  std::string TempFolder() const { return Dir() + "/tmp"; }
+  // The working copies in the temporary folder.
+  std::vector<std::string> Copies() const {
+    std::vector<std::string> out;
+    for (const std::string& f : Files(TempFolder()))
+      if (f.rfind("gv", 0) == 0 && f.size() > 6 && f.substr(f.size() - 4) == ".tmp") out.push_back(f);
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(SceneSymbolResource, ABitmapIsHeldWholeAndWrittenByteForByte) {
+  const std::string bmp = DeepBitmap(64, 48);
+  ASSERT_EQ(bmp.size(), 9270u);
+  const std::string source = WriteOutside("castle.bmp", bmp);
+  const std::string target = File("castle.ssb");
+  {
+    clsResSceneSymbol s;
+    EXPECT_EQ(s.TempFilePath(), "");
+    ASSERT_TRUE(s.InputFile("ssb100", source + "  "));
+    EXPECT_EQ(s.SourcePath(), source) << "stored trimmed";
+    EXPECT_EQ(s.Bytes().size(), 9270u);
+    ASSERT_EQ(Copies().size(), 1u);
+    EXPECT_EQ(TrimFixedString(s.TempFilePath()), TempFolder() + "/" + Copies()[0]);
+    EXPECT_EQ(TempDir::Read(s.TempFilePath()), bmp);
+    // Head word and flag live in memory only.
+    s.SetHeadWord("GORV");
+    s.SetFixed(true);
+    EXPECT_TRUE(s.Fixed());
+    s.SetFixed(false);
+    ASSERT_TRUE(s.OutputFile(target));
+    EXPECT_EQ(TempDir::Read(target), bmp);
+    EXPECT_FALSE(fs::exists(target + ".r1"));
+
+    // A read-only symbol file is replaced.
+    fs::permissions(target, fs::perms::owner_read, fs::perm_options::replace);
+    const std::string smaller = WriteOutside("small.bmp", DeepBitmap(8, 8));
+    ASSERT_TRUE(s.InputFile("ssb101", smaller));
+    ASSERT_TRUE(s.OutputFile(target));
+    EXPECT_EQ(TempDir::Read(target), TempDir::Read(smaller)) << "the shorter file replaces the longer";
+    EXPECT_EQ(Copies().size(), 1u) << "the first working copy went with the second read";
+  }
+  EXPECT_TRUE(Copies().empty()) << "the working copy goes with the object";
+  EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(SceneSymbolResource, DifferentKeysNameDifferentCopiesAndAnEmptyFileHoldsNothing) {
+  const std::string bmp = WriteOutside("a.bmp", DeepBitmap(4, 4));
+  clsResSceneSymbol s;
+  std::vector<std::string> names;
+  // Keys that plain joined numbers could confuse ("1" "23" and "12" "3").
+  for (const char* key : {"ssb1", "ssb12", "ssb123", "ssb1\x17", "ssb\x0c" "3"}) {
+    ASSERT_TRUE(s.InputFile(key, bmp)) << key;
+    ASSERT_EQ(Copies().size(), 1u) << key;
+    names.push_back(Copies()[0]);
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
+
+  const std::string empty = WriteOutside("empty.bmp", "");
+  ASSERT_TRUE(s.InputFile("ssb9", empty));
+  EXPECT_TRUE(s.Bytes().empty());
+  ASSERT_TRUE(s.OutputFile(File("empty.ssb")));
+  EXPECT_EQ(FileLength(File("empty.ssb")), 0);
+}
+
+TEST_F(SceneSymbolResource, RefusedReadsAreSaidAndChangeNothing) {
+  const std::string good = WriteOutside("good.bmp", DeepBitmap(64, 48));
+  const std::string large = WriteOutside("large.bmp", std::string(10001, 'b'));
+  const std::string limit = WriteOutside("limit.bmp", std::string(10000, 'c'));
+  const std::string gone = Outside("gone.bmp");
+  clsResSceneSymbol s;
+  ASSERT_TRUE(s.ReadSource("ssb1") == false);
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"읽어올 소스파일이 설정되어 있지 않습니다."});
+  ASSERT_TRUE(s.InputFile("ssb2", good));
+  const std::string copy = s.TempFilePath();
+
+  struct Case {
+    std::function<bool()> read;
+    std::string message;
+    std::string sourceAfter;
+  };
+  const Case cases[] = {
+      {[&] { return s.InputFile("ssb3", large); },
+       large + " 는 사이즈가 너무 큽니다.\r\n" + large + " 는 불러올 수 없습니다.", large},
+      {[&] { return s.InputFile("ssb4", gone); }, gone + " 는 이미 존재하지 않습니다.", large},
+      {[&] {
+         s.SetSourcePath(gone);
+         return s.ReadSource("ssb5");
+       },
+       gone + " 는, 이미 존재하지 않습니다.", gone},
+  };
+  for (const Case& c : cases) {
+    dialogs.Clear();
+    EXPECT_FALSE(c.read()) << c.message;
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(s.SourcePath(), c.sourceAfter);
+    EXPECT_EQ(s.Bytes().size(), 9270u) << "the held bytes stay";
+    EXPECT_EQ(s.TempFilePath(), copy) << "and so does their working copy";
+    EXPECT_TRUE(fs::exists(copy));
+  }
+  // The largest file the test admits is held whole.
+  dialogs.Clear();
+  ASSERT_TRUE(s.InputFile("ssb6", limit));
+  EXPECT_EQ(s.Bytes().size(), 10000u);
+}
+
+TEST_F(SceneSymbolResource, AWorkingCopyThatCannotBeWrittenKeepsThePreviousOne) {
+  const std::string first = WriteOutside("first.bmp", DeepBitmap(64, 48));
+  const std::string second = WriteOutside("second.bmp", DeepBitmap(8, 8));
+  clsResSceneSymbol s;
+  ASSERT_TRUE(s.InputFile("ssb1", first));
+  const std::string copy = s.TempFilePath();
+  // A folder stands where the copy of key ssb2 would go.
+  std::string blocked;
+  {
+    clsResSceneSymbol other;
+    ASSERT_TRUE(other.InputFile("ssb2", second));
+    blocked = other.TempFilePath();
+  }
+  fs::create_directory(blocked);
+  EXPECT_FALSE(s.InputFile("ssb2", second));
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages()[0], "75") << "the error's number";
+  EXPECT_EQ(s.Bytes().size(), 9270u);
+  EXPECT_EQ(s.TempFilePath(), copy);
+  EXPECT_EQ(TempDir::Read(copy), TempDir::Read(first));
+  // A symbol file that cannot be written is said the same way.
+  dialogs.Clear();
+  EXPECT_FALSE(s.OutputFile(Dir() + "/no/such/folder/x.ssb"));
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"76"});
+}

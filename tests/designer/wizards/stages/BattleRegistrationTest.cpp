@@ -1,0 +1,57 @@
+// The battle stage wizard opened from the designer's resource list, and one
+// cell painted through the window system's own mouse events.
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "designer/wizards/stages/BattleFixture.h"
+#include "designer/wizards/stages/BattleStageWizard.h"
+
+using namespace gv;
+using namespace gvtest;
+
+namespace {
+
+class BattleRegistration : public BattleStageTest {
+ protected:
+  BattleRegistration() { RegisterBattleStageWizard(); }
+};
+
+}  // namespace
+
+TEST_F(BattleRegistration, TheResourceListOpensTheStageAndWaitsUntilItCloses) {
+  frmShell shell;
+  shell.show();
+  ASSERT_NE(FindWizard(ResourceKind::BattleStage), nullptr);
+  shell.optResType_Click(static_cast<int>(ResourceKind::BattleStage));
+  shell.ListReplace();
+  auto* list = Control<QListWidget>(&shell, "flsResource");
+  auto found = list->findItems("meadow.stb", Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+
+  std::string caption;
+  std::int16_t side = -1;
+  QTimer::singleShot(0, &shell, [&] {
+    auto* w = dynamic_cast<frmWizBattleStage*>(shell.WizardInSlot(1));
+    if (!w) return;
+    caption = w->windowTitle().toStdString();
+    w->cmdPlay_Click();
+    Tab(w, 1);
+    w->picSource_MouseDown(3, 64 * 4 + 1, 1);
+    // A press through the window system on the centre cell.
+    QWidget* view = w->picScreen;
+    QTest::mousePress(view, Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(224, 164));
+    side = w->Stage().FieldGraphicSideIndex(0, 0);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(224, 164));
+    dialogs.AnswerMsgBox(mb::No);
+    w->close();
+  });
+  shell.OpenWizard(false);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(caption, "meadow.stb - 전투 스테이지");
+  EXPECT_EQ(side, 4);
+  EXPECT_EQ(CountOpenWizards(), 0);
+  ASSERT_EQ(Boxes().size(), 1u) << "the close question";
+  EXPECT_EQ(Boxes()[0].first, "meadow.stb");
+}

@@ -1,0 +1,298 @@
+// The map editor's cell tools on the sample stage: painting terrain and
+// objects, placing, moving and removing units and bases, the one-step undo,
+// the palettes, and the mouse and keys on the field view.
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <vector>
+
+#include "common/ui/PictureBox.h"
+#include "designer/wizards/stages/BattleFixture.h"
+#include "designer/wizards/stages/BattleTilePalette.h"
+
+using namespace gv;
+using namespace gvtest;
+
+namespace {
+
+class MapEditing : public BattleStageTest {
+ protected:
+  void SetUp() override { w = OpenField(); }
+  clsResBattleField& Stage() { return w->Stage(); }
+  // Every layer the tools write, over the whole grid.
+  std::vector<int> Layers() {
+    std::vector<int> out;
+    for (std::int16_t y = 0; y < clsResBattleField::MaxCells; ++y)
+      for (std::int16_t x = 0; x < clsResBattleField::MaxCells; ++x)
+        out.insert(out.end(), {Stage().FieldGraphicSideIndex(x, y), Stage().FieldGraphicObjectIndex(x, y),
+                               Stage().FieldUnitIndex(x, y), Stage().FieldUnitDirection(x, y)});
+    return out;
+  }
+  // The cell holding the unit number, or (-1, -1).
+  std::pair<int, int> Where(int unit) {
+    for (std::int16_t y = 0; y < clsResBattleField::MaxCells; ++y)
+      for (std::int16_t x = 0; x < clsResBattleField::MaxCells; ++x)
+        if (Stage().FieldUnitIndex(x, y) == unit) return {x, y};
+    return {-1, -1};
+  }
+  int Count(int unit) {
+    int n = 0;
+    for (std::int16_t y = 0; y < clsResBattleField::MaxCells; ++y)
+      for (std::int16_t x = 0; x < clsResBattleField::MaxCells; ++x) n += Stage().FieldUnitIndex(x, y) == unit;
+    return n;
+  }
+  // A palette click on tile n of the side-tile sheet.
+  void PickSide(int n) { w->picSource_MouseDown(3, (n % 5) * 64 + 10.0f, (n / 5) * 128 + 10.0f); }
+  void Undo() { Click(w, "cmdDraw_0"); }
+  void Move(int x, int y, int button) {
+    auto& f = w->BattleField();
+    QPointF p = PointOf(x, y, f.CenterPosX, f.CenterPosY);
+    w->picScreen_MouseMove(button, 0, static_cast<float>(p.x()), static_cast<float>(p.y()));
+  }
+
+  frmWizBattleStage* w = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MapEditing, TerrainAndObjectToolsPaintTheSelectedTileAndUndoTheLastCell) {
+  Tab(w, 1);
+  PickSide(7);
+  EXPECT_EQ(w->BattleField().SelectedCellSide, 7);
+  EXPECT_EQ(w->sidePalette->lblSelectedCellNum->text(), "7");
+  EXPECT_EQ(w->sidePalette->shpSelected->pos(), QPoint(128, 128));
+  EXPECT_FALSE(w->IsChanged()) << "selecting a tile is no edit";
+
+  const std::int16_t before = Stage().FieldGraphicSideIndex(3, 4);
+  ASSERT_NE(before, 7);
+  LeftClickCell(w, 3, 4);
+  EXPECT_EQ(Stage().FieldGraphicSideIndex(3, 4), 7);
+  EXPECT_TRUE(Enabled(w, "cmdDraw_0"));
+  EXPECT_TRUE(w->IsChanged());
+  EXPECT_EQ(w->UndoKind, 1);
+  EXPECT_EQ(w->UndoValue, before);
+
+  // A drag paints each cell it passes; the first move after a press only
+  // clears the press's mark.
+  const std::int16_t dragged = Stage().FieldGraphicSideIndex(5, 4);
+  ASSERT_NE(dragged, 7);
+  Move(5, 4, 1);
+  EXPECT_EQ(Stage().FieldGraphicSideIndex(5, 4), dragged);
+  Move(5, 4, 1);
+  EXPECT_EQ(Stage().FieldGraphicSideIndex(5, 4), 7);
+
+  // A cell that already holds the tile records nothing.
+  LeftClickCell(w, 3, 4);
+  EXPECT_EQ(w->UndoCellX, 5);
+  Undo();
+  EXPECT_EQ(Stage().FieldGraphicSideIndex(5, 4), dragged) << "the last cell comes back";
+  EXPECT_EQ(Stage().FieldGraphicSideIndex(3, 4), 7) << "an earlier cell of the drag does not";
+  EXPECT_FALSE(Enabled(w, "cmdDraw_0"));
+
+  // The object tab paints the same palette's numbers into the object layer.
+  Tab(w, 2);
+  EXPECT_EQ(w->BattleField().SelectedPenType, 2);
+  EXPECT_TRUE(Control<QWidget>(w, "pfrProperty_1")->isVisible());
+  EXPECT_FALSE(Control<QWidget>(w, "pfrProperty_2")->isVisible());
+  const std::int16_t object = Stage().FieldGraphicObjectIndex(6, 6);
+  const std::int16_t side = Stage().FieldGraphicSideIndex(6, 6);
+  LeftClickCell(w, 6, 6);
+  EXPECT_EQ(Stage().FieldGraphicObjectIndex(6, 6), 7);
+  EXPECT_EQ(Stage().FieldGraphicSideIndex(6, 6), side);
+  Undo();
+  EXPECT_EQ(Stage().FieldGraphicObjectIndex(6, 6), object);
+}
+
+TEST_F(MapEditing, TheUnitToolPlacesMovesAndRemovesAndUndoPutsThemBack) {
+  Tab(w, 3);
+  const std::vector<int> untouched = Layers();
+  LeftClickCell(w, 5, 5);
+  EXPECT_EQ(Layers(), untouched) << "no unit chosen yet";
+  EXPECT_FALSE(w->IsChanged());
+
+  ASSERT_EQ(Where(1), std::make_pair(2, 10));
+  ASSERT_EQ(Stage().FieldUnitIndex(5, 5), 0);
+  Click(w, "optUnit_1");
+  LeftClickCell(w, 5, 5);
+  EXPECT_EQ(Where(1), std::make_pair(5, 5)) << "a unit on the field moves";
+  EXPECT_EQ(Count(1), 1);
+  EXPECT_EQ(Info(w, 1), "X:5,Y:5");
+  EXPECT_TRUE(w->IsChanged());
+  Undo();
+  EXPECT_EQ(Where(1), std::make_pair(2, 10));
+  EXPECT_EQ(Stage().FieldUnitIndex(5, 5), 0);
+  EXPECT_EQ(Info(w, 1), "X:2,Y:10");
+
+  // Clicking the unit's own cell removes it; clicking again puts it back.
+  LeftClickCell(w, 2, 10);
+  EXPECT_EQ(Where(1), std::make_pair(-1, -1));
+  EXPECT_EQ(Info(w, 1), "배치되지 않았습니다.");
+  Undo();
+  EXPECT_EQ(Where(1), std::make_pair(2, 10));
+  LeftClickCell(w, 2, 10);
+  LeftClickCell(w, 2, 10);
+  EXPECT_EQ(Where(1), std::make_pair(2, 10));
+
+  // Another unit's cell is left alone.
+  const std::pair<int, int> two = Where(2);
+  const std::vector<int> before = Layers();
+  LeftClickCell(w, two.first, two.second);
+  EXPECT_EQ(Layers(), before);
+
+  // A unit from off the field goes off again on undo; slots 7, 8, 15 and 16
+  // are stored though the field shows no mark for them.
+  for (int unit : {7, 16}) {
+    ASSERT_EQ(Where(unit), std::make_pair(-1, -1)) << unit;
+    Click(w, QString("optUnit_%1").arg(unit));
+    LeftClickCell(w, 6, 6);
+    EXPECT_EQ(Stage().FieldUnitIndex(6, 6), unit);
+    EXPECT_EQ(Info(w, unit), "X:6,Y:6");
+    Undo();
+    EXPECT_EQ(Where(unit), std::make_pair(-1, -1)) << unit;
+    EXPECT_EQ(Info(w, unit), "배치되지 않았습니다.");
+  }
+
+  // The bases are placed like units and stand in one cell each.
+  for (int base : {100, 101}) {
+    Click(w, QString("optUnit_%1").arg(base));
+    LeftClickCell(w, 7, 7 + base - 100);
+    EXPECT_EQ(Where(base), std::make_pair(7, 7 + base - 100));
+    EXPECT_EQ(Count(base), 1) << base;
+  }
+  EXPECT_EQ(Info(w, 100), "X:7,Y:7");
+  EXPECT_EQ(Info(w, 101), "X:7,Y:8");
+}
+
+TEST_F(MapEditing, ClicksOutsideTheFieldOrWithAnotherToolChangeNothing) {
+  PickSide(9);
+  Click(w, "optUnit_1");
+  struct Case {
+    int tab;
+    int x, y;
+  };
+  const Case cases[] = {{0, 4, 4}, {4, 4, 4}, {1, -1, 4}, {1, 4, 12}, {2, 12, 0}, {3, 3, -2}};
+  const std::vector<int> before = Layers();
+  for (const Case& c : cases) {
+    Tab(w, c.tab);
+    LeftClickCell(w, c.x, c.y);
+    EXPECT_EQ(Layers(), before) << c.tab << " " << c.x << "," << c.y;
+  }
+  EXPECT_FALSE(w->IsChanged());
+  EXPECT_FALSE(Enabled(w, "cmdDraw_0"));
+}
+
+TEST_F(MapEditing, ArrowKeysMoveTheViewAndEnterActsOnTheCentreCell) {
+  auto& f = w->BattleField();
+  w->Form_KeyDown(37, 0);
+  w->Form_KeyDown(38, 0);
+  EXPECT_EQ(Centre(w), std::make_pair(0, 0)) << "the edge keeps the centre";
+  // Keys reach the window whichever control has the focus.
+  w->picScreen->setFocus();
+  QTest::keyClick(w->picScreen, Qt::Key_Right);
+  QTest::keyClick(w->picScreen, Qt::Key_Down);
+  QTest::keyClick(w->picScreen, Qt::Key_Down);
+  EXPECT_EQ(Centre(w), std::make_pair(1, 2));
+  EXPECT_EQ(w->lblCenter->text(), "1,2");
+  for (int i = 0; i < 20; ++i) w->Form_KeyDown(39, 0);
+  EXPECT_EQ(f.CenterPosX, 11);
+
+  const std::vector<int> before = Layers();
+  for (int tab : {0, 4}) {
+    Tab(w, tab);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(Layers(), before) << tab;
+  }
+  Tab(w, 3);
+  Click(w, "optUnit_9");
+  w->Form_KeyDown(13, 0);
+  EXPECT_EQ(Where(9), std::make_pair(11, 2));
+  EXPECT_EQ(w->txtUnitNumber->text(), QString::fromUtf8("적군:No.1"));
+  w->Form_KeyDown(13, 0);
+  EXPECT_EQ(Where(9), std::make_pair(-1, -1)) << "a second Enter takes it off again";
+
+  // Before the field is prepared the keys do nothing.
+  auto* fresh = NewStage("keys");
+  fresh->Form_KeyDown(39, 0);
+  EXPECT_EQ(fresh->BattleField().CenterPosX, 0);
+}
+
+TEST_F(MapEditing, TheRightButtonWalksTheViewAndWithShiftOpensTheFieldMenu) {
+  QPointF p = PointOf(5, 6, 0, 0);
+  w->picScreen_MouseDown(2, 0, static_cast<float>(p.x()), static_cast<float>(p.y()));
+  EXPECT_EQ(Centre(w), std::make_pair(5, 6));
+  EXPECT_EQ(w->lblCenter->text(), "5,6");
+  EXPECT_GT(clock.clock().IdleTotal(), 0u) << "the view walks with pauses";
+
+  // A point beyond the field walks to the nearest cell inside it.
+  p = PointOf(30, 3, 5, 6);
+  w->picScreen_MouseDown(2, 0, static_cast<float>(p.x()), static_cast<float>(p.y()));
+  EXPECT_EQ(Centre(w), std::make_pair(11, 3));
+
+  for (int shift : {1, 2, 4}) {
+    w->picScreen_MouseDown(2, shift, 10, 10);
+    EXPECT_TRUE(w->mnuPopField->isVisible()) << shift;
+    w->mnuPopField->hide();
+    EXPECT_EQ(Centre(w), std::make_pair(11, 3));
+  }
+  EXPECT_FALSE(w->IsChanged());
+}
+
+TEST_F(MapEditing, MouseMovesShowTheCellUnderThePointerOnEverySecondEvent) {
+  w->picScreen_MouseDown(0, 0, 0, 0);
+  EXPECT_TRUE(w->SkipNextMouseMove);
+  QPointF p = PointOf(3, 1, 0, 0);
+  w->picScreen_MouseMove(0, 0, static_cast<float>(p.x()), static_cast<float>(p.y()));
+  EXPECT_FALSE(w->SkipNextMouseMove);
+  EXPECT_EQ(w->lblCursor->text(), "");
+  w->picScreen_MouseMove(0, 0, static_cast<float>(p.x()), static_cast<float>(p.y()));
+  EXPECT_TRUE(w->SkipNextMouseMove) << "a move without a button is handled as a press";
+  EXPECT_EQ(w->BattleField().CursorPosX, 3);
+  EXPECT_EQ(w->BattleField().CursorPosY, 1);
+  EXPECT_EQ(w->lblCursor->text(), "3,1");
+  EXPECT_EQ(w->lblCursorShadow->text(), "3,1");
+  EXPECT_EQ(w->picScreen->toolTip(), "3,1");
+  // (288, 228): band row 14, column 5.
+  EXPECT_EQ(w->shpCursor->geometry(), QRect(5 * 64 - 48, 14 * 16 - 8, 64, 16));
+
+  // Points outside the field are shown as they are.
+  w->SkipNextMouseMove = false;
+  w->picScreen_MouseMove(0, 0, 0, 0);
+  EXPECT_EQ(w->lblCursor->text(), "-9,-1");
+
+  // The unit tool does not act on a drag.
+  Tab(w, 3);
+  Click(w, "optUnit_2");
+  const auto before = Where(2);
+  p = PointOf(6, 6, 0, 0);
+  w->SkipNextMouseMove = false;
+  w->picScreen_MouseMove(1, 0, static_cast<float>(p.x()), static_cast<float>(p.y()));
+  EXPECT_EQ(Where(2), before);
+}
+
+TEST_F(MapEditing, PalettesMarkTheTileUnderThePointerAndScrollByTileRows) {
+  w->picSource_MouseDown(2, 64 * 3 + 5, 32 * 2 + 5);
+  EXPECT_EQ(w->BattleField().SelectedCellTop, 13);
+  EXPECT_EQ(w->topPalette->lblSelectedCellNum->text(), "13");
+  EXPECT_EQ(w->topPalette->shpSelected->pos(), QPoint(192, 64));
+  EXPECT_EQ(w->BattleField().SelectedCellSide, 0) << "the top palette leaves the side tile";
+  w->picSource_MouseMove(2, 10, 100);
+  EXPECT_EQ(w->topPalette->shpActive->pos(), QPoint(2, 96 + 2));
+
+  // Coordinates are rounded before they are divided: 63.5 rounds to 64.
+  w->picSource_MouseMove(3, 63.5f, 127.4f);
+  EXPECT_EQ(w->sidePalette->shpActive->pos(), QPoint(64 + 2, 2));
+  w->picSource_MouseMove(3, 63.4f, 127.5f);
+  EXPECT_EQ(w->sidePalette->shpActive->pos(), QPoint(2, 128 + 2));
+  EXPECT_EQ(w->BattleField().SelectedCellSide, 0) << "a move only marks";
+
+  EXPECT_EQ(w->sidePalette->vsc->maximum(), 6);
+  EXPECT_EQ(w->topPalette->vsc->maximum(), 0);
+  w->sidePalette->vsc->setValue(2);
+  EXPECT_EQ(w->sidePalette->picSource->y(), -256);
+  // A press through the window system lands on the sheet's own pixels.
+  Tab(w, 1);
+  QTest::mouseClick(w->sidePalette->picSource, Qt::LeftButton, {}, QPoint(70, 300));
+  EXPECT_EQ(w->BattleField().SelectedCellSide, 11);
+  EXPECT_FALSE(w->IsChanged());
+}
