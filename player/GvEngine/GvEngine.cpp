@@ -4,10 +4,8 @@
 #include "model/RecordFiles.h"
 #include "platform/qt/QtMediaPlayer.h"
 #include "platform/qt/QtPlatform.h"
-#include "player/battle/BattleScreen.h"
+#include "player/GvEngine/PlayerScreens.h"
 #include "player/shell/appGorvEngine.h"
-#include "player/shell/frmEngineMain.h"
-#include "player/town/TownScreen.h"
 
 int main(int argc, char** argv) {
   // The FFmpeg backend plays the movies; the GStreamer one lacks plugins here.
@@ -16,8 +14,7 @@ int main(int argc, char** argv) {
   gv::InstallQtPlatform();
   gv::InstallQtMediaPlayers();
   gv::SetReaderLanguage(gv::ReaderLanguage::Korean);
-  auto window = gv::Main();
-  gv::InstallBattleScreen(*window);
-  gv::InstallTownScreen(*window);
+  auto window = gv::EngineMain();
+  gv::InstallStageScreens(*window);
   return app.exec();
 }

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "player/shell/TextStyle.h"
+
 namespace gv {
 
 class PictureBox;
 
 constexpr std::int32_t kTextPitch = 13;
-
-enum class TextStyle { Outline, Shadow };
 
 struct TextColors {
   std::uint32_t fore = 0, back = 0;

@@ -62,7 +62,7 @@ void InitProgramValues() {
   g_shutdown = false;
 }
 
-std::unique_ptr<frmEngineMain> Main() {
+std::unique_ptr<frmEngineMain> EngineMain() {
   std::error_code ec;
   std::filesystem::current_path(AppPath(), ec);
   InitProgramValues();

@@ -42,8 +42,9 @@ extern bool PlayStarted;
 // intervals; the play values return to their state at start.
 void InitProgramValues();
 // The start procedure: the program folder becomes the current folder, the
-// values are set and the main window is loaded and shown.
-std::unique_ptr<frmEngineMain> Main();
+// values are set and the main window is loaded and shown. Named apart from
+// the designer's start so that both programs' parts link into one program.
+std::unique_ptr<frmEngineMain> EngineMain();
 
 // The main window the sounds and the music switch reach; set by the window.
 frmEngineMain* MainWindow();

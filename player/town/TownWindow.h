@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/ui/PictureBox.h"
+#include "player/shell/TextStyle.h"
 #include "player/town/TownCommandBox.h"
 
 namespace gv {
@@ -33,8 +34,6 @@ struct ColorPair {
   std::uint32_t fore = 0;
   std::uint32_t back = 0;
 };
-
-enum class TextStyle { Shadow, Outline };
 
 // Characters drawn one by one: character k (from 1) at x0 + pitch * (k - 1),
 // rounded, at most `limit` of them, each in its full-width form unless told

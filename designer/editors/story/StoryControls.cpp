@@ -24,13 +24,13 @@ constexpr int kButtonWidth = 22;
 constexpr int kRowHeight = 20;
 constexpr int kGap = 2;
 
-std::string NameOf(const std::string& prefix, const FieldName& field) {
+std::string NameOf(const std::string& prefix, const StoryFieldName& field) {
   std::string name = prefix + field.name;
   return field.index >= 0 ? Indexed(name, field.index) : name;
 }
 
 // The box from `at`, `boxWidth` wide, and its buttons after it.
-FieldControls MakeBoxAndButtons(QWidget* parent, const FieldName& field, QPoint at, int boxWidth) {
+FieldControls MakeBoxAndButtons(QWidget* parent, const StoryFieldName& field, QPoint at, int boxWidth) {
   FieldControls c;
   c.box = MakeField(parent, NameOf("txt", field), {at.x(), at.y(), boxWidth, kRowHeight});
   int x = at.x() + boxWidth + kGap;
@@ -88,14 +88,14 @@ QGroupBox* MakeFrame(QWidget* parent, const std::string& name, const std::string
   return Placed(new QGroupBox(Q(caption), parent), name, place);
 }
 
-FieldControls MakeFieldLine(QWidget* parent, const FieldName& field, const std::string& caption, QPoint at,
+FieldControls MakeFieldLine(QWidget* parent, const StoryFieldName& field, const std::string& caption, QPoint at,
                             int labelWidth, int boxWidth) {
   FieldControls c = MakeBoxAndButtons(parent, field, {at.x() + labelWidth, at.y()}, boxWidth);
   c.label = MakeLabel(parent, NameOf("lbl", field), caption, {at.x(), at.y() + 2, labelWidth, 16});
   return c;
 }
 
-FieldControls MakeFieldUnderLabel(QWidget* parent, const FieldName& field, const std::string& caption, QPoint at,
+FieldControls MakeFieldUnderLabel(QWidget* parent, const StoryFieldName& field, const std::string& caption, QPoint at,
                                   int width) {
   int buttons = (field.clearable ? 2 : 1) * (kButtonWidth + kGap);
   FieldControls c = MakeBoxAndButtons(parent, field, {at.x(), at.y() + 18}, width - buttons);

@@ -42,18 +42,18 @@ struct FieldControls {
   QPushButton* ask = nullptr;
   QPushButton* clear = nullptr;
 };
-struct FieldName {
+struct StoryFieldName {
   std::string name;
   int index = -1;
   bool clearable = false;
 };
 // All on one line from `at`: the label `labelWidth` wide, the box `boxWidth`
 // wide, then the buttons.
-FieldControls MakeFieldLine(QWidget* parent, const FieldName& field, const std::string& caption, QPoint at,
+FieldControls MakeFieldLine(QWidget* parent, const StoryFieldName& field, const std::string& caption, QPoint at,
                             int labelWidth, int boxWidth);
 // The label on its own line at `at`; the box and its buttons below it,
 // `width` wide in all.
-FieldControls MakeFieldUnderLabel(QWidget* parent, const FieldName& field, const std::string& caption, QPoint at,
+FieldControls MakeFieldUnderLabel(QWidget* parent, const StoryFieldName& field, const std::string& caption, QPoint at,
                                   int width);
 
 }  // namespace gv

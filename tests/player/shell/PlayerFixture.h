@@ -60,9 +60,12 @@ class CountingScreen : public gv::StageScreen {
   int* ticks_;
 };
 
-class PlayerTest : public ::testing::Test {
- protected:
-  PlayerTest() {
+// The player's window over a copy of the program folder, with everything
+// around it recorded; a fixture's base, or made within a test that first
+// works in another program (the designer) and then plays what it made.
+class PlayerBench {
+ public:
+  PlayerBench() {
     gv::SetDialogs(nullptr);
     dialogs = std::make_unique<gv::ScriptedDialogs>();
     std::error_code ec;
@@ -78,7 +81,7 @@ class PlayerTest : public ::testing::Test {
     gv::ClearTempFiles();
     gv::InitProgramValues();
   }
-  ~PlayerTest() override {
+  virtual ~PlayerBench() {
     window.reset();
     gv::SetProgramEnd([] {});
     gv::SetProgramStarter([](const std::string&) { return false; });
@@ -182,5 +185,7 @@ class PlayerTest : public ::testing::Test {
   int ends = 0;
   std::unique_ptr<gv::frmEngineMain> window;
 };
+
+class PlayerTest : public ::testing::Test, public PlayerBench {};
 
 }  // namespace gvtest

@@ -19,6 +19,18 @@ constexpr std::int32_t kWeapon = gv::clsProjectGorvPlayer::ItemWeapon;
 constexpr std::int32_t kCloth = gv::clsProjectGorvPlayer::ItemCloth;
 constexpr std::int32_t kUsable = gv::clsProjectGorvPlayer::ItemUsable;
 
+// One tick of the town's timer, 50 ms on.
+inline void TownTick(gv::frmEngineMain& w, gv::FakeClock& clock) {
+  clock.Advance(50);
+  w.tmrScreen13_Timer();
+}
+// A press on command n of the town's window and the tick that carries it out.
+inline void ChooseInTown(gv::frmEngineMain& w, gv::FakeClock& clock, int n, int button = 1) {
+  static_cast<gv::TownScreen*>(w.TownScreen())
+      ->picCmd_MouseDown(static_cast<std::int16_t>(n), static_cast<std::int16_t>(button));
+  TownTick(w, clock);
+}
+
 class TownTest : public PlayerTest {
  protected:
   TownTest() {
@@ -59,19 +71,13 @@ class TownTest : public PlayerTest {
   std::int16_t Page() const { return window->cAdventureStage ? Stage().CurrentPage : -1; }
 
   // One tick of the town's timer, 50 ms on.
-  void Tick() {
-    clock.clock().Advance(50);
-    window->tmrScreen13_Timer();
-  }
+  void Tick() { TownTick(*window, clock.clock()); }
   // Ticks enough for the highlight to be drawn, before a screenshot.
   void Settle() {
     for (int i = 0; i < 4; ++i) Tick();
   }
   // A press on command n and the tick that carries it out.
-  void Choose(int n, int button = 1) {
-    Town().picCmd_MouseDown(static_cast<std::int16_t>(n), static_cast<std::int16_t>(button));
-    Tick();
-  }
+  void Choose(int n, int button = 1) { ChooseInTown(*window, clock.clock(), n, button); }
   // Presses along a road of commands, each carried out.
   void Road(std::initializer_list<int> commands) {
     for (int n : commands) Choose(n);
