@@ -77,6 +77,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "designer/shell/WizardWindow.h"
@@ -128,13 +129,30 @@ struct WizardKind {
   // Changing enables and disables cmdPlay together with cmdSave.
   bool playFollowsSave = true;
 
+  // The kind with its caption word and its pages, each width x height.
+  static WizardKind Of(ResourceKind kind, std::string word, std::vector<std::string> tabs, int pageWidth,
+                       int pageHeight) {
+    WizardKind k;
+    k.kind = kind;
+    k.word = std::move(word);
+    k.tabs = std::move(tabs);
+    k.pageWidth = pageWidth;
+    k.pageHeight = pageHeight;
+    return k;
+  }
+  // The source is a file the dialog lists by `filter`, with the extension
+  // given, of at most `limit` bytes, labelled `label`.
+  void UseSource(const std::string& filter, const std::string& extension, const std::string& label,
+                 std::int32_t limit) {
+    sourceFilter = filter;
+    sourceExtension = extension;
+    sourceLabel = label;
+    sourceLimit = limit;
+  }
   // The source is a bitmap of exactly width x height pixels and at most
   // `limit` bytes, labelled `label`.
   void UseBitmap(int width, int height, std::int32_t limit, const std::string& label) {
-    sourceFilter = "비트맵 파일 (*.bmp)|*.bmp";
-    sourceExtension = "bmp";
-    sourceLabel = label;
-    sourceLimit = limit;
+    UseSource("비트맵 파일 (*.bmp)|*.bmp", "bmp", label, limit);
     pictureWidth = width;
     pictureHeight = height;
   }

@@ -17,12 +17,7 @@ constexpr int kFrame = 64;
 constexpr int kRowSpacing = 21;
 
 WizardKind JobKind() {
-  WizardKind k;
-  k.kind = ResourceKind::Job;
-  k.word = "클래스";
-  k.tabs = {"전반", "소지 명령 "};
-  k.pageWidth = 292;
-  k.pageHeight = 328;
+  WizardKind k = WizardKind::Of(ResourceKind::Job, "클래스", {"전반", "소지 명령 "}, 292, 328);
   k.tabWidth = 123;
   k.subPageTab = 1;
   k.UseBitmap(6 * kFrame, 4 * kFrame, clsResJob::MaxResourceSize(), "그래픽 :");

@@ -6,16 +6,6 @@
 namespace gv {
 namespace {
 
-WizardKind StrategyKind() {
-  WizardKind k;
-  k.kind = ResourceKind::Strategy;
-  k.word = "전략";
-  k.tabs = {"전반"};
-  k.pageWidth = 292;
-  k.pageHeight = 290;
-  return k;
-}
-
 const std::vector<std::string> kMoveTypes = {"이동하지 않음",
                                              "위기자에게 접근",
                                              "적에게 접근",
@@ -41,7 +31,8 @@ QLabel* Caption(QWidget* page, const QString& name, const std::string& text, int
 
 }  // namespace
 
-frmWizStrategy::frmWizStrategy(QWidget* owner) : WizardFrame(owner, StrategyKind()) {
+frmWizStrategy::frmWizStrategy(QWidget* owner)
+    : WizardFrame(owner, WizardKind::Of(ResourceKind::Strategy, "전략", {"전반"}, 292, 290)) {
   setObjectName("frmWizStrategy");
   Texts().fixedRefusal = "이 파일은 고칠 수 없습니다  ";
   Texts().saveFailedCaption = "파일저장";

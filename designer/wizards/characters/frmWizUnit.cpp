@@ -11,12 +11,7 @@ namespace gv {
 namespace {
 
 WizardKind UnitKind() {
-  WizardKind k;
-  k.kind = ResourceKind::Unit;
-  k.word = "유닛";
-  k.tabs = {"전반", "능력상세", "장비", "클래스"};
-  k.pageWidth = 292;
-  k.pageHeight = 232;
+  WizardKind k = WizardKind::Of(ResourceKind::Unit, "유닛", {"전반", "능력상세", "장비", "클래스"}, 292, 232);
   k.UseBitmap(56, 64, clsResUnit::MaxResourceSize(), "그래픽 :");
   k.subPageTab = 3;
   k.changedOnlyWhenSavable = true;

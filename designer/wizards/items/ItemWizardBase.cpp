@@ -23,12 +23,7 @@ ItemWizardBase::ItemWizardBase(QWidget* owner, WizardKind kind) : WizardFrame(ow
 }
 
 WizardKind ItemWizardBase::IconKind(ResourceKind kind, const std::string& word, int pageHeight, std::int32_t limit) {
-  WizardKind k;
-  k.kind = kind;
-  k.word = word;
-  k.tabs = {"메인"};
-  k.pageWidth = kPageWidth;
-  k.pageHeight = pageHeight;
+  WizardKind k = WizardKind::Of(kind, word, {"메인"}, kPageWidth, pageHeight);
   k.UseBitmap(kIconSide, kIconSide, limit, "그래픽 :");
   return k;
 }

@@ -94,12 +94,8 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string S(const QString& text) { return text.toStdString(); }
 
 WizardKind BattleStageKind() {
-  WizardKind k;
-  k.kind = ResourceKind::BattleStage;
-  k.word = kWord;
-  k.tabs = {"전반", "지형", "오브젝트", "유닛", "보조기능"};
-  k.pageWidth = kPageWidth;
-  k.pageHeight = kPageHeight;
+  WizardKind k = WizardKind::Of(ResourceKind::BattleStage, kWord, {"전반", "지형", "오브젝트", "유닛", "보조기능"},
+                                kPageWidth, kPageHeight);
   k.tabWidth = kTabWidth;
   k.showPlay = true;
   k.playFollowsSave = false;
