@@ -635,6 +635,11 @@ bool frmWizBattleStage::ShowCompanion(int index, const std::string& companion) {
   }
   lblSourceTempPathN[i]->setText(Q(companion));
   txtSourcePathN[i]->setText(Q(kSourceMarker));
+  ShowSourcePicture(index, picture);
+  return true;
+}
+
+void frmWizBattleStage::ShowSourcePicture(int index, const TrueColorImage& picture) {
   if (index == 1) {
     imgSource1->SetPicture(picture);
   } else {
@@ -643,7 +648,6 @@ bool frmWizBattleStage::ShowCompanion(int index, const std::string& companion) {
     p.picSource->show();
     p.vsc->setEnabled(true);
   }
-  return true;
 }
 
 bool frmWizBattleStage::SourcesSet() const {
@@ -773,14 +777,7 @@ void frmWizBattleStage::SetSource(int index, bool dropped, const std::string& gi
       return;
     }
     Stage().SetSourcePath(path);
-    if (index == 1) {
-      imgSource1->SetPicture(picture);
-    } else {
-      BattleTilePalette& p = index == 2 ? *topPalette : *sidePalette;
-      p.picSource->SetPicture(picture);
-      p.picSource->show();
-      p.vsc->setEnabled(true);
-    }
+    ShowSourcePicture(index, picture);
     txtSourcePathN[i]->setText(Q(path));
     lblSourceTempPathN[i]->setText(Q(path));
     Changing(false);
