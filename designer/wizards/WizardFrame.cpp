@@ -568,6 +568,21 @@ void WizardFrame::MakeSubPageButtons(int count, int shown, int width) {
   }
 }
 
+NumberField* WizardFrame::AddNumberRow(QWidget* page, NumberRow row, NumberCheck check) {
+  auto* f = AddField<NumberField>(page, FieldName{row.name, row.caption, row.index},
+                                  NumberSpec{check, row.min, row.max, row.fallback, row.title}, std::move(row.access));
+  numbers_.emplace_back(f, row.start);
+  return f;
+}
+
+void WizardFrame::SetUpNumbers() {
+  for (auto [field, start] : numbers_) field->Set(start);
+}
+
+void WizardFrame::ShowNumbers() {
+  for (auto [field, start] : numbers_) field->Show();
+}
+
 void WizardFrame::cmdStop_Click() {
   cmdStop->setEnabled(false);
   cmdPlay->setEnabled(true);

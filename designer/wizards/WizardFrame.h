@@ -81,6 +81,7 @@
 #include <vector>
 
 #include "designer/shell/WizardWindow.h"
+#include "designer/wizards/NumberField.h"
 #include "designer/wizards/WizardField.h"
 #include "platform/TrueColorImage.h"
 #include "resources/ResourceKind.h"
@@ -344,6 +345,14 @@ class WizardFrame : public WizardWindow, public FieldHost {
     return raw;
   }
 
+  // The number field of a table row on `page`, its box tested by `check`;
+  // kept with the row's value for SetUpNumbers and ShowNumbers.
+  NumberField* AddNumberRow(QWidget* page, NumberRow row, NumberCheck check);
+  // Every number field made from a row set to a new file's value.
+  void SetUpNumbers();
+  // Every number field made from a row shown from the object.
+  void ShowNumbers();
+
   std::vector<std::unique_ptr<WizardField>> fields_;
 
  private:
@@ -354,6 +363,8 @@ class WizardFrame : public WizardWindow, public FieldHost {
   bool AskOverwrite(const std::string& title, const std::string& oldTitle);
   void SetupFailed(int number, const std::string& description);
 
+  // The number fields made from rows, with a new file's values.
+  std::vector<std::pair<NumberField*, std::int32_t>> numbers_;
   ControlEvents* imgSourceEvents_;
   WizardKind kind_;
   WizardTexts texts_;

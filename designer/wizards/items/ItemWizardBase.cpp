@@ -49,12 +49,9 @@ NumberField* ItemWizardBase::AddPrice(NumberAccess access, int row) {
                    NumberCheck::Long);
 }
 
-NumberField* ItemWizardBase::AddNumber(ItemNumber number, int x, int row, NumberCheck check) {
-  auto* f = AddField<NumberField>(Page(0), FieldName{number.name, number.caption, number.index},
-                                  NumberSpec{check, number.min, number.max, number.fallback, number.title},
-                                  std::move(number.access));
+NumberField* ItemWizardBase::AddNumber(NumberRow number, int x, int row, NumberCheck check) {
+  auto* f = AddNumberRow(Page(0), std::move(number), check);
   f->Place(x, Row(row), kLabel, kNumberBox);
-  numbers_.emplace_back(f, number.start);
   return f;
 }
 
@@ -67,13 +64,13 @@ void ItemWizardBase::AddCaption(const char* name, const char* text, int x, int r
 void ItemWizardBase::SetUpNameAndNumbers(const std::string& about) {
   name_->Set("Untitled");
   about_->Set(about);
-  for (auto [field, start] : numbers_) field->Set(start);
+  SetUpNumbers();
 }
 
 void ItemWizardBase::ShowNameAndNumbers() {
   name_->Show();
   about_->Show();
-  for (auto [field, start] : numbers_) field->Show();
+  ShowNumbers();
 }
 
 }  // namespace gv
