@@ -17,9 +17,12 @@
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/FileIO.h"
@@ -92,6 +95,14 @@ class WizardTest : public DesignerTest {
   static std::string Str(QObject* w, const char* name) { return Text(w, name).toStdString(); }
   static bool Enabled(QObject* w, const char* name) { return Control<QWidget>(w, name)->isEnabled(); }
   static void Click(QObject* w, const QString& name) { Control<QAbstractButton>(w, name)->click(); }
+  // Each named box shows its text.
+  static void ExpectTexts(QObject* w, std::span<const std::pair<const char*, const char*>> shown) {
+    for (const auto& [box, text] : shown) EXPECT_EQ(Text(w, box), QString::fromUtf8(text)) << box;
+  }
+  // None of the named controls is shown in the window.
+  static void ExpectHidden(QWidget* w, std::initializer_list<const char*> names) {
+    for (const char* name : names) EXPECT_FALSE(Control<QWidget>(w, name)->isVisibleTo(w)) << name;
+  }
 
   // What the number dialog offered.
   struct NumberAsked {
