@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <cctype>
 #include <new>
 #include <tuple>
 
@@ -38,12 +37,6 @@ constexpr int kToolWidth = 24;
 constexpr int kToolHeight = 22;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 // The save button's picture: a small disk.
 QIcon SaveIcon() {
@@ -368,7 +361,7 @@ void WizardFrame::cmdFileTitle_Click() {
 bool WizardFrame::AskOverwrite(const std::string& title, const std::string& oldTitle) {
   std::string ext = ResourceExtension(kind_.kind);
   std::string name = AddFileExtension(title, ext);
-  if (!oldTitle.empty() && Upper(AddFileExtension(oldTitle, ext)) == Upper(name)) return true;
+  if (!oldTitle.empty() && UpperAscii(AddFileExtension(oldTitle, ext)) == UpperAscii(name)) return true;
   if (TrimFixedString(WorkFolder).empty()) return true;
   if (!FileExists(FolderWithSeparator(TrimFixedString(WorkFolder)) + name)) return true;
   int answer = MsgBox(name + " 파일은 이미 있습니다. 저장할 때는 그 파일을 덮어씁니다. 괜찮겠습니까 ？",
@@ -430,9 +423,9 @@ void WizardFrame::cmdSourcePath_Click() {
 void WizardFrame::txtSourcePath_DragDrop(const std::vector<std::string>& files) {
   if (!HasSource() || files.empty()) return;
   const std::string& first = files.front();
-  std::string extension = Upper(FileExtension(first));
-  bool taken = extension == Upper(kind_.sourceExtension);
-  for (const std::string& more : kind_.moreSourceExtensions) taken = taken || extension == Upper(more);
+  std::string extension = UpperAscii(FileExtension(first));
+  bool taken = extension == UpperAscii(kind_.sourceExtension);
+  for (const std::string& more : kind_.moreSourceExtensions) taken = taken || extension == UpperAscii(more);
   if (taken) {
     SetSource(true, first);
   } else {
