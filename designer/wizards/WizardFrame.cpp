@@ -30,7 +30,6 @@
 namespace gv {
 namespace {
 
-constexpr int kPageTop = 34;
 constexpr int kToolTop = 6;
 constexpr int kToolLeft = 6;
 constexpr int kToolWidth = 24;

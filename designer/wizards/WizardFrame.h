@@ -257,6 +257,9 @@ class WizardFrame : public WizardWindow, public FieldHost {
   std::vector<QPushButton*> optSubPage;
 
  protected:
+  // The pages' top edge, below the title row and the toolbar.
+  static constexpr int kPageTop = 34;
+
   virtual clsResBase& Resource() = 0;
   // The new file's values, run by Form_Load under its error trap.
   virtual void SetUpFields() {}

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kPageWidth = 506;
 constexpr int kPageHeight = 332;
-constexpr int kPageTop = 34;
 constexpr int kTabWidth = 232;
 constexpr int kRow = 24;
 

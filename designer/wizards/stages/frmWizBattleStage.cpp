@@ -46,7 +46,6 @@ namespace {
 
 constexpr int kPageWidth = 352;
 constexpr int kPageHeight = 400;
-constexpr int kPageTop = 34;
 constexpr int kViewWidth = 480;
 constexpr int kViewHeight = 256;
 constexpr int kProgressHeight = 13;
