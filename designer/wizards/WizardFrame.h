@@ -34,7 +34,8 @@
 //
 // WizardKind says what differs between kinds in shape (pages and tabs, the
 // source and its picture size, which toolbar buttons show, the save rule's
-// flag), WizardTexts the wordings that differ. The hooks:
+// flag; WizardKind::Of, UseSource and UseBitmap fill the usual part),
+// WizardTexts the wordings that differ. The hooks:
 //   SaveAllowed()        what a savable resource needs; the default: a title and,
 //                        for a kind with a source, a source
 //   optProperty_Click(i) the tab switch; call the frame's first
@@ -57,7 +58,8 @@
 //   cmdPlay_Click(), cmdStop_Click()  the preview buttons
 //   Form_Unload()        call the frame's too
 // Helpers: AddField, Page(i), PlaceTitleRow / PlaceSourceRow, ShowTab,
-// MakeSubPageButtons, NoteState / RestoreState / RestoreChanged; for a
+// MakeSubPageButtons, NoteState / RestoreState / RestoreChanged; a table of
+// number fields: AddNumberRow, then SetUpNumbers and ShowNumbers; for a
 // wizard with a further source: ChooseSourceFile, ReadPicture,
 // PictureUnreadable, ImportFailed, CopyCompanion, CompanionUnreadable.
 // Every event handler runs through Handle(), so no exception leaves it; the
