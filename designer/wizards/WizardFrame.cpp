@@ -544,6 +544,13 @@ void WizardFrame::CheckQuietly(QPushButton* button) {
   button->setChecked(true);
 }
 
+QLabel* WizardFrame::AddLabel(QWidget* page, const QString& name, const std::string& text, int x, int y, int width) {
+  auto* l = new QLabel(Q(text), page);
+  l->setObjectName(name);
+  l->setGeometry(x, y, width, 14);
+  return l;
+}
+
 void WizardFrame::MakeSubPageButtons(int count, int shown, int width) {
   QWidget* page = Page(kind_.subPageTab);
   for (int i = 0; i < count; ++i) {

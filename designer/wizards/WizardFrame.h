@@ -298,6 +298,8 @@ class WizardFrame : public WizardWindow, public FieldHost {
   bool IsPictureKind() const { return kind_.pictureWidth > 0; }
   void PlaceTitleRow(int x, int y, int labelWidth, int boxWidth);
   void PlaceSourceRow(int x, int y, int labelWidth, int boxWidth);
+  // A label `name` of one line on the page, `width` pixels wide.
+  static QLabel* AddLabel(QWidget* page, const QString& name, const std::string& text, int x, int y, int width);
   // Shows the tab as the user's click would: checked, then the switch.
   void ShowTab(int index);
 

@@ -25,13 +25,6 @@ WizardKind JobKind() {
   return k;
 }
 
-QLabel* Caption(QWidget* page, const char* name, const char* text, int x, int y, int width) {
-  auto* l = new QLabel(QString::fromUtf8(text), page);
-  l->setObjectName(name);
-  l->setGeometry(x, y + 3, width, 14);
-  return l;
-}
-
 }  // namespace
 
 frmWizJob::frmWizJob(QWidget* owner) : WizardFrame(owner, JobKind()) {
@@ -169,7 +162,7 @@ void frmWizJob::BuildAbilityPage() {
     abilityFields_.push_back(f);
     if (i == 1) {
       int forceRow = next();
-      Caption(page, "lblForceTitle", "영향종별 :", 8, forceRow, 70);
+      AddLabel(page, "lblForceTitle", "영향종별 :", 8, forceRow + 3, 70);
       ForceTypeList forces = ForceTypeItems(true);
       forceType_ = std::make_unique<ComboField>(
           *this, page, "ForceType", -1, forces.names, forces.numbers,
@@ -204,7 +197,7 @@ void frmWizJob::BuildAbilityPage() {
   y = row + 20;
 
   int defRow = next();
-  Caption(page, "lblDefType", "판정종별 :", 8, defRow, 70);
+  AddLabel(page, "lblDefType", "판정종별 :", 8, defRow + 3, 70);
   defType_ = std::make_unique<ComboField>(
       *this, page, "DefType", -1, std::vector<std::string>{"회피불능", "무기로서 판정 ", "마법으로 판정 "},
       std::vector<std::int32_t>{},

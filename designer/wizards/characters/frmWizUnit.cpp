@@ -45,9 +45,7 @@ void frmWizUnit::BuildGeneralPage() {
   about_ = AddField<TextField>(page, FieldName{"About", "설명 :"}, true, TextSpec{TextLimit::Bytes, 64, "유닛의 설명"},
                                BindText(unit_, &clsResUnit::UnitAbout, &clsResUnit::SetUnitAbout));
   about_->Place(76, 82, 44, 124);
-  lblSex = new QLabel(QString::fromUtf8("성별 :"), page);
-  lblSex->setObjectName("lblSexTitle");
-  lblSex->setGeometry(76, 109, 44, 14);
+  lblSex = AddLabel(page, "lblSexTitle", "성별 :", 76, 109, 44);
   sex_ = std::make_unique<ComboField>(*this, page, "Sex", -1, std::vector<std::string>{"남자", "여자", "그 외 "},
                                       std::vector<std::int32_t>{},
                                       BindNumber(unit_, &clsResUnit::UnitSex, &clsResUnit::SetUnitSex));

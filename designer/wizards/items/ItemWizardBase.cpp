@@ -56,9 +56,7 @@ NumberField* ItemWizardBase::AddNumber(NumberRow number, int x, int row, NumberC
 }
 
 void ItemWizardBase::AddCaption(const char* name, const char* text, int x, int row) {
-  auto* l = new QLabel(QString::fromUtf8(text), Page(0));
-  l->setObjectName(name);
-  l->setGeometry(x, Row(row) + 3, kLabel, 14);
+  AddLabel(Page(0), name, text, x, Row(row) + 3, kLabel);
 }
 
 void ItemWizardBase::SetUpNameAndNumbers(const std::string& about) {
