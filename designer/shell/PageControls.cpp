@@ -11,7 +11,6 @@
 #include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
-#include <cctype>
 
 #include "common/Functions.h"
 #include "common/RunError.h"
@@ -63,11 +62,6 @@ ControlEvents* EventsOf(QWidget* control) {
   for (QObject* child : control->children())
     if (auto* found = dynamic_cast<ControlEvents*>(child)) return found;
   return new ControlEvents(control);
-}
-
-std::string UpperAscii(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 }  // namespace

@@ -49,12 +49,6 @@ std::string RightTrimBlanks(const std::string& text) {
   return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
 
-std::string UpperAscii(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
 std::string WithoutTrailingSeparators(std::string path) {
   while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
   return path;
@@ -190,6 +184,12 @@ std::vector<std::string> FileNamesOf(const std::string& folder, const std::strin
   std::vector<std::string> names;
   for (const fs::path& file : FilesOf(folder, extension)) names.push_back(file.filename().string());
   return names;
+}
+
+std::string UpperAscii(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
 }
 
 std::string FileExtension(const std::string& name) {

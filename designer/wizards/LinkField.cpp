@@ -1,8 +1,5 @@
 #include "designer/wizards/LinkField.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "common/Functions.h"
 #include "designer/shell/frmSelectFile.h"
 #include "designer/shell/modDesignerCommon.h"
@@ -11,12 +8,6 @@
 
 namespace gv {
 namespace {
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 // The stored fields hold 32 bytes: what the box shows is what is stored.
 std::string StoredTitle(const std::string& title) { return TrimFixedString(CutAnsiBytes(title, 32)); }
@@ -45,7 +36,7 @@ void LinkField::cmd_Click() {
 
 void LinkField::txt_DragDrop() {
   std::string name = TrimFixedString(DraggedFileName);
-  if (!name.empty() && Upper(FileExtension(name)) == Upper(ResourceExtension(kind_))) {
+  if (!name.empty() && UpperAscii(FileExtension(name)) == UpperAscii(ResourceExtension(kind_))) {
     std::string title = StoredTitle(GetBaseName(name));
     SetText(title);
     access_.set(title);

@@ -34,6 +34,18 @@ struct NumberAccess {
   std::function<void(std::int32_t)> set;
 };
 
+// One number field of a wizard's table: its name and label, range, fallback
+// and prompt title, the property, and a new file's value.
+struct NumberRow {
+  const char* name;
+  const char* caption;
+  std::int32_t min, max, fallback;
+  const char* title;
+  NumberAccess access;
+  std::int32_t start;
+  int index = -1;  // in a control array
+};
+
 // A number held in the property's own width: error 6 when it does not fit.
 template <typename T>
 T FitNumber(std::int32_t v) {

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <cctype>
 #include <new>
 #include <tuple>
 
@@ -31,19 +30,12 @@
 namespace gv {
 namespace {
 
-constexpr int kPageTop = 34;
 constexpr int kToolTop = 6;
 constexpr int kToolLeft = 6;
 constexpr int kToolWidth = 24;
 constexpr int kToolHeight = 22;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 // The save button's picture: a small disk.
 QIcon SaveIcon() {
@@ -368,7 +360,7 @@ void WizardFrame::cmdFileTitle_Click() {
 bool WizardFrame::AskOverwrite(const std::string& title, const std::string& oldTitle) {
   std::string ext = ResourceExtension(kind_.kind);
   std::string name = AddFileExtension(title, ext);
-  if (!oldTitle.empty() && Upper(AddFileExtension(oldTitle, ext)) == Upper(name)) return true;
+  if (!oldTitle.empty() && UpperAscii(AddFileExtension(oldTitle, ext)) == UpperAscii(name)) return true;
   if (TrimFixedString(WorkFolder).empty()) return true;
   if (!FileExists(FolderWithSeparator(TrimFixedString(WorkFolder)) + name)) return true;
   int answer = MsgBox(name + " 파일은 이미 있습니다. 저장할 때는 그 파일을 덮어씁니다. 괜찮겠습니까 ？",
@@ -430,9 +422,9 @@ void WizardFrame::cmdSourcePath_Click() {
 void WizardFrame::txtSourcePath_DragDrop(const std::vector<std::string>& files) {
   if (!HasSource() || files.empty()) return;
   const std::string& first = files.front();
-  std::string extension = Upper(FileExtension(first));
-  bool taken = extension == Upper(kind_.sourceExtension);
-  for (const std::string& more : kind_.moreSourceExtensions) taken = taken || extension == Upper(more);
+  std::string extension = UpperAscii(FileExtension(first));
+  bool taken = extension == UpperAscii(kind_.sourceExtension);
+  for (const std::string& more : kind_.moreSourceExtensions) taken = taken || extension == UpperAscii(more);
   if (taken) {
     SetSource(true, first);
   } else {
@@ -552,6 +544,13 @@ void WizardFrame::CheckQuietly(QPushButton* button) {
   button->setChecked(true);
 }
 
+QLabel* WizardFrame::AddLabel(QWidget* page, const QString& name, const std::string& text, int x, int y, int width) {
+  auto* l = new QLabel(Q(text), page);
+  l->setObjectName(name);
+  l->setGeometry(x, y, width, 14);
+  return l;
+}
+
 void WizardFrame::MakeSubPageButtons(int count, int shown, int width) {
   QWidget* page = Page(kind_.subPageTab);
   for (int i = 0; i < count; ++i) {
@@ -566,6 +565,21 @@ void WizardFrame::MakeSubPageButtons(int count, int shown, int width) {
     connect(b, &QPushButton::clicked, this, [this, i] { Handle([this, i] { optSubPage_Click(i); }); });
     optSubPage.push_back(b);
   }
+}
+
+NumberField* WizardFrame::AddNumberRow(QWidget* page, NumberRow row, NumberCheck check) {
+  auto* f = AddField<NumberField>(page, FieldName{row.name, row.caption, row.index},
+                                  NumberSpec{check, row.min, row.max, row.fallback, row.title}, std::move(row.access));
+  numbers_.emplace_back(f, row.start);
+  return f;
+}
+
+void WizardFrame::SetUpNumbers() {
+  for (auto [field, start] : numbers_) field->Set(start);
+}
+
+void WizardFrame::ShowNumbers() {
+  for (auto [field, start] : numbers_) field->Show();
 }
 
 void WizardFrame::cmdStop_Click() {

@@ -34,7 +34,8 @@
 //
 // WizardKind says what differs between kinds in shape (pages and tabs, the
 // source and its picture size, which toolbar buttons show, the save rule's
-// flag), WizardTexts the wordings that differ. The hooks:
+// flag; WizardKind::Of, UseSource and UseBitmap fill the usual part),
+// WizardTexts the wordings that differ. The hooks:
 //   SaveAllowed()        what a savable resource needs; the default: a title and,
 //                        for a kind with a source, a source
 //   optProperty_Click(i) the tab switch; call the frame's first
@@ -57,7 +58,8 @@
 //   cmdPlay_Click(), cmdStop_Click()  the preview buttons
 //   Form_Unload()        call the frame's too
 // Helpers: AddField, Page(i), PlaceTitleRow / PlaceSourceRow, ShowTab,
-// MakeSubPageButtons, NoteState / RestoreState / RestoreChanged; for a
+// MakeSubPageButtons, NoteState / RestoreState / RestoreChanged; a table of
+// number fields: AddNumberRow, then SetUpNumbers and ShowNumbers; for a
 // wizard with a further source: ChooseSourceFile, ReadPicture,
 // PictureUnreadable, ImportFailed, CopyCompanion, CompanionUnreadable.
 // Every event handler runs through Handle(), so no exception leaves it; the
@@ -77,9 +79,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "designer/shell/WizardWindow.h"
+#include "designer/wizards/NumberField.h"
 #include "designer/wizards/WizardField.h"
 #include "platform/TrueColorImage.h"
 #include "resources/ResourceKind.h"
@@ -128,13 +132,30 @@ struct WizardKind {
   // Changing enables and disables cmdPlay together with cmdSave.
   bool playFollowsSave = true;
 
+  // The kind with its caption word and its pages, each width x height.
+  static WizardKind Of(ResourceKind kind, std::string word, std::vector<std::string> tabs, int pageWidth,
+                       int pageHeight) {
+    WizardKind k;
+    k.kind = kind;
+    k.word = std::move(word);
+    k.tabs = std::move(tabs);
+    k.pageWidth = pageWidth;
+    k.pageHeight = pageHeight;
+    return k;
+  }
+  // The source is a file the dialog lists by `filter`, with the extension
+  // given, of at most `limit` bytes, labelled `label`.
+  void UseSource(const std::string& filter, const std::string& extension, const std::string& label,
+                 std::int32_t limit) {
+    sourceFilter = filter;
+    sourceExtension = extension;
+    sourceLabel = label;
+    sourceLimit = limit;
+  }
   // The source is a bitmap of exactly width x height pixels and at most
   // `limit` bytes, labelled `label`.
   void UseBitmap(int width, int height, std::int32_t limit, const std::string& label) {
-    sourceFilter = "비트맵 파일 (*.bmp)|*.bmp";
-    sourceExtension = "bmp";
-    sourceLabel = label;
-    sourceLimit = limit;
+    UseSource("비트맵 파일 (*.bmp)|*.bmp", "bmp", label, limit);
     pictureWidth = width;
     pictureHeight = height;
   }
@@ -238,6 +259,9 @@ class WizardFrame : public WizardWindow, public FieldHost {
   std::vector<QPushButton*> optSubPage;
 
  protected:
+  // The pages' top edge, below the title row and the toolbar.
+  static constexpr int kPageTop = 34;
+
   virtual clsResBase& Resource() = 0;
   // The new file's values, run by Form_Load under its error trap.
   virtual void SetUpFields() {}
@@ -274,6 +298,8 @@ class WizardFrame : public WizardWindow, public FieldHost {
   bool IsPictureKind() const { return kind_.pictureWidth > 0; }
   void PlaceTitleRow(int x, int y, int labelWidth, int boxWidth);
   void PlaceSourceRow(int x, int y, int labelWidth, int boxWidth);
+  // A label `name` of one line on the page, `width` pixels wide.
+  static QLabel* AddLabel(QWidget* page, const QString& name, const std::string& text, int x, int y, int width);
   // Shows the tab as the user's click would: checked, then the switch.
   void ShowTab(int index);
 
@@ -326,6 +352,14 @@ class WizardFrame : public WizardWindow, public FieldHost {
     return raw;
   }
 
+  // The number field of a table row on `page`, its box tested by `check`;
+  // kept with the row's value for SetUpNumbers and ShowNumbers.
+  NumberField* AddNumberRow(QWidget* page, NumberRow row, NumberCheck check);
+  // Every number field made from a row set to a new file's value.
+  void SetUpNumbers();
+  // Every number field made from a row shown from the object.
+  void ShowNumbers();
+
   std::vector<std::unique_ptr<WizardField>> fields_;
 
  private:
@@ -336,6 +370,8 @@ class WizardFrame : public WizardWindow, public FieldHost {
   bool AskOverwrite(const std::string& title, const std::string& oldTitle);
   void SetupFailed(int number, const std::string& description);
 
+  // The number fields made from rows, with a new file's values.
+  std::vector<std::pair<NumberField*, std::int32_t>> numbers_;
   ControlEvents* imgSourceEvents_;
   WizardKind kind_;
   WizardTexts texts_;

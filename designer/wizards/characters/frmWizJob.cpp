@@ -17,24 +17,12 @@ constexpr int kFrame = 64;
 constexpr int kRowSpacing = 21;
 
 WizardKind JobKind() {
-  WizardKind k;
-  k.kind = ResourceKind::Job;
-  k.word = "클래스";
-  k.tabs = {"전반", "소지 명령 "};
-  k.pageWidth = 292;
-  k.pageHeight = 328;
+  WizardKind k = WizardKind::Of(ResourceKind::Job, "클래스", {"전반", "소지 명령 "}, 292, 328);
   k.tabWidth = 123;
   k.subPageTab = 1;
   k.UseBitmap(6 * kFrame, 4 * kFrame, clsResJob::MaxResourceSize(), "그래픽 :");
   k.changedOnlyWhenSavable = true;
   return k;
-}
-
-QLabel* Caption(QWidget* page, const char* name, const char* text, int x, int y, int width) {
-  auto* l = new QLabel(QString::fromUtf8(text), page);
-  l->setObjectName(name);
-  l->setGeometry(x, y + 3, width, 14);
-  return l;
 }
 
 }  // namespace
@@ -66,45 +54,36 @@ void frmWizJob::BuildGeneralPage() {
                                BindText(job_, &clsResJob::JobAbout, &clsResJob::SetJobAbout));
   about_->Place(84, 82, 40, 120);
 
-  struct Row {
-    const char* name;
-    const char* caption;
-    std::int32_t min, max, fallback;
-    const char* title;
-    NumberAccess access;
-    std::int32_t start;
-  };
-  const Row rows[] = {{"HPPer", "HP수정률 :", 50, 200, 100, "최대 HP의 수정률",
-                       BindNumber(job_, &clsResJob::JobHPPercent, &clsResJob::SetJobHPPercent), 100},
-                      {"MPPer", "MP수정률 :", 50, 200, 100, "최대 MP의 수정률",
-                       BindNumber(job_, &clsResJob::JobMPPercent, &clsResJob::SetJobMPPercent), 100},
-                      {"Speed", "반응속도 :", -3, 3, 0, "반응속도의 수정치",
-                       BindNumber(job_, &clsResJob::JobSpeed, &clsResJob::SetJobSpeed), 0},
-                      {"Move", "이동력 :", -3, 3, 0, "이동력의 수정치",
-                       BindNumber(job_, &clsResJob::JobMove, &clsResJob::SetJobMove), 0},
-                      {"Jump", "도약력 :", -3, 3, 0, "도약력의 수정치",
-                       BindNumber(job_, &clsResJob::JobJump, &clsResJob::SetJobJump), 0},
-                      {"WpHIT", "무기명중률 :", -50, 50, 0, "무기명중률의 수정치",
-                       BindNumber(job_, &clsResJob::JobWpHIT, &clsResJob::SetJobWpHIT), 0},
-                      {"WpATK", "무기위력 :", -50, 50, 0, "무기위력의 수정치",
-                       BindNumber(job_, &clsResJob::JobWpATK, &clsResJob::SetJobWpATK), 0},
-                      {"WpDEF", "무기회피율 :", -50, 50, 0, "무기회피율의 수정치",
-                       BindNumber(job_, &clsResJob::JobWpDEF, &clsResJob::SetJobWpDEF), 0},
-                      {"WpPRT", "무기방어력 :", -50, 50, 0, "무기방어력의 수정치",
-                       BindNumber(job_, &clsResJob::JobWpPRT, &clsResJob::SetJobWpPRT), 0},
-                      {"MgHIT", "마법성공률 :", -50, 50, 0, "마법성공률의 수정치",
-                       BindNumber(job_, &clsResJob::JobMgHIT, &clsResJob::SetJobMgHIT), 0},
-                      {"MgATK", "마법위력 :", -50, 50, 0, "마법위력의 수정치",
-                       BindNumber(job_, &clsResJob::JobMgATK, &clsResJob::SetJobMgATK), 0},
-                      {"MgDEF", "마법회피율 :", -50, 50, 0, "마법회피율의 수정치",
-                       BindNumber(job_, &clsResJob::JobMgDEF, &clsResJob::SetJobMgDEF), 0},
-                      {"MgPRT", "마법방어력 :", -50, 50, 0, "마법방어력의 수정치",
-                       BindNumber(job_, &clsResJob::JobMgPRT, &clsResJob::SetJobMgPRT), 0}};
+  const NumberRow rows[] = {{"HPPer", "HP수정률 :", 50, 200, 100, "최대 HP의 수정률",
+                             BindNumber(job_, &clsResJob::JobHPPercent, &clsResJob::SetJobHPPercent), 100},
+                            {"MPPer", "MP수정률 :", 50, 200, 100, "최대 MP의 수정률",
+                             BindNumber(job_, &clsResJob::JobMPPercent, &clsResJob::SetJobMPPercent), 100},
+                            {"Speed", "반응속도 :", -3, 3, 0, "반응속도의 수정치",
+                             BindNumber(job_, &clsResJob::JobSpeed, &clsResJob::SetJobSpeed), 0},
+                            {"Move", "이동력 :", -3, 3, 0, "이동력의 수정치",
+                             BindNumber(job_, &clsResJob::JobMove, &clsResJob::SetJobMove), 0},
+                            {"Jump", "도약력 :", -3, 3, 0, "도약력의 수정치",
+                             BindNumber(job_, &clsResJob::JobJump, &clsResJob::SetJobJump), 0},
+                            {"WpHIT", "무기명중률 :", -50, 50, 0, "무기명중률의 수정치",
+                             BindNumber(job_, &clsResJob::JobWpHIT, &clsResJob::SetJobWpHIT), 0},
+                            {"WpATK", "무기위력 :", -50, 50, 0, "무기위력의 수정치",
+                             BindNumber(job_, &clsResJob::JobWpATK, &clsResJob::SetJobWpATK), 0},
+                            {"WpDEF", "무기회피율 :", -50, 50, 0, "무기회피율의 수정치",
+                             BindNumber(job_, &clsResJob::JobWpDEF, &clsResJob::SetJobWpDEF), 0},
+                            {"WpPRT", "무기방어력 :", -50, 50, 0, "무기방어력의 수정치",
+                             BindNumber(job_, &clsResJob::JobWpPRT, &clsResJob::SetJobWpPRT), 0},
+                            {"MgHIT", "마법성공률 :", -50, 50, 0, "마법성공률의 수정치",
+                             BindNumber(job_, &clsResJob::JobMgHIT, &clsResJob::SetJobMgHIT), 0},
+                            {"MgATK", "마법위력 :", -50, 50, 0, "마법위력의 수정치",
+                             BindNumber(job_, &clsResJob::JobMgATK, &clsResJob::SetJobMgATK), 0},
+                            {"MgDEF", "마법회피율 :", -50, 50, 0, "마법회피율의 수정치",
+                             BindNumber(job_, &clsResJob::JobMgDEF, &clsResJob::SetJobMgDEF), 0},
+                            {"MgPRT", "마법방어력 :", -50, 50, 0, "마법방어력의 수정치",
+                             BindNumber(job_, &clsResJob::JobMgPRT, &clsResJob::SetJobMgPRT), 0}};
   // The two rates beside the preview, the modifiers in two columns below.
   int at = 0;
-  for (const Row& r : rows) {
-    auto* f = AddField<NumberField>(page, FieldName{r.name, r.caption},
-                                    NumberSpec{NumberCheck::Long, r.min, r.max, r.fallback, r.title}, r.access);
+  for (const NumberRow& r : rows) {
+    auto* f = AddNumberRow(page, r, NumberCheck::Long);
     if (at < 2) {
       f->Place(84, 106 + 22 * at, 70, 40);
     } else if (at < 5) {
@@ -112,7 +91,6 @@ void frmWizJob::BuildGeneralPage() {
     } else {
       f->Place(150, 152 + 22 * (at - 5), 74, 40);
     }
-    numbers_.push_back({f, r.start});
     ++at;
   }
   const char* resists[] = {"독저항 :", "수면저항 :", "마비저항 :", "착란저항 :"};
@@ -122,10 +100,9 @@ void frmWizJob::BuildGeneralPage() {
       BindNumber(job_, &clsResJob::JobResistStone, &clsResJob::SetJobResistStone),
       BindNumber(job_, &clsResJob::JobResistConfusion, &clsResJob::SetJobResistConfusion)};
   for (int i = 0; i < 4; ++i) {
-    auto* f = AddField<NumberField>(page, FieldName{"Resist", resists[i], i},
-                                    NumberSpec{NumberCheck::Integer, -9, 9, 0, "저항력의 수정치"}, resistAccess[i]);
+    auto* f = AddNumberRow(page, {"Resist", resists[i], -9, 9, 0, "저항력의 수정치", resistAccess[i], 0, i},
+                           NumberCheck::Integer);
     f->Place(8, 218 + 22 * i, 70, 40);
-    numbers_.push_back({f, 0});
   }
 }
 
@@ -185,7 +162,7 @@ void frmWizJob::BuildAbilityPage() {
     abilityFields_.push_back(f);
     if (i == 1) {
       int forceRow = next();
-      Caption(page, "lblForceTitle", "영향종별 :", 8, forceRow, 70);
+      AddLabel(page, "lblForceTitle", "영향종별 :", 8, forceRow + 3, 70);
       ForceTypeList forces = ForceTypeItems(true);
       forceType_ = std::make_unique<ComboField>(
           *this, page, "ForceType", -1, forces.names, forces.numbers,
@@ -220,7 +197,7 @@ void frmWizJob::BuildAbilityPage() {
   y = row + 20;
 
   int defRow = next();
-  Caption(page, "lblDefType", "판정종별 :", 8, defRow, 70);
+  AddLabel(page, "lblDefType", "판정종별 :", 8, defRow + 3, 70);
   defType_ = std::make_unique<ComboField>(
       *this, page, "DefType", -1, std::vector<std::string>{"회피불능", "무기로서 판정 ", "마법으로 판정 "},
       std::vector<std::int32_t>{},
@@ -292,7 +269,7 @@ void frmWizJob::BuildPreview() {
 void frmWizJob::SetUpFields() {
   name_->Set("？");
   about_->Set(std::string("（유저가 작성한") + "클래스" + "입니다）");
-  for (auto [field, start] : numbers_) field->Set(start);
+  SetUpNumbers();
   // Not shown: a new class charges at the normal rate.
   job_.SetJobCTPercent(100);
   forceType_->Select(0);
@@ -305,7 +282,7 @@ void frmWizJob::SetUpFields() {
 void frmWizJob::ShowObject() {
   name_->Show();
   about_->Show();
-  for (auto [field, start] : numbers_) field->Show();
+  ShowNumbers();
 }
 
 void frmWizJob::PictureChanged(const TrueColorImage& picture) { picTemp->SetPicture(picture); }

@@ -79,8 +79,6 @@ class frmWizJob : public WizardFrame {
   clsResJob job_;
   TextField* name_ = nullptr;
   TextField* about_ = nullptr;
-  // The general page's number fields with a new class's values.
-  std::vector<std::pair<NumberField*, std::int32_t>> numbers_;
   std::vector<WizardField*> abilityFields_;
   std::vector<std::unique_ptr<CheckField>> abilityChecks_;
   CheckField* chkStraight_ = nullptr;

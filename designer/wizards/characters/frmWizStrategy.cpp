@@ -6,16 +6,6 @@
 namespace gv {
 namespace {
 
-WizardKind StrategyKind() {
-  WizardKind k;
-  k.kind = ResourceKind::Strategy;
-  k.word = "전략";
-  k.tabs = {"전반"};
-  k.pageWidth = 292;
-  k.pageHeight = 290;
-  return k;
-}
-
 const std::vector<std::string> kMoveTypes = {"이동하지 않음",
                                              "위기자에게 접근",
                                              "적에게 접근",
@@ -32,16 +22,10 @@ const std::vector<std::string> kTargets = {"제일 가까이 있는 상대방", 
                                            "랜덤"};
 const std::vector<std::string> kMoveAmounts = {"전력(100%)", "신중(75%)", "경계(50%)"};
 
-QLabel* Caption(QWidget* page, const QString& name, const std::string& text, int x, int y) {
-  auto* l = new QLabel(QString::fromStdString(text), page);
-  l->setObjectName(name);
-  l->setGeometry(x, y, 136, 14);
-  return l;
-}
-
 }  // namespace
 
-frmWizStrategy::frmWizStrategy(QWidget* owner) : WizardFrame(owner, StrategyKind()) {
+frmWizStrategy::frmWizStrategy(QWidget* owner)
+    : WizardFrame(owner, WizardKind::Of(ResourceKind::Strategy, "전략", {"전반"}, 292, 290)) {
   setObjectName("frmWizStrategy");
   Texts().fixedRefusal = "이 파일은 고칠 수 없습니다  ";
   Texts().saveFailedCaption = "파일저장";
@@ -54,17 +38,17 @@ frmWizStrategy::frmWizStrategy(QWidget* owner) : WizardFrame(owner, StrategyKind
     auto i = static_cast<std::size_t>(g - 1);
     std::string n = std::to_string(g);
     // Left: the actions; right: the movements, then the targets.
-    Caption(page, ControlName("lbl", "DoType", g), "행동 타입 " + n + "등급 :", 8, 62 + 44 * (g - 1));
+    AddLabel(page, ControlName("lbl", "DoType", g), "행동 타입 " + n + "등급 :", 8, 62 + 44 * (g - 1), 136);
     doType_[i] = std::make_unique<ComboField>(
         *this, page, "DoType", g, kDoTypes, std::vector<std::int32_t>{},
         BindNumber(strategy_, &clsResStrategy::StrategyDoType, &clsResStrategy::SetStrategyDoType, grade(g)));
     doType_[i]->cmb->setGeometry(8, 78 + 44 * (g - 1), 136, 20);
-    Caption(page, QString("lblMoveType%1").arg(g), "이동 타입 " + n + "등급 :", 150, 34 + 38 * (g - 1));
+    AddLabel(page, QString("lblMoveType%1").arg(g), "이동 타입 " + n + "등급 :", 150, 34 + 38 * (g - 1), 136);
     moveType_[i] = std::make_unique<ComboField>(
         *this, page, "MoveType", g, kMoveTypes, std::vector<std::int32_t>{},
         BindNumber(strategy_, &clsResStrategy::StrategyMoveType, &clsResStrategy::SetStrategyMoveType, grade(g)));
     moveType_[i]->cmb->setGeometry(150, 50 + 38 * (g - 1), 136, 20);
-    Caption(page, ControlName("lbl", "Target", g), "타겟 " + n + "등급 :", 150, 150 + 38 * (g - 1));
+    AddLabel(page, ControlName("lbl", "Target", g), "타겟 " + n + "등급 :", 150, 150 + 38 * (g - 1), 136);
     target_[i] = std::make_unique<ComboField>(
         *this, page, "Target", g, kTargets, std::vector<std::int32_t>{},
         BindNumber(strategy_, &clsResStrategy::StrategyTargetType, &clsResStrategy::SetStrategyTargetType, grade(g)));

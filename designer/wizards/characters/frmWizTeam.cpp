@@ -15,12 +15,7 @@ constexpr int kPageWidth = 292;
 constexpr int kShownMembers = 6;
 
 WizardKind TeamKind() {
-  WizardKind k;
-  k.kind = ResourceKind::Team;
-  k.word = "적 팀";
-  k.tabs = {"전반", "멤버"};
-  k.pageWidth = kPageWidth;
-  k.pageHeight = 224;
+  WizardKind k = WizardKind::Of(ResourceKind::Team, "적 팀", {"전반", "멤버"}, kPageWidth, 224);
   k.UseBitmap(360, 104, clsResTeam::MaxResourceSize(), "정보윈도우의 그래픽 :");
   k.subPageTab = 1;
   k.changedOnlyWhenSavable = true;

@@ -11,26 +11,13 @@ namespace gv {
 namespace {
 
 WizardKind UnitKind() {
-  WizardKind k;
-  k.kind = ResourceKind::Unit;
-  k.word = "유닛";
-  k.tabs = {"전반", "능력상세", "장비", "클래스"};
-  k.pageWidth = 292;
-  k.pageHeight = 232;
+  WizardKind k = WizardKind::Of(ResourceKind::Unit, "유닛", {"전반", "능력상세", "장비", "클래스"}, 292, 232);
   k.UseBitmap(56, 64, clsResUnit::MaxResourceSize(), "그래픽 :");
   k.subPageTab = 3;
   k.changedOnlyWhenSavable = true;
   k.playFollowsSave = false;
   return k;
 }
-
-struct NumberRow {
-  const char* name;
-  const char* caption;
-  std::int32_t min, max, fallback;
-  const char* title;
-  std::int32_t start;  // a new unit's value
-};
 
 }  // namespace
 
@@ -58,30 +45,27 @@ void frmWizUnit::BuildGeneralPage() {
   about_ = AddField<TextField>(page, FieldName{"About", "설명 :"}, true, TextSpec{TextLimit::Bytes, 64, "유닛의 설명"},
                                BindText(unit_, &clsResUnit::UnitAbout, &clsResUnit::SetUnitAbout));
   about_->Place(76, 82, 44, 124);
-  lblSex = new QLabel(QString::fromUtf8("성별 :"), page);
-  lblSex->setObjectName("lblSexTitle");
-  lblSex->setGeometry(76, 109, 44, 14);
+  lblSex = AddLabel(page, "lblSexTitle", "성별 :", 76, 109, 44);
   sex_ = std::make_unique<ComboField>(*this, page, "Sex", -1, std::vector<std::string>{"남자", "여자", "그 외 "},
                                       std::vector<std::int32_t>{},
                                       BindNumber(unit_, &clsResUnit::UnitSex, &clsResUnit::SetUnitSex));
   sex_->cmb->setGeometry(120, 106, 90, 20);
 
-  const NumberRow rows[] = {
-      {"HP", "최대 HP :", 1, 255, 100, "최대 HP", 100}, {"MP", "최대 MP :", 0, 255, 50, "최대 MP", 50},
-      {"CT", "기본 CT :", 0, 80, 10, "기본 CT", 10},    {"Speed", "반응속도 :", 1, 9, 1, "반응속도", 1},
-      {"Move", "이동력 :", 0, 9, 1, "이동력", 1},       {"Jump", "도약력 :", 0, 9, 1, "도약력", 1}};
-  const NumberAccess access[] = {BindNumber(unit_, &clsResUnit::UnitBaseHP, &clsResUnit::SetUnitBaseHP),
-                                 BindNumber(unit_, &clsResUnit::UnitBaseMP, &clsResUnit::SetUnitBaseMP),
-                                 BindNumber(unit_, &clsResUnit::UnitBaseCT, &clsResUnit::SetUnitBaseCT),
-                                 BindNumber(unit_, &clsResUnit::UnitBaseSpeed, &clsResUnit::SetUnitBaseSpeed),
-                                 BindNumber(unit_, &clsResUnit::UnitBaseMove, &clsResUnit::SetUnitBaseMove),
-                                 BindNumber(unit_, &clsResUnit::UnitBaseJump, &clsResUnit::SetUnitBaseJump)};
+  const NumberRow rows[] = {{"HP", "최대 HP :", 1, 255, 100, "최대 HP",
+                             BindNumber(unit_, &clsResUnit::UnitBaseHP, &clsResUnit::SetUnitBaseHP), 100},
+                            {"MP", "최대 MP :", 0, 255, 50, "최대 MP",
+                             BindNumber(unit_, &clsResUnit::UnitBaseMP, &clsResUnit::SetUnitBaseMP), 50},
+                            {"CT", "기본 CT :", 0, 80, 10, "기본 CT",
+                             BindNumber(unit_, &clsResUnit::UnitBaseCT, &clsResUnit::SetUnitBaseCT), 10},
+                            {"Speed", "반응속도 :", 1, 9, 1, "반응속도",
+                             BindNumber(unit_, &clsResUnit::UnitBaseSpeed, &clsResUnit::SetUnitBaseSpeed), 1},
+                            {"Move", "이동력 :", 0, 9, 1, "이동력",
+                             BindNumber(unit_, &clsResUnit::UnitBaseMove, &clsResUnit::SetUnitBaseMove), 1},
+                            {"Jump", "도약력 :", 0, 9, 1, "도약력",
+                             BindNumber(unit_, &clsResUnit::UnitBaseJump, &clsResUnit::SetUnitBaseJump), 1}};
   for (int i = 0; i < 6; ++i) {
-    const NumberRow& r = rows[i];
-    auto* f = AddField<NumberField>(page, FieldName{r.name, r.caption},
-                                    NumberSpec{NumberCheck::Long, r.min, r.max, r.fallback, r.title}, access[i]);
+    auto* f = AddNumberRow(page, rows[i], NumberCheck::Long);
     f->Place(i < 3 ? 8 : 150, 136 + 24 * (i % 3), 68, 44);
-    numbers_.push_back({f, r.start});
   }
 
   // Never shown: this wizard leaves the experience and the battle pattern as they are.
@@ -96,25 +80,25 @@ void frmWizUnit::BuildGeneralPage() {
 
 void frmWizUnit::BuildAbilityPage() {
   QWidget* page = Page(1);
-  const NumberRow rows[] = {
-      {"WpHIT", "무기명중률 :", 0, 99, 50, "무기 명중률", 50}, {"WpATK", "무기위력 :", 0, 99, 10, "무기 위력", 10},
-      {"WpDEF", "무기회피율 :", 0, 99, 20, "무기 외피율", 20}, {"WpPRT", "무기방어력 :", 0, 99, 5, "무기 방어력", 5},
-      {"MgHIT", "마법성공률 :", 0, 99, 50, "마법 성공률", 50}, {"MgATK", "마법위력 :", 0, 99, 10, "마법 위력", 10},
-      {"MgDEF", "마법회피율 :", 0, 99, 20, "마법 회피율", 20}, {"MgPRT", "마법방어력 :", 0, 99, 5, "마법 방어력", 5}};
-  const NumberAccess access[] = {BindNumber(unit_, &clsResUnit::UnitWpHIT, &clsResUnit::SetUnitWpHIT),
-                                 BindNumber(unit_, &clsResUnit::UnitWpATK, &clsResUnit::SetUnitWpATK),
-                                 BindNumber(unit_, &clsResUnit::UnitWpDEF, &clsResUnit::SetUnitWpDEF),
-                                 BindNumber(unit_, &clsResUnit::UnitWpPRT, &clsResUnit::SetUnitWpPRT),
-                                 BindNumber(unit_, &clsResUnit::UnitMgHIT, &clsResUnit::SetUnitMgHIT),
-                                 BindNumber(unit_, &clsResUnit::UnitMgATK, &clsResUnit::SetUnitMgATK),
-                                 BindNumber(unit_, &clsResUnit::UnitMgDEF, &clsResUnit::SetUnitMgDEF),
-                                 BindNumber(unit_, &clsResUnit::UnitMgPRT, &clsResUnit::SetUnitMgPRT)};
+  const NumberRow rows[] = {{"WpHIT", "무기명중률 :", 0, 99, 50, "무기 명중률",
+                             BindNumber(unit_, &clsResUnit::UnitWpHIT, &clsResUnit::SetUnitWpHIT), 50},
+                            {"WpATK", "무기위력 :", 0, 99, 10, "무기 위력",
+                             BindNumber(unit_, &clsResUnit::UnitWpATK, &clsResUnit::SetUnitWpATK), 10},
+                            {"WpDEF", "무기회피율 :", 0, 99, 20, "무기 외피율",
+                             BindNumber(unit_, &clsResUnit::UnitWpDEF, &clsResUnit::SetUnitWpDEF), 20},
+                            {"WpPRT", "무기방어력 :", 0, 99, 5, "무기 방어력",
+                             BindNumber(unit_, &clsResUnit::UnitWpPRT, &clsResUnit::SetUnitWpPRT), 5},
+                            {"MgHIT", "마법성공률 :", 0, 99, 50, "마법 성공률",
+                             BindNumber(unit_, &clsResUnit::UnitMgHIT, &clsResUnit::SetUnitMgHIT), 50},
+                            {"MgATK", "마법위력 :", 0, 99, 10, "마법 위력",
+                             BindNumber(unit_, &clsResUnit::UnitMgATK, &clsResUnit::SetUnitMgATK), 10},
+                            {"MgDEF", "마법회피율 :", 0, 99, 20, "마법 회피율",
+                             BindNumber(unit_, &clsResUnit::UnitMgDEF, &clsResUnit::SetUnitMgDEF), 20},
+                            {"MgPRT", "마법방어력 :", 0, 99, 5, "마법 방어력",
+                             BindNumber(unit_, &clsResUnit::UnitMgPRT, &clsResUnit::SetUnitMgPRT), 5}};
   for (int i = 0; i < 8; ++i) {
-    const NumberRow& r = rows[i];
-    auto* f = AddField<NumberField>(page, FieldName{r.name, r.caption},
-                                    NumberSpec{NumberCheck::Long, r.min, r.max, r.fallback, r.title}, access[i]);
+    auto* f = AddNumberRow(page, rows[i], NumberCheck::Long);
     f->Place(8, 8 + 26 * i, 74, 40);
-    numbers_.push_back({f, r.start});
   }
   const char* elements[] = {"불의 속성 :", "땅의 속성 :", "물의 속성 :", "바람의 속성 :"};
   const NumberAccess elementAccess[] = {
@@ -129,16 +113,14 @@ void frmWizUnit::BuildAbilityPage() {
       BindNumber(unit_, &clsResUnit::UnitResistStone, &clsResUnit::SetUnitResistStone),
       BindNumber(unit_, &clsResUnit::UnitResistConfusion, &clsResUnit::SetUnitResistConfusion)};
   for (int i = 0; i < 4; ++i) {
-    auto* e = AddField<NumberField>(page, FieldName{"Elemental", elements[i], i},
-                                    NumberSpec{NumberCheck::Integer, -9, 9, 0, "속성"}, elementAccess[i]);
+    auto* e =
+        AddNumberRow(page, {"Elemental", elements[i], -9, 9, 0, "속성", elementAccess[i], 0, i}, NumberCheck::Integer);
     e->Place(150, 8 + 26 * i, 74, 40);
-    numbers_.push_back({e, 0});
   }
   for (int i = 0; i < 4; ++i) {
-    auto* r = AddField<NumberField>(page, FieldName{"Resist", resists[i], i},
-                                    NumberSpec{NumberCheck::Integer, -9, 9, 0, "저항력"}, resistAccess[i]);
+    auto* r =
+        AddNumberRow(page, {"Resist", resists[i], -9, 9, 0, "저항력", resistAccess[i], 0, i}, NumberCheck::Integer);
     r->Place(150, 112 + 26 * i, 74, 40);
-    numbers_.push_back({r, 0});
   }
 }
 
@@ -210,7 +192,7 @@ void frmWizUnit::SetUpFields() {
   sex_->Select(0);
   level_->SetText("1");
   unit_.SetUnitExp(0);
-  for (auto [field, start] : numbers_) field->Set(start);
+  SetUpNumbers();
 }
 
 void frmWizUnit::ShowObject() {

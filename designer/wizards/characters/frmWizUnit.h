@@ -58,8 +58,6 @@ class frmWizUnit : public WizardFrame {
   TextField* about_ = nullptr;
   NumberField* level_ = nullptr;
   LinkField* defaultAI_ = nullptr;
-  // The number fields with a new unit's values.
-  std::vector<std::pair<NumberField*, std::int32_t>> numbers_;
   std::vector<LinkField*> equipment_;
   LinkField* job_ = nullptr;
   NumberField* needLevel_ = nullptr;

@@ -23,12 +23,7 @@ ItemWizardBase::ItemWizardBase(QWidget* owner, WizardKind kind) : WizardFrame(ow
 }
 
 WizardKind ItemWizardBase::IconKind(ResourceKind kind, const std::string& word, int pageHeight, std::int32_t limit) {
-  WizardKind k;
-  k.kind = kind;
-  k.word = word;
-  k.tabs = {"메인"};
-  k.pageWidth = kPageWidth;
-  k.pageHeight = pageHeight;
+  WizardKind k = WizardKind::Of(kind, word, {"메인"}, kPageWidth, pageHeight);
   k.UseBitmap(kIconSide, kIconSide, limit, "그래픽 :");
   return k;
 }
@@ -54,31 +49,26 @@ NumberField* ItemWizardBase::AddPrice(NumberAccess access, int row) {
                    NumberCheck::Long);
 }
 
-NumberField* ItemWizardBase::AddNumber(ItemNumber number, int x, int row, NumberCheck check) {
-  auto* f = AddField<NumberField>(Page(0), FieldName{number.name, number.caption, number.index},
-                                  NumberSpec{check, number.min, number.max, number.fallback, number.title},
-                                  std::move(number.access));
+NumberField* ItemWizardBase::AddNumber(NumberRow number, int x, int row, NumberCheck check) {
+  auto* f = AddNumberRow(Page(0), std::move(number), check);
   f->Place(x, Row(row), kLabel, kNumberBox);
-  numbers_.emplace_back(f, number.start);
   return f;
 }
 
 void ItemWizardBase::AddCaption(const char* name, const char* text, int x, int row) {
-  auto* l = new QLabel(QString::fromUtf8(text), Page(0));
-  l->setObjectName(name);
-  l->setGeometry(x, Row(row) + 3, kLabel, 14);
+  AddLabel(Page(0), name, text, x, Row(row) + 3, kLabel);
 }
 
 void ItemWizardBase::SetUpNameAndNumbers(const std::string& about) {
   name_->Set("Untitled");
   about_->Set(about);
-  for (auto [field, start] : numbers_) field->Set(start);
+  SetUpNumbers();
 }
 
 void ItemWizardBase::ShowNameAndNumbers() {
   name_->Show();
   about_->Show();
-  for (auto [field, start] : numbers_) field->Show();
+  ShowNumbers();
 }
 
 }  // namespace gv

@@ -15,18 +15,6 @@
 
 namespace gv {
 
-// A number field of an item page: its name and label, range, fallback and
-// prompt title, the property, and a new item's value.
-struct ItemNumber {
-  const char* name;
-  const char* caption;
-  std::int32_t min, max, fallback;
-  const char* title;
-  NumberAccess access;
-  std::int32_t start;
-  int index = -1;  // in a control array
-};
-
 class ItemWizardBase : public WizardFrame {
   Q_OBJECT
 
@@ -52,7 +40,7 @@ class ItemWizardBase : public WizardFrame {
   NumberField* AddPrice(NumberAccess access, int row);
   // A number field in `row` of the column at `x`; its new value is kept
   // for the set-up. Its box is tested as a 16-bit number unless `check` says otherwise.
-  NumberField* AddNumber(ItemNumber number, int x, int row, NumberCheck check = NumberCheck::Integer);
+  NumberField* AddNumber(NumberRow number, int x, int row, NumberCheck check = NumberCheck::Integer);
 
   // A label of the width of the number fields' labels, in `row` of the column at `x`.
   void AddCaption(const char* name, const char* text, int x, int row);
@@ -64,7 +52,6 @@ class ItemWizardBase : public WizardFrame {
 
   TextField* name_ = nullptr;
   TextField* about_ = nullptr;
-  std::vector<std::pair<NumberField*, std::int32_t>> numbers_;
 };
 
 }  // namespace gv

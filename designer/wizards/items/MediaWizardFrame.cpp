@@ -29,16 +29,8 @@ std::string MediaWizardFrame::PreviewData() const {
 
 WizardKind MediaKind(ResourceKind kind, const std::string& word, const std::string& filter,
                      const std::string& extension, const std::string& label, std::int32_t limit, int pageHeight) {
-  WizardKind k;
-  k.kind = kind;
-  k.word = word;
-  k.tabs = {"Global"};
-  k.pageWidth = 306;
-  k.pageHeight = pageHeight;
-  k.sourceFilter = filter;
-  k.sourceExtension = extension;
-  k.sourceLabel = label;
-  k.sourceLimit = limit;
+  WizardKind k = WizardKind::Of(kind, word, {"Global"}, 306, pageHeight);
+  k.UseSource(filter, extension, label, limit);
   k.keepSourceName = true;
   k.showPlay = true;
   k.showStop = true;

@@ -20,18 +20,18 @@ frmWizCloth::frmWizCloth(QWidget* owner)
   equipType_->cmb->setGeometry(kRight + kLabel, Row(4), 64, 20);
 
   // Left: movement, weapon evasion, weapon defence; right: weight and the magic values.
-  const ItemNumber left[] = {{"Move", "이동력수정 :", -3, 3, 0, "이동력의 수정치",
-                              BindNumber(cloth_, &clsResCloth::ClothMove, &clsResCloth::SetClothMove), 0},
-                             {"WpDEF", "무기회피율 :", -50, 50, 5, "무기 회피율의 수정치",
-                              BindNumber(cloth_, &clsResCloth::ClothWpDEF, &clsResCloth::SetClothWpDEF), 5},
-                             {"WpPRT", "무기방어력 :", 0, 32, 5, "무기 방어력의 수정치",
-                              BindNumber(cloth_, &clsResCloth::ClothWpPRT, &clsResCloth::SetClothWpPRT), 5}};
-  const ItemNumber right[] = {{"Weight", "중량 :", -3, 3, 0, "중량  (반응속도의 마이너스 수정치)",
-                               BindNumber(cloth_, &clsResCloth::ClothWeight, &clsResCloth::SetClothWeight), 0},
-                              {"MgDEF", "마법회피율 :", -50, 50, 0, "마법 회피율의 수정치",
-                               BindNumber(cloth_, &clsResCloth::ClothMgDEF, &clsResCloth::SetClothMgDEF), 0},
-                              {"MgPRT", "마법방어력 :", 0, 32, 0, "마법 방어력의 수정치",
-                               BindNumber(cloth_, &clsResCloth::ClothMgPRT, &clsResCloth::SetClothMgPRT), 0}};
+  const NumberRow left[] = {{"Move", "이동력수정 :", -3, 3, 0, "이동력의 수정치",
+                             BindNumber(cloth_, &clsResCloth::ClothMove, &clsResCloth::SetClothMove), 0},
+                            {"WpDEF", "무기회피율 :", -50, 50, 5, "무기 회피율의 수정치",
+                             BindNumber(cloth_, &clsResCloth::ClothWpDEF, &clsResCloth::SetClothWpDEF), 5},
+                            {"WpPRT", "무기방어력 :", 0, 32, 5, "무기 방어력의 수정치",
+                             BindNumber(cloth_, &clsResCloth::ClothWpPRT, &clsResCloth::SetClothWpPRT), 5}};
+  const NumberRow right[] = {{"Weight", "중량 :", -3, 3, 0, "중량  (반응속도의 마이너스 수정치)",
+                              BindNumber(cloth_, &clsResCloth::ClothWeight, &clsResCloth::SetClothWeight), 0},
+                             {"MgDEF", "마법회피율 :", -50, 50, 0, "마법 회피율의 수정치",
+                              BindNumber(cloth_, &clsResCloth::ClothMgDEF, &clsResCloth::SetClothMgDEF), 0},
+                             {"MgPRT", "마법방어력 :", 0, 32, 0, "마법 방어력의 수정치",
+                              BindNumber(cloth_, &clsResCloth::ClothMgPRT, &clsResCloth::SetClothMgPRT), 0}};
   for (int i = 0; i < 3; ++i) {
     AddNumber(left[i], kLeft, 5 + i);
     AddNumber(right[i], kRight, 5 + i);

@@ -18,16 +18,8 @@ namespace {
 constexpr int kProposedFrameHeight = 352;
 
 WizardKind EffectKind() {
-  WizardKind k;
-  k.kind = ResourceKind::Effect;
-  k.word = "이펙트";
-  k.tabs = {"메인"};
-  k.pageWidth = 306;
-  k.pageHeight = 220;
-  k.sourceFilter = "WAV 파일 (*.wav)|*.wav";
-  k.sourceExtension = "wav";
-  k.sourceLabel = "사운드  :";
-  k.sourceLimit = clsResEffect::MaxResourceSize();
+  WizardKind k = WizardKind::Of(ResourceKind::Effect, "이펙트", {"메인"}, 306, 220);
+  k.UseSource("WAV 파일 (*.wav)|*.wav", "wav", "사운드  :", clsResEffect::MaxResourceSize());
   k.pictureBox = true;
   k.showPlay = true;
   return k;

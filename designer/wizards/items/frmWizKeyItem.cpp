@@ -3,21 +3,9 @@
 #include "platform/AppInfo.h"
 
 namespace gv {
-namespace {
 
-WizardKind KeyItemKind() {
-  WizardKind k;
-  k.kind = ResourceKind::KeyItem;
-  k.word = "키 아이템";
-  k.tabs = {"메인"};
-  k.pageWidth = 292;
-  k.pageHeight = 118;
-  return k;
-}
-
-}  // namespace
-
-frmWizKeyItem::frmWizKeyItem(QWidget* owner) : ItemWizardBase(owner, KeyItemKind()) {
+frmWizKeyItem::frmWizKeyItem(QWidget* owner)
+    : ItemWizardBase(owner, WizardKind::Of(ResourceKind::KeyItem, "키 아이템", {"메인"}, 292, 118)) {
   setObjectName("frmWizKeyItem");
   Texts().fixedRefusal = "이 파일은 고칠 수 없습니다.  ";
   Texts().fixedCaption = AppTitle();

@@ -14,12 +14,7 @@ namespace gv {
 namespace {
 
 WizardKind SceneSymbolKind() {
-  WizardKind k;
-  k.kind = ResourceKind::SceneSymbol;
-  k.word = "장면 심벌";
-  k.tabs = {"Global"};
-  k.pageWidth = 306;
-  k.pageHeight = 136;
+  WizardKind k = WizardKind::Of(ResourceKind::SceneSymbol, "장면 심벌", {"Global"}, 306, 136);
   k.UseBitmap(64, 48, clsResSceneSymbol::MaxResourceSize(), "그래픽 :");
   k.keepSourceName = true;
   return k;

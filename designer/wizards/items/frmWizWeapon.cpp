@@ -24,7 +24,7 @@ frmWizWeapon::frmWizWeapon(QWidget* owner)
       BindNumber(weapon_, &clsResWeapon::WeaponEffectType, &clsResWeapon::SetWeaponEffectType));
   effectType_->cmb->setGeometry(kRight + kLabel, Row(4), 64, 20);
 
-  const ItemNumber weaponValues[] = {
+  const NumberRow weaponValues[] = {
       {"WpHIT", "무기명중률 :", 0, 90, 60, "무기 명중률의 수정치",
        BindNumber(weapon_, &clsResWeapon::WeaponWpHIT, &clsResWeapon::SetWeaponWpHIT), 60},
       {"WpATK", "무기위력 :", 0, 32, 10, "무기 위력의 수정치",
@@ -33,7 +33,7 @@ frmWizWeapon::frmWizWeapon(QWidget* owner)
        BindNumber(weapon_, &clsResWeapon::WeaponWpDEF, &clsResWeapon::SetWeaponWpDEF), 5},
       {"Speed", "속도수정 :", -3, 3, 0, "반응속도의 수정치",
        BindNumber(weapon_, &clsResWeapon::WeaponSpeed, &clsResWeapon::SetWeaponSpeed), 0}};
-  const ItemNumber magicValues[] = {
+  const NumberRow magicValues[] = {
       {"MgHIT", "마법성공률 :", -50, 50, 0, "마법 성공률의 수정치",
        BindNumber(weapon_, &clsResWeapon::WeaponMgHIT, &clsResWeapon::SetWeaponMgHIT), 0},
       {"MgATK", "마법위력 :", -32, 32, 0, "마법 위력의 수정치",
@@ -41,9 +41,9 @@ frmWizWeapon::frmWizWeapon(QWidget* owner)
       {"MgDEF", "마법회피율 :", -50, 50, 0, "마법 회피율의 수정치",
        BindNumber(weapon_, &clsResWeapon::WeaponMgDEF, &clsResWeapon::SetWeaponMgDEF), 0}};
   int row = 5;
-  for (const ItemNumber& n : weaponValues) AddNumber(n, kLeft, row++);
+  for (const NumberRow& n : weaponValues) AddNumber(n, kLeft, row++);
   row = 5;
-  for (const ItemNumber& n : magicValues) AddNumber(n, kRight, row++);
+  for (const NumberRow& n : magicValues) AddNumber(n, kRight, row++);
 
   const char* elements[] = {"불의 속성 :", "땅의 속성 :", "물의 속성 :", "바람의 속성 :"};
   const NumberAccess elementAccess[] = {
@@ -57,13 +57,13 @@ frmWizWeapon::frmWizWeapon(QWidget* owner)
 
   // Never shown: this wizard leaves the range and height modifiers, the
   // initial charge time, the hands and the ammunition as they are.
-  const ItemNumber hidden[] = {{"Range", "사정 수정 :", 0, 9, 0, "사정 수정",
-                                BindNumber(weapon_, &clsResWeapon::WeaponRange, &clsResWeapon::SetWeaponRange), 0},
-                               {"Height", "고저차 수정 :", 0, 9, 0, "고저차 수정",
-                                BindNumber(weapon_, &clsResWeapon::WeaponHeight, &clsResWeapon::SetWeaponHeight), 0},
-                               {"Weight", "CT 초기수치 :", 0, 255, 20, "CT 초기수치",
-                                BindNumber(weapon_, &clsResWeapon::WeaponWeight, &clsResWeapon::SetWeaponWeight), 20}};
-  for (const ItemNumber& n : hidden) AddNumber(n, kRight, 8)->SetVisible(false);
+  const NumberRow hidden[] = {{"Range", "사정 수정 :", 0, 9, 0, "사정 수정",
+                               BindNumber(weapon_, &clsResWeapon::WeaponRange, &clsResWeapon::SetWeaponRange), 0},
+                              {"Height", "고저차 수정 :", 0, 9, 0, "고저차 수정",
+                               BindNumber(weapon_, &clsResWeapon::WeaponHeight, &clsResWeapon::SetWeaponHeight), 0},
+                              {"Weight", "CT 초기수치 :", 0, 255, 20, "CT 초기수치",
+                               BindNumber(weapon_, &clsResWeapon::WeaponWeight, &clsResWeapon::SetWeaponWeight), 20}};
+  for (const NumberRow& n : hidden) AddNumber(n, kRight, 8)->SetVisible(false);
   equipType_ = std::make_unique<CheckField>(
       *this, page, "EquipType", "양손잡기",
       BindNumber(weapon_, &clsResWeapon::WeaponEquipType, &clsResWeapon::SetWeaponEquipType));

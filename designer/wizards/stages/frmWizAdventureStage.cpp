@@ -11,17 +11,11 @@ namespace {
 
 constexpr int kPageWidth = 506;
 constexpr int kPageHeight = 332;
-constexpr int kPageTop = 34;
 constexpr int kTabWidth = 232;
 constexpr int kRow = 24;
 
 WizardKind TownStageKind() {
-  WizardKind k;
-  k.kind = ResourceKind::TownStage;
-  k.word = "거리 스테이지";
-  k.tabs = {"전반", "상점"};
-  k.pageWidth = kPageWidth;
-  k.pageHeight = kPageHeight;
+  WizardKind k = WizardKind::Of(ResourceKind::TownStage, "거리 스테이지", {"전반", "상점"}, kPageWidth, kPageHeight);
   k.tabWidth = kTabWidth;
   k.UseBitmap(480, 360, clsResAdventureStage::MaxResourceSize1(), "배경 그래픽 :");
   return k;

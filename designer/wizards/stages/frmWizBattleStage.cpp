@@ -46,7 +46,6 @@ namespace {
 
 constexpr int kPageWidth = 352;
 constexpr int kPageHeight = 400;
-constexpr int kPageTop = 34;
 constexpr int kViewWidth = 480;
 constexpr int kViewHeight = 256;
 constexpr int kProgressHeight = 13;
@@ -94,12 +93,8 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string S(const QString& text) { return text.toStdString(); }
 
 WizardKind BattleStageKind() {
-  WizardKind k;
-  k.kind = ResourceKind::BattleStage;
-  k.word = kWord;
-  k.tabs = {"전반", "지형", "오브젝트", "유닛", "보조기능"};
-  k.pageWidth = kPageWidth;
-  k.pageHeight = kPageHeight;
+  WizardKind k = WizardKind::Of(ResourceKind::BattleStage, kWord, {"전반", "지형", "오브젝트", "유닛", "보조기능"},
+                                kPageWidth, kPageHeight);
   k.tabWidth = kTabWidth;
   k.showPlay = true;
   k.playFollowsSave = false;
@@ -639,6 +634,11 @@ bool frmWizBattleStage::ShowCompanion(int index, const std::string& companion) {
   }
   lblSourceTempPathN[i]->setText(Q(companion));
   txtSourcePathN[i]->setText(Q(kSourceMarker));
+  ShowSourcePicture(index, picture);
+  return true;
+}
+
+void frmWizBattleStage::ShowSourcePicture(int index, const TrueColorImage& picture) {
   if (index == 1) {
     imgSource1->SetPicture(picture);
   } else {
@@ -647,7 +647,6 @@ bool frmWizBattleStage::ShowCompanion(int index, const std::string& companion) {
     p.picSource->show();
     p.vsc->setEnabled(true);
   }
-  return true;
 }
 
 bool frmWizBattleStage::SourcesSet() const {
@@ -777,14 +776,7 @@ void frmWizBattleStage::SetSource(int index, bool dropped, const std::string& gi
       return;
     }
     Stage().SetSourcePath(path);
-    if (index == 1) {
-      imgSource1->SetPicture(picture);
-    } else {
-      BattleTilePalette& p = index == 2 ? *topPalette : *sidePalette;
-      p.picSource->SetPicture(picture);
-      p.picSource->show();
-      p.vsc->setEnabled(true);
-    }
+    ShowSourcePicture(index, picture);
     txtSourcePathN[i]->setText(Q(path));
     lblSourceTempPathN[i]->setText(Q(path));
     Changing(false);

@@ -199,6 +199,9 @@ class frmWizBattleStage : public WizardFrame {
   void SetSource(int index, bool dropped, const std::string& path);
   // A loaded stage's companion shown as source `index`; false when unreadable.
   bool ShowCompanion(int index, const std::string& companion);
+  // The picture of source `index`: the overview, or the tile sheet's palette
+  // shown and scrollable.
+  void ShowSourcePicture(int index, const TrueColorImage& picture);
   bool SourcesSet() const;
   void LoadFieldGraphics();
   // The editor's controls switched on (after cmdPlay) or off.

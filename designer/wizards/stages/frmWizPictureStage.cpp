@@ -19,12 +19,8 @@ constexpr int kLabelWidth = 84;
 constexpr int kBoxWidth = 160;
 
 WizardKind PictureStageKind() {
-  WizardKind k;
-  k.kind = ResourceKind::PictureStage;
-  k.word = "대사 스테이지";
-  k.tabs = {"전반", "페이지"};
-  k.pageWidth = kPageWidth;
-  k.pageHeight = kPageHeight;
+  WizardKind k =
+      WizardKind::Of(ResourceKind::PictureStage, "대사 스테이지", {"전반", "페이지"}, kPageWidth, kPageHeight);
   k.UseBitmap(480, 360, clsResPictureStage::MaxResourceSize1(), "스테이지 배경 :");
   k.subPageTab = 1;
   return k;

@@ -353,8 +353,7 @@ TEST_F(Frame, DroppedFilesImportTheFirstWhenItsExtensionIsTheKinds) {
 
 TEST_F(Frame, ASavedFileIsListedByTheMainWindow) {
   frmShell shell;
-  shell.optResType_Click(static_cast<int>(ResourceKind::Music));
-  shell.ListReplace();
+  ListKind(shell, ResourceKind::Music);
   auto* list = Control<QListWidget>(&shell, "flsResource");
   auto* w = NewTitled("zzsong");
   dialogs.AnswerFile(Midi("song.mid"));

@@ -16,9 +16,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/FileIO.h"
@@ -91,6 +95,14 @@ class WizardTest : public DesignerTest {
   static std::string Str(QObject* w, const char* name) { return Text(w, name).toStdString(); }
   static bool Enabled(QObject* w, const char* name) { return Control<QWidget>(w, name)->isEnabled(); }
   static void Click(QObject* w, const QString& name) { Control<QAbstractButton>(w, name)->click(); }
+  // Each named box shows its text.
+  static void ExpectTexts(QObject* w, std::span<const std::pair<const char*, const char*>> shown) {
+    for (const auto& [box, text] : shown) EXPECT_EQ(Text(w, box), QString::fromUtf8(text)) << box;
+  }
+  // None of the named controls is shown in the window.
+  static void ExpectHidden(QWidget* w, std::initializer_list<const char*> names) {
+    for (const char* name : names) EXPECT_FALSE(Control<QWidget>(w, name)->isVisibleTo(w)) << name;
+  }
 
   // What the number dialog offered.
   struct NumberAsked {
@@ -166,23 +178,33 @@ class WizardTest : public DesignerTest {
   }
 
   // Runs the main window's OpenWizard, which waits for the window, and
-  // gives the caption of the window of slot 1 while it is open; then closes
-  // it. The empty text when the window closed at once.
-  static std::string OpenAndLook(gv::frmShell& shell, bool newFile) {
-    std::string caption;
+  // runs `look` on the window of slot 1 while it is open; then closes it.
+  // Nothing is looked at when the window closed at once.
+  static void OpenAndLookAt(gv::frmShell& shell, bool newFile, const std::function<void(gv::WizardWindow&)>& look) {
     QTimer::singleShot(0, &shell, [&] {
       gv::WizardWindow* w = shell.WizardInSlot(1);
       if (!w) return;
-      caption = w->windowTitle().toStdString();
+      look(*w);
       w->close();
     });
     shell.OpenWizard(newFile);
     // A window that closed at once left the look pending: run it while its
     // variables live.
     QCoreApplication::processEvents();
+  }
+  // The caption of the window OpenWizard opened; the empty text when it
+  // closed at once.
+  static std::string OpenAndLook(gv::frmShell& shell, bool newFile) {
+    std::string caption;
+    OpenAndLookAt(shell, newFile, [&](gv::WizardWindow& w) { caption = w.windowTitle().toStdString(); });
     return caption;
   }
 
+  // The main window's resource list showing the files of `kind`.
+  static void ListKind(gv::frmShell& shell, gv::ResourceKind kind) {
+    shell.optResType_Click(static_cast<int>(kind));
+    shell.ListReplace();
+  }
   // Clicks the file named `file` in the main window's resource list.
   static void Choose(gv::frmShell& shell, const std::string& file) {
     auto* list = Control<QListWidget>(&shell, "flsResource");

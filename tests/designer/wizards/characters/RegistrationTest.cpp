@@ -34,8 +34,7 @@ TEST_F(Registration, EachKindOpensItsWizardFromTheResourceList) {
                         {ResourceKind::Strategy, "guard.stg", "guard.stg - 전략", "frmWizStrategy"}};
   for (const Case& c : cases) {
     ASSERT_NE(FindWizard(c.kind), nullptr);
-    shell.optResType_Click(static_cast<int>(c.kind));
-    shell.ListReplace();
+    ListKind(shell, c.kind);
     EXPECT_TRUE(Enabled(&shell, "cmdAdd")) << c.file;
     Choose(shell, c.file);
     EXPECT_TRUE(Enabled(&shell, "cmdOpen")) << c.file;
@@ -52,8 +51,7 @@ TEST_F(Registration, EachKindOpensItsWizardFromTheResourceList) {
 TEST_F(Registration, AddingMakesANewFileAfterAskingForItsTitle) {
   frmShell shell;
   shell.show();
-  shell.optResType_Click(static_cast<int>(ResourceKind::Strategy));
-  shell.ListReplace();
+  ListKind(shell, ResourceKind::Strategy);
   dialogs.AnswerText("fresh");
   EXPECT_EQ(OpenAndLook(shell, true), "fresh - 전략");
   // Without a title the window closes before anything is shown.

@@ -26,9 +26,7 @@ TEST_F(StrategyWizard, ANewStrategyIsSavedAsSoonAsItHasATitle) {
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8("(UNTITLED) - 전략"));
   EXPECT_FALSE(Enabled(w, "cmdSave"));
   EXPECT_FALSE(Control<QWidget>(w, "optProperty_0")->isVisibleTo(w));
-  for (const char* hidden :
-       {"txtSourcePath", "cmdSourcePath", "cmdPlay", "cmdStop", "txtName", "cmbMove", "txtMaxMove"})
-    EXPECT_FALSE(Control<QWidget>(w, hidden)->isVisibleTo(w)) << hidden;
+  ExpectHidden(w, {"txtSourcePath", "cmdSourcePath", "cmdPlay", "cmdStop", "txtName", "cmbMove", "txtMaxMove"});
   EXPECT_EQ(List(w, "cmbMoveType", 1)->count(), 10);
   EXPECT_EQ(List(w, "cmbDoType", 2)->count(), 6);
   EXPECT_EQ(List(w, "cmbTarget", 3)->count(), 4);

@@ -38,7 +38,7 @@ TEST_F(UnitWizard, ANewUnitStartsWithItsValuesAndCannotBeSaved) {
       {"txtMgDEF", "20"},      {"txtMgPRT", "5"},
       {"txtElemental_2", "0"}, {"txtResist_3", "0"},
       {"txtLevel", "1"},       {"txtFileTitle", ""}};
-  for (const auto& [box, text] : shown) EXPECT_EQ(Text(w, box), QString::fromUtf8(text)) << box;
+  ExpectTexts(w, shown);
   const clsResUnit& u = w->Unit();
   EXPECT_EQ(u.UnitName(), "Untitled");
   EXPECT_EQ(u.UnitWpPRT(), 5);

@@ -25,11 +25,10 @@ TEST_F(ClothWizard, ANewArmourStartsWithItsValuesAndIsSavedOnceItHasAnIcon) {
       {"txtMgDEF", "0"},       {"txtWpPRT", "5"},
       {"txtMgPRT", "0"},       {"txtElemental_1", "0"},
       {"txtResist_2", "0"},    {"txtResist_3", "0"}};
-  for (const auto& [box, text] : shown) EXPECT_EQ(Text(w, box), QString::fromUtf8(text)) << box;
+  ExpectTexts(w, shown);
   EXPECT_EQ(Control<QLabel>(w, "lblResistTitle_2")->text(), QString::fromUtf8("마비저항 :"));
   EXPECT_EQ(Control<QLabel>(w, "lblEquipTypeTitle")->text(), QString::fromUtf8("장비장소(E) :"));
-  for (const char* hidden : {"optProperty_0", "cmdPlay", "cmdStop"})
-    EXPECT_FALSE(Control<QWidget>(w, hidden)->isVisibleTo(w)) << hidden;
+  ExpectHidden(w, {"optProperty_0", "cmdPlay", "cmdStop"});
 
   dialogs.AnswerText("mail");
   w->CreateNewFile();

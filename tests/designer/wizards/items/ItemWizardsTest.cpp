@@ -162,8 +162,7 @@ TEST_F(Registration, EachItemKindOpensItsWizardFromTheResourceList) {
                         {ResourceKind::KeyItem, "oldkey.iky", "oldkey.iky - 키 아이템", "new - 키 아이템"}};
   for (const Case& c : cases) {
     ASSERT_NE(FindWizard(c.kind), nullptr);
-    shell.optResType_Click(static_cast<int>(c.kind));
-    shell.ListReplace();
+    ListKind(shell, c.kind);
     Choose(shell, c.file);
     EXPECT_TRUE(Enabled(&shell, "cmdOpen")) << c.file;
     EXPECT_TRUE(Enabled(&shell, "cmdAdd")) << c.file;

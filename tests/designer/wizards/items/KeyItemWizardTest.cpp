@@ -20,9 +20,8 @@ TEST_F(KeyItemWizard, ANewKeyItemCanBeSavedAsSoonAsItHasATitle) {
   EXPECT_EQ(Text(w, "txtName"), "Untitled");
   EXPECT_EQ(Text(w, "txtAbout"), QString::fromUtf8("（유저가 작성한 키 아이템입니다）"));
   EXPECT_FALSE(Enabled(w, "cmdSave"));
-  for (const char* hidden :
-       {"optProperty_0", "cmdPlay", "cmdStop", "txtSourcePath", "cmdSourcePath", "imgSource", "lblSourcePathTitle"})
-    EXPECT_FALSE(Control<QWidget>(w, hidden)->isVisibleTo(w)) << hidden;
+  ExpectHidden(
+      w, {"optProperty_0", "cmdPlay", "cmdStop", "txtSourcePath", "cmdSourcePath", "imgSource", "lblSourcePathTitle"});
   EXPECT_EQ(w->height(), 34 + 118);
 
   dialogs.AnswerText("lamp");

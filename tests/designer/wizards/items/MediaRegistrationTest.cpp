@@ -1,10 +1,6 @@
 // The five media wizards opened from the designer's resource list: music
 // and sound start playing at once, the others start nothing; a new scene
 // symbol after its title.
-#include <QListWidget>
-#include <QTest>
-#include <QTimer>
-
 #include "designer/wizards/items/MediaFixture.h"
 #include "designer/wizards/items/MediaWizards.h"
 
@@ -25,22 +21,11 @@ class MediaRegistration : public MediaTest {
   // running (its stop button shown and on). Then closes it.
   static std::pair<std::string, bool> OpenAndLook(frmShell& shell, bool newFile) {
     std::pair<std::string, bool> seen{"", false};
-    QTimer::singleShot(0, &shell, [&] {
-      WizardWindow* w = shell.WizardInSlot(1);
-      if (!w) return;
-      auto* stop = Control<QWidget>(w, "cmdStop");
-      seen = {w->windowTitle().toStdString(), stop->isVisibleTo(w) && stop->isEnabled()};
-      w->close();
+    OpenAndLookAt(shell, newFile, [&](WizardWindow& w) {
+      auto* stop = Control<QWidget>(&w, "cmdStop");
+      seen = {w.windowTitle().toStdString(), stop->isVisibleTo(&w) && stop->isEnabled()};
     });
-    shell.OpenWizard(newFile);
-    QCoreApplication::processEvents();
     return seen;
-  }
-  static void Choose(frmShell& shell, const std::string& file) {
-    auto* list = Control<QListWidget>(&shell, "flsResource");
-    auto found = list->findItems(QString::fromStdString(file), Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << file;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
   }
 };
 
@@ -63,8 +48,7 @@ TEST_F(MediaRegistration, EachKindOpensItsWizardAndOnlyMusicAndSoundPlayAtOnce) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     ASSERT_NE(FindWizard(c.kind), nullptr);
-    shell.optResType_Click(static_cast<int>(c.kind));
-    shell.ListReplace();
+    ListKind(shell, c.kind);
     Choose(shell, c.file);
     ASSERT_TRUE(Enabled(&shell, "cmdOpen"));
     EXPECT_EQ(OpenAndLook(shell, false), std::make_pair(std::string(c.caption), c.playing));
@@ -81,8 +65,7 @@ TEST_F(MediaRegistration, EachKindOpensItsWizardAndOnlyMusicAndSoundPlayAtOnce) 
 TEST_F(MediaRegistration, ANewSymbolIsMadeAfterItsTitle) {
   frmShell shell;
   shell.show();
-  shell.optResType_Click(static_cast<int>(ResourceKind::SceneSymbol));
-  shell.ListReplace();
+  ListKind(shell, ResourceKind::SceneSymbol);
   dialogs.AnswerText("fresh");
   EXPECT_EQ(OpenAndLook(shell, true).first, "fresh - 장면 심벌");
   EXPECT_EQ(OpenAndLook(shell, true).first, "") << "without a title the window closes at once";

@@ -25,14 +25,13 @@ TEST_F(UsableItemWizard, ANewItemStartsWithItsValuesAndIsSavedOnceItHasAnIcon) {
       {"txtRange", "0"},       {"txtExtent", "0"},
       {"txtEffectUser", ""},   {"txtEffectDisplay", ""},
       {"txtEffectTarget", ""}};
-  for (const auto& [box, text] : shown) EXPECT_EQ(Text(w, box), QString::fromUtf8(text)) << box;
+  ExpectTexts(w, shown);
   EXPECT_EQ(Control<QComboBox>(w, "cmbForceType")->currentText(), QString::fromUtf8("효과없음"));
   EXPECT_EQ(Control<QComboBox>(w, "cmbDefType")->currentText(), QString::fromUtf8("회피불능"));
   EXPECT_FALSE(Control<QCheckBox>(w, "chkNotUs")->isChecked());
   EXPECT_EQ(Control<QCheckBox>(w, "chkNotUs")->text(), QString::fromUtf8("같은편에 영향 없음"));
   EXPECT_FALSE(Control<QCheckBox>(w, "chkNotEnemy")->isChecked());
-  for (const char* hidden : {"optProperty_0", "cmdPlay", "cmdStop"})
-    EXPECT_FALSE(Control<QWidget>(w, hidden)->isVisibleTo(w)) << hidden;
+  ExpectHidden(w, {"optProperty_0", "cmdPlay", "cmdStop"});
 
   dialogs.AnswerText("potion");
   w->CreateNewFile();

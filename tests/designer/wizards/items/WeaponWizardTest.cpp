@@ -32,12 +32,11 @@ TEST_F(WeaponWizard, ANewWeaponStartsWithItsValuesAndIsSavedOnceItHasAnIcon) {
       {"txtRange", "0"},       {"txtHeight", "0"},
       {"txtWeight", "20"},     {"txtBullet", ""},
       {"txtFileTitle", ""},    {"txtSourcePath", ""}};
-  for (const auto& [box, text] : shown) EXPECT_EQ(Text(w, box), QString::fromUtf8(text)) << box;
+  ExpectTexts(w, shown);
   EXPECT_EQ(Control<QComboBox>(w, "cmbEffectType")->currentText(), QString::fromUtf8("베기"));
   EXPECT_EQ(Control<QLabel>(w, "lblElementalTitle_3")->text(), QString::fromUtf8("바람의 속성 :"));
-  for (const char* hidden :
-       {"optProperty_0", "cmdPlay", "cmdStop", "txtRange", "txtHeight", "txtWeight", "chkEquipType", "txtBullet"})
-    EXPECT_FALSE(Control<QWidget>(w, hidden)->isVisibleTo(w)) << hidden;
+  ExpectHidden(
+      w, {"optProperty_0", "cmdPlay", "cmdStop", "txtRange", "txtHeight", "txtWeight", "chkEquipType", "txtBullet"});
   EXPECT_TRUE(Control<QWidget>(w, "imgSource")->isVisibleTo(w));
   EXPECT_EQ(Control<QWidget>(w, "imgSource")->size(), QSize(28, 28));
   EXPECT_EQ(Control<QWidget>(w, "cmdSave")->toolTip(), QString::fromUtf8("임시저장"));

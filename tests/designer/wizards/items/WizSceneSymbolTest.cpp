@@ -38,8 +38,7 @@ class SceneSymbolWizard : public MediaTest {
 TEST_F(SceneSymbolWizard, A24BitBitmapIsSavedByteForByteWithNoCompanion) {
   auto* w = Make<frmWizSceneSymbol>();
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8("(UNTITLED) - 장면 심벌"));
-  for (const char* hidden : {"cmdPlay", "cmdStop", "optProperty_0"})
-    EXPECT_FALSE(Control<QWidget>(w, hidden)->isVisibleTo(w)) << hidden;
+  ExpectHidden(w, {"cmdPlay", "cmdStop", "optProperty_0"});
   EXPECT_EQ(Control<QLabel>(w, "lblSourcePathTitle")->text(), QString::fromUtf8("그래픽 :"));
   EXPECT_EQ(Control<QWidget>(w, "pfrProperty_0")->size(), QSize(306, 136));
   dialogs.AnswerText("castle");

@@ -1,8 +1,6 @@
 // The battle stage wizard opened from the designer's resource list, and one
 // cell painted through the window system's own mouse events.
-#include <QListWidget>
 #include <QTest>
-#include <QTimer>
 
 #include "designer/wizards/stages/BattleFixture.h"
 #include "designer/wizards/stages/BattleStageWizard.h"
@@ -23,17 +21,13 @@ TEST_F(BattleRegistration, TheResourceListOpensTheStageAndWaitsUntilItCloses) {
   frmShell shell;
   shell.show();
   ASSERT_NE(FindWizard(ResourceKind::BattleStage), nullptr);
-  shell.optResType_Click(static_cast<int>(ResourceKind::BattleStage));
-  shell.ListReplace();
-  auto* list = Control<QListWidget>(&shell, "flsResource");
-  auto found = list->findItems("meadow.stb", Qt::MatchExactly);
-  ASSERT_EQ(found.size(), 1);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+  ListKind(shell, ResourceKind::BattleStage);
+  ASSERT_NO_FATAL_FAILURE(Choose(shell, "meadow.stb"));
 
   std::string caption;
   std::int16_t side = -1;
-  QTimer::singleShot(0, &shell, [&] {
-    auto* w = dynamic_cast<frmWizBattleStage*>(shell.WizardInSlot(1));
+  OpenAndLookAt(shell, false, [&](WizardWindow& window) {
+    auto* w = dynamic_cast<frmWizBattleStage*>(&window);
     if (!w) return;
     caption = w->windowTitle().toStdString();
     w->cmdPlay_Click();
@@ -45,10 +39,7 @@ TEST_F(BattleRegistration, TheResourceListOpensTheStageAndWaitsUntilItCloses) {
     side = w->Stage().FieldGraphicSideIndex(0, 0);
     QTest::mouseRelease(view, Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(224, 164));
     dialogs.AnswerMsgBox(mb::No);
-    w->close();
   });
-  shell.OpenWizard(false);
-  QCoreApplication::processEvents();
   EXPECT_EQ(caption, "meadow.stb - 전투 스테이지");
   EXPECT_EQ(side, 4);
   EXPECT_EQ(CountOpenWizards(), 0);
