@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "model/RecordTestSupport.h"
+#include "common/RunError.h"
 #include "platform/ScriptedDialogs.h"
 #include "resources/clsProjectGorvPlayer.h"
+#include "support/DamagedFiles.h"
 #include "support/TempDir.h"
 
 using namespace gv;
@@ -341,6 +343,58 @@ TEST(PartyRecord, ReaderRefusesWhatIsNotAWholeRecord) {
     EXPECT_EQ(TempDir::Read(path), onDisk);
   }
   EXPECT_FALSE(std::filesystem::exists(dir.File("missing.gorv")));
+}
+
+// Noise of the record's size is read whole. Every member, slot and carried
+// entry then reads or raises a RunError, the levels and counts come out
+// without harm, and a write gives the same bytes back.
+TEST(PartyRecord, NoiseOfTheRecordsSizeReadsWithoutHarm) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  auto tolerate = [](const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const RunError&) {
+    }
+  };
+  for (unsigned seed : gvtest::kNoiseSeeds) {
+    SCOPED_TRACE(seed);
+    const std::string noise = gvtest::RandomBytes(kSize, seed);
+    const std::string path = dir.Write("noise.gorv", noise);
+    clsProjectGorvPlayer party;
+    ASSERT_TRUE(party.InputFile(path));
+    for (std::int16_t n = 1; n <= clsProjectGorvPlayer::Members; ++n) {
+      tolerate([&] { party.MemberUnit(n); });
+      tolerate([&] { party.MemberRole(n); });
+      tolerate([&] { party.MemberEnabled(n); });
+      tolerate([&] { party.MemberEnabled2(n); });
+      tolerate([&] { party.MemberLastMessage(n); });
+      tolerate([&] { party.MemberStatusPoison(n); });
+      tolerate([&] { party.MemberStrategyDefault(n); });
+    }
+    for (std::int16_t slot = 1; slot <= clsProjectGorvPlayer::FormationSlots; ++slot)
+      tolerate([&] { party.TeamFormation(slot); });
+    for (std::int32_t kind = clsProjectGorvPlayer::ItemWeapon; kind <= clsProjectGorvPlayer::ItemKey; ++kind) {
+      for (std::int16_t e = 1; e <= clsProjectGorvPlayer::ItemEntries; ++e)
+        tolerate([&] { party.TakeItemUse(kind, e); });
+      tolerate([&] { party.TakeItemIndex(kind, ""); });
+    }
+    for (std::int16_t e = 1; e <= clsProjectGorvPlayer::ItemEntries; ++e) {
+      tolerate([&] { party.TeamTakeWeaponFile(e); });
+      tolerate([&] { party.TeamTakeKeyItemCount(e); });
+    }
+    tolerate([&] { party.TeamName(); });
+    tolerate([&] { party.TeamFormationCount(); });
+    tolerate([&] { party.TeamActiveMembers(); });
+    tolerate([&] { party.CheckFullChargeUnit(); });
+    tolerate([&] { party.GetTeamLevelAverage(); });
+    tolerate([&] { party.GetTeamLevelHighest(); });
+    tolerate([&] { party.GetPartyLevelTotal(); });
+    tolerate([&] { party.GetPartyLevelAverage(); });
+    tolerate([&] { party.GetPartyLeaderLevel(); });
+    EXPECT_TRUE(Saved(party, dir) == noise);
+    EXPECT_TRUE(dialogs.Messages().empty());
+  }
 }
 
 TEST(PartyRecord, WriterReplacesAReadOnlyFileAndReportsFailure) {
