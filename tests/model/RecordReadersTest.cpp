@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "RecordTestSupport.h"
-#include "common/RunError.h"
 #include "common/Functions.h"
 #include "model/RecordFiles.h"
 #include "model/clsEngineStory.h"
@@ -20,18 +19,9 @@
 using namespace gv;
 using gvtest::BytesOf;
 using gvtest::TempDir;
+using gvtest::Tolerate;
 
 namespace {
-
-// Runs a getter over whatever a damaged record holds: a stored value out of
-// range may raise a RunError, and nothing else may happen.
-template <class F>
-void Tolerate(F&& f) {
-  try {
-    f();
-  } catch (const RunError&) {
-  }
-}
 
 struct ProjectKind {
   using Type = clsProjectGORV;

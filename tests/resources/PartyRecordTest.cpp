@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "model/RecordTestSupport.h"
-#include "common/RunError.h"
 #include "platform/ScriptedDialogs.h"
 #include "resources/clsProjectGorvPlayer.h"
 #include "support/DamagedFiles.h"
@@ -351,12 +350,6 @@ TEST(PartyRecord, ReaderRefusesWhatIsNotAWholeRecord) {
 TEST(PartyRecord, NoiseOfTheRecordsSizeReadsWithoutHarm) {
   TempDir dir;
   ScriptedDialogs dialogs;
-  auto tolerate = [](const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const RunError&) {
-    }
-  };
   for (unsigned seed : gvtest::kNoiseSeeds) {
     SCOPED_TRACE(seed);
     const std::string noise = gvtest::RandomBytes(kSize, seed);
@@ -364,34 +357,34 @@ TEST(PartyRecord, NoiseOfTheRecordsSizeReadsWithoutHarm) {
     clsProjectGorvPlayer party;
     ASSERT_TRUE(party.InputFile(path));
     for (std::int16_t n = 1; n <= clsProjectGorvPlayer::Members; ++n) {
-      tolerate([&] { party.MemberUnit(n); });
-      tolerate([&] { party.MemberRole(n); });
-      tolerate([&] { party.MemberEnabled(n); });
-      tolerate([&] { party.MemberEnabled2(n); });
-      tolerate([&] { party.MemberLastMessage(n); });
-      tolerate([&] { party.MemberStatusPoison(n); });
-      tolerate([&] { party.MemberStrategyDefault(n); });
+      gvtest::Tolerate([&] { party.MemberUnit(n); });
+      gvtest::Tolerate([&] { party.MemberRole(n); });
+      gvtest::Tolerate([&] { party.MemberEnabled(n); });
+      gvtest::Tolerate([&] { party.MemberEnabled2(n); });
+      gvtest::Tolerate([&] { party.MemberLastMessage(n); });
+      gvtest::Tolerate([&] { party.MemberStatusPoison(n); });
+      gvtest::Tolerate([&] { party.MemberStrategyDefault(n); });
     }
     for (std::int16_t slot = 1; slot <= clsProjectGorvPlayer::FormationSlots; ++slot)
-      tolerate([&] { party.TeamFormation(slot); });
+      gvtest::Tolerate([&] { party.TeamFormation(slot); });
     for (std::int32_t kind = clsProjectGorvPlayer::ItemWeapon; kind <= clsProjectGorvPlayer::ItemKey; ++kind) {
       for (std::int16_t e = 1; e <= clsProjectGorvPlayer::ItemEntries; ++e)
-        tolerate([&] { party.TakeItemUse(kind, e); });
-      tolerate([&] { party.TakeItemIndex(kind, ""); });
+        gvtest::Tolerate([&] { party.TakeItemUse(kind, e); });
+      gvtest::Tolerate([&] { party.TakeItemIndex(kind, ""); });
     }
     for (std::int16_t e = 1; e <= clsProjectGorvPlayer::ItemEntries; ++e) {
-      tolerate([&] { party.TeamTakeWeaponFile(e); });
-      tolerate([&] { party.TeamTakeKeyItemCount(e); });
+      gvtest::Tolerate([&] { party.TeamTakeWeaponFile(e); });
+      gvtest::Tolerate([&] { party.TeamTakeKeyItemCount(e); });
     }
-    tolerate([&] { party.TeamName(); });
-    tolerate([&] { party.TeamFormationCount(); });
-    tolerate([&] { party.TeamActiveMembers(); });
-    tolerate([&] { party.CheckFullChargeUnit(); });
-    tolerate([&] { party.GetTeamLevelAverage(); });
-    tolerate([&] { party.GetTeamLevelHighest(); });
-    tolerate([&] { party.GetPartyLevelTotal(); });
-    tolerate([&] { party.GetPartyLevelAverage(); });
-    tolerate([&] { party.GetPartyLeaderLevel(); });
+    gvtest::Tolerate([&] { party.TeamName(); });
+    gvtest::Tolerate([&] { party.TeamFormationCount(); });
+    gvtest::Tolerate([&] { party.TeamActiveMembers(); });
+    gvtest::Tolerate([&] { party.CheckFullChargeUnit(); });
+    gvtest::Tolerate([&] { party.GetTeamLevelAverage(); });
+    gvtest::Tolerate([&] { party.GetTeamLevelHighest(); });
+    gvtest::Tolerate([&] { party.GetPartyLevelTotal(); });
+    gvtest::Tolerate([&] { party.GetPartyLevelAverage(); });
+    gvtest::Tolerate([&] { party.GetPartyLeaderLevel(); });
     EXPECT_TRUE(Saved(party, dir) == noise);
     EXPECT_TRUE(dialogs.Messages().empty());
   }

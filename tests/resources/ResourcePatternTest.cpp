@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "common/RunError.h"
 #include "platform/ScriptedDialogs.h"
 #include "resources/clsResAdventureStage.h"
 #include "resources/clsResBattleField.h"
@@ -37,6 +36,7 @@
 using namespace gv;
 using gvtest::SavedRecord;
 using gvtest::TempDir;
+using gvtest::Tolerate;
 
 namespace {
 
@@ -403,116 +403,166 @@ TEST(ResourcePattern, MusicTempFilePathCanBeClearedAndMusicAndSoundReadAlike) {
 
 namespace {
 
-// A getter over whatever a damaged record holds may raise a RunError for a
-// stored value out of range, and nothing else may happen.
-template <class F>
-void Tolerate(F&& f) {
-  try {
-    f();
-  } catch (const RunError&) {
-  }
-}
-
 template <class T, class... Getter>
 void CallEach(const T& o, Getter... getters) {
   (Tolerate([&] { (o.*getters)(); }), ...);
 }
 
-// Calls `f` with every number from `first` to `last`.
-template <class F>
-void ForEach(int first, int last, F f) {
-  for (int n = first; n <= last; ++n) Tolerate([&] { f(static_cast<std::int16_t>(n)); });
+// Each getter of an entry, for every entry from `first` to `last`.
+template <class T, class... Getter>
+void CallEachAt(const T& o, int first, int last, Getter... getters) {
+  for (int n = first; n <= last; ++n) {
+    const auto at = static_cast<std::int16_t>(n);
+    (Tolerate([&] { (o.*getters)(at); }), ...);
+  }
+}
+
+// Each getter of a battle stage cell, for every cell of the grid.
+template <class... Getter>
+void CallEachCell(const clsResBattleField& o, Getter... getters) {
+  for (std::int16_t x = 0; x < 48; ++x)
+    for (std::int16_t y = 0; y < 48; ++y) (Tolerate([&] { (o.*getters)(x, y); }), ...);
 }
 
 // Every value a kind reads from its record, the computed ones included.
 void ReadEveryValue(clsResBase& r) {
   CallEach(r, &clsResBase::Fixed, &clsResBase::SourcePath, &clsResBase::TempFilePath);
-  if (auto* o = dynamic_cast<clsResWeapon*>(&r)) CallEach(*o, &clsResWeapon::WeaponName, &clsResWeapon::WeaponAbout, &clsResWeapon::WeaponEquipType, &clsResWeapon::WeaponRange, &clsResWeapon::WeaponHeight, &clsResWeapon::WeaponEffectType, &clsResWeapon::WeaponElementalFire, &clsResWeapon::WeaponElementalEarth, &clsResWeapon::WeaponElementalWater, &clsResWeapon::WeaponElementalWind, &clsResWeapon::WeaponWeight, &clsResWeapon::WeaponSpeed, &clsResWeapon::WeaponWpHIT, &clsResWeapon::WeaponWpATK, &clsResWeapon::WeaponMgATK, &clsResWeapon::WeaponMgHIT, &clsResWeapon::WeaponWpDEF, &clsResWeapon::WeaponMgDEF, &clsResWeapon::WeaponPrice, &clsResWeapon::WeaponBullet);
-  if (auto* o = dynamic_cast<clsResCloth*>(&r)) CallEach(*o, &clsResCloth::ClothName, &clsResCloth::ClothAbout, &clsResCloth::ClothPrice, &clsResCloth::ClothEquipType, &clsResCloth::ClothMove, &clsResCloth::ClothWeight, &clsResCloth::ClothWpDEF, &clsResCloth::ClothMgDEF, &clsResCloth::ClothWpPRT, &clsResCloth::ClothMgPRT, &clsResCloth::ClothElementalFire, &clsResCloth::ClothElementalEarth, &clsResCloth::ClothElementalWater, &clsResCloth::ClothElementalWind, &clsResCloth::ClothResistPoison, &clsResCloth::ClothResistSleep, &clsResCloth::ClothResistStone, &clsResCloth::ClothResistConfusion);
-  if (auto* o = dynamic_cast<clsResUsableItem*>(&r)) CallEach(*o, &clsResUsableItem::ItemName, &clsResUsableItem::ItemAbout, &clsResUsableItem::ItemPrice, &clsResUsableItem::ItemForceType, &clsResUsableItem::ItemForceLevel, &clsResUsableItem::ItemHeight, &clsResUsableItem::ItemRange, &clsResUsableItem::ItemExtent, &clsResUsableItem::ItemNotUs, &clsResUsableItem::ItemNotEnemy, &clsResUsableItem::ItemDefenseType, &clsResUsableItem::ItemEffectUser, &clsResUsableItem::ItemEffectDisplay, &clsResUsableItem::ItemEffectTarget);
-  if (auto* o = dynamic_cast<clsResKeyItem*>(&r)) CallEach(*o, &clsResKeyItem::KeyName, &clsResKeyItem::KeyAbout, &clsResKeyItem::KeyPrice);
-  if (auto* o = dynamic_cast<clsResStrategy*>(&r)) CallEach(*o, &clsResStrategy::StrategyName, &clsResStrategy::StrategyAbout, &clsResStrategy::StrategyMove, &clsResStrategy::StrategyMoveValue, &clsResStrategy::StrategyMaxMove, &clsResStrategy::StrategyMoveFirst);
-  if (auto* o = dynamic_cast<clsResEffect*>(&r)) CallEach(*o, &clsResEffect::EffectFrames, &clsResEffect::EffectTimes, &clsResEffect::EffectInterval, &clsResEffect::EffectSizePer, &clsResEffect::TempFilePath2);
+  if (auto* o = dynamic_cast<clsResWeapon*>(&r))
+    CallEach(*o, &clsResWeapon::WeaponName, &clsResWeapon::WeaponAbout, &clsResWeapon::WeaponEquipType,
+             &clsResWeapon::WeaponRange, &clsResWeapon::WeaponHeight, &clsResWeapon::WeaponEffectType,
+             &clsResWeapon::WeaponElementalFire, &clsResWeapon::WeaponElementalEarth,
+             &clsResWeapon::WeaponElementalWater, &clsResWeapon::WeaponElementalWind, &clsResWeapon::WeaponWeight,
+             &clsResWeapon::WeaponSpeed, &clsResWeapon::WeaponWpHIT, &clsResWeapon::WeaponWpATK,
+             &clsResWeapon::WeaponMgATK, &clsResWeapon::WeaponMgHIT, &clsResWeapon::WeaponWpDEF,
+             &clsResWeapon::WeaponMgDEF, &clsResWeapon::WeaponPrice, &clsResWeapon::WeaponBullet);
+  if (auto* o = dynamic_cast<clsResCloth*>(&r))
+    CallEach(*o, &clsResCloth::ClothName, &clsResCloth::ClothAbout, &clsResCloth::ClothPrice,
+             &clsResCloth::ClothEquipType, &clsResCloth::ClothMove, &clsResCloth::ClothWeight, &clsResCloth::ClothWpDEF,
+             &clsResCloth::ClothMgDEF, &clsResCloth::ClothWpPRT, &clsResCloth::ClothMgPRT,
+             &clsResCloth::ClothElementalFire, &clsResCloth::ClothElementalEarth, &clsResCloth::ClothElementalWater,
+             &clsResCloth::ClothElementalWind, &clsResCloth::ClothResistPoison, &clsResCloth::ClothResistSleep,
+             &clsResCloth::ClothResistStone, &clsResCloth::ClothResistConfusion);
+  if (auto* o = dynamic_cast<clsResUsableItem*>(&r))
+    CallEach(*o, &clsResUsableItem::ItemName, &clsResUsableItem::ItemAbout, &clsResUsableItem::ItemPrice,
+             &clsResUsableItem::ItemForceType, &clsResUsableItem::ItemForceLevel, &clsResUsableItem::ItemHeight,
+             &clsResUsableItem::ItemRange, &clsResUsableItem::ItemExtent, &clsResUsableItem::ItemNotUs,
+             &clsResUsableItem::ItemNotEnemy, &clsResUsableItem::ItemDefenseType, &clsResUsableItem::ItemEffectUser,
+             &clsResUsableItem::ItemEffectDisplay, &clsResUsableItem::ItemEffectTarget);
+  if (auto* o = dynamic_cast<clsResKeyItem*>(&r))
+    CallEach(*o, &clsResKeyItem::KeyName, &clsResKeyItem::KeyAbout, &clsResKeyItem::KeyPrice);
+  if (auto* o = dynamic_cast<clsResStrategy*>(&r))
+    CallEach(*o, &clsResStrategy::StrategyName, &clsResStrategy::StrategyAbout, &clsResStrategy::StrategyMove,
+             &clsResStrategy::StrategyMoveValue, &clsResStrategy::StrategyMaxMove, &clsResStrategy::StrategyMoveFirst);
+  if (auto* o = dynamic_cast<clsResEffect*>(&r))
+    CallEach(*o, &clsResEffect::EffectFrames, &clsResEffect::EffectTimes, &clsResEffect::EffectInterval,
+             &clsResEffect::EffectSizePer, &clsResEffect::TempFilePath2);
   if (auto* o = dynamic_cast<clsResMovie*>(&r)) CallEach(*o, &clsResMovie::OriginalExt);
-  if (auto* o = dynamic_cast<clsResStage*>(&r)) CallEach(*o, &clsResStage::TempFilePath1, &clsResStage::TempFilePath2, &clsResStage::TempFilePath3, &clsResStage::StageBGM);
-  if (auto* o = dynamic_cast<clsResBattleField*>(&r)) CallEach(*o, &clsResBattleField::FieldCellsX, &clsResBattleField::FieldCellsY, &clsResBattleField::StageViewBase1, &clsResBattleField::StageViewBase2);
-  if (auto* o = dynamic_cast<clsResAdventureStage*>(&r)) CallEach(*o, &clsResAdventureStage::BuyItemTotalPrice, &clsResAdventureStage::SellItemTotalPrice, &clsResAdventureStage::PriceLevel, &clsResAdventureStage::Shop1Enabled, &clsResAdventureStage::Data1Enabled, &clsResAdventureStage::Organize1Enabled, &clsResAdventureStage::Goto1CommandNameBranch1, &clsResAdventureStage::Goto1CommandNameBranch2, &clsResAdventureStage::Goto1CommandNameBranch3, &clsResAdventureStage::Goto1CommandNameExit, &clsResAdventureStage::Data1CommandNameSave, &clsResAdventureStage::Data1CommandNameLoad, &clsResAdventureStage::Data1CommandNameExit, &clsResAdventureStage::Shop1CommandNameBuy, &clsResAdventureStage::Shop1CommandNameSell, &clsResAdventureStage::Shop1CommandNameExit, &clsResAdventureStage::Shop2CommandNameWeapon, &clsResAdventureStage::Shop2CommandNameCloth, &clsResAdventureStage::Shop2CommandNameUsableItem, &clsResAdventureStage::Shop2CommandNameExit, &clsResAdventureStage::Organize1CommandNameStatus, &clsResAdventureStage::Organize1CommandNameEquip, &clsResAdventureStage::Organize1CommandNameJob, &clsResAdventureStage::Organize1CommandNameExit, &clsResAdventureStage::Organize2JobCommandNameChange, &clsResAdventureStage::Organize2JobCommandNameAbility, &clsResAdventureStage::Organize2JobCommandNameExit, &clsResAdventureStage::Organize2EquipCommandNameEquip, &clsResAdventureStage::Organize2EquipCommandNameRemove, &clsResAdventureStage::Organize2EquipCommandNameExit, &clsResAdventureStage::Organize2StatusCommandNameNext, &clsResAdventureStage::Organize2StatusCommandNameBack, &clsResAdventureStage::Organize2StatusCommandNameExit, &clsResAdventureStage::ListWeapons, &clsResAdventureStage::ListCloths, &clsResAdventureStage::ListUsableItems);
-  if (auto* o = dynamic_cast<clsResPictureStage*>(&r)) CallEach(*o, &clsResPictureStage::StageFadeIn, &clsResPictureStage::StageFadeOut);
-  if (auto* o = dynamic_cast<clsResJob*>(&r)) CallEach(*o, &clsResJob::JobName, &clsResJob::JobAbout, &clsResJob::JobExp, &clsResJob::JobLevel, &clsResJob::JobHPPercent, &clsResJob::JobMPPercent, &clsResJob::JobCTPercent, &clsResJob::JobSpeed, &clsResJob::JobMove, &clsResJob::JobJump, &clsResJob::JobWpHIT, &clsResJob::JobMgHIT, &clsResJob::JobWpATK, &clsResJob::JobMgATK, &clsResJob::JobWpDEF, &clsResJob::JobMgDEF, &clsResJob::JobWpPRT, &clsResJob::JobMgPRT, &clsResJob::JobResistPoison, &clsResJob::JobResistSleep, &clsResJob::JobResistStone, &clsResJob::JobResistConfusion);
-  if (auto* o = dynamic_cast<clsResUnit*>(&r)) CallEach(*o, &clsResUnit::SelectedAbilityName, &clsResUnit::SelectedAbilityEffectUser, &clsResUnit::SelectedAbilityEffectDisplay, &clsResUnit::SelectedAbilityEffectTarget, &clsResUnit::SelectedAbilityForceType, &clsResUnit::SelectedAbilityForceLevel, &clsResUnit::SelectedAbilityCostHP, &clsResUnit::SelectedAbilityCostMP, &clsResUnit::SelectedAbilityRange, &clsResUnit::SelectedAbilityStraight, &clsResUnit::SelectedAbilityThrough, &clsResUnit::SelectedAbilityExtent, &clsResUnit::SelectedAbilityHeight, &clsResUnit::SelectedAbilityNotUs, &clsResUnit::SelectedAbilityNotEnemy, &clsResUnit::SelectedAbilityPose, &clsResUnit::SelectedAbilityDefenseType, &clsResUnit::SelectedAbilityDelay, &clsResUnit::UnitName, &clsResUnit::UnitAbout, &clsResUnit::UnitSex, &clsResUnit::UnitGraphicFixed, &clsResUnit::UnitDefaultAI, &clsResUnit::UnitExp, &clsResUnit::UnitLevel, &clsResUnit::UnitSelectedJOB, &clsResUnit::JobGraphicNumber, &clsResUnit::UnitElementalFire, &clsResUnit::UnitElementalEarth, &clsResUnit::UnitElementalWater, &clsResUnit::UnitElementalWind, &clsResUnit::UnitBaseHP, &clsResUnit::UnitBaseMP, &clsResUnit::UnitBaseCT, &clsResUnit::UnitBaseSpeed, &clsResUnit::UnitBaseMove, &clsResUnit::UnitBaseJump, &clsResUnit::UnitWpHIT, &clsResUnit::UnitMgHIT, &clsResUnit::UnitWpATK, &clsResUnit::UnitMgATK, &clsResUnit::UnitWpDEF, &clsResUnit::UnitMgDEF, &clsResUnit::UnitWpPRT, &clsResUnit::UnitMgPRT, &clsResUnit::UnitResistPoison, &clsResUnit::UnitResistSleep, &clsResUnit::UnitResistStone, &clsResUnit::UnitResistConfusion, &clsResUnit::EquipWeaponR, &clsResUnit::EquipWeaponL, &clsResUnit::EquipClothBody, &clsResUnit::EquipClothETC, &clsResUnit::EquipUseItem1, &clsResUnit::EquipUseItem2, &clsResUnit::EquipUseItem3, &clsResUnit::EquipUseItem4, &clsResUnit::UnitChangeHP, &clsResUnit::UnitChangeMP, &clsResUnit::UnitChangeSpeed, &clsResUnit::UnitChangeMove, &clsResUnit::UnitChangeJump, &clsResUnit::UnitChangeWpHIT, &clsResUnit::UnitChangeMgHIT, &clsResUnit::UnitChangeWpATK, &clsResUnit::UnitChangeMgATK, &clsResUnit::UnitChangeWpDEF, &clsResUnit::UnitChangeMgDEF, &clsResUnit::UnitChangeWpPRT, &clsResUnit::UnitChangeMgPRT, &clsResUnit::UnitChangeElementalFire, &clsResUnit::UnitChangeElementalEarth, &clsResUnit::UnitChangeElementalWater, &clsResUnit::UnitChangeElementalWind, &clsResUnit::UnitChangeResistPoison, &clsResUnit::UnitChangeResistSleep, &clsResUnit::UnitChangeResistStone, &clsResUnit::UnitChangeResistConfusion, &clsResUnit::UnitMaxHP, &clsResUnit::UnitMaxMP, &clsResUnit::UnitStartCT, &clsResUnit::UnitNowHP, &clsResUnit::UnitNowMP, &clsResUnit::UnitNowSpeed, &clsResUnit::UnitNowMove, &clsResUnit::UnitNowJump, &clsResUnit::UnitNowWpHIT, &clsResUnit::UnitNowWpATK, &clsResUnit::UnitNowMgHIT, &clsResUnit::UnitNowMgATK, &clsResUnit::UnitNowWpDEF, &clsResUnit::UnitNowMgDEF, &clsResUnit::UnitNowWpPRT, &clsResUnit::UnitNowMgPRT, &clsResUnit::UnitNowElementalFire, &clsResUnit::UnitNowElementalEarth, &clsResUnit::UnitNowElementalWater, &clsResUnit::UnitNowElementalWind, &clsResUnit::UnitNowResistPoison, &clsResUnit::UnitNowResistSleep, &clsResUnit::UnitNowResistStone, &clsResUnit::UnitNowResistConfusion, &clsResUnit::UnitNowCT);
+  if (auto* o = dynamic_cast<clsResStage*>(&r))
+    CallEach(*o, &clsResStage::TempFilePath1, &clsResStage::TempFilePath2, &clsResStage::TempFilePath3,
+             &clsResStage::StageBGM);
+  if (auto* o = dynamic_cast<clsResBattleField*>(&r))
+    CallEach(*o, &clsResBattleField::FieldCellsX, &clsResBattleField::FieldCellsY, &clsResBattleField::StageViewBase1,
+             &clsResBattleField::StageViewBase2);
+  if (auto* o = dynamic_cast<clsResAdventureStage*>(&r))
+    CallEach(
+        *o, &clsResAdventureStage::BuyItemTotalPrice, &clsResAdventureStage::SellItemTotalPrice,
+        &clsResAdventureStage::PriceLevel, &clsResAdventureStage::Shop1Enabled, &clsResAdventureStage::Data1Enabled,
+        &clsResAdventureStage::Organize1Enabled, &clsResAdventureStage::Goto1CommandNameBranch1,
+        &clsResAdventureStage::Goto1CommandNameBranch2, &clsResAdventureStage::Goto1CommandNameBranch3,
+        &clsResAdventureStage::Goto1CommandNameExit, &clsResAdventureStage::Data1CommandNameSave,
+        &clsResAdventureStage::Data1CommandNameLoad, &clsResAdventureStage::Data1CommandNameExit,
+        &clsResAdventureStage::Shop1CommandNameBuy, &clsResAdventureStage::Shop1CommandNameSell,
+        &clsResAdventureStage::Shop1CommandNameExit, &clsResAdventureStage::Shop2CommandNameWeapon,
+        &clsResAdventureStage::Shop2CommandNameCloth, &clsResAdventureStage::Shop2CommandNameUsableItem,
+        &clsResAdventureStage::Shop2CommandNameExit, &clsResAdventureStage::Organize1CommandNameStatus,
+        &clsResAdventureStage::Organize1CommandNameEquip, &clsResAdventureStage::Organize1CommandNameJob,
+        &clsResAdventureStage::Organize1CommandNameExit, &clsResAdventureStage::Organize2JobCommandNameChange,
+        &clsResAdventureStage::Organize2JobCommandNameAbility, &clsResAdventureStage::Organize2JobCommandNameExit,
+        &clsResAdventureStage::Organize2EquipCommandNameEquip, &clsResAdventureStage::Organize2EquipCommandNameRemove,
+        &clsResAdventureStage::Organize2EquipCommandNameExit, &clsResAdventureStage::Organize2StatusCommandNameNext,
+        &clsResAdventureStage::Organize2StatusCommandNameBack, &clsResAdventureStage::Organize2StatusCommandNameExit,
+        &clsResAdventureStage::ListWeapons, &clsResAdventureStage::ListCloths, &clsResAdventureStage::ListUsableItems);
+  if (auto* o = dynamic_cast<clsResPictureStage*>(&r))
+    CallEach(*o, &clsResPictureStage::StageFadeIn, &clsResPictureStage::StageFadeOut);
+  if (auto* o = dynamic_cast<clsResJob*>(&r))
+    CallEach(*o, &clsResJob::JobName, &clsResJob::JobAbout, &clsResJob::JobExp, &clsResJob::JobLevel,
+             &clsResJob::JobHPPercent, &clsResJob::JobMPPercent, &clsResJob::JobCTPercent, &clsResJob::JobSpeed,
+             &clsResJob::JobMove, &clsResJob::JobJump, &clsResJob::JobWpHIT, &clsResJob::JobMgHIT, &clsResJob::JobWpATK,
+             &clsResJob::JobMgATK, &clsResJob::JobWpDEF, &clsResJob::JobMgDEF, &clsResJob::JobWpPRT,
+             &clsResJob::JobMgPRT, &clsResJob::JobResistPoison, &clsResJob::JobResistSleep, &clsResJob::JobResistStone,
+             &clsResJob::JobResistConfusion);
+  if (auto* o = dynamic_cast<clsResUnit*>(&r))
+    CallEach(*o, &clsResUnit::SelectedAbilityName, &clsResUnit::SelectedAbilityEffectUser,
+             &clsResUnit::SelectedAbilityEffectDisplay, &clsResUnit::SelectedAbilityEffectTarget,
+             &clsResUnit::SelectedAbilityForceType, &clsResUnit::SelectedAbilityForceLevel,
+             &clsResUnit::SelectedAbilityCostHP, &clsResUnit::SelectedAbilityCostMP, &clsResUnit::SelectedAbilityRange,
+             &clsResUnit::SelectedAbilityStraight, &clsResUnit::SelectedAbilityThrough,
+             &clsResUnit::SelectedAbilityExtent, &clsResUnit::SelectedAbilityHeight, &clsResUnit::SelectedAbilityNotUs,
+             &clsResUnit::SelectedAbilityNotEnemy, &clsResUnit::SelectedAbilityPose,
+             &clsResUnit::SelectedAbilityDefenseType, &clsResUnit::SelectedAbilityDelay, &clsResUnit::UnitName,
+             &clsResUnit::UnitAbout, &clsResUnit::UnitSex, &clsResUnit::UnitGraphicFixed, &clsResUnit::UnitDefaultAI,
+             &clsResUnit::UnitExp, &clsResUnit::UnitLevel, &clsResUnit::UnitSelectedJOB, &clsResUnit::JobGraphicNumber,
+             &clsResUnit::UnitElementalFire, &clsResUnit::UnitElementalEarth, &clsResUnit::UnitElementalWater,
+             &clsResUnit::UnitElementalWind, &clsResUnit::UnitBaseHP, &clsResUnit::UnitBaseMP, &clsResUnit::UnitBaseCT,
+             &clsResUnit::UnitBaseSpeed, &clsResUnit::UnitBaseMove, &clsResUnit::UnitBaseJump, &clsResUnit::UnitWpHIT,
+             &clsResUnit::UnitMgHIT, &clsResUnit::UnitWpATK, &clsResUnit::UnitMgATK, &clsResUnit::UnitWpDEF,
+             &clsResUnit::UnitMgDEF, &clsResUnit::UnitWpPRT, &clsResUnit::UnitMgPRT, &clsResUnit::UnitResistPoison,
+             &clsResUnit::UnitResistSleep, &clsResUnit::UnitResistStone, &clsResUnit::UnitResistConfusion,
+             &clsResUnit::EquipWeaponR, &clsResUnit::EquipWeaponL, &clsResUnit::EquipClothBody,
+             &clsResUnit::EquipClothETC, &clsResUnit::EquipUseItem1, &clsResUnit::EquipUseItem2,
+             &clsResUnit::EquipUseItem3, &clsResUnit::EquipUseItem4, &clsResUnit::UnitChangeHP,
+             &clsResUnit::UnitChangeMP, &clsResUnit::UnitChangeSpeed, &clsResUnit::UnitChangeMove,
+             &clsResUnit::UnitChangeJump, &clsResUnit::UnitChangeWpHIT, &clsResUnit::UnitChangeMgHIT,
+             &clsResUnit::UnitChangeWpATK, &clsResUnit::UnitChangeMgATK, &clsResUnit::UnitChangeWpDEF,
+             &clsResUnit::UnitChangeMgDEF, &clsResUnit::UnitChangeWpPRT, &clsResUnit::UnitChangeMgPRT,
+             &clsResUnit::UnitChangeElementalFire, &clsResUnit::UnitChangeElementalEarth,
+             &clsResUnit::UnitChangeElementalWater, &clsResUnit::UnitChangeElementalWind,
+             &clsResUnit::UnitChangeResistPoison, &clsResUnit::UnitChangeResistSleep,
+             &clsResUnit::UnitChangeResistStone, &clsResUnit::UnitChangeResistConfusion, &clsResUnit::UnitMaxHP,
+             &clsResUnit::UnitMaxMP, &clsResUnit::UnitStartCT, &clsResUnit::UnitNowHP, &clsResUnit::UnitNowMP,
+             &clsResUnit::UnitNowSpeed, &clsResUnit::UnitNowMove, &clsResUnit::UnitNowJump, &clsResUnit::UnitNowWpHIT,
+             &clsResUnit::UnitNowWpATK, &clsResUnit::UnitNowMgHIT, &clsResUnit::UnitNowMgATK, &clsResUnit::UnitNowWpDEF,
+             &clsResUnit::UnitNowMgDEF, &clsResUnit::UnitNowWpPRT, &clsResUnit::UnitNowMgPRT,
+             &clsResUnit::UnitNowElementalFire, &clsResUnit::UnitNowElementalEarth, &clsResUnit::UnitNowElementalWater,
+             &clsResUnit::UnitNowElementalWind, &clsResUnit::UnitNowResistPoison, &clsResUnit::UnitNowResistSleep,
+             &clsResUnit::UnitNowResistStone, &clsResUnit::UnitNowResistConfusion, &clsResUnit::UnitNowCT);
   if (auto* o = dynamic_cast<clsResTeam*>(&r)) CallEach(*o, &clsResTeam::TeamName, &clsResTeam::TeamAbout);
   if (auto* o = dynamic_cast<clsResBattleField*>(&r)) {
-    for (std::int16_t x = 0; x < 48; ++x) {
-      ForEach(0, 47, [&](std::int16_t y) {
-        o->FieldGraphicTopIndex(x, y);
-        o->FieldGraphicSideIndex(x, y);
-        o->FieldGraphicObjectIndex(x, y);
-        o->FieldObjectType(x, y);
-        o->FieldObjectFile(x, y);
-        o->FieldUnitIndex(x, y);
-        o->FieldUnitDirection(x, y);
-        o->FieldWalkable(x, y);
-      });
-    }
-    ForEach(0, 39, [&](std::int16_t k) {
-      for (auto cell : {&clsResBattleField::CellElementalFire, &clsResBattleField::CellElementalEarth,
-                        &clsResBattleField::CellElementalWater, &clsResBattleField::CellElementalWind,
-                        &clsResBattleField::CellSpeed, &clsResBattleField::CellWpDEF, &clsResBattleField::CellMgDEF,
-                        &clsResBattleField::CellWpPRT, &clsResBattleField::CellMgPRT, &clsResBattleField::CellHeight,
-                        &clsResBattleField::CellFloating, &clsResBattleField::CellFloatingRandom})
-        Tolerate([&] { (o->*cell)(k); });
-    });
-    ForEach(0, 101, [&](std::int16_t n) { o->FormationEnabled(n); });
+    using F = clsResBattleField;
+    CallEachCell(*o, &F::FieldGraphicTopIndex, &F::FieldGraphicSideIndex, &F::FieldGraphicObjectIndex,
+                 &F::FieldObjectType, &F::FieldObjectFile, &F::FieldUnitIndex, &F::FieldUnitDirection,
+                 &F::FieldWalkable);
+    CallEachAt(*o, 0, 39, &F::CellElementalFire, &F::CellElementalEarth, &F::CellElementalWater, &F::CellElementalWind,
+               &F::CellSpeed, &F::CellWpDEF, &F::CellMgDEF, &F::CellWpPRT, &F::CellMgPRT, &F::CellHeight,
+               &F::CellFloating, &F::CellFloatingRandom);
+    CallEachAt(*o, 0, 101, &F::FormationEnabled);
   }
   if (auto* o = dynamic_cast<clsResPictureStage*>(&r)) {
-    ForEach(1, 64, [&](std::int16_t n) {
-      o->PageText(n);
-      o->PageVoice(n);
-      o->PageUnit(n);
-      o->PagePositionX(n);
-      o->PagePositionY(n);
-    });
+    using P = clsResPictureStage;
+    CallEachAt(*o, 1, 64, &P::PageText, &P::PageVoice, &P::PageUnit, &P::PagePositionX, &P::PagePositionY);
   }
   if (auto* o = dynamic_cast<clsResJob*>(&r)) {
-    ForEach(1, 8, [&](std::int16_t n) {
-      o->AbilityName(n);
-      o->AbilityAbout(n);
-      o->AbilityNeedLevel(n);
-      o->AbilityCostMP(n);
-      o->AbilityCostHP(n);
-    });
+    using J = clsResJob;
+    CallEachAt(*o, 1, 8, &J::AbilityName, &J::AbilityAbout, &J::AbilityNeedLevel, &J::AbilityCostMP, &J::AbilityCostHP);
   }
   if (auto* o = dynamic_cast<clsResTeam*>(&r)) {
-    ForEach(1, 8, [&](std::int16_t n) {
-      o->MemberUnit(n);
-      o->MemberJoinPercent(n);
-      o->MemberFixedLevel(n);
-      o->MemberLastMessage(n);
-      o->MemberStrategyDefault(n);
-    });
+    using T = clsResTeam;
+    CallEachAt(*o, 1, 8, &T::MemberUnit, &T::MemberJoinPercent, &T::MemberFixedLevel, &T::MemberLastMessage,
+               &T::MemberStrategyDefault);
   }
   if (auto* o = dynamic_cast<clsResUnit*>(&r)) {
-    ForEach(1, 8, [&](std::int16_t n) {
-      o->JobCarryJOB(n);
-      o->JobNeedLevel(n);
-      o->JobSaveExp(n);
-      o->UnitSelectedJobAbilityName(n);
-      o->UnitSelectedJobAbilityCostMP(n);
-      o->UnitSelectedJobAbilityCostHP(n);
-      o->UnitSelectedJobAbilityRange(n);
-    });
-    ForEach(1, 2, [&](std::int16_t hand) {
-      o->UnitForceWpHIT(hand);
-      o->UnitForceWpATK(hand);
-      o->UnitWeaponElementalFire(hand);
-    });
+    using U = clsResUnit;
+    CallEachAt(*o, 1, 8, &U::JobCarryJOB, &U::JobNeedLevel, &U::JobSaveExp, &U::UnitSelectedJobAbilityName,
+               &U::UnitSelectedJobAbilityCostMP, &U::UnitSelectedJobAbilityCostHP, &U::UnitSelectedJobAbilityRange);
+    CallEachAt(*o, 1, 2, &U::UnitForceWpHIT, &U::UnitForceWpATK, &U::UnitWeaponElementalFire);
+    // The chosen action reads the class's ability or the consumable slot.
     for (bool item : {false, true}) {
       o->SetSelectedAbilityIsItem(item);
-      ForEach(0, 9, [&](std::int16_t n) {
+      for (std::int16_t n = 0; n <= 9; ++n) {
         o->SetSelectedAbilityNumber(n);
-        CallEach(*o, &clsResUnit::SelectedAbilityName, &clsResUnit::SelectedAbilityRange,
-                 &clsResUnit::SelectedAbilityCostMP, &clsResUnit::SelectedAbilityDelay);
-      });
+        CallEach(*o, &U::SelectedAbilityName, &U::SelectedAbilityRange, &U::SelectedAbilityCostMP,
+                 &U::SelectedAbilityDelay);
+      }
     }
     Tolerate([&] { o->UnitNowCTPlus(); });
   }

@@ -5,6 +5,8 @@
 #include <random>
 #include <string>
 
+#include "common/RunError.h"
+
 namespace gvtest {
 
 inline std::string RandomBytes(std::size_t size, unsigned seed) {
@@ -17,5 +19,15 @@ inline std::string RandomBytes(std::size_t size, unsigned seed) {
 
 // The seeds every table draws its noise from.
 inline constexpr unsigned kNoiseSeeds[] = {1, 7, 2024};
+
+// Runs a getter over whatever a damaged record holds: a stored value out of
+// range may raise a RunError, and nothing else may happen.
+template <class F>
+void Tolerate(F&& f) {
+  try {
+    f();
+  } catch (const gv::RunError&) {
+  }
+}
 
 }  // namespace gvtest
