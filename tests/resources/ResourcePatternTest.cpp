@@ -427,141 +427,126 @@ void CallEachCell(const clsResBattleField& o, Getter... getters) {
 // Every value a kind reads from its record, the computed ones included.
 void ReadEveryValue(clsResBase& r) {
   CallEach(r, &clsResBase::Fixed, &clsResBase::SourcePath, &clsResBase::TempFilePath);
-  if (auto* o = dynamic_cast<clsResWeapon*>(&r))
-    CallEach(*o, &clsResWeapon::WeaponName, &clsResWeapon::WeaponAbout, &clsResWeapon::WeaponEquipType,
-             &clsResWeapon::WeaponRange, &clsResWeapon::WeaponHeight, &clsResWeapon::WeaponEffectType,
-             &clsResWeapon::WeaponElementalFire, &clsResWeapon::WeaponElementalEarth,
-             &clsResWeapon::WeaponElementalWater, &clsResWeapon::WeaponElementalWind, &clsResWeapon::WeaponWeight,
-             &clsResWeapon::WeaponSpeed, &clsResWeapon::WeaponWpHIT, &clsResWeapon::WeaponWpATK,
-             &clsResWeapon::WeaponMgATK, &clsResWeapon::WeaponMgHIT, &clsResWeapon::WeaponWpDEF,
-             &clsResWeapon::WeaponMgDEF, &clsResWeapon::WeaponPrice, &clsResWeapon::WeaponBullet);
-  if (auto* o = dynamic_cast<clsResCloth*>(&r))
-    CallEach(*o, &clsResCloth::ClothName, &clsResCloth::ClothAbout, &clsResCloth::ClothPrice,
-             &clsResCloth::ClothEquipType, &clsResCloth::ClothMove, &clsResCloth::ClothWeight, &clsResCloth::ClothWpDEF,
-             &clsResCloth::ClothMgDEF, &clsResCloth::ClothWpPRT, &clsResCloth::ClothMgPRT,
-             &clsResCloth::ClothElementalFire, &clsResCloth::ClothElementalEarth, &clsResCloth::ClothElementalWater,
-             &clsResCloth::ClothElementalWind, &clsResCloth::ClothResistPoison, &clsResCloth::ClothResistSleep,
-             &clsResCloth::ClothResistStone, &clsResCloth::ClothResistConfusion);
-  if (auto* o = dynamic_cast<clsResUsableItem*>(&r))
-    CallEach(*o, &clsResUsableItem::ItemName, &clsResUsableItem::ItemAbout, &clsResUsableItem::ItemPrice,
-             &clsResUsableItem::ItemForceType, &clsResUsableItem::ItemForceLevel, &clsResUsableItem::ItemHeight,
-             &clsResUsableItem::ItemRange, &clsResUsableItem::ItemExtent, &clsResUsableItem::ItemNotUs,
-             &clsResUsableItem::ItemNotEnemy, &clsResUsableItem::ItemDefenseType, &clsResUsableItem::ItemEffectUser,
-             &clsResUsableItem::ItemEffectDisplay, &clsResUsableItem::ItemEffectTarget);
-  if (auto* o = dynamic_cast<clsResKeyItem*>(&r))
-    CallEach(*o, &clsResKeyItem::KeyName, &clsResKeyItem::KeyAbout, &clsResKeyItem::KeyPrice);
-  if (auto* o = dynamic_cast<clsResStrategy*>(&r))
-    CallEach(*o, &clsResStrategy::StrategyName, &clsResStrategy::StrategyAbout, &clsResStrategy::StrategyMove,
-             &clsResStrategy::StrategyMoveValue, &clsResStrategy::StrategyMaxMove, &clsResStrategy::StrategyMoveFirst);
-  if (auto* o = dynamic_cast<clsResEffect*>(&r))
-    CallEach(*o, &clsResEffect::EffectFrames, &clsResEffect::EffectTimes, &clsResEffect::EffectInterval,
-             &clsResEffect::EffectSizePer, &clsResEffect::TempFilePath2);
-  if (auto* o = dynamic_cast<clsResMovie*>(&r)) CallEach(*o, &clsResMovie::OriginalExt);
-  if (auto* o = dynamic_cast<clsResStage*>(&r))
-    CallEach(*o, &clsResStage::TempFilePath1, &clsResStage::TempFilePath2, &clsResStage::TempFilePath3,
-             &clsResStage::StageBGM);
-  if (auto* o = dynamic_cast<clsResBattleField*>(&r))
-    CallEach(*o, &clsResBattleField::FieldCellsX, &clsResBattleField::FieldCellsY, &clsResBattleField::StageViewBase1,
-             &clsResBattleField::StageViewBase2);
-  if (auto* o = dynamic_cast<clsResAdventureStage*>(&r))
-    CallEach(
-        *o, &clsResAdventureStage::BuyItemTotalPrice, &clsResAdventureStage::SellItemTotalPrice,
-        &clsResAdventureStage::PriceLevel, &clsResAdventureStage::Shop1Enabled, &clsResAdventureStage::Data1Enabled,
-        &clsResAdventureStage::Organize1Enabled, &clsResAdventureStage::Goto1CommandNameBranch1,
-        &clsResAdventureStage::Goto1CommandNameBranch2, &clsResAdventureStage::Goto1CommandNameBranch3,
-        &clsResAdventureStage::Goto1CommandNameExit, &clsResAdventureStage::Data1CommandNameSave,
-        &clsResAdventureStage::Data1CommandNameLoad, &clsResAdventureStage::Data1CommandNameExit,
-        &clsResAdventureStage::Shop1CommandNameBuy, &clsResAdventureStage::Shop1CommandNameSell,
-        &clsResAdventureStage::Shop1CommandNameExit, &clsResAdventureStage::Shop2CommandNameWeapon,
-        &clsResAdventureStage::Shop2CommandNameCloth, &clsResAdventureStage::Shop2CommandNameUsableItem,
-        &clsResAdventureStage::Shop2CommandNameExit, &clsResAdventureStage::Organize1CommandNameStatus,
-        &clsResAdventureStage::Organize1CommandNameEquip, &clsResAdventureStage::Organize1CommandNameJob,
-        &clsResAdventureStage::Organize1CommandNameExit, &clsResAdventureStage::Organize2JobCommandNameChange,
-        &clsResAdventureStage::Organize2JobCommandNameAbility, &clsResAdventureStage::Organize2JobCommandNameExit,
-        &clsResAdventureStage::Organize2EquipCommandNameEquip, &clsResAdventureStage::Organize2EquipCommandNameRemove,
-        &clsResAdventureStage::Organize2EquipCommandNameExit, &clsResAdventureStage::Organize2StatusCommandNameNext,
-        &clsResAdventureStage::Organize2StatusCommandNameBack, &clsResAdventureStage::Organize2StatusCommandNameExit,
-        &clsResAdventureStage::ListWeapons, &clsResAdventureStage::ListCloths, &clsResAdventureStage::ListUsableItems);
-  if (auto* o = dynamic_cast<clsResPictureStage*>(&r))
-    CallEach(*o, &clsResPictureStage::StageFadeIn, &clsResPictureStage::StageFadeOut);
-  if (auto* o = dynamic_cast<clsResJob*>(&r))
-    CallEach(*o, &clsResJob::JobName, &clsResJob::JobAbout, &clsResJob::JobExp, &clsResJob::JobLevel,
-             &clsResJob::JobHPPercent, &clsResJob::JobMPPercent, &clsResJob::JobCTPercent, &clsResJob::JobSpeed,
-             &clsResJob::JobMove, &clsResJob::JobJump, &clsResJob::JobWpHIT, &clsResJob::JobMgHIT, &clsResJob::JobWpATK,
-             &clsResJob::JobMgATK, &clsResJob::JobWpDEF, &clsResJob::JobMgDEF, &clsResJob::JobWpPRT,
-             &clsResJob::JobMgPRT, &clsResJob::JobResistPoison, &clsResJob::JobResistSleep, &clsResJob::JobResistStone,
-             &clsResJob::JobResistConfusion);
-  if (auto* o = dynamic_cast<clsResUnit*>(&r))
-    CallEach(*o, &clsResUnit::SelectedAbilityName, &clsResUnit::SelectedAbilityEffectUser,
-             &clsResUnit::SelectedAbilityEffectDisplay, &clsResUnit::SelectedAbilityEffectTarget,
-             &clsResUnit::SelectedAbilityForceType, &clsResUnit::SelectedAbilityForceLevel,
-             &clsResUnit::SelectedAbilityCostHP, &clsResUnit::SelectedAbilityCostMP, &clsResUnit::SelectedAbilityRange,
-             &clsResUnit::SelectedAbilityStraight, &clsResUnit::SelectedAbilityThrough,
-             &clsResUnit::SelectedAbilityExtent, &clsResUnit::SelectedAbilityHeight, &clsResUnit::SelectedAbilityNotUs,
-             &clsResUnit::SelectedAbilityNotEnemy, &clsResUnit::SelectedAbilityPose,
-             &clsResUnit::SelectedAbilityDefenseType, &clsResUnit::SelectedAbilityDelay, &clsResUnit::UnitName,
-             &clsResUnit::UnitAbout, &clsResUnit::UnitSex, &clsResUnit::UnitGraphicFixed, &clsResUnit::UnitDefaultAI,
-             &clsResUnit::UnitExp, &clsResUnit::UnitLevel, &clsResUnit::UnitSelectedJOB, &clsResUnit::JobGraphicNumber,
-             &clsResUnit::UnitElementalFire, &clsResUnit::UnitElementalEarth, &clsResUnit::UnitElementalWater,
-             &clsResUnit::UnitElementalWind, &clsResUnit::UnitBaseHP, &clsResUnit::UnitBaseMP, &clsResUnit::UnitBaseCT,
-             &clsResUnit::UnitBaseSpeed, &clsResUnit::UnitBaseMove, &clsResUnit::UnitBaseJump, &clsResUnit::UnitWpHIT,
-             &clsResUnit::UnitMgHIT, &clsResUnit::UnitWpATK, &clsResUnit::UnitMgATK, &clsResUnit::UnitWpDEF,
-             &clsResUnit::UnitMgDEF, &clsResUnit::UnitWpPRT, &clsResUnit::UnitMgPRT, &clsResUnit::UnitResistPoison,
-             &clsResUnit::UnitResistSleep, &clsResUnit::UnitResistStone, &clsResUnit::UnitResistConfusion,
-             &clsResUnit::EquipWeaponR, &clsResUnit::EquipWeaponL, &clsResUnit::EquipClothBody,
-             &clsResUnit::EquipClothETC, &clsResUnit::EquipUseItem1, &clsResUnit::EquipUseItem2,
-             &clsResUnit::EquipUseItem3, &clsResUnit::EquipUseItem4, &clsResUnit::UnitChangeHP,
-             &clsResUnit::UnitChangeMP, &clsResUnit::UnitChangeSpeed, &clsResUnit::UnitChangeMove,
-             &clsResUnit::UnitChangeJump, &clsResUnit::UnitChangeWpHIT, &clsResUnit::UnitChangeMgHIT,
-             &clsResUnit::UnitChangeWpATK, &clsResUnit::UnitChangeMgATK, &clsResUnit::UnitChangeWpDEF,
-             &clsResUnit::UnitChangeMgDEF, &clsResUnit::UnitChangeWpPRT, &clsResUnit::UnitChangeMgPRT,
-             &clsResUnit::UnitChangeElementalFire, &clsResUnit::UnitChangeElementalEarth,
-             &clsResUnit::UnitChangeElementalWater, &clsResUnit::UnitChangeElementalWind,
-             &clsResUnit::UnitChangeResistPoison, &clsResUnit::UnitChangeResistSleep,
-             &clsResUnit::UnitChangeResistStone, &clsResUnit::UnitChangeResistConfusion, &clsResUnit::UnitMaxHP,
-             &clsResUnit::UnitMaxMP, &clsResUnit::UnitStartCT, &clsResUnit::UnitNowHP, &clsResUnit::UnitNowMP,
-             &clsResUnit::UnitNowSpeed, &clsResUnit::UnitNowMove, &clsResUnit::UnitNowJump, &clsResUnit::UnitNowWpHIT,
-             &clsResUnit::UnitNowWpATK, &clsResUnit::UnitNowMgHIT, &clsResUnit::UnitNowMgATK, &clsResUnit::UnitNowWpDEF,
-             &clsResUnit::UnitNowMgDEF, &clsResUnit::UnitNowWpPRT, &clsResUnit::UnitNowMgPRT,
-             &clsResUnit::UnitNowElementalFire, &clsResUnit::UnitNowElementalEarth, &clsResUnit::UnitNowElementalWater,
-             &clsResUnit::UnitNowElementalWind, &clsResUnit::UnitNowResistPoison, &clsResUnit::UnitNowResistSleep,
-             &clsResUnit::UnitNowResistStone, &clsResUnit::UnitNowResistConfusion, &clsResUnit::UnitNowCT);
-  if (auto* o = dynamic_cast<clsResTeam*>(&r)) CallEach(*o, &clsResTeam::TeamName, &clsResTeam::TeamAbout);
+  if (auto* o = dynamic_cast<clsResWeapon*>(&r)) {
+    using K = clsResWeapon;
+    CallEach(*o, &K::WeaponName, &K::WeaponAbout, &K::WeaponEquipType, &K::WeaponRange, &K::WeaponHeight,
+             &K::WeaponEffectType, &K::WeaponElementalFire, &K::WeaponElementalEarth, &K::WeaponElementalWater,
+             &K::WeaponElementalWind, &K::WeaponWeight, &K::WeaponSpeed, &K::WeaponWpHIT, &K::WeaponWpATK,
+             &K::WeaponMgATK, &K::WeaponMgHIT, &K::WeaponWpDEF, &K::WeaponMgDEF, &K::WeaponPrice, &K::WeaponBullet);
+  }
+  if (auto* o = dynamic_cast<clsResCloth*>(&r)) {
+    using K = clsResCloth;
+    CallEach(*o, &K::ClothName, &K::ClothAbout, &K::ClothPrice, &K::ClothEquipType, &K::ClothMove, &K::ClothWeight,
+             &K::ClothWpDEF, &K::ClothMgDEF, &K::ClothWpPRT, &K::ClothMgPRT, &K::ClothElementalFire,
+             &K::ClothElementalEarth, &K::ClothElementalWater, &K::ClothElementalWind, &K::ClothResistPoison,
+             &K::ClothResistSleep, &K::ClothResistStone, &K::ClothResistConfusion);
+  }
+  if (auto* o = dynamic_cast<clsResUsableItem*>(&r)) {
+    using K = clsResUsableItem;
+    CallEach(*o, &K::ItemName, &K::ItemAbout, &K::ItemPrice, &K::ItemForceType, &K::ItemForceLevel, &K::ItemHeight,
+             &K::ItemRange, &K::ItemExtent, &K::ItemNotUs, &K::ItemNotEnemy, &K::ItemDefenseType, &K::ItemEffectUser,
+             &K::ItemEffectDisplay, &K::ItemEffectTarget);
+  }
+  if (auto* o = dynamic_cast<clsResKeyItem*>(&r)) {
+    using K = clsResKeyItem;
+    CallEach(*o, &K::KeyName, &K::KeyAbout, &K::KeyPrice);
+  }
+  if (auto* o = dynamic_cast<clsResStrategy*>(&r)) {
+    using K = clsResStrategy;
+    CallEach(*o, &K::StrategyName, &K::StrategyAbout, &K::StrategyMove, &K::StrategyMoveValue, &K::StrategyMaxMove,
+             &K::StrategyMoveFirst);
+  }
+  if (auto* o = dynamic_cast<clsResEffect*>(&r)) {
+    using K = clsResEffect;
+    CallEach(*o, &K::EffectFrames, &K::EffectTimes, &K::EffectInterval, &K::EffectSizePer, &K::TempFilePath2);
+  }
+  if (auto* o = dynamic_cast<clsResMovie*>(&r)) {
+    using K = clsResMovie;
+    CallEach(*o, &K::OriginalExt);
+  }
+  if (auto* o = dynamic_cast<clsResStage*>(&r)) {
+    using K = clsResStage;
+    CallEach(*o, &K::TempFilePath1, &K::TempFilePath2, &K::TempFilePath3, &K::StageBGM);
+  }
+  if (auto* o = dynamic_cast<clsResAdventureStage*>(&r)) {
+    using K = clsResAdventureStage;
+    CallEach(*o, &K::BuyItemTotalPrice, &K::SellItemTotalPrice, &K::PriceLevel, &K::Shop1Enabled, &K::Data1Enabled,
+             &K::Organize1Enabled, &K::Goto1CommandNameBranch1, &K::Goto1CommandNameBranch2,
+             &K::Goto1CommandNameBranch3, &K::Goto1CommandNameExit, &K::Data1CommandNameSave, &K::Data1CommandNameLoad,
+             &K::Data1CommandNameExit, &K::Shop1CommandNameBuy, &K::Shop1CommandNameSell, &K::Shop1CommandNameExit,
+             &K::Shop2CommandNameWeapon, &K::Shop2CommandNameCloth, &K::Shop2CommandNameUsableItem,
+             &K::Shop2CommandNameExit, &K::Organize1CommandNameStatus, &K::Organize1CommandNameEquip,
+             &K::Organize1CommandNameJob, &K::Organize1CommandNameExit, &K::Organize2JobCommandNameChange,
+             &K::Organize2JobCommandNameAbility, &K::Organize2JobCommandNameExit, &K::Organize2EquipCommandNameEquip,
+             &K::Organize2EquipCommandNameRemove, &K::Organize2EquipCommandNameExit, &K::Organize2StatusCommandNameNext,
+             &K::Organize2StatusCommandNameBack, &K::Organize2StatusCommandNameExit, &K::ListWeapons, &K::ListCloths,
+             &K::ListUsableItems);
+  }
   if (auto* o = dynamic_cast<clsResBattleField*>(&r)) {
-    using F = clsResBattleField;
-    CallEachCell(*o, &F::FieldGraphicTopIndex, &F::FieldGraphicSideIndex, &F::FieldGraphicObjectIndex,
-                 &F::FieldObjectType, &F::FieldObjectFile, &F::FieldUnitIndex, &F::FieldUnitDirection,
-                 &F::FieldWalkable);
-    CallEachAt(*o, 0, 39, &F::CellElementalFire, &F::CellElementalEarth, &F::CellElementalWater, &F::CellElementalWind,
-               &F::CellSpeed, &F::CellWpDEF, &F::CellMgDEF, &F::CellWpPRT, &F::CellMgPRT, &F::CellHeight,
-               &F::CellFloating, &F::CellFloatingRandom);
-    CallEachAt(*o, 0, 101, &F::FormationEnabled);
+    using K = clsResBattleField;
+    CallEach(*o, &K::FieldCellsX, &K::FieldCellsY, &K::StageViewBase1, &K::StageViewBase2);
+    CallEachCell(*o, &K::FieldGraphicTopIndex, &K::FieldGraphicSideIndex, &K::FieldGraphicObjectIndex,
+                 &K::FieldObjectType, &K::FieldObjectFile, &K::FieldUnitIndex, &K::FieldUnitDirection,
+                 &K::FieldWalkable);
+    CallEachAt(*o, 0, 39, &K::CellElementalFire, &K::CellElementalEarth, &K::CellElementalWater, &K::CellElementalWind,
+               &K::CellSpeed, &K::CellWpDEF, &K::CellMgDEF, &K::CellWpPRT, &K::CellMgPRT, &K::CellHeight,
+               &K::CellFloating, &K::CellFloatingRandom);
+    CallEachAt(*o, 0, 101, &K::FormationEnabled);
   }
   if (auto* o = dynamic_cast<clsResPictureStage*>(&r)) {
-    using P = clsResPictureStage;
-    CallEachAt(*o, 1, 64, &P::PageText, &P::PageVoice, &P::PageUnit, &P::PagePositionX, &P::PagePositionY);
+    using K = clsResPictureStage;
+    CallEach(*o, &K::StageFadeIn, &K::StageFadeOut);
+    CallEachAt(*o, 1, 64, &K::PageText, &K::PageVoice, &K::PageUnit, &K::PagePositionX, &K::PagePositionY);
   }
   if (auto* o = dynamic_cast<clsResJob*>(&r)) {
-    using J = clsResJob;
-    CallEachAt(*o, 1, 8, &J::AbilityName, &J::AbilityAbout, &J::AbilityNeedLevel, &J::AbilityCostMP, &J::AbilityCostHP);
+    using K = clsResJob;
+    CallEach(*o, &K::JobName, &K::JobAbout, &K::JobExp, &K::JobLevel, &K::JobHPPercent, &K::JobMPPercent,
+             &K::JobCTPercent, &K::JobSpeed, &K::JobMove, &K::JobJump, &K::JobWpHIT, &K::JobMgHIT, &K::JobWpATK,
+             &K::JobMgATK, &K::JobWpDEF, &K::JobMgDEF, &K::JobWpPRT, &K::JobMgPRT, &K::JobResistPoison,
+             &K::JobResistSleep, &K::JobResistStone, &K::JobResistConfusion);
+    CallEachAt(*o, 1, 8, &K::AbilityName, &K::AbilityAbout, &K::AbilityNeedLevel, &K::AbilityCostMP, &K::AbilityCostHP);
   }
   if (auto* o = dynamic_cast<clsResTeam*>(&r)) {
-    using T = clsResTeam;
-    CallEachAt(*o, 1, 8, &T::MemberUnit, &T::MemberJoinPercent, &T::MemberFixedLevel, &T::MemberLastMessage,
-               &T::MemberStrategyDefault);
+    using K = clsResTeam;
+    CallEach(*o, &K::TeamName, &K::TeamAbout);
+    CallEachAt(*o, 1, 8, &K::MemberUnit, &K::MemberJoinPercent, &K::MemberFixedLevel, &K::MemberLastMessage,
+               &K::MemberStrategyDefault);
   }
   if (auto* o = dynamic_cast<clsResUnit*>(&r)) {
-    using U = clsResUnit;
-    CallEachAt(*o, 1, 8, &U::JobCarryJOB, &U::JobNeedLevel, &U::JobSaveExp, &U::UnitSelectedJobAbilityName,
-               &U::UnitSelectedJobAbilityCostMP, &U::UnitSelectedJobAbilityCostHP, &U::UnitSelectedJobAbilityRange);
-    CallEachAt(*o, 1, 2, &U::UnitForceWpHIT, &U::UnitForceWpATK, &U::UnitWeaponElementalFire);
+    using K = clsResUnit;
+    CallEach(*o, &K::SelectedAbilityName, &K::SelectedAbilityEffectUser, &K::SelectedAbilityEffectDisplay,
+             &K::SelectedAbilityEffectTarget, &K::SelectedAbilityForceType, &K::SelectedAbilityForceLevel,
+             &K::SelectedAbilityCostHP, &K::SelectedAbilityCostMP, &K::SelectedAbilityRange,
+             &K::SelectedAbilityStraight, &K::SelectedAbilityThrough, &K::SelectedAbilityExtent,
+             &K::SelectedAbilityHeight, &K::SelectedAbilityNotUs, &K::SelectedAbilityNotEnemy, &K::SelectedAbilityPose,
+             &K::SelectedAbilityDefenseType, &K::SelectedAbilityDelay, &K::UnitName, &K::UnitAbout, &K::UnitSex,
+             &K::UnitGraphicFixed, &K::UnitDefaultAI, &K::UnitExp, &K::UnitLevel, &K::UnitSelectedJOB,
+             &K::JobGraphicNumber, &K::UnitElementalFire, &K::UnitElementalEarth, &K::UnitElementalWater,
+             &K::UnitElementalWind, &K::UnitBaseHP, &K::UnitBaseMP, &K::UnitBaseCT, &K::UnitBaseSpeed, &K::UnitBaseMove,
+             &K::UnitBaseJump, &K::UnitWpHIT, &K::UnitMgHIT, &K::UnitWpATK, &K::UnitMgATK, &K::UnitWpDEF, &K::UnitMgDEF,
+             &K::UnitWpPRT, &K::UnitMgPRT, &K::UnitResistPoison, &K::UnitResistSleep, &K::UnitResistStone,
+             &K::UnitResistConfusion, &K::EquipWeaponR, &K::EquipWeaponL, &K::EquipClothBody, &K::EquipClothETC,
+             &K::EquipUseItem1, &K::EquipUseItem2, &K::EquipUseItem3, &K::EquipUseItem4, &K::UnitChangeHP,
+             &K::UnitChangeMP, &K::UnitChangeSpeed, &K::UnitChangeMove, &K::UnitChangeJump, &K::UnitChangeWpHIT,
+             &K::UnitChangeMgHIT, &K::UnitChangeWpATK, &K::UnitChangeMgATK, &K::UnitChangeWpDEF, &K::UnitChangeMgDEF,
+             &K::UnitChangeWpPRT, &K::UnitChangeMgPRT, &K::UnitChangeElementalFire, &K::UnitChangeElementalEarth,
+             &K::UnitChangeElementalWater, &K::UnitChangeElementalWind, &K::UnitChangeResistPoison,
+             &K::UnitChangeResistSleep, &K::UnitChangeResistStone, &K::UnitChangeResistConfusion, &K::UnitMaxHP,
+             &K::UnitMaxMP, &K::UnitStartCT, &K::UnitNowHP, &K::UnitNowMP, &K::UnitNowSpeed, &K::UnitNowMove,
+             &K::UnitNowJump, &K::UnitNowWpHIT, &K::UnitNowWpATK, &K::UnitNowMgHIT, &K::UnitNowMgATK, &K::UnitNowWpDEF,
+             &K::UnitNowMgDEF, &K::UnitNowWpPRT, &K::UnitNowMgPRT, &K::UnitNowElementalFire, &K::UnitNowElementalEarth,
+             &K::UnitNowElementalWater, &K::UnitNowElementalWind, &K::UnitNowResistPoison, &K::UnitNowResistSleep,
+             &K::UnitNowResistStone, &K::UnitNowResistConfusion, &K::UnitNowCT);
+    CallEachAt(*o, 1, 8, &K::JobCarryJOB, &K::JobNeedLevel, &K::JobSaveExp, &K::UnitSelectedJobAbilityName,
+               &K::UnitSelectedJobAbilityCostMP, &K::UnitSelectedJobAbilityCostHP, &K::UnitSelectedJobAbilityRange);
+    CallEachAt(*o, 1, 2, &K::UnitForceWpHIT, &K::UnitForceWpATK, &K::UnitWeaponElementalFire);
     // The chosen action reads the class's ability or the consumable slot.
     for (bool item : {false, true}) {
       o->SetSelectedAbilityIsItem(item);
       for (std::int16_t n = 0; n <= 9; ++n) {
         o->SetSelectedAbilityNumber(n);
-        CallEach(*o, &U::SelectedAbilityName, &U::SelectedAbilityRange, &U::SelectedAbilityCostMP,
-                 &U::SelectedAbilityDelay);
+        CallEach(*o, &K::SelectedAbilityName, &K::SelectedAbilityRange, &K::SelectedAbilityCostMP,
+                 &K::SelectedAbilityDelay);
       }
     }
     Tolerate([&] { o->UnitNowCTPlus(); });
