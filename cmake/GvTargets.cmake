@@ -42,7 +42,15 @@ function(gv_test name dir)
   else()
     target_link_libraries(${name} PRIVATE ${GV_LINKS} gv_test_support GTest::gtest)
   endif()
+  # A sanitized binary lists its tests when ctest runs, under ctest's
+  # ASAN_OPTIONS, rather than at build time under the defaults.
+  if(GV_SANITIZE)
+    set(_mode PRE_TEST)
+  else()
+    set(_mode POST_BUILD)
+  endif()
   gtest_discover_tests(${name}
+    DISCOVERY_MODE ${_mode}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GV_SCREENS_DIR=${GV_SCREENS_DIR}"
                TIMEOUT 120)

@@ -33,6 +33,14 @@ WizardField::WizardField(FieldHost& host, QWidget* page, const FieldName& name, 
     del->setAutoDefault(false);
     QObject::connect(del, &QPushButton::clicked, del, [this] { host_.Handle([this] { del_Click(); }); });
   }
+  controls_[0] = lbl;
+  controls_[1] = txt;
+  controls_[2] = cmd;
+  controls_[3] = del;
+}
+
+WizardField::~WizardField() {
+  for (QPointer<QWidget>& control : controls_) delete control.data();
 }
 
 void WizardField::Place(int x, int y, int labelWidth, int boxWidth) const {

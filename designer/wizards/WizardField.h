@@ -6,6 +6,7 @@
 // a control array carries its index in each name (txtElemental_2). The
 // editors write through to the resource object at once and run the window's
 // Changing; the window only writes the object to its file.
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <string>
@@ -46,7 +47,9 @@ struct FieldName {
 class WizardField {
  public:
   WizardField(FieldHost& host, QWidget* page, const FieldName& name, bool clearButton);
-  virtual ~WizardField() = default;
+  // Removes the field's controls that its page has not already removed:
+  // their handlers call back into the field.
+  virtual ~WizardField();
   WizardField(const WizardField&) = delete;
   WizardField& operator=(const WizardField&) = delete;
 
@@ -72,6 +75,9 @@ class WizardField {
 
  protected:
   FieldHost& host_;
+
+ private:
+  QPointer<QWidget> controls_[4];
 };
 
 }  // namespace gv

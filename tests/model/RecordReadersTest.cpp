@@ -14,10 +14,12 @@
 #include "model/clsProjectGorvString.h"
 #include "model/clsProjectUnitNames.h"
 #include "platform/ScriptedDialogs.h"
+#include "support/DamagedFiles.h"
 
 using namespace gv;
 using gvtest::BytesOf;
 using gvtest::TempDir;
+using gvtest::Tolerate;
 
 namespace {
 
@@ -25,26 +27,63 @@ struct ProjectKind {
   using Type = clsProjectGORV;
   static constexpr std::size_t size = 17087;
   static void Touch(Type& o) { o.SetScenarioAuthor("touched"); }
+  static void Use(Type& o) {
+    for (int k = 0; k < clsProjectGORV::EffectCount; ++k) Tolerate([&] { o.Effect(k); });
+    for (int g = 0; g < clsProjectGORV::ColorGroupCount; ++g) Tolerate([&] { o.ColorRGB(g); });
+    Tolerate([&] { o.ScenarioAuthor(); });
+    Tolerate([&] { o.Path(); });
+  }
 };
 struct StoryKind {
   using Type = clsProjectGorvSTORY;
   static constexpr std::size_t size = 1130408;
   static void Touch(Type& o) { o.SetSceneType(3, 3, 2); }
+  static void Use(Type& o) {
+    for (std::int16_t x = 0; x < clsProjectGorvSTORY::Columns; ++x) {
+      for (std::int16_t y = 0; y < clsProjectGorvSTORY::Rows; ++y) {
+        Tolerate([&] { o.SceneCaption(x, y); });
+        Tolerate([&] { o.SceneSymbol(x, y); });
+        Tolerate([&] { o.BattleStageEnemyTeamDesignateLevel(x, y); });
+        Tolerate([&] { o.BattleStageBonusExp(x, y); });
+        Tolerate([&] { o.GotoKeyItem(x, y); });
+        Tolerate([&] { o.TakeKeyItem(x, y); });
+        for (std::int16_t i = 1; i <= 4; ++i) {
+          Tolerate([&] { o.BSMessageText(x, y, i); });
+          Tolerate([&] { o.AdventureStageLinkDirectionX(x, y, i); });
+        }
+      }
+    }
+    std::uint8_t ex = 0, ey = 0;
+    Tolerate([&] { o.CheckFixed("", ex, ey); });
+  }
 };
 struct TermKind {
   using Type = clsProjectGorvString;
   static constexpr std::size_t size = 31104;
   static void Touch(Type& o) { o.SetGlobalWordNameHP("touched"); }
+  static void Use(Type& o) {
+    for (int t = 1; t <= clsProjectGorvString::TermCount; ++t) Tolerate([&] { o.Term(t); });
+  }
 };
 struct NamesKind {
   using Type = clsProjectUnitNames;
   static constexpr std::size_t size = 1600;
   static void Touch(Type& o) { o.SetNameData(7, "touched"); }
+  static void Use(Type& o) {
+    for (std::int16_t n = 0; n < clsProjectUnitNames::NameCount; ++n) Tolerate([&] { o.NameData(n); });
+    Tolerate([&] { o.NameDataRandom(); });
+  }
 };
 struct CursorKind {
   using Type = clsEngineStory;
   static constexpr std::size_t size = 52;
   static void Touch(Type& o) { o.SetSaveYear(1999); }
+  static void Use(Type& o) {
+    Tolerate([&] { o.SavePlace(); });
+    Tolerate([&] { o.CurrentSceneType(); });
+    Tolerate([&] { o.NextScene(); });
+    Tolerate([&] { o.GetStartUpScene(); });
+  }
 };
 
 // The play-state reader shows the description alone; the others name the file.
@@ -106,6 +145,36 @@ TYPED_TEST(RecordReaders, RefuseWhatIsNotAWholeRecord) {
     EXPECT_EQ(contents(), before);
   }
   EXPECT_FALSE(std::filesystem::exists(dir.File("missing.dat")));
+}
+
+// Noise of the record's exact size is either refused, leaving the object as
+// it was, or taken whole: every getter then copes and a write gives the same
+// bytes back.
+TYPED_TEST(RecordReaders, NoiseOfTheRightSizeIsTakenWholeOrRefused) {
+  using Kind = TypeParam;
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  for (unsigned seed : gvtest::kNoiseSeeds) {
+    SCOPED_TRACE(seed);
+    const std::string noise = gvtest::RandomBytes(Kind::size, seed);
+    const std::string path = dir.Write("noise.dat", noise);
+    typename Kind::Type object;
+    Kind::Touch(object);
+    const std::string record = BytesOf(object.Record());
+    dialogs.Clear();
+    if (object.InputFile(path)) {
+      EXPECT_TRUE(BytesOf(object.Record()) == noise);
+      EXPECT_TRUE(dialogs.Messages().empty());
+    } else {
+      EXPECT_TRUE(BytesOf(object.Record()) == record);
+      EXPECT_EQ(dialogs.Messages().size(), 1u);
+    }
+    Kind::Use(object);
+    const std::string kept = BytesOf(object.Record());
+    ASSERT_TRUE(object.OutputFile(dir.File("written.dat")));
+    EXPECT_TRUE(TempDir::Read(dir.File("written.dat")) == kept);
+    EXPECT_TRUE(TempDir::Read(path) == noise);
+  }
 }
 
 TYPED_TEST(RecordReaders, AFailedWriteIsReportedAndLeavesTheTargetAlone) {

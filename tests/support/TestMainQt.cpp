@@ -3,12 +3,39 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QWidget>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 
 #include "platform/qt/QtPlatform.h"
+
+namespace {
+
+// A window that outlives its test is a leak the leak checker cannot see: the
+// application still lists it. Each one is named, and the run fails.
+class LeftWindows : public ::testing::EmptyTestEventListener {
+ public:
+  int found = 0;
+
+ private:
+  void OnTestStart(const ::testing::TestInfo&) override { before_ = QApplication::topLevelWidgets().size(); }
+  void OnTestEnd(const ::testing::TestInfo& test) override {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (windows.size() <= before_) return;
+    ++found;
+    std::fprintf(stderr, "%s.%s left windows:", test.test_suite_name(), test.name());
+    for (QWidget* w : windows)
+      std::fprintf(stderr, " %s \"%s\"", w->metaObject()->className(), qPrintable(w->objectName()));
+    std::fprintf(stderr, "\n");
+  }
+  qsizetype before_ = 0;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -18,7 +45,10 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   gv::InstallQtPlatform();
+  auto* left = new LeftWindows;  // the listener list owns it
+  ::testing::UnitTest::GetInstance()->listeners().Append(left);
   int rc = RUN_ALL_TESTS();
+  if (left->found > 0) rc = 1;
   std::error_code ec;
   std::filesystem::remove(settings, ec);
   return rc;

@@ -80,6 +80,27 @@ TEST_F(Fields, ANumberStartsAtTheBoxOrTheFallbackAndACancelWritesTheStart) {
   EXPECT_EQ(Text(&window, "txtHP"), "200");
 }
 
+// A field's buttons call back into it, so they go with it; a page that goes
+// first takes the controls, and the field then has nothing left to remove.
+TEST_F(Fields, AFieldTakesItsControlsWithItAndMayOutliveItsPage) {
+  window.Add<TextField>(FieldName{"Name", "호칭 :"}, true, TextSpec{TextLimit::Chars, 8, "유닛의 호칭"},
+                        BindText(unit, &clsResUnit::UnitName, &clsResUnit::SetUnitName));
+  for (const char* name : {"lblNameTitle", "txtName", "cmdName", "delName"})
+    EXPECT_NE(window.findChild<QWidget*>(name), nullptr) << name;
+  window.fields.pop_back();
+  for (const char* name : {"lblNameTitle", "txtName", "cmdName", "delName"})
+    EXPECT_EQ(window.findChild<QWidget*>(name), nullptr) << name;
+
+  auto* page = new QWidget(&window);
+  auto field = std::make_unique<TextField>(window, page, FieldName{"About", "설명 :"}, true,
+                                           TextSpec{TextLimit::Bytes, 64, "유닛의 설명"},
+                                           BindText(unit, &clsResUnit::UnitAbout, &clsResUnit::SetUnitAbout));
+  delete page;
+  EXPECT_EQ(window.findChild<QWidget*>("txtAbout"), nullptr);
+  field.reset();
+  EXPECT_TRUE(window.errors.empty());
+}
+
 TEST_F(Fields, AStoredNumberOutsideTheRangeIsOfferedAndKeptUntilANewOneIsTyped) {
   auto* ct = window.Add<NumberField>(FieldName{"CT", "기본 CT :"}, NumberSpec{NumberCheck::Long, 0, 80, 10, "기본 CT"},
                                      BindNumber(unit, &clsResUnit::UnitBaseCT, &clsResUnit::SetUnitBaseCT));
