@@ -30,12 +30,6 @@ std::vector<std::size_t> CharStarts(const std::string& s) {
   return starts;
 }
 
-std::string UpperAscii(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
 bool IsSep(char c) { return c == '/' || c == '\\'; }
 
 std::string RTrimBlanks(const std::string& s) {
@@ -146,6 +140,12 @@ std::string ReplaceAll(const std::string& text, const std::string& sought, const
   }
   out.append(text, pos, std::string::npos);
   return out;
+}
+
+std::string UpperAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
 }
 
 std::vector<std::string> SplitCharacters(const std::string& text) {

@@ -41,6 +41,8 @@ std::string Unquote(const std::string& text);
 std::string ReplaceAll(const std::string& text, const std::string& sought, const std::string& replacement);
 // The text converted to full-width characters (letters, digits, signs, blank).
 std::string ToFullWidth(const std::string& text);
+// The text with its ASCII letters in capitals (file names compare so).
+std::string UpperAscii(std::string text);
 // The characters of a UTF-8 text, each as its own string (screens type text one character at a time).
 std::vector<std::string> SplitCharacters(const std::string& text);
 

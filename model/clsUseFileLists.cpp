@@ -16,9 +16,7 @@ namespace gv {
 namespace {
 
 std::string UpperTrimmed(const std::string& name) {
-  std::string s = TrimFixedString(name);
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
+  return UpperAscii(TrimFixedString(name));
 }
 
 // The path of a listed name in `folder`; nothing when the name is not a

@@ -32,10 +32,7 @@ constexpr const char* kFailed = "배포시나리오의 작성에 실패했습니
 // Twips of the page's layout to pixels.
 constexpr int Px(int twips) { return twips / 15; }
 
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
-}
+std::string Upper(const std::string& s) { return UpperAscii(s); }
 
 // Every name the published folder receives from the lists.
 std::vector<std::string> ListedNames(const clsProjectGORV& project) {

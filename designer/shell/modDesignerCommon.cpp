@@ -186,12 +186,6 @@ std::vector<std::string> FileNamesOf(const std::string& folder, const std::strin
   return names;
 }
 
-std::string UpperAscii(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
 std::string FileExtension(const std::string& name) {
   for (std::size_t i = name.size(); i > 0; --i) {
     char c = name[i - 1];

@@ -50,9 +50,6 @@ std::int32_t GetFileLength(const std::string& path);
 // the last separator.
 std::string FileExtension(const std::string& name);
 std::string GetFileExtension(const std::string& name);
-// The text with its ASCII letters in capitals: names and extensions are
-// compared without regard to case.
-std::string UpperAscii(std::string text);
 // The names of the folder's files whose extension is `extension` (any
 // case), by name without regard to case; hidden files are left out.
 std::vector<std::string> FileNamesOf(const std::string& folder, const std::string& extension);

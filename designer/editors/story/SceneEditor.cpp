@@ -17,11 +17,7 @@
 namespace gv {
 namespace {
 
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
+std::string Upper(const std::string& text) { return UpperAscii(text); }
 
 }  // namespace
 
