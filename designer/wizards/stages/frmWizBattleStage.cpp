@@ -53,7 +53,6 @@ constexpr int kTabWidth = 56;
 constexpr int kPlayerBase = 100;
 constexpr int kEnemyBase = 101;
 constexpr const char* kWord = "전투 스테이지";
-constexpr const char* kSourceMarker = "(설정마침)";
 
 // Tools: the page index of the selected tab.
 constexpr std::int16_t kToolTerrain = 1, kToolObject = 2, kToolUnit = 3;
@@ -162,7 +161,6 @@ frmWizBattleStage::frmWizBattleStage(QWidget* owner) : WizardFrame(owner, Battle
   Texts().fixedRefusal = "이 파일은 고칠 수 없습니다.  ";
   Texts().saveTip = "임시 저장";
   Texts().playTip = "필드 디자인 준비";
-  Texts().sourceMarker = kSourceMarker;
   Texts().invalidTitleEnd = " 파일은 무효한 파일명입니다.";
   Texts().closeQuestionLead = " 파일의 내용이 변경되었습니다.";
   Texts().retitleQuestionLead = "저장할의 파일이름을 ";
@@ -633,7 +631,7 @@ bool frmWizBattleStage::ShowCompanion(int index, const std::string& companion) {
     return false;
   }
   lblSourceTempPathN[i]->setText(Q(companion));
-  txtSourcePathN[i]->setText(Q(kSourceMarker));
+  txtSourcePathN[i]->setText(Q(Texts().sourceMarker));
   ShowSourcePicture(index, picture);
   return true;
 }
