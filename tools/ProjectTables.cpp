@@ -1,6 +1,8 @@
 #include "tools/ProjectTables.h"
 
+#include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "model/clsProjectGORV.h"
 #include "model/clsProjectGorvSTORY.h"
@@ -231,7 +233,7 @@ clsProjectGorvPlayer SampleParty() {
       {clsProjectGorvPlayer::ItemKey, kLetter, 0},
   };
   for (const auto& c : carried) {
-    std::int16_t at = party.TakeItemIndex(c.kind, "");
+    const std::int16_t at = party.TakeItemIndex(c.kind, "");
     party.TakeItemAdd(c.kind, c.file, at);
     switch (c.kind) {
       case clsProjectGorvPlayer::ItemWeapon:
@@ -248,6 +250,15 @@ clsProjectGorvPlayer SampleParty() {
         break;
     }
   }
+  // The shop offers only what the stock names, so the stock names every ware
+  // the party holds none of, at count 0, as the designer's item search does.
+  const std::pair<std::int32_t, std::span<const char* const>> wares[] = {
+      {clsProjectGorvPlayer::ItemWeapon, kVillageWeapons},
+      {clsProjectGorvPlayer::ItemCloth, kVillageCloths},
+      {clsProjectGorvPlayer::ItemUsable, kVillageItems},
+  };
+  for (const auto& [kind, titles] : wares)
+    for (const char* file : titles) party.TakeItemAdd(kind, file, party.TakeItemIndex(kind, ""));
   return party;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/SampleResources.h"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -309,6 +310,17 @@ struct JobSpec {
   std::uint8_t hp, mp;
   std::int16_t speed, move, jump, wpHit, wpAtk, mgHit, mgAtk, wpDef, mgDef;
   std::vector<AbilitySpec> abilities;
+  bool everyWeapon = false;  // a class of the party: a blow with each kind of weapon
+};
+
+// A plain blow with the right hand's weapon of each kind (force 11 plus the
+// kind), for classes whose units may take up any weapon the shop sells.
+const AbilitySpec kWeaponBlows[] = {
+    {"베기", "손에 든 무기로 벤다.", 1, 0, 11, 1, 1, 0, true, false, 1, "", kSlash, ""},
+    {"치기", "손에 든 무기로 내려친다.", 1, 0, 12, 1, 1, 0, true, false, 1, "", kStrike, ""},
+    {"찌르기", "손에 든 무기로 찌른다.", 1, 0, 13, 1, 1, 0, true, false, 1, "", kThrust, ""},
+    {"때리기", "손에 든 무기로 때린다.", 1, 0, 14, 1, 1, 0, true, false, 1, "", kPunch, ""},
+    {"쏘기", "손에 든 활을 쏜다.", 1, 0, 15, 1, 3, 0, true, false, 1, "", kArrow, ""},
 };
 
 void WriteClasses(const std::string& folder) {
@@ -332,7 +344,8 @@ void WriteClasses(const std::string& folder) {
        {{"베기", "오른손의 검으로 벤다.", 1, 0, 11, 1, 1, 0, true, false, 1, "", kSlash, ""},
         {"강타", "힘을 모아 내려친다.", 2, 3, 11, 2, 1, 0, true, false, 1, "", kStrike, ""},
         {"응급처치", "곁의 동료를 치료한다.", 3, 4, 121, 2, 1, 0, false, true, 0, "", kHeal, ""},
-        {"새벽의 일격", "열쇠의 힘으로 빛을 벤다.", 4, 10, 21, 5, 1, 1, true, false, 0, kFire, kSlash, kOldKey}}},
+        {"새벽의 일격", "열쇠의 힘으로 빛을 벤다.", 4, 10, 21, 5, 1, 1, true, false, 0, kFire, kSlash, kOldKey}},
+       true},
       {"archer",
        "궁수",
        "활로 먼 곳의 적을 노린다.",
@@ -348,7 +361,8 @@ void WriteClasses(const std::string& folder) {
        6,
        0,
        {{"사격", "활을 쏜다.", 1, 0, 15, 1, 4, 0, true, false, 1, "", kArrow, ""},
-        {"화염화살", "불붙은 화살을 쏜다.", 2, 4, 22, 2, 4, 0, true, false, 2, kArrow, kFire, ""}}},
+        {"화염화살", "불붙은 화살을 쏜다.", 2, 4, 22, 2, 4, 0, true, false, 2, kArrow, kFire, ""}},
+       true},
       {"mage",
        "마법사",
        "불과 잠의 마법을 다룬다.",
@@ -365,7 +379,8 @@ void WriteClasses(const std::string& folder) {
        8,
        {{"지팡이", "지팡이로 때린다.", 1, 0, 14, 1, 1, 0, true, false, 1, "", kPunch, ""},
         {"파이어", "불꽃으로 주변을 태운다.", 1, 5, 22, 3, 3, 1, true, false, 2, "", kFire, ""},
-        {"슬립", "적을 잠재운다.", 3, 6, 42, 1, 3, 0, true, false, 2, "", kPunch, ""}}},
+        {"슬립", "적을 잠재운다.", 3, 6, 42, 1, 3, 0, true, false, 2, "", kPunch, ""}},
+       true},
       {"priest",
        "성직자",
        "치유의 기도를 올리는 성직자.",
@@ -382,7 +397,8 @@ void WriteClasses(const std::string& folder) {
        6,
        {{"철퇴", "철퇴로 내려친다.", 1, 0, 12, 1, 1, 0, true, false, 1, "", kStrike, ""},
         {"힐", "동료의 상처를 치료한다.", 1, 4, 121, 3, 3, 0, false, true, 0, "", kHeal, ""},
-        {"해독", "동료의 독을 없앤다.", 2, 2, 141, 1, 3, 0, false, true, 0, "", kHeal, ""}}},
+        {"해독", "동료의 독을 없앤다.", 2, 2, 141, 1, 3, 0, false, true, 0, "", kHeal, ""}},
+       true},
       {"goblin",
        "고블린",
        "떼를 지어 다니는 작은 도적.",
@@ -416,7 +432,14 @@ void WriteClasses(const std::string& folder) {
        {{"찌르기", "창으로 찌른다.", 1, 0, 13, 1, 1, 0, true, false, 1, "", kThrust, ""},
         {"저주", "적의 명중률을 떨어뜨린다.", 1, 3, 71, 2, 3, 0, true, false, 2, "", kPunch, ""}}},
   };
-  for (const JobSpec& j : jobs) {
+  for (JobSpec j : jobs) {
+    if (j.everyWeapon)
+      for (const AbilitySpec& blow : kWeaponBlows) {
+        const bool has = std::any_of(j.abilities.begin(), j.abilities.end(),
+                                     [&blow](const AbilitySpec& a) { return a.force == blow.force; });
+        if (!has) j.abilities.push_back(blow);
+      }
+    if (j.abilities.size() > 8) throw std::runtime_error(std::string("too many abilities for ") + j.file);
     clsResJob r;
     r.SetJobName(j.name);
     r.SetJobAbout(j.about);
@@ -751,15 +774,12 @@ void WriteTownStage(const std::string& folder) {
   r.SetGoto1CommandNameBranch1("동쪽 초원");
   r.SetGoto1CommandNameBranch2("북쪽 숲길");
   r.SetGoto1CommandNameExit("닫는다");
-  const char* weapons[] = {kSword, kSpear, kMace, kLongbow, kOakStaff};
-  const char* cloths[] = {kLeather, kRobe, kBuckler, kAmulet};
-  const char* items[] = {kHerb, kEther, kAntidote, kFireArrow};
   std::int16_t i = 1;
-  for (const char* w : weapons) r.SetListWeapon(i++, w);
+  for (const char* w : kVillageWeapons) r.SetListWeapon(i++, w);
   i = 1;
-  for (const char* c : cloths) r.SetListCloth(i++, c);
+  for (const char* c : kVillageCloths) r.SetListCloth(i++, c);
   i = 1;
-  for (const char* u : items) r.SetListUsableItem(i++, u);
+  for (const char* u : kVillageItems) r.SetListUsableItem(i++, u);
   std::string path = HeaderPath(folder, kVillage, ResourceKind::TownStage);
   Save(r, path);
   SavePicture(path, 1, DrawTownScreen(), clsResAdventureStage::MaxResourceSize1(), Dither::Ordered);

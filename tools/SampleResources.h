@@ -61,6 +61,12 @@ inline constexpr const char* kGoblin = "goblin1";
 inline constexpr const char* kSkeleton = "skeleton1";
 }  // namespace title
 
+// What the village's shop sells, by kind: weapons, armour, consumables.
+inline constexpr const char* kVillageWeapons[] = {title::kSword, title::kSpear, title::kMace, title::kLongbow,
+                                                  title::kOakStaff};
+inline constexpr const char* kVillageCloths[] = {title::kLeather, title::kRobe, title::kBuckler, title::kAmulet};
+inline constexpr const char* kVillageItems[] = {title::kHerb, title::kEther, title::kAntidote, title::kFireArrow};
+
 // Writes every sample resource into `folder` (which must exist). A class
 // that refuses to write raises std::runtime_error.
 void WriteSampleResources(const std::string& folder);

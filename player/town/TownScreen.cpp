@@ -311,18 +311,11 @@ void TownScreen::ChangeEquipment(clsResAdventureStage& stage, std::int16_t comma
   const std::string title = TrimFixedString((unit.*slot.get)());
   // An empty slot has nothing to give back.
   if (!title.empty()) {
-    std::int16_t at = party.TakeItemIndex(slot.kind, title);
-    const bool listed = at >= 1;
-    // An item the stock does not list yet takes a free entry.
-    if (!listed) at = party.TakeItemIndex(slot.kind, "");
-    // No room for it: the item stays where it is rather than being lost.
-    if (at < 1 || (listed && HeldCount(party, slot.kind, at) >= kMostHeld)) return Refuse(stage);
-    if (listed) {
-      SetHeldCount(party, slot.kind, at, HeldCount(party, slot.kind, at) + 1);
-    } else {
-      SetHeldTitle(party, slot.kind, at, title);
-      SetHeldCount(party, slot.kind, at, 1);
-    }
+    const std::int16_t at = party.TakeItemIndex(slot.kind, title);
+    // Only an item the stock names goes back to it, and only while its count
+    // has room: otherwise it stays on rather than being lost.
+    if (at < 1 || HeldCount(party, slot.kind, at) >= kMostHeld) return Refuse(stage);
+    SetHeldCount(party, slot.kind, at, HeldCount(party, slot.kind, at) + 1);
     (unit.*slot.set)("");
   }
   stage.SelectedPageNumber = 1;

@@ -190,13 +190,13 @@ void TownWindow::CopySymbol(PictureBox& target, std::int32_t x, std::int32_t y, 
 }
 
 void TownWindow::DrawStatusValue(PictureBox& target, std::pair<int, int> cell, std::int32_t x, std::int32_t y,
-                                 const std::string& text, int limit) const {
+                                 const std::string& text, int limit, std::int32_t drop) const {
   CopySymbol(target, x, y, cell.first, cell.second, true);
-  DrawRun(target, text, {static_cast<double>(x + 26), y + 5, kNarrowPitch, limit, StatusNormal()});
+  DrawRun(target, text, {static_cast<double>(x + 26), y + drop, kNarrowPitch, limit, StatusNormal()});
 }
 
 void TownWindow::DrawStatusFigures(PictureBox& target, std::initializer_list<StatusFigure> figures) const {
-  for (const StatusFigure& f : figures) DrawStatusValue(target, f.cell, f.x, f.y, Padded(f.value, 2), 2);
+  for (const StatusFigure& f : figures) DrawStatusValue(target, f.cell, f.x, f.y, Padded(f.value, 2), 2, f.drop);
 }
 
 std::string TownWindow::Padded(std::int32_t value, std::int16_t width) {

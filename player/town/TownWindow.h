@@ -49,11 +49,12 @@ struct TextRun {
 };
 
 // A figure of a status window: the sheet's symbol at (x, y) and two digits
-// after it at (x + 26, y + 5).
+// after it at (x + 26, y + drop).
 struct StatusFigure {
   std::pair<int, int> cell;
   std::int32_t x = 0, y = 0;
   std::int32_t value = 0;
+  std::int32_t drop = 5;
 };
 
 constexpr double kNormalPitch = 13;
@@ -129,9 +130,10 @@ class TownWindow {
   // The 24 x 24 symbol of the sheet cell at (cellX, cellY), at (x, y).
   void CopySymbol(PictureBox& target, std::int32_t x, std::int32_t y, std::int32_t cellX, std::int32_t cellY,
                   bool transparent) const;
-  // The symbol and after it the text in the status colours, narrow.
+  // The symbol and after it, `drop` rows lower, the text in the status
+  // colours, narrow.
   void DrawStatusValue(PictureBox& target, std::pair<int, int> cell, std::int32_t x, std::int32_t y,
-                       const std::string& text, int limit) const;
+                       const std::string& text, int limit, std::int32_t drop = 5) const;
   void DrawStatusFigures(PictureBox& target, std::initializer_list<StatusFigure> figures) const;
   // ZeroPad of a value held to 16 bits first.
   static std::string Padded(std::int32_t value, std::int16_t width);

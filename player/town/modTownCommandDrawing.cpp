@@ -147,8 +147,8 @@ class CommandPainter {
         } else {
           Blit(0, 0, 288, 80, w_.picCmdGraphic(n_), 0, 0);
           if (active_) Cursor24(2);
-          // The save symbol bobs like an own icon.
-          Blit(0, 2 + (active_ ? kBob[motion_] : 0), 24, 24, w_.Main().picSymbols(), 120, 48);
+          // The save symbol stays in place; its window on the sheet bobs.
+          Blit(0, 2, 24, 24, w_.Main().picSymbols(), 120, 48 + (active_ ? kBob[motion_] : 0));
         }
         break;
       default: break;

@@ -37,15 +37,6 @@ std::uint8_t HeldCount(const clsProjectGorvPlayer& party, std::int32_t kind, std
   }
 }
 
-void SetHeldTitle(clsProjectGorvPlayer& party, std::int32_t kind, std::int16_t index, const std::string& title) {
-  switch (kind) {
-    case kWeapon: party.SetTeamTakeWeaponFile(index, title); break;
-    case kCloth: party.SetTeamTakeClothFile(index, title); break;
-    case kUsable: party.SetTeamTakeUsableItemFile(index, title); break;
-    default: break;
-  }
-}
-
 void SetHeldCount(clsProjectGorvPlayer& party, std::int32_t kind, std::int16_t index, std::int32_t count) {
   switch (kind) {
     case kWeapon: party.SetTeamTakeWeaponCount(index, count); break;

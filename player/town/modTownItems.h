@@ -16,7 +16,6 @@ bool IsShopKind(std::int32_t kind);
 // The party's carried entry `index` (1 to 100) of the kind.
 std::string HeldTitle(const clsProjectGorvPlayer& party, std::int32_t kind, std::int16_t index);
 std::uint8_t HeldCount(const clsProjectGorvPlayer& party, std::int32_t kind, std::int16_t index);
-void SetHeldTitle(clsProjectGorvPlayer& party, std::int32_t kind, std::int16_t index, const std::string& title);
 void SetHeldCount(clsProjectGorvPlayer& party, std::int32_t kind, std::int16_t index, std::int32_t count);
 // The shop's entry `index` (1 to 8) of the kind.
 std::string ShopTitle(const clsResAdventureStage& stage, std::int32_t kind, std::int16_t index);

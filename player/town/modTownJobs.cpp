@@ -47,8 +47,9 @@ void OpenJobListPage(TownWindow& w, std::int16_t m) {
     PictureBox& strip = w.LoadGraphic(n, 384, 64);
     if (!listed[n]) continue;
     const clsResJob& own = unit.ResJob(n);
-    w.DrawStatusFigures(
-        window, {{{96, 0}, left + 80, top + 7, own.JobLevel()}, {{72, 0}, left + 80, top + 31, own.JobExp() % 100}});
+    // The cell's digits stand six rows below their symbols.
+    w.DrawStatusFigures(window, {{{96, 0}, left + 80, top + 7, own.JobLevel(), 6},
+                                 {{72, 0}, left + 80, top + 31, own.JobExp() % 100, 6}});
     strip.Image().Copy(TownWindow::ReadPicture(job.TempFilePath()), 0, 0, 384, 64, 0, 0);
   }
   w.LoadCommand(9, 24, 24, window.width() - 32, 8, w.Terms().ASOrganize1CommandNameExit());

@@ -482,6 +482,56 @@ TEST_F(SampleScenario, ThePartySceneCanHandOverTheLetterTheJumpAsksFor) {
   }
 }
 
+TEST_F(SampleScenario, EveryMemberHasAnActionWithEachWeaponTheVillageSells) {
+  ScriptedDialogs dialogs;
+  clsProjectGorvPlayer party;
+  ASSERT_TRUE(party.InputFile(Scenario() + "/gorvpl1.gorv"));
+  ASSERT_TRUE(party.InitMembers(Scenario(), Scenario(), 1));
+  clsResAdventureStage village;
+  ASSERT_TRUE(village.InputFile(Scenario() + "/village.sta"));
+  int members = 0;
+  for (std::int16_t m = 1; m <= clsProjectGorvPlayer::Members; ++m) {
+    if (TrimFixedString(party.MemberUnit(m)).empty()) continue;
+    ++members;
+    clsResUnit& unit = party.ResUnit(m);
+    // Every class the member can take up, each with every weapon on sale.
+    for (std::int16_t job = 1; job <= 8; ++job) {
+      if (TrimFixedString(unit.JobCarryJOB(job)).empty()) continue;
+      unit.SetUnitSelectedJOB(static_cast<std::uint8_t>(job));
+      for (std::int16_t w = 1; w <= 8; ++w) {
+        const std::string weapon = TrimFixedString(village.ListWeapon(w));
+        if (weapon.empty()) continue;
+        unit.SetEquipWeaponR(weapon);
+        unit.RefreshEquipment(1, m, Scenario(), Scenario());
+        bool any = false;
+        for (std::int16_t n = 1; n <= 8; ++n) any = any || unit.EnabledSelectedJobAbility(n, party);
+        EXPECT_TRUE(any) << unit.UnitName() << ", class " << job << ", with " << weapon;
+      }
+    }
+  }
+  EXPECT_EQ(members, 4);
+}
+
+TEST_F(SampleScenario, ThePartysStockNamesEveryWareOfTheVillage) {
+  clsProjectGorvPlayer party;
+  ASSERT_TRUE(party.InputFile(Scenario() + "/gorvpl1.gorv"));
+  clsResAdventureStage village;
+  ASSERT_TRUE(village.InputFile(Scenario() + "/village.sta"));
+  int wares = 0;
+  for (std::int16_t i = 1; i <= 8; ++i) {
+    const std::pair<std::int32_t, std::string> offered[] = {
+        {clsProjectGorvPlayer::ItemWeapon, village.ListWeapon(i)},
+        {clsProjectGorvPlayer::ItemCloth, village.ListCloth(i)},
+        {clsProjectGorvPlayer::ItemUsable, village.ListUsableItem(i)}};
+    for (const auto& [kind, title] : offered) {
+      if (TrimFixedString(title).empty()) continue;
+      ++wares;
+      EXPECT_GE(party.TakeItemIndex(kind, TrimFixedString(title)), 1) << title;
+    }
+  }
+  EXPECT_EQ(wares, 13);
+}
+
 TEST_F(SampleScenario, TheListsNameTheScenarioAndTheProjectAndTheSettingsStayUntouched) {
   ScriptedDialogs dialogs;
   const std::pair<const char*, std::string> lists[] = {{"regs.gorv", "/Scenarios/DawnBlade/DawnBlade.gvs"},

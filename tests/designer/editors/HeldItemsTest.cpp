@@ -195,7 +195,7 @@ TEST_F(HeldItems, TheSearchFillsTheListFromTheWorkFolder) {
     std::snprintf(name, sizeof name, "z%03d.wpn", n);
     fs::copy_file(project + "/club.wpn", project + "/" + name);
   }
-  party().TakeItemAdd(2, "robe", 1);
+  party().TakeItemAdd(2, "cloak", 1);
   const std::vector<std::uint8_t> before = party().Record().Bytes();
   dialogs.AnswerMsgBox(mb::Yes);
   Cmd("cmdItemInit")->click();
@@ -209,6 +209,6 @@ TEST_F(HeldItems, TheSearchFillsTheListFromTheWorkFolder) {
   EXPECT_EQ(Weapons()->count(), 100);
   EXPECT_FALSE(Cmd("cmdItemInsert")->isEnabled());
   // The other kinds are left as they were.
-  EXPECT_EQ(party().TeamTakeClothFile(1), "robe");
+  EXPECT_EQ(party().TeamTakeClothFile(1), "cloak");
   EXPECT_NE(party().Record().Bytes(), before);
 }

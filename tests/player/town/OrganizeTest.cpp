@@ -1,8 +1,13 @@
 // The organise branch: the members, a member's status and equipment, the
 // item list that fills a slot, the class list and a class's status. The
 // sample's hero (member 1) carries a sword, leather armour and a buckler;
-// the party's stock holds a spear and a buckler among other things.
+// the party's stock names every ware of the village and holds a spear and a
+// buckler among them (the other wares at none).
+#include <QRect>
 #include <functional>
+
+#include "common/ui/PictureBox.h"
+#include "model/clsProjectGORV.h"
 
 #include "TownFixture.h"
 
@@ -105,28 +110,52 @@ TEST_F(OrganizeTest, TakingOffAnItemReturnsItToTheStockAndTheListPutsAnotherOn) 
   EXPECT_EQ(Held(kCloth, "buckler"), 1);
 }
 
-TEST_F(OrganizeTest, AnItemTheStockDoesNotListTakesAFreeEntryAndArmourFitsOnlyItsSlot) {
+TEST_F(OrganizeTest, AnItemHeldAtNoneGoesBackToItsEntryAndArmourFitsOnlyItsSlot) {
   ToTown();
   Road({1, 1});
-  ASSERT_EQ(window->cP1().TakeItemIndex(kCloth, "leather"), -1);
+  // The stock names the leather armour with none held: the shop sells it.
+  ASSERT_EQ(Held(kCloth, "leather"), 0);
+  const std::int16_t entry = window->cP1().TakeItemIndex(kCloth, "leather");
   Choose(4);  // the body: leather armour
   ASSERT_EQ(Page(), 12);
   EXPECT_EQ(Hero().EquipClothBody(), "");
-  EXPECT_EQ(window->cP1().TakeItemIndex(kCloth, "leather"), 2);
+  EXPECT_EQ(window->cP1().TakeItemIndex(kCloth, "leather"), entry);
   EXPECT_EQ(Held(kCloth, "leather"), 1);
-  EXPECT_EQ(ShownOf(1, 20), (std::vector<int>{1, 2}));
-  EXPECT_FALSE(Stage().EquipEnabled(1)) << "a buckler is no body armour";
-  EXPECT_TRUE(Stage().EquipEnabled(2));
+  // Buckler, leather, robe, amulet: the rows with nothing held are not shown.
+  const std::int16_t buckler = window->cP1().TakeItemIndex(kCloth, "buckler");
+  EXPECT_EQ(ShownOf(1, 20), (std::vector<int>{buckler, entry}));
+  EXPECT_FALSE(Stage().EquipEnabled(buckler)) << "a buckler is no body armour";
+  EXPECT_TRUE(Stage().EquipEnabled(entry));
   Settle();
   SaveScreen(window->picScreen(13), "town_item_list");
   const int refusals = Refusals();
-  Choose(1);
+  Choose(buckler);
   EXPECT_EQ(Refusals(), refusals + 1);
   EXPECT_EQ(Page(), 12);
-  Choose(2);
+  Choose(entry);
   EXPECT_EQ(Page(), 11);
   EXPECT_EQ(Hero().EquipClothBody(), "leather");
   EXPECT_EQ(Held(kCloth, "leather"), 0);
+}
+
+TEST_F(OrganizeTest, TakingOffAnItemTheStockDoesNotNameLeavesTheBuyListAsItWas) {
+  ToTown();
+  clsProjectGorvPlayer& party = window->cP1();
+  ASSERT_TRUE(party.TakeItemRemove(kWeapon, party.TakeItemIndex(kWeapon, "sword")));
+  Road({2, 1, 1});  // the shop's weapons
+  ASSERT_EQ(Page(), 41);
+  const std::vector<int> offered = ShownOf(1, 8);
+  EXPECT_EQ(offered, (std::vector<int>{2, 3, 4, 5})) << "sword, spear, mace, longbow, staff: no sword";
+  Road({10, 4, 3, 1, 1});  // back to the hero's status
+  ASSERT_EQ(Page(), 11);
+  const int refusals = Refusals();
+  Choose(2);  // the right hand's sword
+  EXPECT_EQ(Refusals(), refusals + 1);
+  EXPECT_EQ(Hero().EquipWeaponR(), "sword");
+  EXPECT_EQ(party.TakeItemIndex(kWeapon, "sword"), -1);
+  Road({10, 17, 2, 1, 1});
+  ASSERT_EQ(Page(), 41);
+  EXPECT_EQ(ShownOf(1, 8), offered);
 }
 
 TEST_F(OrganizeTest, ClosingTheItemListLeavesTheSlotEmptyAndAnEmptySlotGivesNothingBack) {
@@ -144,7 +173,7 @@ TEST_F(OrganizeTest, ClosingTheItemListLeavesTheSlotEmptyAndAnEmptySlotGivesNoth
   EXPECT_EQ(window->cP1().Record().Bytes(), before.Record().Bytes()) << "no entry's count moved";
 }
 
-TEST_F(OrganizeTest, AnItemWithNoRoomInTheStockStaysOn) {
+TEST_F(OrganizeTest, AnItemTheStockCannotTakeBackStaysOn) {
   const struct {
     const char* what;
     int command;
@@ -152,9 +181,11 @@ TEST_F(OrganizeTest, AnItemWithNoRoomInTheStockStaysOn) {
   } cases[] = {
       {"99 bucklers held", 5,
        [](clsProjectGorvPlayer& p) { p.SetTeamTakeClothCount(p.TakeItemIndex(kCloth, "buckler"), 99); }},
-      {"no free weapon entry", 2,
+      {"a stock that does not name the sword", 2,
+       [](clsProjectGorvPlayer& p) { p.TakeItemRemove(kWeapon, p.TakeItemIndex(kWeapon, "sword")); }},
+      {"a stock of a hundred other weapons", 2,
        [](clsProjectGorvPlayer& p) {
-         for (std::int16_t i = 2; i <= 100; ++i) p.SetTeamTakeWeaponFile(i, "w" + std::to_string(i));
+         for (std::int16_t i = 1; i <= 100; ++i) p.SetTeamTakeWeaponFile(i, "w" + std::to_string(i));
        }},
   };
   for (const auto& c : cases) {
@@ -214,6 +245,35 @@ TEST_F(OrganizeTest, TheClassListOffersTheClassesTheLevelReachesAndChangesTheCla
   Choose(2);
   EXPECT_EQ(Page(), 11);
   EXPECT_EQ(Hero().UnitSelectedJOB(), 2);
+}
+
+// The first row of the rectangle that holds a pixel of the packed colour, or -1.
+int FirstRowOf(const gv::TrueColorImage& image, const QRect& r, std::uint32_t packed) {
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if ((image.Pixel(x, y) & 0xFFFFFF) == (packed & 0xFFFFFF)) return y;
+  return -1;
+}
+
+TEST_F(OrganizeTest, AClassCellsDigitsStandSixRowsBelowTheirSymbolsAsTheStatusPagesRunsDo) {
+  ToTown();
+  Road({1, 1, 1});
+  ASSERT_EQ(Page(), 13);
+  auto* surface = window->findChild<gv::PictureBox*>("picCmdWnd");
+  ASSERT_NE(surface, nullptr);
+  const std::uint32_t ink = window->cScena().PROPERTY().ColorASStatusNormalForeRGB();
+  // Cell 1 at (48, 16): the level's run from (154, 29), the experience's from (154, 53).
+  const int level = FirstRowOf(surface->Image(), QRect(154, 20, 24, 24), ink);
+  const int experience = FirstRowOf(surface->Image(), QRect(154, 44, 24, 24), ink);
+  ASSERT_GE(level, 0);
+  ASSERT_GE(experience, 0);
+  Choose(1, 2);
+  ASSERT_EQ(Page(), 16);
+  // The status page's level run starts at (150, 41).
+  const int status = FirstRowOf(surface->Image(), QRect(150, 32, 24, 24), ink);
+  ASSERT_GE(status, 0);
+  EXPECT_EQ(level - 29, status - 41);
+  EXPECT_EQ(experience - 53, status - 41);
 }
 
 TEST_F(OrganizeTest, ARightPressOnAClassShowsItsStatusInsteadOfChangingIt) {

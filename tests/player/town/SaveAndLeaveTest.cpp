@@ -5,7 +5,9 @@
 #include <fstream>
 
 #include "TownFixture.h"
+#include "common/ui/PictureBox.h"
 #include "model/clsEngineStory.h"
+#include "player/town/modTownCommandDrawing.h"
 #include "player/town/modTownSaveSlots.h"
 
 namespace gvtest {
@@ -39,6 +41,30 @@ TEST_F(SaveTest, TheSavePageOffersSlotsTwoToFourAndHighlightsTheFirst) {
   EXPECT_EQ(Stage().ActiveCommand, 5) << "back from the first slot wraps past the hidden one";
   Choose(5);
   EXPECT_EQ(Page(), 0);
+}
+
+TEST_F(SaveTest, AnActiveSlotsSaveSymbolStaysInPlaceWhileItsWindowOnTheSheetBobs) {
+  gv::frmEngineMain& w = ToTown();
+  ToSavePage();
+  ASSERT_EQ(Page(), 61);
+  auto* box = w.findChild<gv::PictureBox*>("picCmd_2");
+  ASSERT_NE(box, nullptr);
+  const gv::TrueColorImage& sheet = w.picSymbols()->Image();
+  const int bobs[] = {0, 1, 0, -1};
+  for (int phase = 0; phase < 4; ++phase) {
+    w.AnimPhase4 = static_cast<std::int16_t>(phase);
+    gv::ADVDrawCommand(Town().Window(), 61, 2, true, 0);
+    // The symbol's own pixels (black is transparent) at (0, 2) of the slot.
+    int shown = 0, other = 0;
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 24; ++x) {
+        const std::uint32_t pixel = sheet.Pixel(120 + x, 48 + bobs[phase] + y);
+        if ((pixel & 0xFFFFFF) == 0) continue;
+        ++(box->Image().Pixel(x, 2 + y) == pixel ? shown : other);
+      }
+    EXPECT_GT(shown, 0) << phase;
+    EXPECT_EQ(other, 0) << phase;
+  }
 }
 
 TEST_F(SaveTest, SavingWritesThePartyItsMembersAndLastThePlayStateIntoTheSlot) {
@@ -177,7 +203,12 @@ TEST_F(SaveTest, TheSaveHeaderTakesTheClockThePlaceAndTheLeadersLevel) {
 TEST_F(SaveTest, TheEndCommandReturnsToTheTitleAndTheNextGameReadsItsPartyAgain) {
   gv::frmEngineMain& w = ToTown();
   ASSERT_TRUE(gv::PlayStarted);
-  Road({3, 2});
+  Choose(3);
+  ASSERT_EQ(Page(), 5);
+  EXPECT_EQ(ShownOf(1, 3), (std::vector<int>{1, 2, 3}));
+  Settle();
+  SaveScreen(w.picScreen(13), "town_data");
+  Choose(2);
   EXPECT_EQ(w.CurrentScreen(), 1);
   EXPECT_FALSE(gv::PlayStarted);
   EXPECT_FALSE(w.tmrScreen13()->isActive());
@@ -200,6 +231,8 @@ TEST_F(DepartTest, TheDeparturePageShowsTheNamedBranches) {
   EXPECT_FALSE(Shown(3) || Shown(4));
   EXPECT_EQ(Cmd(2)->geometry(), QRect(16, 40, 208, 24));
   EXPECT_EQ(Stage().ActiveCommand, 1);
+  Settle();
+  SaveScreen(window->picScreen(13), "town_goto");
   Choose(5);
   EXPECT_EQ(Page(), 0);
 }

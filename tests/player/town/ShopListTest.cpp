@@ -1,8 +1,8 @@
 // The shop on the town screen: the shop menu, the kinds, the buy and sell
 // lists with their marks, limits and pages, and paying. The village offers
 // five weapons, four armours and four consumables at price level 100; the
-// sample party carries a spear, a buckler, five herbs, two ethers and ten
-// fire arrows and has 500 in funds.
+// sample party's stock names them all and holds a spear, a buckler, five
+// herbs, two ethers and ten fire arrows, and the party has 500 in funds.
 #include "TownFixture.h"
 #include "resources/clsResUsableItem.h"
 
@@ -27,15 +27,21 @@ TEST_F(ShopTest, TheShopMenusLeadToTheListsAndBack) {
   EXPECT_EQ(Cmd(3)->geometry(), QRect(224, 8, 24, 24)) << "the close command";
   EXPECT_EQ(Stage().CommandTitle(1), "구입");
   EXPECT_EQ(Stage().ActiveCommand, 1);
+  Settle();
+  SaveScreen(window->picScreen(13), "town_shop");
   Choose(1);
   ASSERT_EQ(Page(), 2);
   EXPECT_EQ(Stage().CommandTitle(3), "소모품");
+  Settle();
+  SaveScreen(window->picScreen(13), "town_buy_type");
   Choose(4);
   EXPECT_EQ(Page(), 1) << "back from the kinds";
   Choose(2);
   ASSERT_EQ(Page(), 3);
   EXPECT_EQ(Stage().CommandTitle(1), "무기") << "the sell kinds are the buy kinds";
   EXPECT_EQ(Cmd(4)->geometry(), QRect(224, 8, 24, 24));
+  Settle();
+  SaveScreen(window->picScreen(13), "town_sell_type");
   Choose(3);
   ASSERT_EQ(Page(), 42);
   EXPECT_EQ(Stage().SelectedItemType, 3);
@@ -46,13 +52,27 @@ TEST_F(ShopTest, TheShopMenusLeadToTheListsAndBack) {
   EXPECT_EQ(Refusals(), 0);
 }
 
+TEST_F(ShopTest, TheVillageOffersEveryWareTheSampleStockNames) {
+  ToTown();
+  const std::pair<int, std::vector<int>> kinds[] = {{1, {1, 2, 3, 4, 5}}, {2, {1, 2, 3, 4}}, {3, {1, 2, 3, 4}}};
+  for (const auto& [kind, rows] : kinds) {
+    ToBuyList(kind);
+    ASSERT_EQ(Page(), 41);
+    EXPECT_EQ(ShownRows(), rows) << kind;
+    Road({10, 4, 3});
+  }
+}
+
 TEST_F(ShopTest, TheBuyListOffersOnlyWhatThePartyHasAnEntryFor) {
   ToTown();
-  window->cP1().SetTeamTakeWeaponCount(window->cP1().TakeItemIndex(kWeapon, "spear"), 0);
+  clsProjectGorvPlayer& party = window->cP1();
+  for (const char* title : {"sword", "mace", "longbow", "oakstaff"})
+    ASSERT_TRUE(party.TakeItemRemove(kWeapon, party.TakeItemIndex(kWeapon, title))) << title;
+  party.SetTeamTakeWeaponCount(party.TakeItemIndex(kWeapon, "spear"), 0);
   ToBuyList(1);
   ASSERT_EQ(Page(), 41);
   EXPECT_EQ(CmdWnd()->geometry(), QRect(48, 0, 384, 360));
-  // Sword, spear, mace, longbow, staff: only the spear is carried, even at 0.
+  // Sword, spear, mace, longbow, staff: only the spear is named, even at 0.
   EXPECT_EQ(ShownRows(), std::vector<int>{2});
   EXPECT_EQ(Stage().ActiveCommand, 2);
   EXPECT_EQ(Cmd(2)->geometry(), QRect(32, 56, 24, 24));
@@ -64,11 +84,13 @@ TEST_F(ShopTest, TheBuyListOffersOnlyWhatThePartyHasAnEntryFor) {
 
 TEST_F(ShopTest, ARowAnotherListLeftChoosableCannotBeChosenWhereNothingIsListed) {
   ToTown();
+  clsProjectGorvPlayer& party = window->cP1();
+  ASSERT_TRUE(party.TakeItemRemove(kCloth, party.TakeItemIndex(kCloth, "robe")));
   ToBuyList(1);
   ASSERT_TRUE(Stage().BuyEnabled(2));
-  Road({10, 2});  // the armour: only the buckler, in row 3
+  Road({10, 2});  // the armour: leather, buckler and amulet; no robe in row 2
   ASSERT_EQ(Page(), 41);
-  EXPECT_EQ(ShownRows(), std::vector<int>{3});
+  EXPECT_EQ(ShownRows(), (std::vector<int>{1, 3, 4}));
   EXPECT_FALSE(Stage().BuyEnabled(2));
   Town().picCmd_MouseDown(2, 1);
   EXPECT_EQ(Stage().SelectedCommand, -1) << "a hidden row takes no press";
