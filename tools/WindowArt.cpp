@@ -142,7 +142,8 @@ QImage DrawPartyWindow(bool firstParty) {
   p.fillRect(QRect(0, 0, 360, 104), QColor(14, 14, 22));
   PanelStyle s = firstParty ? BluePanel() : RedPanel();
   Panel(p, QRectF(0, 0, 360, 104), s);
-  FaceWell(p, QRectF(16, 30, 60, 68), s.top);
+  // No face box: the command menus' rows lie over this picture, and a face
+  // stands on the plain panel.
   Divider(p, 6, 354, 22, s.rim);
   return img;
 }

@@ -1,7 +1,6 @@
 #include "battle/ui/BattleMessageWindows.h"
 
 #include <QApplication>
-#include <QImageReader>
 
 #include "battle/clsGorvBattleField.h"
 #include "common/Functions.h"
@@ -24,12 +23,7 @@ constexpr double kBannerFontSize = 12;
 bool LoadHolder(PictureBox& holder, const std::string& path) {
   holder.ClearPicture();
   if (path.empty() || !FileExists(path)) return false;
-  const QString found = QString::fromStdString(ResolveNoCase(path));
-  QImageReader reader(found);
-  reader.setDecideFormatFromContent(true);
-  const QSize size = reader.size();
-  if (size.isValid()) holder.resize(size);
-  return holder.LoadPicture(found.toStdString());
+  return holder.LoadPictureSized(ResolveNoCase(path));
 }
 
 // Characters of a UTF-8 text.

@@ -121,6 +121,14 @@ bool PictureBox::LoadPicture(const std::string& path) {
   return true;
 }
 
+bool PictureBox::LoadPictureSized(const std::string& path) {
+  TrueColorImage picture;
+  if (!ReadPicture(path, picture)) return false;
+  resize(picture.Width(), picture.Height());
+  SetPicture(picture);
+  return true;
+}
+
 bool PictureBox::ReadPicture(const std::string& path, TrueColorImage& picture) {
   QImageReader reader(QString::fromStdString(path));
   reader.setDecideFormatFromContent(true);

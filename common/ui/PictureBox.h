@@ -68,6 +68,8 @@ class PictureBox : public QWidget, public PictureCanvas {
   // depth included) as the box's picture; false, with nothing changed, when
   // the file is missing or unreadable.
   bool LoadPicture(const std::string& path);
+  // The same for a holder box, which takes the picture's size.
+  bool LoadPictureSized(const std::string& path);
   // Reads a picture file as LoadPicture does, into `picture`; false, with
   // `picture` unchanged, when it cannot.
   static bool ReadPicture(const std::string& path, TrueColorImage& picture);

@@ -1,6 +1,5 @@
 #include "player/shell/PictureHolders.h"
 
-#include <QImageReader>
 
 #include "common/Functions.h"
 #include "platform/FileLookup.h"
@@ -30,11 +29,7 @@ PictureBox* PictureHolders::At(int index) const {
 bool ShowPictureFile(PictureBox& box, const std::string& path, bool autoSize) {
   if (!path.empty() && FileExists(path)) {
     const std::string found = ResolveNoCase(path);
-    QImageReader reader(QString::fromStdString(found));
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    if (autoSize && size.isValid()) box.resize(size);
-    if (box.LoadPicture(found)) return true;
+    if (autoSize ? box.LoadPictureSized(found) : box.LoadPicture(found)) return true;
   }
   box.ClearPicture();
   return false;

@@ -1,6 +1,7 @@
 #include "player/shell/ctlPicButton.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,9 +28,15 @@ ctlPicButton::ctlPicButton(QWidget* parent) : QWidget(parent) {
   lblShadow_->setObjectName("lblShadow");
   lblCaption_ = new QLabel(this);
   lblCaption_->setObjectName("lblCaption");
+  // The system's user-interface font (Gulim, 9 points), not the screens'
+  // fixed-pitch one, whose narrow capitals blur into their shadow copy.
+  QFont font(QString::fromUtf8("굴림"));
+  font.setPointSize(9);
+  font.setStyleStrategy(QFont::NoAntialias);
   for (QLabel* l : {lblShadow_, lblCaption_}) {
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->setAutoFillBackground(false);
+    l->setFont(font);
   }
   // Until a shadow colour is set the shadow copy is grey.
   PaintShadow(RGBColor(128, 128, 128));

@@ -502,6 +502,8 @@ void frmEngineMain::SetupStart() {
       p1_->InitMembers(ScenarioFolder, DataFolder, 1);
       p1_->SetPartyLevel(-1, false, true);
     }
+    // The equipment counts from the first screen on, not from the first battle.
+    p1_->TeamRefreshEquipment(1, ScenarioFolder, DataFolder);
   }
   picSymbols_->ClearPicture();
   // Without the town's symbol sheet the set-up ends here: no title wait.
@@ -754,6 +756,8 @@ void frmEngineMain::DispatchScene() {
     case 7: Jump(x, y); break;
     case 8:
       ApplyPartySetting(story.STORY(), x, y, cP1());
+      // Members who join bring their equipment with them.
+      cP1().TeamRefreshEquipment(1, ScenarioFolder, DataFolder);
       ShowScreen(9);
       break;
     default: ShowScreen(9); break;

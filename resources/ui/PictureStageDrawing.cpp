@@ -22,13 +22,13 @@ std::optional<std::string> ExistingFileIn(const std::string& folder, const std::
 }
 
 // Loads the speaker's picture (its unit's picture companion) into the face
-// box; a missing or unreadable unit, or a missing picture, leaves the box
-// as it was.
+// box, which takes its size; a missing or unreadable unit, or a missing
+// picture, leaves the box as it was.
 void LoadPortrait(const std::string& folder, const std::string& unit, PictureBox& face) {
   auto path = ExistingFileIn(folder, unit + "." + ResourceExtension(ResourceKind::Unit));
   if (!path) return;
   clsResUnit speaker;
-  if (speaker.InputFile(*path)) face.LoadPicture(speaker.TempFilePath());
+  if (speaker.InputFile(*path)) face.LoadPictureSized(speaker.TempFilePath());
 }
 
 }  // namespace

@@ -4,10 +4,17 @@
 // into a slot and left for the title), a play continued from that slot, the
 // battle on the battle screen's own commands, the epilogue and the staff
 // roll; one window playing again after a battle lost; a weapon bought and
-// put on in the town carried into the battle; and a town after a battle.
+// put on in the town carried into the battle; a party continued from a slot
+// in a program started afresh; and a town after a battle.
+#include <algorithm>
+
+#include "common/ui/PictureBox.h"
 #include "player/GvEngine/PlayerScreens.h"
 #include "player/battle/BattleFixture.h"
 #include "player/town/TownFixture.h"
+#include "resources/MessageLayout.h"
+#include "resources/clsResPictureStage.h"
+#include "resources/clsResUnit.h"
 
 namespace gvtest {
 namespace {
@@ -45,6 +52,7 @@ class WholePlayTest : public BattleTest {
     ToStartScreenOf(0);
     w.picScreen_Click(9);
     ASSERT_EQ(w.CurrentScreen(), 11);
+    ASSERT_NO_FATAL_FAILURE(PrologueWithAPortrait());
     ASSERT_TRUE(PlayPictureStage(w));
     ASSERT_EQ(w.CurrentScreen(), 10);
     ASSERT_NE(MoviePlayer(), nullptr);
@@ -52,6 +60,37 @@ class WholePlayTest : public BattleTest {
     MoviePlayer()->ReportState(gv::MediaState::Stopped);
     ASSERT_EQ(w.CurrentScreen(), 13) << Caption();
     ASSERT_EQ(TownPage(), 0);
+  }
+  // The prologue up to its second page, where the healer speaks: her
+  // portrait shows whole in the message window.
+  void PrologueWithAPortrait() {
+    gv::frmEngineMain& w = *window;
+    auto drawn = [&w](int page) {
+      return w.cPictureStage && w.cPictureStage->CurrentPage == page && !w.cPictureStage->NextPage;
+    };
+    for (int i = 0; i < 400 && w.CurrentScreen() == 11 && !drawn(2); ++i) {
+      clock.clock().Advance(5);
+      w.tmrScreen11_Timer();
+      if (drawn(1)) w.picMessage_Click();
+    }
+    ASSERT_TRUE(drawn(2));
+    gv::clsResUnit healer;
+    ASSERT_TRUE(healer.InputFile(ScenarioFile(w.cPictureStage->PageUnit(2) + ".unt")));
+    gv::TrueColorImage face;
+    ASSERT_TRUE(gv::PictureBox::ReadPicture(healer.TempFilePath(), face));
+    auto* message = w.findChild<gv::PictureBox*>("picMessage");
+    ASSERT_NE(message, nullptr);
+    // Every pixel of the face but its black (transparent) ones, in the portrait's place.
+    int shown = 0, missing = 0;
+    for (int y = 0; y < std::min(face.Height(), gv::kPortraitHeight); ++y)
+      for (int x = 0; x < std::min(face.Width(), gv::kPortraitWidth); ++x) {
+        const std::uint32_t pixel = face.Pixel(x, y);
+        if ((pixel & 0xFFFFFF) == 0) continue;
+        ++(message->Image().Pixel(gv::kPortraitLeft + x, gv::kPortraitTop + y) == pixel ? shown : missing);
+      }
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(missing, 0);
+    SaveScreen(w.picScreen(11), "whole_prologue_portrait");
   }
   void TownCommands(std::initializer_list<int> commands) {
     for (int n : commands) ChooseInTown(*window, clock.clock(), n);
@@ -66,6 +105,7 @@ class WholePlayTest : public BattleTest {
     ASSERT_EQ(w.CurrentScreen(), 14) << Caption();
     ASSERT_TRUE(w.cBattleField);
     ASSERT_EQ(Page(), 0);
+    formationValues = HeroValues();
     std::vector<std::int16_t> joined;
     for (std::int16_t m = 2; m <= 4; ++m)
       if (w.cP1().MemberNotJoin(m) == 0 && w.cP1().MemberRole(m) != gv::clsProjectGorvPlayer::RoleGuest)
@@ -77,6 +117,13 @@ class WholePlayTest : public BattleTest {
     SaveScreen(&w, "whole_formation");
     StartBattle();
   }
+  // The hero's values as the formation and the battle read them.
+  std::vector<int> HeroValues() const {
+    const gv::clsResUnit& hero = window->cP1().ResUnit(1);
+    return {hero.UnitNowWpDEF(), hero.UnitNowWpPRT(), hero.UnitNowMgDEF(), hero.UnitNowMgPRT(),
+            hero.UnitNowSpeed(), hero.UnitNowMove(),  hero.UnitNowJump(),  hero.UnitNowWpATK()};
+  }
+  std::vector<int> formationValues;  // the hero's, when the last formation window opened
   // The staff roll to its end, back at the title.
   void StaffRoll() {
     gv::frmEngineMain& w = *window;
@@ -210,6 +257,32 @@ TEST_F(WholePlayTest, AWeaponBoughtAndPutOnInTheTownIsTheOneTheHeroFightsWith) {
   EXPECT_EQ(hero.ResEquipWeapon(1).WeaponName(), spear.WeaponName());
   EXPECT_EQ(hero.ResEquipWeapon(1).WeaponRange(), spear.WeaponRange());
   ASSERT_EQ(FightToTheEnd(), 11) << Caption();
+  EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
+}
+
+TEST_F(WholePlayTest, APartyContinuedFromASlotFightsWithTheValuesOfANewOneInTheSameGear) {
+  Start();
+  NewPlayToTheVillage();
+  const std::vector<int> inTheVillage = HeroValues();
+  TownCommands({3, 1, 2});
+  ASSERT_TRUE(fs::exists(Slot(2) + "P1U1.unt"));
+  TownCommands({5});
+  ASSERT_NO_FATAL_FAILURE(DepartToTheBattle());
+  const std::vector<int> newPlay = HeroValues();
+  EXPECT_EQ(inTheVillage, newPlay) << "the village already counts the equipment";
+  EXPECT_EQ(formationValues, newPlay);
+
+  // The saved party in a program started afresh, straight east into the battle.
+  window.reset();
+  Start();
+  ASSERT_NO_FATAL_FAILURE(ToStartScreenOf(1));
+  window->picScreen_Click(9);
+  ASSERT_EQ(window->CurrentScreen(), 13) << Caption();
+  EXPECT_EQ(gv::DataFolder, Slot(2));
+  EXPECT_EQ(HeroValues(), newPlay) << "in the village";
+  ASSERT_NO_FATAL_FAILURE(DepartToTheBattle());
+  EXPECT_EQ(formationValues, newPlay) << "in the formation window";
+  EXPECT_EQ(HeroValues(), newPlay) << "in the battle";
   EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
 }
 

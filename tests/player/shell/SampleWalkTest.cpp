@@ -45,6 +45,7 @@ TEST_F(PlayerTest, NewPlayOfTheSampleWalksFromTheLogoToTheStaffRollAndBack) {
   EXPECT_FALSE(gv::PlayStarted);
   EXPECT_EQ(w.cP1().MemberUnit(1), "hero");
   EXPECT_GT(w.cP1().ResUnit(1).UnitLevel(), 0);
+  SaveScreen(w.picScreen(9), "player_start_title");
 
   // The prologue: a picture stage, page by page on clicks.
   w.picScreen_Click(9);
@@ -71,6 +72,7 @@ TEST_F(PlayerTest, NewPlayOfTheSampleWalksFromTheLogoToTheStaffRollAndBack) {
   movie->ReportOpen();
   EXPECT_EQ(movie->runs, 1);
   EXPECT_FALSE(w.amvScreen10Area()->isHidden());
+  SaveScreen(w.picScreen(10), "player_movie_stage");
   movie->ReportState(gv::MediaState::Running);
   EXPECT_EQ(w.CurrentScreen(), 10) << "a running movie keeps its stage";
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QSize>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -252,6 +253,24 @@ TEST(PictureStageDrawing, PortraitKeepsItsPlaceWhetherOrNotTheUnitIsThere) {
     EXPECT_EQ(s.clock.clock().IdleTotal(), 50u + 100u + 100u + 16 * 25u);
     EXPECT_EQ(s.dialogs.Messages().size(), c.messages);
     if (c.loaded) gvtest::SaveScreen(&s.screen, "picture_stage_message_portrait");
+  }
+}
+
+TEST(PictureStageDrawing, APortraitShowsWholeWhateverSizeItsHolderHadBefore) {
+  // A window's face holder starts at a widget's default size, shorter than a face.
+  const std::pair<int, int> sizes[] = {{100, 30}, {20, 20}, {400, 300}};
+  for (const auto& [width, height] : sizes) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    StageScreen s;
+    s.AddUnit(s.scenario(), "hero");
+    s.face.resize(width, height);
+    s.stage.CurrentPage = 1;
+    s.stage.SetPageText(1, "가나다");
+    s.stage.SetPageUnit(1, "hero");
+    ASSERT_TRUE(s.Draw());
+    EXPECT_EQ(s.face.size(), QSize(56, 64));
+    const std::uint32_t face = PaletteColor(kFaceIndex);
+    for (int y : {0, 31, 32, 63}) EXPECT_EQ(s.message.Image().Pixel(8 + 30, 16 + y), face) << "row " << y;
   }
 }
 
