@@ -304,7 +304,9 @@ TEST_F(ComputerSideTest, MovementKindsWalkWhereTheySayOrPassOn) {
       {"to the centre, already there", 4, 4, 7, false},
       {"to the nearer edge", 6, 4, 8, true},
       {"to the edge, already near one", 1, 4, 8, false},
+      {"to the friend in danger, nobody in danger", 4, 4, 1, false},
       {"to its own base in column 0", 4, 4, 4, false},
+      {"to the opponents' base, none on the field", 4, 4, 5, false},
       {"to its own leader, being the leader", 4, 4, 6, false},
       {"an unknown kind", 4, 4, 12, false},
   };
@@ -324,6 +326,61 @@ TEST_F(ComputerSideTest, MovementKindsWalkWhereTheySayOrPassOn) {
                                                          static_cast<std::uint8_t>(at.second), 4, 4))
           << "a fleeing unit faces back toward its old cell";
     }
+    EXPECT_TRUE(NoMarksLeft());
+  }
+}
+
+TEST_F(ComputerSideTest, MovementKindsThatFindTheirGoalWalkTowardItAndFaceTheirTarget) {
+  // Enemy leader 9 at (4, 1), the party's leader 1 at (2, 7), the enemy's
+  // own base in column 0 unless a case moves it.
+  struct Case {
+    const char* name;
+    std::int16_t n;  // the acting unit
+    std::uint8_t kind;
+    CellPair goal, faces;
+    std::function<void(ComputerSideTest&)> set;
+  } const cases[] = {
+      {"to the friend in danger", 9, 1, At(4, 5), At(4, 5),
+       [](ComputerSideTest& t) {
+         t.Unit(10, 4, 5);
+         t.battle.Unit(9).SetUnitChangeHP(999);
+         t.Hurt(10);
+       }},
+      {"to its own base", 9, 4, At(4, 8), At(4, 8),
+       [](ComputerSideTest& t) {
+         t.battle.map().SetFieldUnitIndex(0, 4, 0);
+         t.battle.map().SetFieldUnitIndex(4, 8, gv::kBaseMarker2);
+       }},
+      {"to the opponents' base", 9, 5, At(4, 8), At(4, 8),
+       [](ComputerSideTest& t) { t.battle.map().SetFieldUnitIndex(4, 8, gv::kBaseMarker1); }},
+      {"to its own leader, facing the other side's", 10, 6, At(4, 1), At(2, 7),
+       [](ComputerSideTest& t) { t.Unit(10, 6, 7); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    battle.map().FormatUnit(0);
+    actions = RecordingActions();
+    Actor(4, 1);
+    Unit(1, 2, 7);
+    battle.map().SetFieldUnitIndex(0, 4, gv::kBaseMarker2);
+    c.set(*this);
+    battle.host.p2.SetMemberStrategyDefault(c.n, "normal");
+    battle.host.p2.SetMemberStrategySelfDanger(c.n, "self");
+    battle.host.p2.SetMemberStrategyFriendDanger(c.n, "friend");
+    for (const char* file : {"normal", "self", "friend"})
+      Strategy(file, {0, {0, 0, 0}, {0, 0, 0}, {c.kind, 0, 0}});
+    const CellPair from = Cell(c.n);
+    auto distance = [&c](CellPair at) { return std::abs(at.first - c.goal.first) + std::abs(at.second - c.goal.second); };
+    Decide(c.n);
+    const CellPair to = Cell(c.n);
+    EXPECT_LT(distance(to), distance(from)) << "from (" << from.first << ", " << from.second << ") to (" << to.first
+                                            << ", " << to.second << ")";
+    EXPECT_LE(std::abs(to.first - from.first) + std::abs(to.second - from.second), 4) << "within one turn's move";
+    EXPECT_EQ(battle.field.GetUnitDirection(c.n),
+              gv::clsGorvBattleField::GetBestDirection(static_cast<std::uint8_t>(to.first),
+                                                       static_cast<std::uint8_t>(to.second),
+                                                       static_cast<std::uint8_t>(c.faces.first),
+                                                       static_cast<std::uint8_t>(c.faces.second)));
     EXPECT_TRUE(NoMarksLeft());
   }
 }

@@ -138,6 +138,7 @@ TEST_F(FieldInfoTest, ClosingHidesEveryRowAndAnUnknownPageOnlyResetsTheMenu) {
 TEST_F(FieldInfoTest, EachMenuPageShowsItsRowsInTheirPlaces) {
   HeroTurn();
   EXPECT_EQ(VisibleRows(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  SaveScreen(window->picScreen(14), "battle_unit_commands");
   EXPECT_EQ(RowAt(1), QPoint(6, 20));
   EXPECT_EQ(RowAt(4), QPoint(6, 80));
   EXPECT_EQ(RowAt(5), QPoint(160, 20));
@@ -156,6 +157,7 @@ TEST_F(FieldInfoTest, EachMenuPageShowsItsRowsInTheirPlaces) {
   for (std::int16_t page : {BattleScreen::DoingTarget, BattleScreen::ItemTarget}) {
     OpenMenu(page);
     EXPECT_EQ(VisibleRows(), (std::vector<int>{1, 2})) << page;
+    SaveScreen(window->picScreen(14), page == BattleScreen::DoingTarget ? "battle_doing_target" : "battle_item_target");
     EXPECT_EQ(RowAt(2), QPoint(336, 0));
     EXPECT_EQ(Field().CommandTitle(1), "확정");
     EXPECT_EQ(screen->MenuActiveCommand, 1);
@@ -165,6 +167,12 @@ TEST_F(FieldInfoTest, EachMenuPageShowsItsRowsInTheirPlaces) {
 
 TEST_F(FieldInfoTest, TheAbilityPageShowsTheUsableAbilitiesInTheirOwnRows) {
   HeroTurn();
+  // The sample hero's own abilities with his sword.
+  OpenMenu(BattleScreen::DoingMenu);
+  EXPECT_TRUE(screen->RowVisible(1));
+  EXPECT_EQ(Field().CommandTitle(1), "베기");
+  SaveScreen(window->picScreen(14), "battle_doing_menu");
+
   gv::clsResJob& job = HeroClass();
   for (std::int16_t a = 1; a <= 8; ++a) job.SetAbilityNeedLevel(a, 10);
   job.SetAbilityNeedLevel(3, 1);
@@ -202,6 +210,7 @@ TEST_F(FieldInfoTest, TheItemPageShowsTheCarriedItemsInTheirSlots) {
   EXPECT_EQ(VisibleRows(), (std::vector<int>{2, 4, 9}));
   EXPECT_EQ(screen->MenuActiveCommand, 2);
   EXPECT_EQ(Field().CommandTitle(2), hero.ResEquipItem(2).ItemName());
+  SaveScreen(window->picScreen(14), "battle_item_menu");
 }
 
 TEST_F(FieldInfoTest, TheActiveRowAnimatesAndOtherPagesOnlyRefresh) {
