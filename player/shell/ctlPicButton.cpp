@@ -3,11 +3,11 @@
 #include <QEvent>
 #include <QFont>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "common/Functions.h"
 #include "platform/TrueColorImage.h"
+#include "player/shell/ClickFilter.h"
 
 namespace gv {
 namespace {
@@ -45,6 +45,7 @@ ctlPicButton::ctlPicButton(QWidget* parent) : QWidget(parent) {
   imgForm_->setObjectName("imgForm");
   imgForm_->setMouseTracking(true);
   imgForm_->installEventFilter(this);
+  (new ClickFilter(this))->Watch(imgForm_, [this] { imgForm_Click(); });
   imgForm_->raise();
   ControlApply();
 }
@@ -159,14 +160,7 @@ void ctlPicButton::focusOutEvent(QFocusEvent* event) {
 }
 
 bool ctlPicButton::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == imgForm_) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        imgForm_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-      imgForm_Click();
-      return true;
-    }
-    if (event->type() == QEvent::MouseMove) imgForm_MouseMove();
-  }
+  if (watched == imgForm_ && event->type() == QEvent::MouseMove) imgForm_MouseMove();
   return QWidget::eventFilter(watched, event);
 }
 

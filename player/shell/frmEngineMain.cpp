@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <algorithm>
 #include <exception>
 
@@ -21,6 +20,7 @@
 #include "platform/FileLookup.h"
 #include "platform/Random.h"
 #include "platform/qt/VideoHost.h"
+#include "player/shell/ClickFilter.h"
 #include "player/shell/ProgramPictures.h"
 #include "player/shell/appGorvEngine.h"
 #include "player/shell/modPlayer.h"
@@ -124,7 +124,9 @@ void frmEngineMain::BuildControls() {
     s->SetBackColor(0);
     screens_[static_cast<std::size_t>(i)] = s;
   }
-  for (int i : {0, 9, 12, 15}) picScreen(i)->installEventFilter(this);
+  clicks_ = new ClickFilter(this);
+  for (int i : {0, 9, 12, 15})
+    clicks_->Watch(picScreen(i), [this, i] { picScreen_Click(static_cast<std::int16_t>(i)); });
   picScreen(0)->SetPicture(ToTrueColor(LogoPicture()));
   picScreen(1)->SetPicture(ToTrueColor(TitleBackdrop()));
   picScreen(2)->SetPicture(ToTrueColor(ListBackdrop("시나리오 선택")));
@@ -185,7 +187,7 @@ void frmEngineMain::BuildControls() {
     return b;
   };
   picMessage_ = holder(picScreen(11), "picMessage");
-  picMessage_->installEventFilter(this);
+  clicks_->Watch(picMessage_, [this] { picMessage_Click(); });
   picFace_ = holder(this, "picFace");
   picBackUp_ = holder(this, "picBackUp");
   picBlack_ = holder(this, "picBlack");
@@ -323,7 +325,15 @@ void frmEngineMain::ShowScreen(std::int16_t index, const std::string& file) {
     if (index == 2) {
       picScreen(2)->setToolTip(QString::fromStdString("현재의 페이지:" + ToText(ScenarioListPage)));
     } else if (index == 9) {
-      if (!tmrScreen(9)->isActive()) picScreen_Click(9);
+      // A scene shown from inside the walk (a jump, a party setting, a
+      // stage passed over) asks for the next visit; it runs there, not one
+      // call deeper.
+      if (!tmrScreen(9)->isActive()) {
+        if (inFlow_)
+          flowAgain_ = true;
+        else
+          StartScreenClick();
+      }
     } else if (index == 10) {
       movieArea_->hide();
       movieOn_ = true;
@@ -627,21 +637,6 @@ void frmEngineMain::SetupBattle() {
 
 // ---- clicks on the screens: the scene flow ----
 
-bool frmEngineMain::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) {
-    if (watched == picMessage_) {
-      picMessage_Click();
-      return true;
-    }
-    for (int i : {0, 9, 12, 15})
-      if (watched == picScreen(i)) {
-        picScreen_Click(static_cast<std::int16_t>(i));
-        return true;
-      }
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
 void frmEngineMain::picScreen_Click(std::int16_t index) {
   Handle([&] {
     switch (index) {
@@ -650,7 +645,10 @@ void frmEngineMain::picScreen_Click(std::int16_t index) {
         tmrScreen(0)->stop();
         ShowScreen(1);
         break;
-      case 9: StartScreenClick(); break;
+      case 9:
+        // A click that arrives while the walk waits is no change of screen.
+        if (!inFlow_) StartScreenClick();
+        break;
       case 12:
       case 15:
         if (current_ != index) return;
@@ -678,12 +676,6 @@ void frmEngineMain::ReturnToTitle(std::int16_t index) {
 }
 
 void frmEngineMain::StartScreenClick() {
-  // A scene shown from inside the walk (a jump, a party setting) asks for
-  // the next visit; it runs here, not one call deeper.
-  if (inFlow_) {
-    flowAgain_ = true;
-    return;
-  }
   inFlow_ = true;
   struct FlowEnd {
     bool& flag;

@@ -41,6 +41,8 @@ class QLabel;
 
 namespace gv {
 
+class ClickFilter;
+
 class frmEngineMain : public QWidget, public BattleFieldHost {
   Q_OBJECT
 
@@ -162,7 +164,6 @@ class frmEngineMain : public QWidget, public BattleFieldHost {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Runs a handler: counts the depth (a close waits until the outermost
@@ -235,6 +236,7 @@ class frmEngineMain : public QWidget, public BattleFieldHost {
   PictureBox* picFieldInfo_ = nullptr;
   PictureBox* picBattleMessage_ = nullptr;
   QLabel* lblBuild_ = nullptr;
+  ClickFilter* clicks_ = nullptr;
   VideoHost* movieArea_ = nullptr;
   std::unique_ptr<MediaPlayer> background_;
   std::unique_ptr<MediaPlayer> movie_;

@@ -29,25 +29,6 @@
 
 namespace gvtest {
 
-// The fixture's fake clock, with an observer of every wait's idle step.
-class WatchingClock : public gv::Clock {
- public:
-  WatchingClock(gv::FakeClock& inner, std::function<void(std::uint32_t)> onIdle)
-      : inner_(inner), onIdle_(std::move(onIdle)) {
-    gv::SetClock(this);
-  }
-  ~WatchingClock() override { gv::SetClock(&inner_); }
-  std::uint32_t Now() override { return inner_.Now(); }
-  void Idle(std::uint32_t ms) override {
-    onIdle_(ms);
-    inner_.Idle(ms);
-  }
-
- private:
-  gv::FakeClock& inner_;
-  std::function<void(std::uint32_t)> onIdle_;
-};
-
 class BattleTest : public PlayerTest {
  protected:
   BattleTest() {

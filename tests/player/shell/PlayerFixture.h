@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,6 +30,25 @@
 namespace gvtest {
 
 namespace fs = std::filesystem;
+
+// The fixture's fake clock, with an observer of every wait's idle step.
+class WatchingClock : public gv::Clock {
+ public:
+  WatchingClock(gv::FakeClock& inner, std::function<void(std::uint32_t)> onIdle)
+      : inner_(inner), onIdle_(std::move(onIdle)) {
+    gv::SetClock(this);
+  }
+  ~WatchingClock() override { gv::SetClock(&inner_); }
+  std::uint32_t Now() override { return inner_.Now(); }
+  void Idle(std::uint32_t ms) override {
+    onIdle_(ms);
+    inner_.Idle(ms);
+  }
+
+ private:
+  gv::FakeClock& inner_;
+  std::function<void(std::uint32_t)> onIdle_;
+};
 
 class RecordingOpens : public gv::ShellService {
  public:
@@ -168,6 +188,16 @@ class PlayerBench {
     return nullptr;
   }
   std::string Caption() const { return window->windowTitle().toStdString(); }
+  // Queues a left click (a press and a release) in the middle of `target`,
+  // for the next pass of the event loop.
+  static void PostClick(QWidget* target) {
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    const QPointF global = target->mapToGlobal(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+      QCoreApplication::postEvent(
+          target, new QMouseEvent(type, at, global, Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+  }
   int SoundsOf(const std::string& file) const {
     int n = 0;
     for (const auto& c : waves.calls())

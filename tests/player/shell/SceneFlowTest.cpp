@@ -82,6 +82,73 @@ TEST_F(PlayerTest, EnemyPartyFailuresStopTheBattle) {
   }
 }
 
+TEST_F(PlayerTest, ClicksOnTheLoadingPictureWhileAStageIsSetUpChangeNothing) {
+  // The clicks arrive in the set-up's first wait with events (the music's).
+  struct Case {
+    const char* name;
+    std::uint8_t type;
+    const char* file;
+    std::int16_t screen;
+  } const cases[] = {
+      {"battle", 1, "meadow", 14},
+      {"town", 2, "village", 13},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OneScene([&](gv::clsProjectGorvSTORY& s) {
+      s.SetSceneType(0, 0, c.type);
+      s.SetBattleStageFile(0, 0, c.file);
+      s.SetBattleStageEnemyTeam(0, 0, "goblins");
+      s.SetAdventureStageFile(0, 0, c.file);
+      s.SetSceneType(1, 0, 6);  // the ending after it
+    });
+    int opened = 0;
+    gv::frmEngineMain& w = ToStartScreen(0, [&](gv::frmEngineMain& m) {
+      auto screen = std::make_unique<CountingScreen>(&opened);
+      if (c.type == 1)
+        m.RegisterBattleScreen(std::move(screen));
+      else
+        m.RegisterTownScreen(std::move(screen));
+    });
+    int posted = 0;
+    {
+      WatchingClock watch(clock.clock(), [&](std::uint32_t ms) {
+        if (ms >= 500 && posted < 3 && w.CurrentScreen() == 9) {
+          PostClick(w.picScreen(9));
+          ++posted;
+        }
+      });
+      w.picScreen_Click(9);
+    }
+    ASSERT_GT(posted, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.CurrentScreen(), c.screen) << "the stage is played, not passed over";
+    EXPECT_EQ(opened, 1) << "the stage is set up once";
+    EXPECT_EQ(w.cScena().CurrentSceneX(), 0);
+    window.reset();
+  }
+}
+
+TEST_F(PlayerTest, AStoppedStartScreenStaysStoppedWhenClicked) {
+  OneScene([](gv::clsProjectGorvSTORY& s) {
+    s.SetSceneType(0, 0, 1);
+    s.SetBattleStageFile(0, 0, "meadow");
+    s.SetBattleStageEnemyTeam(0, 0, "");
+    s.SetSceneType(1, 0, 5);
+  });
+  gv::frmEngineMain& w = ToStartScreen();
+  w.picScreen_Click(9);
+  ASSERT_EQ(w.CurrentScreen(), 9);
+  const std::string caption = Caption();
+  const std::size_t sounds = waves.calls().size();
+  PostClick(w.picScreen(9));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.CurrentScreen(), 9);
+  EXPECT_EQ(Caption(), caption);
+  EXPECT_EQ(waves.calls().size(), sounds) << "not even a click sound";
+  EXPECT_EQ(w.cScena().CurrentSceneX(), 0);
+}
+
 TEST_F(PlayerTest, ABattleWithoutItsTeamFileStartsAgainstAnEmptyPartyOnTheBattleScreen) {
   OneScene([](gv::clsProjectGorvSTORY& s) {
     s.SetSceneType(0, 0, 1);
