@@ -93,7 +93,7 @@ std::int16_t BattleInput::VirtualKey(int qtKey) {
   if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
     return static_cast<std::int16_t>(qtKey);
   switch (qtKey) {
-    // Shift with a digit of the main keyboard gives the symbol above it.
+    // Shift with a digit of a US main keyboard gives the symbol above it.
     case Qt::Key_ParenRight: return '0';
     case Qt::Key_Exclam: return '1';
     case Qt::Key_At: return '2';

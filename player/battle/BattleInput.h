@@ -38,8 +38,10 @@ class BattleInput : public QObject {
   void picField_MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y);
   void picField_DblClick();
 
-  // Qt's key code as a virtual-key code; Shift with a digit gives the
-  // symbol on that key, which counts as the digit. 0 for no key at all.
+  // Qt's key code as a virtual-key code; 0 for no key at all. The window
+  // turns a key of the digit row into its digit by the key's place; where
+  // the window system tells no place, the symbols Shift gives on a US
+  // keyboard count as their digits.
   static std::int16_t VirtualKey(int qtKey);
 
   // Gives a command row its mouse handlers.

@@ -19,6 +19,7 @@
 #include "platform/DialogService.h"
 #include "platform/FileLookup.h"
 #include "platform/Random.h"
+#include "platform/qt/KeyPosition.h"
 #include "platform/qt/VideoHost.h"
 #include "player/shell/ClickFilter.h"
 #include "player/shell/ProgramPictures.h"
@@ -1239,7 +1240,12 @@ void frmEngineMain::LeaveMovie() {
 
 void frmEngineMain::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers m = event->modifiers();
-  Form_KeyDown(event->key(), m & Qt::ShiftModifier, m & Qt::ControlModifier, m & Qt::AltModifier);
+  // A key of the digit row counts as its digit whatever the layout gives
+  // with Shift (the battle's speed keys); without a scan code the screens
+  // read the symbol.
+  int key = event->key();
+  if (const int digit = MainRowDigit(event->nativeScanCode()); digit >= 0) key = Qt::Key_0 + digit;
+  Form_KeyDown(key, m & Qt::ShiftModifier, m & Qt::ControlModifier, m & Qt::AltModifier);
 }
 
 void frmEngineMain::Form_KeyDown(int key, bool shift, bool ctrl, bool alt) {

@@ -1,7 +1,11 @@
 // Keys and the mouse on the battle screen: the display and speed keys, the
 // arrows over the menu and the view, Enter on a command or a cell, Home,
 // and the field's clicks, drags and double clicks.
+#include <QKeyEvent>
+#include <array>
+
 #include "BattleFixture.h"
+#include "platform/qt/KeyPosition.h"
 
 namespace gvtest {
 namespace {
@@ -67,6 +71,58 @@ TEST_F(InputTest, ShiftWithADigitSetsTheBattlesSpeed) {
   Key(Qt::Key_5, true);
   EXPECT_EQ(gv::StepInterval, 150);
   EXPECT_EQ(gv::ViewWalkInterval, 50);
+}
+
+// Shift with a key of the digit row as the window system reports it: the
+// key's scan code and what the layout prints with Shift.
+TEST_F(InputTest, TheSpeedKeysAreTheDigitRowsKeysOnEveryLayout) {
+  HeroTurn();
+  struct Layout {
+    const char* name;
+    std::array<int, 10> shifted;  // keys 1, 2, ... 9, 0
+  } const layouts[] = {
+      {"US",
+       {Qt::Key_Exclam, Qt::Key_At, Qt::Key_NumberSign, Qt::Key_Dollar, Qt::Key_Percent, Qt::Key_AsciiCircum,
+        Qt::Key_Ampersand, Qt::Key_Asterisk, Qt::Key_ParenLeft, Qt::Key_ParenRight}},
+      {"German",
+       {Qt::Key_Exclam, Qt::Key_QuoteDbl, Qt::Key_section, Qt::Key_Dollar, Qt::Key_Percent, Qt::Key_Ampersand,
+        Qt::Key_Slash, Qt::Key_ParenLeft, Qt::Key_ParenRight, Qt::Key_Equal}},
+      {"French",
+       {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9,
+        Qt::Key_0}},
+  };
+  struct System {
+    const char* name;
+    gv::ScanCodes codes;
+    std::uint32_t first;  // the scan code of key 1
+  } const systems[] = {{"X11", gv::ScanCodes::X11, 10}, {"Windows", gv::ScanCodes::Windows, 0x02}};
+  const gv::ScanCodes before = gv::KeyboardScanCodes();
+  auto press = [&](int key, std::uint32_t scanCode) {
+    gv::StepInterval = 999;
+    QKeyEvent event(QEvent::KeyPress, key, Qt::ShiftModifier, scanCode, 0, 0);
+    QApplication::sendEvent(window.get(), &event);
+  };
+  for (const System& system : systems) {
+    gv::SetKeyboardScanCodes(system.codes);
+    for (const Layout& layout : layouts)
+      for (int i = 0; i < 10; ++i) {
+        const int digit = (i + 1) % 10;
+        press(layout.shifted[static_cast<std::size_t>(i)], system.first + static_cast<std::uint32_t>(i));
+        EXPECT_EQ(gv::StepInterval, 30 * digit) << system.name << " " << layout.name << " Shift+" << digit;
+        EXPECT_EQ(window->tmrScreen14()->interval(), digit == 0 ? 1 : 30 * digit);
+      }
+  }
+  // Where the window system gives no scan code, the US symbols still count.
+  gv::SetKeyboardScanCodes(gv::ScanCodes::None);
+  for (int i = 0; i < 10; ++i) {
+    press(layouts[0].shifted[static_cast<std::size_t>(i)], 0);
+    EXPECT_EQ(gv::StepInterval, 30 * ((i + 1) % 10)) << "US Shift+" << (i + 1) % 10;
+  }
+  // The keypad's digits are not the digit row.
+  gv::SetKeyboardScanCodes(gv::ScanCodes::X11);
+  press(Qt::Key_Home, 79);  // keypad 7 with Shift
+  EXPECT_EQ(gv::StepInterval, 999);
+  gv::SetKeyboardScanCodes(before);
 }
 
 TEST_F(InputTest, ArrowsMoveTheHighlightOverTheVisibleRowsGoingRound) {
