@@ -458,17 +458,19 @@ bool TownScreen::ADVCommandBack() {
   return true;
 }
 
-void TownScreen::KeyDown(int key, bool shift, bool, bool) {
+void TownScreen::KeyDown(int key, bool shift, bool ctrl, bool alt) {
+  // The arrows move the highlight only with no modifier key held.
+  const bool plain = !shift && !ctrl && !alt;
   switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Up:
       PlayClickSound();
-      if (!shift) ADVCommandBack();
+      if (plain) ADVCommandBack();
       break;
     case Qt::Key_Right:
     case Qt::Key_Down:
       PlayClickSound();
-      if (!shift) ADVCommandNext();
+      if (plain) ADVCommandNext();
       break;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -79,9 +79,16 @@ TEST_F(TownTest, ArrowKeysStepOverHiddenCommandsAndWrapRound) {
   EXPECT_EQ(Stage().ActiveCommand, 1) << "on from the last wraps to the first";
   w.Form_KeyDown(Qt::Key_Up, false, false, false);
   EXPECT_EQ(Stage().ActiveCommand, 4) << "back from the first wraps to the last";
-  w.Form_KeyDown(Qt::Key_Left, true, false, false);
-  EXPECT_EQ(Stage().ActiveCommand, 4) << "with Shift the key only sounds";
-  EXPECT_EQ(Clicks(), clicks + 5);
+  // With any modifier held an arrow only sounds.
+  const struct {
+    bool shift, ctrl, alt;
+  } held[] = {{true, false, false}, {false, true, false}, {false, false, true}, {true, true, false}};
+  for (const auto& m : held)
+    for (int key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down}) {
+      w.Form_KeyDown(key, m.shift, m.ctrl, m.alt);
+      EXPECT_EQ(Stage().ActiveCommand, 4) << key << " shift " << m.shift << " ctrl " << m.ctrl << " alt " << m.alt;
+    }
+  EXPECT_EQ(Clicks(), clicks + 4 + 16);
 
   // The pointer over the place of the hidden shop changes nothing.
   Town().picCmd_MouseMove(2);
