@@ -5,6 +5,7 @@
 #include <QString>
 #include <filesystem>
 
+#include "BuildNumber.h"
 #include "common/Functions.h"
 #include "common/modCommon.h"
 #include "platform/AppInfo.h"
@@ -24,6 +25,9 @@ std::int16_t SelectedScenarioRow = -1;
 std::int16_t SelectedDataRow = -1;
 std::int16_t ScenarioListPage = 1;
 bool PlayStarted = false;
+
+// A revision has four digits: the count starts again after 9999.
+std::int16_t BuildRevision() { return static_cast<std::int16_t>(GV_BUILD_NUMBER % 10000); }
 
 namespace {
 

@@ -14,8 +14,9 @@ class frmEngineMain;
 constexpr const char* kPlayerTitle = "Vantorra 플레이어";
 // The settings key of the run options and of the registered lists.
 constexpr const char* kPlayerKey = "Talvenmoor\\6271538400512";
-// Shown on the title screen as "Build:" and four digits.
-constexpr std::int16_t kBuildRevision = 1;
+// The program's build number, 0 to 9999, shown on the title screen as
+// "Build:" and four digits.
+std::int16_t BuildRevision();
 
 // ---- run options: the raw texts; only "1" switches one on ----
 extern std::string OptionScreen;    // the window runs maximised, without a caption

@@ -78,7 +78,7 @@ frmEngineMain::frmEngineMain(QWidget* parent)
   RandomizeFromClock();
   BuildControls();
   lblBuild_->move(428, 52);
-  lblBuild_->setText(QString::fromStdString("Build:" + ZeroPad(kBuildRevision, 4)));
+  lblBuild_->setText(QString::fromStdString("Build:" + ZeroPad(BuildRevision(), 4)));
   lblBuild_->adjustSize();
   cOwner = std::make_unique<clsGorvOwner>();
   AnimPhase4Time = AnimPhase8Time = TimeNow();

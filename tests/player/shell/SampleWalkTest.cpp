@@ -3,12 +3,27 @@
 // and battle (passed over while their screens are not registered), the jump,
 // the epilogue and the staff roll back to the title.
 #include <QLabel>
+#include <QProcess>
 
 #include "PlayerFixture.h"
+#include "common/Functions.h"
 #include "platform/AppInfo.h"
 
 namespace gvtest {
 namespace {
+
+// The number the build gives the player: the one configured, else the
+// commits in the source's history, four digits of it.
+std::int16_t SourceBuildNumber() {
+  std::string given = GV_GIVEN_BUILD_NUMBER;
+  if (given.empty()) {
+    QProcess git;
+    git.start("git", {"-c", "safe.directory=*", "-C", GV_SOURCE_DIR, "rev-list", "--count", "HEAD"});
+    const bool counted = git.waitForFinished(30000) && git.exitStatus() == QProcess::NormalExit && git.exitCode() == 0;
+    given = counted ? git.readAllStandardOutput().trimmed().toStdString() : "0";
+  }
+  return static_cast<std::int16_t>(std::stol(given) % 10000);
+}
 
 TEST_F(PlayerTest, NewPlayOfTheSampleWalksFromTheLogoToTheStaffRollAndBack) {
   gv::frmEngineMain& w = Open();
@@ -17,7 +32,7 @@ TEST_F(PlayerTest, NewPlayOfTheSampleWalksFromTheLogoToTheStaffRollAndBack) {
 
   w.picScreen_Click(0);
   ASSERT_EQ(w.CurrentScreen(), 1);
-  EXPECT_EQ(w.lblBuild()->text().toStdString(), "Build:0001");
+  EXPECT_EQ(w.lblBuild()->text().toStdString(), "Build:" + gv::ZeroPad(SourceBuildNumber(), 4));
   SaveScreen(&w, "player_title");
 
   w.TitleMenuCommand(0);
