@@ -12,6 +12,10 @@ inline constexpr const char* kSupportMailAddress = "support@talvenmoor.example";
 // A help file is a folder of HTML pages in the program folder named after
 // it ("gvengine.chm": "gvengine/index.html"); the path of its first page.
 std::string HelpDocumentPath(const std::string& helpFile);
+// Opens that first page in the desktop's browser. When it cannot (no browser,
+// no help book), says so in a message box in the program's language; false
+// then.
+bool OpenHelpBook(const std::string& helpFile);
 
 // A mail link to the support address with the subject
 // head + title + "(Build " + revision + ")]".

@@ -21,6 +21,11 @@ std::string& TitleSlot() {
   return title;
 }
 
+AppLanguage& LanguageSlot() {
+  static AppLanguage language = AppLanguage::Korean;
+  return language;
+}
+
 }  // namespace
 
 std::string AppPath() { return PathSlot(); }
@@ -34,5 +39,9 @@ void SetAppPath(const std::string& folder) {
 std::string AppTitle() { return TitleSlot(); }
 
 void SetAppTitle(const std::string& title) { TitleSlot() = title; }
+
+AppLanguage GetAppLanguage() { return LanguageSlot(); }
+
+void SetAppLanguage(AppLanguage language) { LanguageSlot() = language; }
 
 }  // namespace gv

@@ -1,5 +1,6 @@
 #pragma once
-// The running program's folder and title (what message boxes carry).
+// The running program's folder, title (what message boxes carry) and the
+// language of its own texts.
 #include <string>
 
 namespace gv {
@@ -12,5 +13,12 @@ void SetAppPath(const std::string& folder);
 // The program's title, shown as the caption of message boxes.
 std::string AppTitle();
 void SetAppTitle(const std::string& title);
+
+// The language the program speaks: Korean, the episode starter Japanese.
+// What the platform says itself (its dialogs' buttons, a help book that
+// cannot be opened) follows it.
+enum class AppLanguage { Korean, Japanese };
+AppLanguage GetAppLanguage();
+void SetAppLanguage(AppLanguage language);
 
 }  // namespace gv

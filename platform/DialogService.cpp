@@ -3,9 +3,7 @@
 #include "platform/AppInfo.h"
 
 namespace gv {
-namespace {
 
-// The answer a box gives when its default button is pressed.
 int DefaultAnswer(int style) {
   int buttons = style & 7;
   int which = (style & mb::DefaultButton3) ? 2 : (style & mb::DefaultButton2) ? 1 : 0;
@@ -17,6 +15,8 @@ int DefaultAnswer(int style) {
                                     {mb::Retry, mb::Cancel, mb::Cancel}};
   return buttons < 6 ? answers[buttons][which] : mb::Ok;
 }
+
+namespace {
 
 class SilentDialogs : public DialogService {
  public:

@@ -46,6 +46,9 @@ DialogService& Dialogs();
 // Installs `service` (not owned); nullptr restores the silent one.
 void SetDialogs(DialogService* service);
 
+// The answer a box of `style` gives when its default button is pressed.
+int DefaultAnswer(int style);
+
 // MsgBox with the program's title when `title` is empty.
 int MsgBox(const std::string& text, int style = mb::OkOnly, const std::string& title = "");
 

@@ -6,7 +6,7 @@ GV_PACKAGES=(
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libqt6multimediawidgets6 qt6-qpa-plugins libgl-dev
   libfluidsynth-dev timgm6mb-soundfont
   googletest libgtest-dev libbenchmark-dev
-  fonts-nanum fonts-nanum-coding fonts-ipafont-gothic
+  fonts-nanum fonts-nanum-coding fonts-ipafont-gothic qt6-translations-l10n
 )
 
 gv_install_packages() {

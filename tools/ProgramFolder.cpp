@@ -5,7 +5,7 @@
 
 #include "common/FileIO.h"
 #include "common/clsHistory.h"
-#include "platform/DialogService.h"
+#include "platform/HeldMessages.h"
 #include "tools/FigureArt.h"
 #include "tools/ProjectTables.h"
 #include "tools/PublishScenario.h"
@@ -25,33 +25,6 @@ constexpr std::int32_t kUnitPictureLimit = 8192;
 constexpr std::int32_t kSceneSymbolLimit = 10000;
 
 std::string Join(const std::string& folder, const std::string& name) { return folder + "/" + name; }
-
-// Takes the message boxes of the record classes while the folder is laid
-// out: the tool has nobody to show them to, and any one of them is a fault.
-class CollectedMessages : public DialogService {
- public:
-  CollectedMessages() : previous_(&Dialogs()) { SetDialogs(this); }
-  ~CollectedMessages() override { SetDialogs(previous_); }
-  CollectedMessages(const CollectedMessages&) = delete;
-  CollectedMessages& operator=(const CollectedMessages&) = delete;
-
-  int MsgBox(const std::string& text, int, const std::string&) override {
-    texts_ += text + "\n";
-    return mb::Ok;
-  }
-  std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> OpenFile(const FileDialogRequest&) override { return std::nullopt; }
-  std::optional<std::string> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
-  std::optional<std::uint32_t> PickColor(std::uint32_t) override { return std::nullopt; }
-
-  const std::string& Texts() const { return texts_; }
-
- private:
-  DialogService* previous_;
-  std::string texts_;
-};
 
 std::string Absolute(const std::string& path) {
   return std::filesystem::absolute(path).lexically_normal().string();
@@ -109,6 +82,7 @@ void WriteSampleProject(const std::string& defaultSetFolder, const std::string& 
     CopyFileReplace(entry.path().string(), Join(projectFolder, entry.path().filename().string()));
   }
   WriteSampleProjectTables(projectFolder, std::string(kSampleName) + ".gvp");
+  WritePicture(Join(projectFolder, "gorvpk.rg"), MakeSamplePackage(), FindSystemPicture("gorvpk.rg")->maxBytes);
 }
 
 void PublishSampleScenario(const std::string& projectFolder, const std::string& scenarioFolder) {
@@ -132,7 +106,9 @@ std::string SampleScenarioPath(const std::string& binFolder) {
 }
 
 void MakeProgramFolder(const std::string& binFolder) {
-  CollectedMessages messages;
+  // The tool has nobody to show a record class's message to, and any one
+  // of them is a fault.
+  HeldMessages messages;
   const std::string defaultSet = Join(binFolder, kDefaultSetFolder);
   const std::string project = Join(Join(binFolder, kProjectsFolder), kSampleName);
   WriteSystemFiles(Join(binFolder, kSystemFolder));

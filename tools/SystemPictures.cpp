@@ -24,7 +24,8 @@ struct Drawing {
 
 const std::map<std::string, Drawing>& Drawings() {
   static const std::map<std::string, Drawing> drawings = {
-      {"gorvpk.rg", {[] { return DrawPackage(SampleScenarioTitle()); }, Dither::Ordered}},
+      // A new project's package names no scenario; the sample gets its own.
+      {"gorvpk.rg", {[] { return DrawPackage(QString()); }, Dither::Ordered}},
       {"gorvend.rg", {DrawEndingPicture, Dither::Ordered}},
       {"gorvdt.rg", {DrawTownSubWindow, Dither::Ordered}},
       {"gorvat.rg", {DrawSortieBackground, Dither::Ordered}},
@@ -121,6 +122,14 @@ Surface8 MakeSystemPicture(const std::string& file) {
     throw std::runtime_error(file + " is drawn " + std::to_string(picture.Width()) + " x " +
                              std::to_string(picture.Height()) + ", not " + std::to_string(entry->width) + " x " +
                              std::to_string(entry->height));
+  return picture;
+}
+
+Surface8 MakeSamplePackage() {
+  const SystemPicture* entry = FindSystemPicture("gorvpk.rg");
+  Surface8 picture = Quantize(DrawPackage(SampleScenarioTitle()), Dither::Ordered);
+  if (!entry || picture.Width() != entry->width || picture.Height() != entry->height)
+    throw std::runtime_error("the sample's package is drawn at another size");
   return picture;
 }
 

@@ -23,6 +23,8 @@ const std::vector<SystemPicture>& SystemPictureTable();
 const SystemPicture* FindSystemPicture(const std::string& file);
 // The picture `file` drawn and put on the shared palette.
 Surface8 MakeSystemPicture(const std::string& file);
+// The sample scenario's package, with its title (the default set's names none).
+Surface8 MakeSamplePackage();
 
 // The file bytes of an 8-bit picture: full colour table, pixels at 1,078.
 std::vector<std::uint8_t> PictureFileBytes(const Surface8& picture);

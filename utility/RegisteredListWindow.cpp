@@ -26,7 +26,6 @@
 #include "common/ui/FormLayout.h"
 #include "common/ui/PictureBox.h"
 #include "platform/AppInfo.h"
-#include "platform/Bmp8.h"
 #include "platform/DialogService.h"
 #include "platform/FileLookup.h"
 #include "utility/UtilityArt.h"
@@ -180,8 +179,8 @@ void RegisteredListWindow::BuildMenus() {
   mnuHelpAbout->setObjectName("mnuHelpAbout");
   connect(mnuHelpAbout, &QAction::triggered, this, [this] { Handle([this] { mnuHelpAbout_Click(); }); });
 
+  connect(mnuHelpContents, &QAction::triggered, this, [this] { Handle([] { OpenHelpBook(kPlayerHelpFile); }); });
   const std::pair<QAction*, std::function<std::string()>> documents[] = {
-      {mnuHelpContents, [] { return HelpDocumentPath(kPlayerHelpFile); }},
       {mnuHelpVantorra, [] { return std::string(kVantorraSupportAddress); }},
       {mnuHelpNorva, [] { return std::string(kNorvaAddress); }},
       {mnuHelpSupport, [] { return std::string(kTalvenmoorAddress); }},
@@ -298,19 +297,13 @@ void RegisteredListWindow::lstScenario_Click() {
 }
 
 void RegisteredListWindow::ShowPackage(const std::string& entryPath) {
-  // A missing or damaged package picture leaves the box black.
+  // A missing or damaged package picture leaves the box black. The picture
+  // may have any depth the designer's graphics page takes, not only 8 bits.
   picPackage->ClearPicture();
   auto file = SafeJoin(FolderOfPath(entryPath), "gorvpk.rg");
   if (!file || !FileExists(*file)) return;
-  try {
-    Surface8 picture;
-    if (DecodeBmp8(ReadFileBytes(*file), picture) != BmpProblem::None) return;
-    TrueColorImage image(picture.Width(), picture.Height());
-    image.Copy(picture, 0, 0, picture.Width(), picture.Height(), 0, 0);
-    picPackage->SetPicture(image);
-  } catch (const std::exception&) {
-    picPackage->ClearPicture();
-  }
+  TrueColorImage picture;
+  if (PictureBox::ReadPicture(ResolveNoCase(*file), picture)) picPackage->SetPicture(picture);
 }
 
 void RegisteredListWindow::MenuEnableCheck() {
@@ -366,7 +359,8 @@ void RegisteredListWindow::mnuFileOption_Click() {
 }
 
 void RegisteredListWindow::ShellOpenQuietly(const std::string& document) {
-  // The shell's answer is not looked at: a missing help or page is not reported.
+  // The shell's answer is not looked at: a page or mail link that does not
+  // open is not reported (the help book is, by OpenHelpBook).
   ShellOpen(document);
 }
 

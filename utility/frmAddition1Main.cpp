@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "common/Arith.h"
@@ -105,6 +106,12 @@ frmAddition1Main::frmAddition1Main(QWidget* parent) : RegisteredListWindow(Japan
     txtJRXInfo[i] = new QPlainTextEdit(client);
     txtJRXInfo[i]->setObjectName(QString("txtJRXInfo_%1").arg(i));
     MakeReadOnlyBox(txtJRXInfo[i], BoxFace::White);
+    // Both sentences whole in the 193 x 49 box: four lines, so a line at most
+    // 11 pixels high and no margin inside the frame.
+    QFont small = txtJRXInfo[i]->font();
+    small.setPixelSize(10);
+    txtJRXInfo[i]->setFont(small);
+    txtJRXInfo[i]->document()->setDocumentMargin(0);
   }
   cmdJRXMake = new QPushButton(QString::fromUtf8("第６話開始データの作成(&M)..."), client);
   cmdJRXMake->setObjectName("cmdJRXMake");

@@ -52,6 +52,24 @@ bool CenterForm(QWidget* form) {
   return true;
 }
 
+bool CenterOverOwner(QWidget* form) {
+  static const char* const kPlaced = "gvPlacedOverOwner";
+  if (!form || !form->isWindow() || !form->parentWidget()) return false;
+  if (form->property(kPlaced).toBool()) return false;
+  QWidget* owner = form->parentWidget()->window();
+  QRect over = owner->frameGeometry();
+  QSize outer = form->frameGeometry().size();
+  QPoint at(over.x() + (over.width() - outer.width()) / 2, over.y() + (over.height() - outer.height()) / 2);
+  if (QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen()) {
+    QRect room = screen->availableGeometry();
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+  }
+  form->move(at);
+  form->setProperty(kPlaced, true);
+  return true;
+}
+
 bool PlaceControl(QWidget* form, QWidget* control, std::int32_t width, std::int32_t height, std::int32_t left,
                   std::int32_t top, bool visible) {
   if (!form || !control) return false;

@@ -25,6 +25,11 @@ struct NumberRange {
 
 // Centres the form's outer frame on its screen.
 bool CenterForm(QWidget* form);
+// Places a window that has not been placed yet over the middle of its owner
+// window, kept on the screen, so that it does not open in a corner of the
+// screen; a window placed before keeps the place it has (the user may have
+// moved it). False when it has no owner or was placed already.
+bool CenterOverOwner(QWidget* form);
 // Sets the control's visibility, then each of its size and position that
 // differs from the one given (pixels of the form).
 bool PlaceControl(QWidget* form, QWidget* control, std::int32_t width, std::int32_t height, std::int32_t left,

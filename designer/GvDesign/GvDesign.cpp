@@ -6,6 +6,7 @@
 #include "designer/shell/frmShell.h"
 #include "platform/AppInfo.h"
 #include "platform/qt/QtMediaPlayer.h"
+#include "platform/qt/QtLanguage.h"
 #include "platform/qt/QtPlatform.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
   QApplication app(argc, argv);
   gv::InstallQtPlatform();
+  gv::InstallProgramLanguage(gv::AppLanguage::Korean);
   // The music wizard plays MIDI through the programs' media players.
   gv::InstallQtMediaPlayers();
   gv::SetAppTitle(gv::kDesignerTitle);

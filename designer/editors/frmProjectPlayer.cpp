@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QImageReader>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,12 +20,14 @@
 #include "common/ui/FormLayout.h"
 #include "designer/shell/DesignerArt.h"
 #include "designer/shell/Hourglass.h"
+#include "designer/shell/SourceImport.h"
 #include "designer/shell/frmSelectFile.h"
 #include "designer/shell/frmShell.h"
 #include "designer/shell/modDesignerCommon.h"
 #include "designer/shell/modEditor.h"
 #include "platform/DialogService.h"
 #include "platform/FileLookup.h"
+#include "platform/HeldMessages.h"
 #include "resources/clsProjectGorvPlayer.h"
 #include "resources/clsResCloth.h"
 #include "resources/clsResKeyItem.h"
@@ -36,6 +38,8 @@ namespace gv {
 namespace {
 
 constexpr int kPageWidth = 304, kPageHeight = 210, kTabWidth = 96, kTabHeight = 22;
+// The pages stand below the two rows of tabs and the row of the two teams.
+constexpr int kPageTop = 6 + 3 * kTabHeight + 6;
 constexpr int kItemSlots = clsProjectGorvPlayer::ItemEntries;
 constexpr std::int32_t kPictureBytes = 65536, kPictureWidth = 360, kPictureHeight = 104;
 const char* const kUnreadableItem = "*불러올 수 없습니다.*";
@@ -115,36 +119,84 @@ void SetHeldCount(clsProjectGorvPlayer& party, int kind, std::int16_t slot, std:
   }
 }
 
-// The item's name from its file; the resource class reports a file it refuses.
-std::string ItemName(int kind, const std::string& path) {
+// The item's name from its file; nothing when the file cannot be read. The
+// list is rebuilt often, so a refused file is not reported each time: its
+// line says so instead.
+std::optional<std::string> ItemName(int kind, const std::string& path) {
+  HeldMessages quiet;
+  auto read = [&](auto& item, auto name) -> std::optional<std::string> {
+    if (!item.InputFile(path)) return std::nullopt;
+    return (item.*name)();
+  };
   switch (kind) {
     case 1: {
       clsResWeapon item;
-      item.InputFile(path);
-      return item.WeaponName();
+      return read(item, &clsResWeapon::WeaponName);
     }
     case 2: {
       clsResCloth item;
-      item.InputFile(path);
-      return item.ClothName();
+      return read(item, &clsResCloth::ClothName);
     }
     case 3: {
       clsResUsableItem item;
-      item.InputFile(path);
-      return item.ItemName();
+      return read(item, &clsResUsableItem::ItemName);
     }
     default: {
       clsResKeyItem item;
-      item.InputFile(path);
-      return item.KeyName();
+      return read(item, &clsResKeyItem::KeyName);
     }
   }
 }
 
-std::string WorkFile(const std::string& name) { return FolderWithSeparator(TrimFixedString(WorkFolder)) + name; }
+// What differs between the two teams' controls and prompts.
+struct TeamWords {
+  const char* suffix;       // of a member control's name: "" and "2"
+  const char* teamSuffix;   // of a team control's name: "1" and "2"
+  const char* choice;       // the team's button
+  const char* notJoin;
+  const char* dangerTitle;
+  const char* aboutTitle;
+  const char* nameTitle;
+};
+const TeamWords kTeams[2] = {
+    {"", "1", "팀１：주인공 파티", "초기파티에 미참가", "위기라고 판단하는 HP의 비율", "주인공 파티의 설명",
+     "팀１의 호칭"},
+    {"2", "2", "팀２：적 파티의 기본", "파티에 미참가", "위기라고 판단하는  HP의 비율", "팀２의 설명",
+     "팀２의 호칭"},
+};
+const TeamWords& Words(int team) { return kTeams[team == 2 ? 1 : 0]; }
 
-// A refused picture: what went wrong, if anything, then the refusal.
-void RefusePicture(const std::string& description) { MsgBox(description + "\r\n" + "소스를 설정할 수 없습니다."); }
+QString Name(const char* stem, const char* suffix) { return QString(stem) + suffix; }
+QString Name(const char* prefix, const char* stem, const char* suffix) { return QString(prefix) + stem + suffix; }
+
+// What the info-window picture's import says.
+const ImportWording& PictureWording() {
+  static const ImportWording wording = [] {
+    ImportWording w;
+    w.missingSource = " 는 없습니다.";
+    w.missingCaption = "";
+    w.tooLargeEnd = " 사용할 수 없습니다. 파일 사이즈가 너무 큽니다.";
+    w.tooLargeCaption = "";
+    w.badSizeEnd = " 사이즈가 부적절합니다.";
+    w.badSizeLead = "사용가 능한 그림은 ，가로 ";
+    w.badSizeMiddle = "도트，세로 ";
+    w.badSizeTail = "도트 에 한합니다.";
+    w.badSizeCaption = "";
+    w.importFailedCaption = "";
+    w.failureNamesError = true;
+    return w;
+  }();
+  return wording;
+}
+
+QImage ToImage(const TrueColorImage& picture) {
+  if (picture.IsEmpty()) return {};
+  return QImage(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(), picture.Height(),
+                picture.BytesPerLine(), QImage::Format_RGB32)
+      .copy();
+}
+
+std::string WorkFile(const std::string& name) { return FolderWithSeparator(TrimFixedString(WorkFolder)) + name; }
 
 }  // namespace
 
@@ -153,14 +205,30 @@ frmProjectPlayer::frmProjectPlayer(frmShell& owner) : QWidget(&owner, Qt::Window
   setFont(DesignerFont());
   tabs_ =
       MakePageTabs(this, {"기본", "멤버", "무기", "방어기구", "소모품", "키"}, [this](int i) { optProperty_Click(i); });
-  BuildBasicPage(tabs_.pages[0]);
-  BuildMemberPage(tabs_.pages[1]);
-  for (int list = 0; list < 4; ++list) BuildItemPage(tabs_.pages[static_cast<std::size_t>(list + 2)], list);
+  BuildTeamChoice();
+  for (int team = 1; team <= 2; ++team) {
+    TeamControls& c = Controls(team);
+    for (int i = 0; i < 6; ++i) {
+      QWidget* page = tabs_.pages[static_cast<std::size_t>(i)];
+      auto* frame = new QWidget(page);
+      frame->setObjectName(QString("pfrTeam%1_%2").arg(team).arg(i));
+      frame->setGeometry(0, 0, kPageWidth, kPageHeight);
+      frame->setVisible(team == 1);
+      c.frames[static_cast<std::size_t>(i)] = frame;
+    }
+    BuildBasicPage(team);
+    BuildMemberPage(team);
+    for (int kind = 1; kind <= 4; ++kind) BuildItemPage((team - 1) * 4 + kind - 1);
+  }
   Form_Load();
 }
 
 clsProjectGorvPlayer& frmProjectPlayer::Party(int team) {
   return team == 2 ? shell_.ProjectPlayer2() : shell_.ProjectPlayer1();
+}
+
+std::int16_t frmProjectPlayer::Member(int team) const {
+  return static_cast<std::int16_t>((team == 2 ? SelectedMember2 : SelectedMember) + 1);
 }
 
 void frmProjectPlayer::Changing() { shell_.Changing(); }
@@ -169,77 +237,116 @@ std::string frmProjectPlayer::InfoPicturePath(int index) { return WorkFile(index
 
 // ---- building the pages ----
 
-void frmProjectPlayer::BuildBasicPage(QWidget* page) {
-  ValueField about =
-      MakeValueField(page, {"lblAbout1", QString::fromUtf8("설명 :"), "txtAbout1", "cmdAbout1", ""}, 6, 18, 260);
-  OnClick(about.edit, [this] { cmdAbout1_Click(); });
-  ValueField funds = MakeValueField(
-      page, {"lblWarFunds1", QString::fromUtf8("군자금 :"), "txtWarFunds1", "cmdWarFunds1", ""}, 6, 54, 115);
-  OnClick(funds.edit, [this] { cmdWarFunds1_Click(); });
-  PlaceControl(page, MakeLabel(page, "lblSourcePathTitle_0", QString::fromUtf8("정보 윈도우의 그래픽 :")), 200, 13, 6,
-               80, true);
-  imgSource = MakeLabel(page, "imgSource_0", "");
-  imgSource->setScaledContents(true);
-  imgSource->setFrameShape(QFrame::Box);
-  PlaceControl(page, imgSource, 244, 74, 6, 94, true);
-  QPushButton* pick = MakeButton(page, "cmdSourcePath_0", QString::fromUtf8("…"));
-  PlaceControl(page, pick, 22, 18, 255, 94, true);
-  OnClick(pick, [this] { cmdSourcePath_Click(0); });
-  OnDoubleClick(imgSource, [pick] { pick->click(); });
-  OnDrop(imgSource, [this](const QMimeData& data) { imgSource_Drop(0, data); });
+void frmProjectPlayer::BuildTeamChoice() {
+  std::vector<QPushButton*> buttons;
+  for (int team = 1; team <= 2; ++team) {
+    QPushButton* button =
+        MakeOptionButton(this, QString("optTeam_%1").arg(team - 1), QString::fromUtf8(Words(team).choice));
+    OnClick(button, [this, team] { optTeam_Click(team); });
+    optTeam_[static_cast<std::size_t>(team - 1)] = button;
+    buttons.push_back(button);
+  }
+  MakeExclusiveSet(buttons);
 }
 
-void frmProjectPlayer::BuildMemberPage(QWidget* page) {
+void frmProjectPlayer::BuildBasicPage(int team) {
+  TeamControls& c = Controls(team);
+  const char* n = Words(team).teamSuffix;
+  QWidget* page = c.frames[0];
+  // The description; the war funds and the team's name side by side.
+  const OwnField fields[3] = {
+      {"About", "설명 :", 6, 18, 260, &TeamControls::txtAbout, &frmProjectPlayer::cmdAbout_Click},
+      {"WarFunds", "군자금 :", 6, 54, 115, &TeamControls::txtWarFunds, &frmProjectPlayer::cmdWarFunds_Click},
+      {"TeamName", "팀의 호칭 :", 156, 54, 115, &TeamControls::txtTeamName, &frmProjectPlayer::cmdTeamName_Click}};
+  for (const OwnField& f : fields) MakeTeamField(team, page, f, n);
+  const int index = team - 1;
+  PlaceControl(page,
+               MakeLabel(page, QString("lblSourcePathTitle_%1").arg(index), QString::fromUtf8("정보 윈도우의 그래픽 :")),
+               200, 13, 6, 80, true);
+  c.imgSource = MakeLabel(page, QString("imgSource_%1").arg(index), "");
+  c.imgSource->setScaledContents(true);
+  c.imgSource->setFrameShape(QFrame::Box);
+  PlaceControl(page, c.imgSource, 244, 74, 6, 94, true);
+  QPushButton* pick = MakeButton(page, QString("cmdSourcePath_%1").arg(index), QString::fromUtf8("…"));
+  PlaceControl(page, pick, 22, 18, 255, 94, true);
+  OnClick(pick, [this, index] { cmdSourcePath_Click(index); });
+  OnDoubleClick(c.imgSource, [pick] { pick->click(); });
+  OnDrop(c.imgSource, [this, index](const QMimeData& data) { imgSource_Drop(index, data); });
+}
+
+void frmProjectPlayer::BuildMemberPage(int team) {
+  TeamControls& c = Controls(team);
+  const TeamWords& words = Words(team);
+  const char* s = words.suffix;
+  QWidget* page = c.frames[1];
   for (int i = 0; i < 16; ++i) {
-    QPushButton* button = MakeOptionButton(page, QString("optSubPage_%1").arg(i), "");
-    OnClick(button, [this, i] { optSubPage_Click(i); });
-    optSubPage[static_cast<std::size_t>(i)] = button;
+    QPushButton* button = MakeOptionButton(page, QString("optSubPage%1_%2").arg(s).arg(i), "");
+    OnClick(button, [this, team, i] { ShowMember(team, i); });
+    c.optSubPage[static_cast<std::size_t>(i)] = button;
   }
-  // Unit and role, the two flags, level and danger HP, then the strategies.
-  const int places[4][2] = {{6, 44}, {6, 140}, {156, 140}, {6, 176}};
+  MakeExclusiveSet(std::vector<QPushButton*>(c.optSubPage.begin(), c.optSubPage.end()));
+  // Row by row: unit and role; the two flags; level, danger HP and the
+  // self-danger strategy; the default and friend-danger strategies; the
+  // last words. Only the first party's files can be cleared.
+  const int places[4][3] = {{6, 44, 95}, {6, 140, 95}, {152, 104, 95}, {156, 140, 95}};
   for (int f = 0; f < 4; ++f) {
     const MemberFile& file = kMemberFiles[f];
     QString key = file.key;
     ValueField field =
-        MakeValueField(page, {file.label, QString::fromUtf8(file.caption), "txt" + key, "cmd" + key, "del" + key},
-                       places[f][0], places[f][1], 95);
-    OnClick(field.edit, [this, f] { PickMemberFile(f); });
-    OnClick(field.clear, [this, f] { ClearMemberFile(f); });
-    OnDrop(field.box, [this, f](const QMimeData&) { DropMemberFile(f); });
-    memberFiles_[static_cast<std::size_t>(f)] = field.box;
-    if (f == 0) delUnit = field.clear;
+        MakeValueField(page,
+                       {Name(file.label, s), QString::fromUtf8(file.caption), "txt" + key + s, "cmd" + key + s,
+                        team == 1 ? "del" + key : QString()},
+                       places[f][0], places[f][1], places[f][2]);
+    OnClick(field.edit, [this, team, f] { PickMemberFile(team, f); });
+    if (field.clear) OnClick(field.clear, [this, f] { ClearMemberFile(f); });
+    OnDrop(field.box, [this, team, f](const QMimeData&) { DropMemberFile(team, f); });
+    c.memberFiles[static_cast<std::size_t>(f)] = field.box;
+    if (f == 0) c.delUnit = field.clear;
   }
-  PlaceControl(page, MakeLabel(page, "lblRole", QString::fromUtf8("역할 :")), 100, 13, 156, 32, true);
-  cmbRole = new QComboBox(page);
-  cmbRole->setObjectName("cmbRole");
-  PlaceControl(page, cmbRole, 140, 20, 156, 44, true);
-  chkNotJoin = new QCheckBox(QString::fromUtf8("초기파티에 미참가"), page);
-  chkNotJoin->setObjectName("chkNotJoin");
-  PlaceControl(page, chkNotJoin, 146, 18, 6, 70, true);
-  chkPhoenix = new QCheckBox(QString::fromUtf8("소멸하지 않는 유닛"), page);
-  chkPhoenix->setObjectName("chkPhoenix");
-  PlaceControl(page, chkPhoenix, 146, 18, 156, 70, true);
+  PlaceControl(page, MakeLabel(page, Name("lblRole", s), QString::fromUtf8("역할 :")), 100, 13, 156, 32, true);
+  c.cmbRole = new QComboBox(page);
+  c.cmbRole->setObjectName(Name("cmbRole", s));
+  PlaceControl(page, c.cmbRole, 140, 20, 156, 44, true);
+  c.chkNotJoin = new QCheckBox(QString::fromUtf8(words.notJoin), page);
+  c.chkNotJoin->setObjectName(Name("chkNotJoin", s));
+  PlaceControl(page, c.chkNotJoin, 146, 18, 6, 70, true);
+  c.chkPhoenix = new QCheckBox(QString::fromUtf8("소멸하지 않는 유닛"), page);
+  c.chkPhoenix->setObjectName(Name("chkPhoenix", s));
+  PlaceControl(page, c.chkPhoenix, 146, 18, 156, 70, true);
   // The flags store whenever they change, also when a member is shown.
-  connect(chkNotJoin, &QCheckBox::toggled, this, [this] { HandleEvent([this] { chkNotJoin_Click(); }); });
-  connect(chkPhoenix, &QCheckBox::toggled, this, [this] { HandleEvent([this] { chkPhoenix_Click(); }); });
-  ValueField level = MakeValueField(
-      page, {"lblDefLevel", QString::fromUtf8("초기 레벨  :"), "txtDefLevel", "cmdDefLevel", ""}, 6, 104, 115);
-  OnClick(level.edit, [this] { cmdDefLevel_Click(); });
-  ValueField danger = MakeValueField(
-      page, {"lblDangerHPPercent", QString::fromUtf8("위기HP% :"), "txtDangerHPPercent", "cmdDangerHPPercent", ""}, 156,
-      104, 115);
-  OnClick(danger.edit, [this] { cmdDangerHPPercent_Click(); });
+  connect(c.chkNotJoin, &QCheckBox::toggled, this, [this, team] { HandleEvent([this, team] { chkNotJoin_Click(team); }); });
+  connect(c.chkPhoenix, &QCheckBox::toggled, this, [this, team] { HandleEvent([this, team] { chkPhoenix_Click(team); }); });
+  // Level and danger HP beside the self-danger strategy; the last words below.
+  const OwnField fields[3] = {
+      {"DefLevel", "초기 레벨  :", 6, 104, 40, &TeamControls::txtDefLevel, &frmProjectPlayer::cmdDefLevel_Click},
+      {"DangerHPPercent", "위기HP% :", 79, 104, 40, &TeamControls::txtDangerHPPercent,
+       &frmProjectPlayer::cmdDangerHPPercent_Click},
+      {"LostMessage", "사망시의 메시지 :", 6, 176, 260, &TeamControls::txtLostMessage,
+       &frmProjectPlayer::cmdLostMessage_Click}};
+  for (const OwnField& f : fields) MakeTeamField(team, page, f, s);
 }
 
-void frmProjectPlayer::BuildItemPage(QWidget* page, int list) {
-  PlaceControl(page, MakeLabel(page, QString("lblItem_%1").arg(list), QString::fromUtf8(kItemKinds[list].listCaption)),
+void frmProjectPlayer::MakeTeamField(int team, QWidget* page, const OwnField& f, const char* suffix) {
+  ValueField field = MakeValueField(page,
+                                    {Name("lbl", f.stem, suffix), QString::fromUtf8(f.caption),
+                                     Name("txt", f.stem, suffix), Name("cmd", f.stem, suffix), ""},
+                                    f.left, f.top, f.width);
+  auto handler = f.handler;
+  OnClick(field.edit, [this, handler, team] { (this->*handler)(team); });
+  Controls(team).*f.box = field.box;
+}
+
+void frmProjectPlayer::BuildItemPage(int list) {
+  const int team = list / 4 + 1, kind = list % 4 + 1;
+  QWidget* page = Controls(team).frames[static_cast<std::size_t>(kind + 1)];
+  PlaceControl(page,
+               MakeLabel(page, QString("lblItem_%1").arg(list), QString::fromUtf8(kItemKinds[kind - 1].listCaption)),
                200, 13, 6, 6, true);
   QListWidget* box = new QListWidget(page);
   box->setObjectName(QString("lstItem_%1").arg(list));
   box->setSelectionMode(QAbstractItemView::SingleSelection);
   PlaceControl(page, box, 292, 150, 6, 20, true);
   lstItem[static_cast<std::size_t>(list)] = box;
-  int team = list / 4 + 1, kind = list % 4 + 1;
   connect(box, &QListWidget::itemSelectionChanged, this,
           [this, team, kind] { HandleEvent([this, team, kind] { RefreshItemButtons(team, kind); }); });
   connect(box, &QListWidget::itemDoubleClicked, this, [this, list] {
@@ -273,126 +380,162 @@ void frmProjectPlayer::BuildItemPage(QWidget* page, int list) {
   }
 }
 
-// ---- loading ----
-
 void frmProjectPlayer::Form_Load() {
   setWindowTitle(QString::fromUtf8("주인공 파티"));
   for (int i = 0; i < 6; ++i) {
     PlaceControl(this, tabs_.tabs[static_cast<std::size_t>(i)], kTabWidth, kTabHeight, 6 + (i % 3) * kTabWidth,
                  6 + (i / 3) * kTabHeight, true);
-    PlaceControl(this, tabs_.pages[static_cast<std::size_t>(i)], kPageWidth, kPageHeight, 0, 6 + 2 * kTabHeight + 6,
-                 false);
+    PlaceControl(this, tabs_.pages[static_cast<std::size_t>(i)], kPageWidth, kPageHeight, 0, kPageTop, false);
   }
-  // A step that fails is reported; the others still show what they can.
-  LoadStep(this, [this] {
-    findChild<QLineEdit*>("txtAbout1")->setText(ToQ(TrimFixedString(Party().TeamAbout())));
-    findChild<QLineEdit*>("txtWarFunds1")->setText(QString::number(Party().TeamWarFunds()));
-  });
-  LoadStep(this, [this] {
-    {
-      // Filling the list is no choice of a role.
-      QSignalBlocker quiet(cmbRole);
-      cmbRole->clear();
-      for (const char* role : kRoles) cmbRole->addItem(QString::fromUtf8(role));
-      cmbRole->setCurrentIndex(-1);
+  for (int t = 0; t < 2; ++t)
+    PlaceControl(this, optTeam_[static_cast<std::size_t>(t)], kTabWidth * 3 / 2, kTabHeight,
+                 6 + t * kTabWidth * 3 / 2, 6 + 2 * kTabHeight, true);
+  LoadTeam(1);
+  LoadTeam(2);
+  for (int team = 1; team <= 2; ++team) {
+    for (int n = 1; n <= 16; ++n) {
+      QPushButton* button = Controls(team).optSubPage[static_cast<std::size_t>(n - 1)];
+      button->setText(QString::number(n));
+      QFont small = button->font();
+      small.setPointSize(8);
+      button->setFont(small);
+      PlaceControl(Controls(team).frames[1], button, 18, 22, 6 + (n - 1) * 18, 6, true);
     }
-    connect(cmbRole, &QComboBox::currentIndexChanged, this, [this] { HandleEvent([this] { cmbRole_Click(); }); });
-    std::int32_t role = Party().MemberRole(1);
-    if (role < 0 || role > 2) throw RunError(err::InvalidCall);
-    cmbRole->setCurrentIndex(role);
-  });
-  // The picture may be missing or unreadable: the image then stays empty.
-  try {
-    QImageReader reader(ToQ(ResolveNoCase(InfoPicturePath(0))));
-    QImage picture = reader.read();
-    if (!picture.isNull()) imgSource->setPixmap(QPixmap::fromImage(picture));
-  } catch (const std::exception&) {
   }
-  for (int n = 1; n <= 16; ++n) {
-    QPushButton* button = optSubPage[static_cast<std::size_t>(n - 1)];
-    button->setText(QString::number(n));
-    QFont small = button->font();
-    small.setPointSize(8);
-    button->setFont(small);
-    PlaceControl(tabs_.pages[1], button, 18, 22, 6 + (n - 1) * 18, 6, true);
-  }
-  ResizeFormClient(this, kPageWidth, 6 + 2 * kTabHeight + 6 + kPageHeight + 6, false);
+  ResizeFormClient(this, kPageWidth, kPageTop + kPageHeight + 6, false);
   setFixedSize(size());
+  optTeam_[0]->setChecked(true);
   HandleEvent([this] { optProperty_Click(0); });
 }
 
-// ---- tabs and members ----
+void frmProjectPlayer::LoadTeam(int team) {
+  TeamControls& c = Controls(team);
+  // A step that fails is reported; the others still show what they can.
+  LoadStep(this, [this, team, &c] {
+    c.txtTeamName->setText(ToQ(TrimFixedString(Party(team).TeamName())));
+    c.txtAbout->setText(ToQ(TrimFixedString(Party(team).TeamAbout())));
+    c.txtWarFunds->setText(QString::number(Party(team).TeamWarFunds()));
+  });
+  LoadStep(this, [this, team, &c] {
+    {
+      // Filling the list is no choice of a role.
+      QSignalBlocker quiet(c.cmbRole);
+      c.cmbRole->clear();
+      for (const char* role : kRoles) c.cmbRole->addItem(QString::fromUtf8(role));
+      c.cmbRole->setCurrentIndex(-1);
+    }
+    connect(c.cmbRole, &QComboBox::currentIndexChanged, this,
+            [this, team] { HandleEvent([this, team] { cmbRole_Click(team); }); });
+    std::int32_t role = Party(team).MemberRole(1);
+    if (role < 0 || role > 2) throw RunError(err::InvalidCall);
+    c.cmbRole->setCurrentIndex(role);
+  });
+  // The picture may be missing or unreadable: the image then stays empty.
+  try {
+    QImage picture = ToImage(SourceImport::ReadPicture(InfoPicturePath(team - 1)));
+    if (!picture.isNull()) c.imgSource->setPixmap(QPixmap::fromImage(picture));
+  } catch (const std::exception&) {
+  }
+}
+
+// ---- tabs, teams and members ----
 
 void frmProjectPlayer::optProperty_Click(int index) {
   ShowPage(tabs_, index);
   if (index == 1) {
-    optSubPage_Click(0);
+    ShowMember(shownTeam_, 0);
   } else if (index >= 2 && index <= 5) {
-    RefreshItemListAt(1, index - 1, lstItem[static_cast<std::size_t>(index - 2)]);
-    RefreshItemButtons(1, index - 1);
+    int list = (shownTeam_ - 1) * 4 + index - 2;
+    RefreshItemListAt(shownTeam_, index - 1, lstItem[static_cast<std::size_t>(list)]);
+    RefreshItemButtons(shownTeam_, index - 1);
   }
 }
 
-void frmProjectPlayer::optSubPage_Click(int index) {
+void frmProjectPlayer::optTeam_Click(int team) {
+  if (team != 1 && team != 2) return;
+  shownTeam_ = team;
+  optTeam_[static_cast<std::size_t>(team - 1)]->setChecked(true);
+  for (int t = 1; t <= 2; ++t)
+    for (QWidget* frame : Controls(t).frames) frame->setVisible(t == team);
+  optProperty_Click(tabs_.chosen < 0 ? 0 : tabs_.chosen);
+}
+
+void frmProjectPlayer::optSubPage_Click(int index) { ShowMember(1, index); }
+
+void frmProjectPlayer::optSubPage2_Click(int index) { ShowMember(2, index); }
+
+void frmProjectPlayer::ShowMember(int team, int index) {
   if (index < 0 || index > 15) return;
+  TeamControls& c = Controls(team);
   // First: the role list and the flags store into the member shown.
-  SelectedMember = static_cast<std::int16_t>(index);
-  optSubPage[static_cast<std::size_t>(index)]->setChecked(true);
-  auto m = static_cast<std::int16_t>(index + 1);
-  clsProjectGorvPlayer& party = Party();
-  ShowMemberFile(0);
+  (team == 2 ? SelectedMember2 : SelectedMember) = static_cast<std::int16_t>(index);
+  c.optSubPage[static_cast<std::size_t>(index)]->setChecked(true);
+  std::int16_t m = Member(team);
+  clsProjectGorvPlayer& party = Party(team);
+  ShowMemberFile(team, 0);
   std::int32_t role = party.MemberRole(m);
-  cmbRole->setCurrentIndex(role >= 0 && role <= 2 ? role : -1);
-  chkNotJoin->setChecked(party.MemberNotJoin(m) != 0);
-  chkPhoenix->setChecked(party.MemberPhoenix(m) != 0);
-  findChild<QLineEdit*>("txtDefLevel")->setText(QString::number(party.MemberDefaultLevel(m)));
-  findChild<QLineEdit*>("txtDangerHPPercent")->setText(QString::number(party.MemberDangerHPPercent(m)));
-  for (int f = 1; f < 4; ++f) ShowMemberFile(f);
+  c.cmbRole->setCurrentIndex(role >= 0 && role <= 2 ? role : -1);
+  c.chkNotJoin->setChecked(party.MemberNotJoin(m) != 0);
+  c.chkPhoenix->setChecked(party.MemberPhoenix(m) != 0);
+  c.txtDefLevel->setText(QString::number(party.MemberDefaultLevel(m)));
+  c.txtDangerHPPercent->setText(QString::number(party.MemberDangerHPPercent(m)));
+  for (int f = 1; f < 4; ++f) ShowMemberFile(team, f);
+  c.txtLostMessage->setText(ToQ(TrimFixedString(party.MemberLastMessage(m))));
   // The leader always has a unit.
-  delUnit->setEnabled(index != 0);
+  if (c.delUnit) c.delUnit->setEnabled(index != 0);
 }
 
-void frmProjectPlayer::ShowMemberFile(int field) {
+void frmProjectPlayer::ShowMemberFile(int team, int field) {
   const MemberFile& file = kMemberFiles[field];
-  memberFiles_[static_cast<std::size_t>(field)]->setText(
-      ToQ(TrimFixedString((Party().*file.get)(static_cast<std::int16_t>(SelectedMember + 1)))));
+  Controls(team).memberFiles[static_cast<std::size_t>(field)]->setText(
+      ToQ(TrimFixedString((Party(team).*file.get)(Member(team)))));
 }
 
-// ---- party fields ----
+// ---- team fields ----
 
-void frmProjectPlayer::cmdWarFunds1_Click() {
-  auto* box = findChild<QLineEdit*>("txtWarFunds1");
+void frmProjectPlayer::cmdTeamName_Click(int team) {
+  QLineEdit* box = Controls(team).txtTeamName;
+  QString old = box->text();
+  AskText(box, Words(team).nameTitle, 16);
+  if (box->text() != old) Party(team).SetTeamName(FromQ(box->text()));
+  Changing();
+}
+
+void frmProjectPlayer::cmdWarFunds_Click(int team) {
+  QLineEdit* box = Controls(team).txtWarFunds;
   std::string text = FromQ(box->text());
   std::int32_t start = IsLongValue(text) ? static_cast<std::int32_t>(std::strtol(text.c_str(), nullptr, 10)) : 0;
   std::int32_t answer = AskNumber(999999, 0, start, "초기 군자금", "");
   box->setText(QString::number(answer));
-  Party().SetTeamWarFunds(answer);
+  Party(team).SetTeamWarFunds(answer);
   Changing();
 }
 
-void frmProjectPlayer::cmdAbout1_Click() {
-  auto* box = findChild<QLineEdit*>("txtAbout1");
+void frmProjectPlayer::cmdAbout_Click(int team) {
+  QLineEdit* box = Controls(team).txtAbout;
   QString old = box->text();
-  AskText(box, "주인공 파티의 설명", 64);
-  if (box->text() != old) Party().SetTeamAbout(FromQ(box->text()));
+  AskText(box, Words(team).aboutTitle, 64);
+  if (box->text() != old) Party(team).SetTeamAbout(FromQ(box->text()));
   Changing();
 }
 
-void frmProjectPlayer::cmbRole_Click() {
-  int role = cmbRole->currentIndex();
+// ---- member fields ----
+
+void frmProjectPlayer::cmbRole_Click(int team) {
+  int role = Controls(team).cmbRole->currentIndex();
   // No role is shown for a value outside the list: nothing to store.
   if (role < 0) return;
-  Party().SetMemberRole(static_cast<std::int16_t>(SelectedMember + 1), role);
+  Party(team).SetMemberRole(Member(team), role);
   Changing();
 }
 
-void frmProjectPlayer::chkNotJoin_Click() {
-  Party().SetMemberNotJoin(static_cast<std::int16_t>(SelectedMember + 1), chkNotJoin->isChecked() ? 1 : 0);
+void frmProjectPlayer::chkNotJoin_Click(int team) {
+  Party(team).SetMemberNotJoin(Member(team), Controls(team).chkNotJoin->isChecked() ? 1 : 0);
   Changing();
 }
 
-void frmProjectPlayer::chkPhoenix_Click() {
-  Party().SetMemberPhoenix(static_cast<std::int16_t>(SelectedMember + 1), chkPhoenix->isChecked() ? 1 : 0);
+void frmProjectPlayer::chkPhoenix_Click(int team) {
+  Party(team).SetMemberPhoenix(Member(team), Controls(team).chkPhoenix->isChecked() ? 1 : 0);
   Changing();
 }
 
@@ -411,48 +554,54 @@ std::int32_t AskMemberNumber(QLineEdit* box, std::int32_t fallback, std::int32_t
 
 }  // namespace
 
-void frmProjectPlayer::cmdDefLevel_Click() {
-  std::int32_t answer = AskMemberNumber(findChild<QLineEdit*>("txtDefLevel"), 1, 1, "초기레벨");
-  if (answer >= 0 && answer <= 255)
-    Party().SetMemberDefaultLevel(static_cast<std::int16_t>(SelectedMember + 1), static_cast<std::uint8_t>(answer));
+void frmProjectPlayer::cmdDefLevel_Click(int team) {
+  std::int32_t answer = AskMemberNumber(Controls(team).txtDefLevel, 1, 1, "초기레벨");
+  if (answer >= 0 && answer <= 255) Party(team).SetMemberDefaultLevel(Member(team), static_cast<std::uint8_t>(answer));
   Changing();
 }
 
-void frmProjectPlayer::cmdDangerHPPercent_Click() {
-  std::int32_t answer =
-      AskMemberNumber(findChild<QLineEdit*>("txtDangerHPPercent"), 33, 1, "위기라고 판단하는 HP의 비율");
+void frmProjectPlayer::cmdDangerHPPercent_Click(int team) {
+  std::int32_t answer = AskMemberNumber(Controls(team).txtDangerHPPercent, 33, 1, Words(team).dangerTitle);
   if (answer >= 0 && answer <= 255)
-    Party().SetMemberDangerHPPercent(static_cast<std::int16_t>(SelectedMember + 1), static_cast<std::uint8_t>(answer));
+    Party(team).SetMemberDangerHPPercent(Member(team), static_cast<std::uint8_t>(answer));
   Changing();
 }
 
-void frmProjectPlayer::PickMemberFile(int field) {
+void frmProjectPlayer::cmdLostMessage_Click(int team) {
+  QLineEdit* box = Controls(team).txtLostMessage;
+  QString old = box->text();
+  AskText(box, "사망시의 메시지", 64);
+  if (box->text() != old) Party(team).SetMemberLastMessage(Member(team), FromQ(box->text()));
+  Changing();
+}
+
+void frmProjectPlayer::PickMemberFile(int team, int field) {
   const MemberFile& file = kMemberFiles[field];
   std::optional<std::string> title = SelectResourceFileTitle(this, file.kind);
   if (!title) return;
-  memberFiles_[static_cast<std::size_t>(field)]->setText(ToQ(*title));
-  (Party().*file.set)(static_cast<std::int16_t>(SelectedMember + 1), *title);
+  Controls(team).memberFiles[static_cast<std::size_t>(field)]->setText(ToQ(*title));
+  (Party(team).*file.set)(Member(team), *title);
   Changing();
 }
 
 void frmProjectPlayer::ClearMemberFile(int field) {
-  memberFiles_[static_cast<std::size_t>(field)]->clear();
-  (Party().*kMemberFiles[field].set)(static_cast<std::int16_t>(SelectedMember + 1), "");
+  Controls(1).memberFiles[static_cast<std::size_t>(field)]->clear();
+  (Party(1).*kMemberFiles[field].set)(Member(1), "");
   Changing();
 }
 
-void frmProjectPlayer::DropMemberFile(int field) {
+void frmProjectPlayer::DropMemberFile(int team, int field) {
   const MemberFile& file = kMemberFiles[field];
   if (std::optional<std::string> title = DroppedResourceTitle(ResourceExtension(file.kind))) {
-    memberFiles_[static_cast<std::size_t>(field)]->setText(ToQ(*title));
-    (Party().*file.set)(static_cast<std::int16_t>(SelectedMember + 1), *title);
+    Controls(team).memberFiles[static_cast<std::size_t>(field)]->setText(ToQ(*title));
+    (Party(team).*file.set)(Member(team), *title);
   } else {
     QApplication::beep();
   }
   Changing();
 }
 
-// ---- the info-window picture ----
+// ---- the info-window pictures ----
 
 void frmProjectPlayer::cmdSourcePath_Click(int index) {
   {
@@ -468,9 +617,7 @@ void frmProjectPlayer::imgSource_Drop(int index, const QMimeData& data) {
     Hourglass hourglass(this);
     QList<QUrl> urls = data.urls();
     std::string file = urls.isEmpty() ? std::string() : FromQ(urls.front().toLocalFile());
-    std::string extension = FileExtension(file);
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (extension == "bmp") {
+    if (UpperAscii(FileExtension(file)) == "BMP") {
       SetInfoWindowGraphic(index, kPictureBytes, kPictureWidth, kPictureHeight, InfoPicturePath(index), true, file);
     } else {
       QApplication::beep();
@@ -482,45 +629,24 @@ void frmProjectPlayer::imgSource_Drop(int index, const QMimeData& data) {
 void frmProjectPlayer::SetInfoWindowGraphic(int index, std::int32_t maxBytes, std::int32_t maxWidth,
                                             std::int32_t maxHeight, const std::string& destPath, bool fromDrop,
                                             const std::string& droppedPath) {
-  std::string file;
-  if (fromDrop) {
-    file = TrimFixedString(droppedPath);
-  } else {
-    FileDialogRequest request;
-    request.filter = "비트맵 파일 (*.bmp)|*.bmp";
-    std::optional<std::string> chosen = Dialogs().OpenFile(request);
-    if (!chosen) return;
-    file = *chosen;
-  }
-  if (!FileExists(file)) {
-    MsgBox(file + " 는 없습니다.");
+  const SourceImport source(PictureWording());
+  std::optional<std::string> file =
+      source.ChooseFile(fromDrop, droppedPath, "비트맵 파일 (*.bmp)|*.bmp", maxBytes, nullptr);
+  if (!file) return;
+  TrueColorImage picture = SourceImport::ReadPicture(*file);
+  if (picture.IsEmpty()) {
+    source.PictureUnreadable(*file, RunError::DescriptionOf(err::BadFormat));
     return;
   }
-  std::string path = ResolveNoCase(file);
-  if (FileLength(path) > maxBytes) {
-    MsgBox(file + " 사용할 수 없습니다. 파일 사이즈가 너무 큽니다.");
-    RefusePicture("");
-    return;
-  }
-  QImage picture = QImageReader(ToQ(path)).read();
-  if (picture.isNull()) {
-    RefusePicture(RunError::DescriptionOf(err::BadFormat));
-    return;
-  }
-  if (picture.width() != maxWidth || picture.height() != maxHeight) {
-    MsgBox(file + " 사이즈가 부적절합니다.\r\n사용가 능한 그림은 ，가로 " + std::to_string(maxWidth) + "도트，세로 " +
-           std::to_string(maxHeight) + "도트 에 한합니다.");
-    RefusePicture("");
-    return;
-  }
+  if (!source.CheckSize(*file, picture, maxWidth, maxHeight)) return;
   // The copy first: a picture that did not arrive is not shown either.
   try {
-    CopyFileReplace(path, destPath);
+    CopyFileReplace(ResolveNoCase(*file), destPath);
   } catch (const RunError& e) {
-    RefusePicture(e.Description());
+    source.Failed(e.Description());
     return;
   }
-  if (index == 0) imgSource->setPixmap(QPixmap::fromImage(picture));
+  if (index == 0 || index == 1) Controls(index + 1).imgSource->setPixmap(QPixmap::fromImage(ToImage(picture)));
 }
 
 // ---- held items ----
@@ -531,12 +657,12 @@ std::string frmProjectPlayer::RefreshItemList(int team, int kind, int slot) {
   if (!party.TakeItemUse(kind, s)) return "";
   std::string title = HeldTitle(party, kind, s);
   int count = HeldCount(party, kind, s);
-  std::string name = kUnreadableItem;
+  std::optional<std::string> name;
   // A title from the record is a name inside the work folder, never a path.
   std::optional<std::string> path =
       SafeJoin(TrimFixedString(WorkFolder), AddFileExtension(title, ResourceExtension(kItemKinds[kind - 1].kind)));
   if (path && FileExists(*path)) name = ItemName(kind, *path);
-  return "No." + ZeroPad(static_cast<std::int16_t>(slot), 3) + " " + name + " x" +
+  return "No." + ZeroPad(static_cast<std::int16_t>(slot), 3) + " " + name.value_or(kUnreadableItem) + " x" +
          ZeroPad(static_cast<std::int16_t>(count), 2);
 }
 
@@ -570,8 +696,7 @@ int frmProjectPlayer::SelectedLine(const QListWidget* list) {
 
 void frmProjectPlayer::RefreshItemButtons(int team, int kind) {
   int index = (team - 1) * 4 + (kind - 1);
-  // The page holds the lists of the first party only.
-  if (index < 0 || index > 3) return;
+  if (index < 0 || index > 7) return;
   const QListWidget* list = lstItem[static_cast<std::size_t>(index)];
   auto& buttons = itemButtons_[static_cast<std::size_t>(index)];
   int p = SelectedLine(list);

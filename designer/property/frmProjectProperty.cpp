@@ -495,6 +495,7 @@ void frmProjectProperty::BuildCreditPage(QWidget* page) {
     OnClick(button, [this, i] { optSubPage_Click(i); });
     optSubPage.push_back(button);
   }
+  MakeExclusiveSet(optSubPage);
   const char* const boxes[5] = {"txtCreditTitle", "txtCreditStaff_1", "txtCreditStaff_2", "txtCreditStaff_3",
                                 "txtCreditStaff_4"};
   const char* const edits[5] = {"cmdCreditTitle", "cmdCreditStaff_1", "cmdCreditStaff_2", "cmdCreditStaff_3",

@@ -148,6 +148,17 @@ void frmProjectBuild::Publish() {
     say(std::string(kFailed) + "\r\n프로젝트가 열려 있지 않습니다.");
     return;
   }
+  // The tables and resource files are copied as last saved while the used
+  // files are collected from the objects in memory: an unsaved project
+  // would be published half old, half new, naming files it lacks.
+  if (shell_.Changed) {
+    if (Say("프로젝트가 변경되어 있습니다.\r\n배포시나리오를 작성하기 전에 프로젝트를 저장합니까？",
+            mb::YesNo | mb::Question, kCaption) != mb::Yes)
+      return;
+    shell_.mnuFileSave_Click();
+    // A save that failed or was cancelled publishes nothing either.
+    if (shell_.Changed) return;
+  }
 
   std::string report;
   {
@@ -187,8 +198,8 @@ void frmProjectBuild::Publish() {
   if (!readme.empty() && FileExists(readme)) needed += std::max<std::int64_t>(FileLength(readme), 0);
   needed += std::max<std::int64_t>(FileLength(projectFile), 0);
   if (needed >= free) {
-    std::string drive = StorageRoot(outFolder);
-    say("드라이브 " + drive + "의 빈 용량이 부족합니다.\r\n" + "드라이브" + drive + "에" + std::to_string(needed) +
+    std::string drive = VolumeName(outFolder);
+    say("드라이브 " + drive + "의 빈 용량이 부족합니다.\r\n" + "드라이브 " + drive + "에" + std::to_string(needed) +
         "바이트 이상의 빈용량을 확보해주세요.");
     return;
   }

@@ -187,9 +187,11 @@ frmProjectCheck::frmProjectCheck(frmShell& shell, QWidget* parent) : QWidget(par
 
 std::string frmProjectCheck::ReportHeading(const std::string& title) {
   const std::string rule(70, '-');
+  // The Korean system's general form: the short date, a blank, the long time
+  // ("2026-12-14 오후 3:04:05"), whatever the host's own settings.
   QDateTime now = QDateTime::currentDateTime();
-  QLocale locale = QLocale::system();
-  std::string when = S(locale.toString(now.date(), QLocale::ShortFormat) + " " + now.time().toString("HH:mm:ss"));
+  QLocale korean(QLocale::Korean, QLocale::SouthKorea);
+  std::string when = S(korean.toString(now.date(), "yyyy-MM-dd") + " " + korean.toString(now.time(), "AP h:mm:ss"));
   return std::string(kCrLf) + rule + kCrLf + when + kCrLf + title + kCrLf + rule + kCrLf;
 }
 

@@ -152,6 +152,7 @@ void frmViewTest::cmdStop_Click() {
 void frmViewTest::ShowModal() {
   QPointer<frmViewTest> self(this);
   setWindowModality(Qt::ApplicationModal);
+  CenterOverOwner(this);
   show();
   QEventLoop wait;
   connect(this, &QObject::destroyed, &wait, &QEventLoop::quit);

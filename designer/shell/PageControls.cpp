@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -109,6 +110,7 @@ PageTabs MakePageTabs(QWidget* window, const std::vector<const char*>& captions,
     tabs.pages.push_back(page);
     OnClick(tab, [chosen, index] { chosen(index); });
   }
+  MakeExclusiveSet(tabs.tabs);
   return tabs;
 }
 
@@ -145,8 +147,16 @@ QLabel* MakeLabel(QWidget* page, const QString& name, const QString& caption) {
 QPushButton* MakeOptionButton(QWidget* page, const QString& name, const QString& caption) {
   QPushButton* button = MakeButton(page, name, caption);
   button->setCheckable(true);
-  button->setAutoExclusive(true);
   return button;
+}
+
+QButtonGroup* MakeExclusiveSet(const std::vector<QPushButton*>& buttons) {
+  if (buttons.empty()) return nullptr;
+  auto* set = new QButtonGroup(buttons.front()->parentWidget());
+  set->setExclusive(true);
+  int id = 0;
+  for (QPushButton* button : buttons) set->addButton(button, id++);
+  return set;
 }
 
 ValueField MakeValueField(QWidget* page, const ValueFieldNames& names, int left, int top, int boxWidth) {

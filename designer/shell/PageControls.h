@@ -13,6 +13,7 @@
 #include "designer/shell/modDesignerCommon.h"
 
 class QAbstractButton;
+class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QMimeData;
@@ -51,8 +52,14 @@ void ShowPage(PageTabs& tabs, int i);
 QLineEdit* MakeValueBox(QWidget* page, const QString& name);
 QPushButton* MakeButton(QWidget* page, const QString& name, const QString& caption);
 QLabel* MakeLabel(QWidget* page, const QString& name, const QString& caption);
-// Push buttons of which one is down (option buttons drawn as buttons).
+// A push button that stays down (an option button drawn as a button); put
+// the buttons of one set together with MakeExclusiveSet.
 QPushButton* MakeOptionButton(QWidget* page, const QString& name, const QString& caption);
+// Makes the buttons one set of which exactly one is down once any is:
+// pressing one releases the others. The set is its own, so no button of
+// another set in the same window (tabs over a page with its own row of
+// buttons) is released or left down by it.
+QButtonGroup* MakeExclusiveSet(const std::vector<QPushButton*>& buttons);
 
 // One value field: its caption above the box, the "…" button right of the
 // box and, when it has one, the "x" button between them. A double click on

@@ -544,6 +544,8 @@ void frmShell::chkProject_Click(ProjectPage page) {
   QWidget* w = shown ? Page(page) : slot.window.data();
   if (w) {
     if (shown) {
+      // Over the main window the first time, not in a corner of the screen.
+      CenterOverOwner(w);
       w->show();
       w->raise();
     } else {
@@ -698,6 +700,7 @@ void frmShell::OpenWizard(bool newFile) {
   ResourceKind kind = selectedResType_;
   wizards_[static_cast<std::size_t>(slot)] = w;
   w->setAttribute(Qt::WA_DeleteOnClose);
+  CenterOverOwner(w);
   w->show();
   w->repaint();
   w->WindowNumber = slot;
@@ -963,9 +966,9 @@ void frmShell::ProjectOpened() {
 
 // ---- tools and help ----
 
-void frmShell::mnuHelpContents_Click() { ShellOpen(HelpDocumentPath(kDesignerHelpFile)); }
+void frmShell::mnuHelpContents_Click() { OpenHelpBook(kDesignerHelpFile); }
 
-void frmShell::mnuHelpEngine_Click() { ShellOpen(HelpDocumentPath(kEngineHelpFile)); }
+void frmShell::mnuHelpEngine_Click() { OpenHelpBook(kEngineHelpFile); }
 
 void frmShell::mnuToolEngine_Click() {
   // Started without arguments; a failure is not reported.

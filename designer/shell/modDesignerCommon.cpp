@@ -169,9 +169,12 @@ void HandleEvent(const std::function<void()>& handler) {
   }
 }
 
-std::string StorageRoot(const std::string& folder) {
+std::string VolumeName(const std::string& folder) {
   QStorageInfo info(QString::fromStdString(folder));
-  return info.isValid() ? info.rootPath().toStdString() : folder.substr(0, 1);
+  if (!info.isValid()) return folder;
+  std::string root = info.rootPath().toStdString();
+  std::string label = info.name().isEmpty() ? info.device().toStdString() : info.name().toStdString();
+  return label.empty() || label == root ? root : root + " (" + label + ")";
 }
 
 std::int32_t GetFileLength(const std::string& path) {
@@ -247,7 +250,8 @@ bool CopyFilesChecked(const std::string& sourceFolder, const std::string& target
     for (const auto& f : FilesOf(source, extension)) CopyFileReplace(f.string(), target + f.filename().string());
     return true;
   }
-  std::string drive = StorageRoot(target);
+  // A path names no drive letter: the volume stands apart from the word.
+  std::string drive = VolumeName(target) + " ";
   MsgBox(drive + "드라이브의 빈용량이 부족합니다.\r\n" + drive + "드라이브의 빈용량은" + std::to_string(free) +
              "바이트. 필요한 빈용량은 " + std::to_string(need) + "바이트입니다.",
          mb::OkOnly | mb::Exclamation);

@@ -41,9 +41,10 @@ void HandleEvent(const std::function<void()>& handler);
 // Free bytes of the file system holding `root` (a single letter is taken as
 // a drive, "X:\"); -1 when it cannot be asked.
 std::int64_t DiskFreeBytes(const std::string& root);
-// The root of the file system holding the folder: the "drive" that the
-// free-space messages name.
-std::string StorageRoot(const std::string& folder);
+// The volume holding the folder, as the free-space messages name the
+// "drive": its mount point and, in brackets, its label or device
+// ("/home (/dev/sda2)"); the folder itself when no volume is found.
+std::string VolumeName(const std::string& folder);
 // The file's length, -1 when it cannot be read (a missing file, a folder).
 std::int32_t GetFileLength(const std::string& path);
 // The text after the last "." of the name; empty when there is none after

@@ -18,6 +18,7 @@
 #include "common/ui/PictureBox.h"
 #include "designer/shell/DesignerArt.h"
 #include "designer/shell/Hourglass.h"
+#include "designer/shell/PageControls.h"
 #include "designer/shell/frmShell.h"
 #include "designer/shell/modDesignerCommon.h"
 #include "designer/shell/modEditor.h"
@@ -69,12 +70,7 @@ WizardFrame::WizardFrame(QWidget* owner, WizardKind kind) : WizardWindow(owner),
 
 WizardFrame::~WizardFrame() = default;
 
-TrueColorImage WizardFrame::ReadPicture(const std::string& path) {
-  TrueColorImage picture;
-  auto found = FindNoCase(path);
-  if (found) PictureBox::ReadPicture(*found, picture);
-  return picture;
-}
+TrueColorImage WizardFrame::ReadPicture(const std::string& path) { return SourceImport::ReadPicture(path); }
 
 void WizardFrame::BuildControls() {
   int pages = std::max<int>(1, static_cast<int>(kind_.tabs.size()));
@@ -90,12 +86,12 @@ void WizardFrame::BuildControls() {
     auto* tab = new QPushButton(i < static_cast<int>(kind_.tabs.size()) ? Q(kind_.tabs[i]) : QString(), this);
     tab->setObjectName(QString("optProperty_%1").arg(i));
     tab->setCheckable(true);
-    tab->setAutoExclusive(true);
     tab->setAutoDefault(false);
     tab->setFocusPolicy(Qt::NoFocus);
     connect(tab, &QPushButton::clicked, this, [this, i] { Handle([this, i] { optProperty_Click(i); }); });
     optProperty.push_back(tab);
   }
+  MakeExclusiveSet(optProperty);
   QWidget* first = pfrProperty.front();
 
   lblFileTitleTitle = new QLabel(QString::fromUtf8("파일명 :"), first);
@@ -207,8 +203,8 @@ void WizardFrame::Form_Load() {
 void WizardFrame::SetupFailed(int number, const std::string& description) {
   if (frmShell* shell = frmShell::Instance()) shell->WizardSetupFailed = true;
   std::string text = ToFullWidth(description) + "(" + std::to_string(number) + ")";
-  if (number == 7) text += "\r\n다른 어플리케이션, 윈도우등을 닫고 메모리를 확보해주세요.";
-  MsgBox(text, mb::OkOnly | mb::Critical, AppTitle());
+  if (number == 7) text += "\r\n" + texts_.outOfMemory;
+  MsgBox(text, mb::OkOnly, AppTitle());
 }
 
 void WizardFrame::Handle(const std::function<void()>& handler) { HandleEvent(handler); }
@@ -446,14 +442,7 @@ void WizardFrame::SetSource(bool dropped, const std::string& given) {
         PictureUnreadable(*path);
         return;
       }
-      if (picture.Width() != kind_.pictureWidth || picture.Height() != kind_.pictureHeight) {
-        MsgBox(*path + " 파일은 사이즈가 부적절합니다." + "\r\n" + texts_.badSizeLead +
-                   std::to_string(kind_.pictureWidth) + "도트, 세로 " + std::to_string(kind_.pictureHeight) +
-                   texts_.badSizeTail,
-               mb::OkOnly, texts_.badSizeCaption);
-        ImportFailed();
-        return;
-      }
+      if (!SourceImport(texts_).CheckSize(*path, picture, kind_.pictureWidth, kind_.pictureHeight)) return;
     }
     TakeSource(*path, picture);
   } catch (...) {
@@ -464,29 +453,7 @@ void WizardFrame::SetSource(bool dropped, const std::string& given) {
 std::optional<std::string> WizardFrame::ChooseSourceFile(bool dropped, const std::string& given,
                                                          const std::string& filter, std::int32_t limit,
                                                          std::string* lastName) {
-  std::string path;
-  if (dropped) {
-    path = TrimFixedString(given);
-  } else {
-    FileDialogRequest request;
-    request.filter = filter;
-    request.folder = TrimFixedString(ProjectFolder).empty() ? WorkFolder : ProjectFolder;
-    request.fileName = lastName ? *lastName : std::string();
-    std::optional<std::string> chosen = Dialogs().OpenFile(request);
-    if (!chosen) return std::nullopt;
-    path = *chosen;
-    if (lastName) *lastName = path;
-  }
-  if (!FileExists(path)) {
-    MsgBox(path + texts_.missingSource, mb::OkOnly, texts_.missingCaption);
-    return std::nullopt;
-  }
-  if (FileLength(path) > limit) {
-    MsgBox(path + " 파일은 사용할 수 없습니다. 파일 사이즈가 너무 큽니다.", mb::OkOnly, texts_.tooLargeCaption);
-    ImportFailed();
-    return std::nullopt;
-  }
-  return path;
+  return SourceImport(texts_).ChooseFile(dropped, given, filter, limit, lastName);
 }
 
 void WizardFrame::TakeSource(const std::string& path, const TrueColorImage& picture) {
@@ -501,16 +468,10 @@ void WizardFrame::TakeSource(const std::string& path, const TrueColorImage& pict
   SourceAccepted();
 }
 
-void WizardFrame::PictureUnreadable(const std::string& path) {
-  if (texts_.unreadablePicture.empty()) {
-    ImportFailed();
-    return;
-  }
-  MsgBox(texts_.unreadablePicture + "\r\n" + path + " 을 불러올 수 없습니다.", mb::OkOnly, texts_.badSizeCaption);
-}
+void WizardFrame::PictureUnreadable(const std::string& path) { SourceImport(texts_).PictureUnreadable(path); }
 
 // A refused import leaves the source the window had, companion included.
-void WizardFrame::ImportFailed() { MsgBox(texts_.importFailedText, mb::OkOnly, texts_.importFailedCaption); }
+void WizardFrame::ImportFailed() { SourceImport(texts_).Failed(); }
 
 // ---- tabs and preview ----
 
@@ -557,7 +518,6 @@ void WizardFrame::MakeSubPageButtons(int count, int shown, int width) {
     auto* b = new QPushButton(QString::number(i + 1), page);
     b->setObjectName(QString("optSubPage_%1").arg(i));
     b->setCheckable(true);
-    b->setAutoExclusive(true);
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
     b->setGeometry(6 + width * i, 6, width, kToolHeight);
@@ -565,6 +525,7 @@ void WizardFrame::MakeSubPageButtons(int count, int shown, int width) {
     connect(b, &QPushButton::clicked, this, [this, i] { Handle([this, i] { optSubPage_Click(i); }); });
     optSubPage.push_back(b);
   }
+  MakeExclusiveSet(optSubPage);
 }
 
 NumberField* WizardFrame::AddNumberRow(QWidget* page, NumberRow row, NumberCheck check) {

@@ -82,6 +82,7 @@
 #include <utility>
 #include <vector>
 
+#include "designer/shell/SourceImport.h"
 #include "designer/shell/WizardWindow.h"
 #include "designer/wizards/NumberField.h"
 #include "designer/wizards/WizardField.h"
@@ -161,25 +162,15 @@ struct WizardKind {
   }
 };
 
-// The wordings of the frame's messages that differ between wizards.
-struct WizardTexts {
+// The wordings of the frame's messages that differ between wizards; those
+// of the import are SourceImport's.
+struct WizardTexts : ImportWording {
   std::string fixedRefusal = "이 파일은 고칠 수 없습니다.   ";
   std::string fixedCaption = "파일 불러오기";
   std::string sourceMarker = "(설정마침)";
   std::string saveTip = "임시저장";
   std::string playTip = "연주";
   std::string stopTip = "정지";
-  std::string missingSource = " 파일이 없습니다. ";  // after the path
-  std::string missingCaption = "파일 선택";
-  std::string tooLargeCaption = "파일 선택";
-  std::string badSizeCaption = "파일 선택";
-  std::string badSizeLead = "사용가능한 그림은, 가로 ";
-  std::string badSizeTail = "도트 에 한합니다.";
-  std::string importFailedCaption = "파일 선택";
-  std::string importFailedText = "소스를 설정할 수 없습니다.";
-  // A file that is no picture: this lead, a line break, the path and
-  // " 을 불러올 수 없습니다."; empty: the import failure alone.
-  std::string unreadablePicture;
   std::string saveFailedCaption = "파일 저장";
   std::string saveFailedText = "파일을 출력할 수 없습니다.";
   std::string invalidTitleEnd = " 파일은, 무효한 파일명입니다.";  // after the refused title
@@ -187,6 +178,8 @@ struct WizardTexts {
   std::string retitleQuestionEnd = " 파일로 변경하고, 저장할 때는 새로운 파일을 작성합니다. 괜찮겠습니까 ？";
   std::string closeQuestionLead = " 파일의 내용이 변경되었습니다. ";  // after the title
   std::string closeQuestionEnd = "변경된 것을 저장합니까？";
+  // The end of the set-up failure box for want of memory.
+  std::string outOfMemory = "다른 어플리케이션, 윈도우등을 닫고 메모리를 확보해주세요.";
 };
 
 class WizardFrame : public WizardWindow, public FieldHost {
@@ -290,6 +283,10 @@ class WizardFrame : public WizardWindow, public FieldHost {
   // and Changing. A failure is reported and sets the main window's
   // WizardSetupFailed; the window stays open.
   void Form_Load();
+  // A failed set-up said in a box titled with the program's title: the
+  // description in full-width characters and the number, and for want of
+  // memory (7) what to do; the main window's WizardSetupFailed is set.
+  void SetupFailed(int number, const std::string& description);
   // Closes the window without asking.
   void Unload();
   QFrame* Page(int index) const { return pfrProperty.at(static_cast<std::size_t>(index)); }
@@ -368,7 +365,6 @@ class WizardFrame : public WizardWindow, public FieldHost {
   // The companion of a loaded file shown as its source; false when unreadable.
   void ShowCompanion(const std::string& companion);
   bool AskOverwrite(const std::string& title, const std::string& oldTitle);
-  void SetupFailed(int number, const std::string& description);
 
   // The number fields made from rows, with a new file's values.
   std::vector<std::pair<NumberField*, std::int32_t>> numbers_;

@@ -13,6 +13,14 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The chosen file of a dialog that was confirmed; nothing when cancelled.
+std::optional<std::string> Run(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
+  return chosen.front().toStdString();
+}
+
 }  // namespace
 
 std::string ToQtFilter(const std::string& filter) {
@@ -28,8 +36,18 @@ std::string ToQtFilter(const std::string& filter) {
   return out.join(";;").toStdString();
 }
 
-int QtDialogs::MsgBox(const std::string& text, int style, const std::string& title) {
-  QMessageBox box(QApplication::activeWindow());
+std::string DefaultSuffixOf(const std::string& filter) {
+  QStringList parts = Q(filter).split('|');
+  if (parts.size() < 2) return {};
+  QString first = parts[1].split(';').front().trimmed();
+  if (!first.startsWith("*.")) return {};
+  QString suffix = first.mid(2);
+  if (suffix.isEmpty() || suffix.contains('*') || suffix.contains('?')) return {};
+  return suffix.toStdString();
+}
+
+std::vector<std::pair<QPushButton*, int>> SetUpMessageBox(QMessageBox& box, const std::string& text, int style,
+                                                          const std::string& title) {
   box.setWindowTitle(Q(title));
   box.setText(Q(text));
   switch (style & 0x70) {
@@ -37,33 +55,50 @@ int QtDialogs::MsgBox(const std::string& text, int style, const std::string& tit
     case mb::Question: box.setIcon(QMessageBox::Question); break;
     case mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
     case mb::Information: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
   }
-  struct B { const char* text; int answer; QMessageBox::ButtonRole role; };
+  // The toolkit's standard buttons, so that they speak the program's language.
+  struct B { QMessageBox::StandardButton button; int answer; };
   std::vector<B> buttons;
   switch (style & 7) {
-    case mb::OkCancel: buttons = {{"확인", mb::Ok, QMessageBox::AcceptRole}, {"취소", mb::Cancel, QMessageBox::RejectRole}}; break;
+    case mb::OkCancel: buttons = {{QMessageBox::Ok, mb::Ok}, {QMessageBox::Cancel, mb::Cancel}}; break;
     case mb::AbortRetryIgnore:
-      buttons = {{"중단", mb::Abort, QMessageBox::RejectRole}, {"다시 시도", mb::Retry, QMessageBox::AcceptRole},
-                 {"무시", mb::Ignore, QMessageBox::AcceptRole}};
+      buttons = {{QMessageBox::Abort, mb::Abort}, {QMessageBox::Retry, mb::Retry}, {QMessageBox::Ignore, mb::Ignore}};
       break;
     case mb::YesNoCancel:
-      buttons = {{"예", mb::Yes, QMessageBox::YesRole}, {"아니오", mb::No, QMessageBox::NoRole},
-                 {"취소", mb::Cancel, QMessageBox::RejectRole}};
+      buttons = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}, {QMessageBox::Cancel, mb::Cancel}};
       break;
-    case mb::YesNo: buttons = {{"예", mb::Yes, QMessageBox::YesRole}, {"아니오", mb::No, QMessageBox::NoRole}}; break;
-    case mb::RetryCancel: buttons = {{"다시 시도", mb::Retry, QMessageBox::AcceptRole}, {"취소", mb::Cancel, QMessageBox::RejectRole}}; break;
-    default: buttons = {{"확인", mb::Ok, QMessageBox::AcceptRole}}; break;
+    case mb::YesNo: buttons = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}}; break;
+    case mb::RetryCancel: buttons = {{QMessageBox::Retry, mb::Retry}, {QMessageBox::Cancel, mb::Cancel}}; break;
+    default: buttons = {{QMessageBox::Ok, mb::Ok}}; break;
   }
-  int def = (style & mb::DefaultButton3) ? 2 : (style & mb::DefaultButton2) ? 1 : 0;
-  std::vector<QPushButton*> made;
-  for (const auto& b : buttons) made.push_back(box.addButton(QString::fromUtf8(b.text), b.role));
-  if (def < static_cast<int>(made.size())) box.setDefaultButton(made[def]);
+  std::vector<std::pair<QPushButton*, int>> made;
+  for (const B& b : buttons) made.emplace_back(box.addButton(b.button), b.answer);
+  std::size_t def = (style & mb::DefaultButton3) ? 2 : (style & mb::DefaultButton2) ? 1 : 0;
+  if (def < made.size()) box.setDefaultButton(made[def].first);
+  return made;
+}
+
+std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& r, bool save) {
+  auto dialog = std::make_unique<QFileDialog>(QApplication::activeWindow(), Q(r.title), Q(r.folder),
+                                              Q(ToQtFilter(r.filter)));
+  dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (save && !r.confirmOverwrite) dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  // A name typed without an extension gets the kind's, as the old dialogs did.
+  dialog->setDefaultSuffix(Q(DefaultSuffixOf(r.filter)));
+  if (!r.fileName.empty()) dialog->selectFile(Q(r.fileName));
+  return dialog;
+}
+
+int QtDialogs::MsgBox(const std::string& text, int style, const std::string& title) {
+  QMessageBox box(QApplication::activeWindow());
+  std::vector<std::pair<QPushButton*, int>> buttons = SetUpMessageBox(box, text, style, title);
   box.exec();
-  for (std::size_t i = 0; i < made.size(); ++i)
-    if (box.clickedButton() == made[i]) return buttons[i].answer;
+  for (const auto& [button, answer] : buttons)
+    if (box.clickedButton() == button) return answer;
   // Closed with the close box: the last button answers (Cancel or No, or OK).
-  return buttons.back().answer;
+  return buttons.back().second;
 }
 
 std::optional<std::string> QtDialogs::InputBox(const std::string& prompt, const std::string& title,
@@ -75,24 +110,9 @@ std::optional<std::string> QtDialogs::InputBox(const std::string& prompt, const 
   return s.toStdString();
 }
 
-std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& r) {
-  QString start = Q(r.folder);
-  if (!r.fileName.empty()) start = start.isEmpty() ? Q(r.fileName) : start + "/" + Q(r.fileName);
-  QString s = QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(r.title), start, Q(ToQtFilter(r.filter)));
-  if (s.isEmpty()) return std::nullopt;
-  return s.toStdString();
-}
+std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& r) { return Run(*MakeFileDialog(r, false)); }
 
-std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& r) {
-  QString start = Q(r.folder);
-  if (!r.fileName.empty()) start = start.isEmpty() ? Q(r.fileName) : start + "/" + Q(r.fileName);
-  QFileDialog::Options options;
-  if (!r.confirmOverwrite) options |= QFileDialog::DontConfirmOverwrite;
-  QString s = QFileDialog::getSaveFileName(QApplication::activeWindow(), Q(r.title), start, Q(ToQtFilter(r.filter)),
-                                           nullptr, options);
-  if (s.isEmpty()) return std::nullopt;
-  return s.toStdString();
-}
+std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& r) { return Run(*MakeFileDialog(r, true)); }
 
 std::optional<std::uint32_t> QtDialogs::PickColor(std::uint32_t initial) {
   QColor c = QColorDialog::getColor(QColor(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF),

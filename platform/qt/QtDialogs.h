@@ -1,6 +1,16 @@
 #pragma once
-// The dialog service of the programs: Qt message boxes and dialogs.
+// The dialog service of the programs: Qt message boxes and dialogs. Their
+// buttons and captions are the toolkit's own, in the language the program
+// installed (InstallProgramLanguage).
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "platform/DialogService.h"
+
+class QFileDialog;
+class QMessageBox;
+class QPushButton;
 
 namespace gv {
 
@@ -16,5 +26,15 @@ class QtDialogs : public DialogService {
 
 // "Bitmap (*.bmp)|*.bmp|All|*.*" to Qt's "Bitmap (*.bmp);;All (*.*)".
 std::string ToQtFilter(const std::string& filter);
+// The extension a name typed without one gets: that of the first pattern of
+// the filter's first entry ("비트맵 파일 (*.bmp)|*.bmp": "bmp"); none for "*.*".
+std::string DefaultSuffixOf(const std::string& filter);
+
+// The message box of `style` made ready, not shown: caption, text, icon,
+// and its buttons with the answer each gives, the default one set.
+std::vector<std::pair<QPushButton*, int>> SetUpMessageBox(QMessageBox& box, const std::string& text, int style,
+                                                          const std::string& title);
+// The open (or save) dialog of a request made ready, not shown.
+std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request, bool save);
 
 }  // namespace gv

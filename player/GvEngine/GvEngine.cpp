@@ -3,6 +3,7 @@
 
 #include "model/RecordFiles.h"
 #include "platform/qt/QtMediaPlayer.h"
+#include "platform/qt/QtLanguage.h"
 #include "platform/qt/QtPlatform.h"
 #include "player/GvEngine/PlayerScreens.h"
 #include "player/shell/appGorvEngine.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
   QApplication app(argc, argv);
   gv::InstallQtPlatform();
+  gv::InstallProgramLanguage(gv::AppLanguage::Korean);
   gv::InstallQtMediaPlayers();
   gv::SetReaderLanguage(gv::ReaderLanguage::Korean);
   auto window = gv::EngineMain();

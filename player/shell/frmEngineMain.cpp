@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "common/FileIO.h"
+#include "common/HelpLinks.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "common/modCommon.h"
@@ -1063,7 +1064,7 @@ void frmEngineMain::TitleMenuCommand(std::int16_t i) {
       }
       case 3:
         PlayClickSound();
-        ShellOpen(FolderWithSeparator(AppPath()) + "gvengine/index.html");
+        OpenHelpBook("gvengine.chm");
         break;
       case 4:
         PlayClickSound();

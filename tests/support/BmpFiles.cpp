@@ -56,6 +56,39 @@ std::string Bmp8Bytes(const Bmp8Layout& layout) {
   return s;
 }
 
+std::string TrueColorBmpBytes(int width, int height, int bitCount,
+                              const std::function<std::uint32_t(int x, int y)>& rgb) {
+  const int bytes = bitCount / 8;
+  const int stride = (width * bytes + 3) / 4 * 4;
+  const std::size_t length = 54 + static_cast<std::size_t>(stride) * height;
+  std::string s(length, '\0');
+  s[0] = 'B';
+  s[1] = 'M';
+  Put32(s, 2, static_cast<std::uint32_t>(length));
+  Put32(s, 10, 54);
+  Put32(s, 14, 40);
+  Put32(s, 18, static_cast<std::uint32_t>(width));
+  Put32(s, 22, static_cast<std::uint32_t>(height));
+  Put16(s, 26, 1);
+  Put16(s, 28, static_cast<std::uint16_t>(bitCount));
+  Put32(s, 34, static_cast<std::uint32_t>(stride * height));
+  for (int r = 0; r < height; ++r)
+    for (int x = 0; x < width; ++x) {
+      std::uint32_t c = rgb(x, height - 1 - r);
+      std::uint32_t red = c >> 16 & 0xFF, green = c >> 8 & 0xFF, blue = c & 0xFF;
+      std::size_t at = 54 + static_cast<std::size_t>(stride) * r + static_cast<std::size_t>(x) * bytes;
+      if (bitCount == 16) {
+        Put16(s, at, static_cast<std::uint16_t>((red >> 3) << 10 | (green >> 3) << 5 | (blue >> 3)));
+      } else {
+        s[at] = static_cast<char>(blue);
+        s[at + 1] = static_cast<char>(green);
+        s[at + 2] = static_cast<char>(red);
+        if (bitCount == 32) s[at + 3] = 0;
+      }
+    }
+  return s;
+}
+
 std::string SheetBmp(int width, int height) { return Bmp8Bytes({width, height, SheetPixel}); }
 
 std::uint32_t Le32(const std::string& b, std::size_t at) {

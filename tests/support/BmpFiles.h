@@ -34,6 +34,10 @@ std::string Bmp8Bytes(const Bmp8Layout& layout);
 // A valid width x height sheet of SheetPixel.
 std::string SheetBmp(int width, int height);
 
+// A bitmap of 16 (5-5-5), 24 or 32 bits a pixel, without a colour table,
+// rows bottom first; `rgb` gives 0xRRGGBB of each pixel (y from the top).
+std::string TrueColorBmpBytes(int width, int height, int bitCount, const std::function<std::uint32_t(int x, int y)>& rgb);
+
 std::uint32_t Le32(const std::string& bytes, std::size_t offset);
 std::uint16_t Le16(const std::string& bytes, std::size_t offset);
 

@@ -4,7 +4,12 @@
 // and a way to act on a modal window while it is up.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -23,9 +28,12 @@ class RecordingShell : public gv::ShellService {
   ~RecordingShell() override { gv::SetShell(previous_); }
   int Open(const std::string& document) override {
     opened.push_back(document);
-    return 2;  // as a missing file answers
+    return answer;
   }
   std::vector<std::string> opened;
+  // What the shell answers: 2 as a missing file (or a desktop without a
+  // browser) answers; above 32 for a document it opened.
+  int answer = 2;
 
  private:
   gv::ShellService* previous_;
@@ -71,6 +79,61 @@ inline void WithModal(const std::function<void()>& open, const std::function<voi
   guard.start(5000);
   open();
   EXPECT_TRUE(acted) << "no modal window came up";
+}
+
+// The names pattern % first, first + 1, ... (count of them): a control array.
+inline QStringList Numbered(const QString& pattern, int first, int count) {
+  QStringList names;
+  for (int i = first; i < first + count; ++i) names << pattern.arg(i);
+  return names;
+}
+
+// Clicks the buttons of one set (push buttons of which one is down at a
+// time) in the order named, `before` run ahead of each click; after every
+// click the clicked button is the only one of the set that is down, and no
+// button of `others` (other sets of the same window) that was down has been
+// let go.
+inline void ExpectOneDownAtATime(QObject* window, const QStringList& names, const QStringList& others = {},
+                                 const std::function<void()>& before = {}) {
+  auto down = [&](QStringList set) {
+    set.removeDuplicates();
+    QStringList out;
+    for (const QString& name : set)
+      if (auto* b = window->findChild<QAbstractButton*>(name); b && b->isChecked()) out << name;
+    return out;
+  };
+  for (const QString& name : names) {
+    if (before) before();
+    QStringList othersDown = down(others);
+    auto* button = Control<QAbstractButton>(window, name);
+    if (!button) continue;
+    button->click();
+    EXPECT_EQ(down(names), QStringList{name}) << "after a click on " << name.toStdString();
+    for (const QString& other : othersDown)
+      EXPECT_TRUE(down(others).contains(other)) << other.toStdString() << " was let go by a click on "
+                                                << name.toStdString();
+  }
+}
+
+// The names (or captions) of the window's labels, check boxes and option
+// buttons whose caption is wider than the room they have, among those shown.
+inline std::vector<std::string> CutCaptions(QWidget* window) {
+  std::vector<std::string> cut;
+  auto name = [](const QWidget* w, const QString& text) {
+    return (w->objectName().isEmpty() ? text : w->objectName()).toStdString();
+  };
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(window) || label->wordWrap() || label->text().isEmpty()) continue;
+    QString text = label->text();
+    text.remove('&');
+    if (label->fontMetrics().horizontalAdvance(text) > label->contentsRect().width()) cut.push_back(name(label, text));
+  }
+  for (QAbstractButton* box : window->findChildren<QAbstractButton*>()) {
+    if (!box->isVisibleTo(window) || box->text().isEmpty()) continue;
+    if (!qobject_cast<QCheckBox*>(box) && !qobject_cast<QRadioButton*>(box)) continue;
+    if (box->sizeHint().width() > box->width()) cut.push_back(name(box, box->text()));
+  }
+  return cut;
 }
 
 }  // namespace gvtest

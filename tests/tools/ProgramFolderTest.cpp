@@ -409,3 +409,28 @@ TEST_F(ProgramFolder, ContactSheetsShowEveryPicture) {
     EXPECT_EQ(sheet.width(), 1600) << name;
   }
 }
+
+TEST_F(ProgramFolder, ANewProjectsPackageNamesNoScenarioTheSamplesNamesItsOwn) {
+  const std::string neutral = TempDir::Read(DefaultSet("gorvpk.rg"));
+  const std::string sample = TempDir::Read(dir_->path() + "/Projects/DawnBlade/gorvpk.rg");
+  ExpectBmp8(neutral, 240, 180, "the default set's package");
+  ExpectBmp8(sample, 240, 180, "the sample's package");
+  EXPECT_NE(neutral, sample) << "a new project would show the sample's title";
+  EXPECT_EQ(TempDir::Read(dir_->path() + "/Scenarios/DawnBlade/gorvpk.rg"), sample)
+      << "the published sample shows its own package";
+  // The title band of the sample's package holds the title's bright letters;
+  // the neutral one has none there.
+  auto bright = [](const std::string& path) {
+    Surface8 s = Decoded(path);
+    int count = 0;
+    for (int y = 82; y < 118; ++y)
+      for (int x = 20; x < 220; ++x) {
+        const PaletteEntry& c = s.Colors()[s.Pixel(x, y)];
+        count += (c.red > 230 && c.green > 200 && c.blue > 100 && c.blue < 190) ? 1 : 0;
+      }
+    return count;
+  };
+  const std::string samplePath = dir_->path() + "/Projects/DawnBlade/gorvpk.rg";
+  EXPECT_GT(bright(samplePath), 100);
+  EXPECT_LT(bright(DefaultSet("gorvpk.rg")), bright(samplePath) / 4);
+}

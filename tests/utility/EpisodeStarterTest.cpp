@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTest>
 #include <QToolButton>
 #include <set>
@@ -90,6 +92,13 @@ TEST_F(EpisodeStarter, ShowsThePublishedListInJapaneseBesideTheSeries) {
   for (int e = 3; e <= 5; ++e) {
     EXPECT_EQ(BoxText(w, e), For(e, kNotFound));
     EXPECT_EQ(BoxColor(w, e), QColor(192, 64, 64));
+  }
+  // Each box shows both its sentences whole: nothing is left to scroll to.
+  QApplication::processEvents();
+  for (int e = 1; e <= 5; ++e) {
+    auto* box = Control<QPlainTextEdit>(&w, QString("txtJRXInfo_%1").arg(e - 1));
+    EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << "episode " << e;
+    EXPECT_GE(box->document()->lineCount(), 2) << "episode " << e;
   }
   SaveScreen(&w, "utility_episode_starter");
 }
@@ -262,6 +271,12 @@ TEST_F(EpisodeStarter, OpensTheJapaneseOptionsAboutAndMail) {
               EXPECT_EQ(modal->windowTitle(), QString::fromUtf8("JRX最終話スターター のバージョン情報"));
               Control<QPushButton>(modal, "cmdOK")->click();
             });
+  // The help book that cannot be opened is said in the program's language.
+  dialogs.Clear();
+  Control<QAction>(&w, "mnuHelpContents")->trigger();
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"ヘルプを開けません。\r\n" + App() +
+                                                         "/gvengine/index.html\r\nヘルプを読むには、ウェブブラウザが必要です。"});
+  shell.opened.clear();
   Control<QAction>(&w, "mnuHelpMail")->trigger();
   ASSERT_EQ(shell.opened.size(), 1u);
   EXPECT_EQ(shell.opened[0], std::string("mailto:support@talvenmoor.example?subject=") +

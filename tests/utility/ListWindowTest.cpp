@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -369,7 +370,12 @@ TEST_F(ListWindow, TheHelpMenuOpensTheHelpThePagesAndTheMail) {
   EXPECT_EQ(shell.opened[2], kTalvenmoorAddress);
   EXPECT_EQ(shell.opened[3], std::string("mailto:") + kSupportMailAddress +
                                  "?subject=" + PercentEncode("질문[Vantorra 유틸리티(Build 42)]"));
-  // The shell's failure is not reported.
+  // A page or mail that does not open is not reported; the help book is.
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"도움말을 열 수 없습니다.\r\n" + App() +
+                                                         "/gvengine/index.html\r\n도움말을 보려면 웹 브라우저가 필요합니다."});
+  dialogs.Clear();
+  shell.answer = 42;
+  Action(w, "mnuHelpContents")->trigger();
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
@@ -403,4 +409,43 @@ TEST_F(ListWindow, ShowsTheSampleScenarioOfTheProgramFolder) {
   EXPECT_EQ(Text(w, "txtPath"), sample);
   EXPECT_NE(Control<PictureBox>(&w, "picPackage")->Image().Pixel(120, 90), 0u);
   SaveScreen(&w, "utility_list_window_sample");
+}
+
+TEST_F(ListWindow, APackagePictureOfAnyDepthShowsItsColours) {
+  // Top half one colour, bottom half another, so a picture shown upside down
+  // or in the wrong channels is seen; colours a 5-bit channel holds exactly.
+  auto rgb = [](int, int y) { return y < 90 ? 0xC82878u : 0x30A0E8u; };
+  QImage mono(240, 180, QImage::Format_Mono);
+  mono.setColorTable({qRgb(0xC8, 0x28, 0x78), qRgb(0x30, 0xA0, 0xE8)});
+  for (int y = 0; y < 180; ++y)
+    for (int x = 0; x < 240; ++x) mono.setPixel(x, y, y < 90 ? 0 : 1);
+  struct Case {
+    const char* depth;
+    std::function<void(const std::string& path)> write;
+  };
+  const Case cases[] = {
+      {"1 bit, written by the toolkit",
+       [&](const std::string& p) { ASSERT_TRUE(mono.save(QString::fromStdString(settings.dir().File(p)), "BMP")); }},
+      {"8 bits, written by the toolkit",
+       [&](const std::string& p) {
+         QImage eight = mono.convertToFormat(QImage::Format_Indexed8);
+         ASSERT_TRUE(eight.save(QString::fromStdString(settings.dir().File(p)), "BMP"));
+       }},
+      {"16 bits", [&](const std::string& p) { settings.dir().Write(p, TrueColorBmpBytes(240, 180, 16, rgb)); }},
+      {"24 bits", [&](const std::string& p) { settings.dir().Write(p, TrueColorBmpBytes(240, 180, 24, rgb)); }},
+      {"32 bits", [&](const std::string& p) { settings.dir().Write(p, TrueColorBmpBytes(240, 180, 32, rgb)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.depth);
+    std::string scenario = Scenario("S/Deep/Deep.gvs", "깊은 색");
+    c.write("S/Deep/gorvpk.rg");
+    RegisterList({scenario});
+    frmRegister w;
+    w.show();
+    const TrueColorImage& shown = Control<PictureBox>(&w, "picPackage")->Image();
+    // Packed colours: red + green * 256 + blue * 65536.
+    EXPECT_EQ(shown.Pixel(120, 20), 0x7828C8u);
+    EXPECT_EQ(shown.Pixel(120, 160), 0xE8A030u);
+    if (std::string(c.depth) == "24 bits") SaveScreen(&w, "utility_list_window_24bit_package");
+  }
 }

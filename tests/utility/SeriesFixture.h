@@ -9,6 +9,7 @@
 #include "common/Functions.h"
 #include "model/RecordFiles.h"
 #include "model/clsEngineStory.h"
+#include "platform/AppInfo.h"
 #include "resources/clsProjectGorvPlayer.h"
 #include "resources/clsResUnit.h"
 
@@ -16,8 +17,14 @@ namespace gvtest {
 
 class SeriesTest : public UtilityTest {
  protected:
-  SeriesTest() { gv::SetReaderLanguage(gv::ReaderLanguage::Japanese); }
-  ~SeriesTest() override { gv::SetReaderLanguage(gv::ReaderLanguage::Korean); }
+  SeriesTest() {
+    gv::SetReaderLanguage(gv::ReaderLanguage::Japanese);
+    gv::SetAppLanguage(gv::AppLanguage::Japanese);
+  }
+  ~SeriesTest() override {
+    gv::SetReaderLanguage(gv::ReaderLanguage::Korean);
+    gv::SetAppLanguage(gv::AppLanguage::Korean);
+  }
 
   // Episode e's scenario file, in the folder JRX/ep<e> under its usual name
   // or the one given.

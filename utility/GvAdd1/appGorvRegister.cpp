@@ -3,6 +3,7 @@
 
 #include "model/RecordFiles.h"
 #include "platform/AppInfo.h"
+#include "platform/qt/QtLanguage.h"
 #include "platform/qt/QtPlatform.h"
 #include "utility/SingleInstance.h"
 #include "utility/frmAddition1Main.h"
@@ -16,6 +17,8 @@ int Main(int argc, char** argv) {
   // Another instance runs: end at once, without a word.
   if (!instance.IsFirst()) return 0;
   gv::InstallQtPlatform();
+  // This program speaks Japanese, its dialogs and message boxes too.
+  gv::InstallProgramLanguage(gv::AppLanguage::Japanese);
   gv::SetAppTitle(gv::kAdd1Title);
   // This program's readers speak Japanese.
   gv::SetReaderLanguage(gv::ReaderLanguage::Japanese);

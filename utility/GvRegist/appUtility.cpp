@@ -3,6 +3,7 @@
 
 #include "model/RecordFiles.h"
 #include "platform/AppInfo.h"
+#include "platform/qt/QtLanguage.h"
 #include "platform/qt/QtPlatform.h"
 #include "utility/SingleInstance.h"
 #include "utility/frmRegister.h"
@@ -16,6 +17,7 @@ int Main(int argc, char** argv) {
   // Another instance runs: end at once, without a word.
   if (!instance.IsFirst()) return 0;
   gv::InstallQtPlatform();
+  gv::InstallProgramLanguage(gv::AppLanguage::Korean);
   gv::SetAppTitle(gv::kRegistTitle);
   gv::SetReaderLanguage(gv::ReaderLanguage::Korean);
   gv::frmRegister window;

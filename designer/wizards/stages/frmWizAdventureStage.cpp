@@ -42,6 +42,7 @@ frmWizAdventureStage::frmWizAdventureStage(QWidget* owner) : WizardFrame(owner, 
   Texts().invalidTitleEnd = " 무효한 파일명입니다.";
   Texts().retitleQuestionEnd = " 파일로 변경하고, 저장할 때는 새로운 파일을 작성합니다. 괜찮겠습니까？";
   Texts().closeQuestionLead = " 내용이 변경되었습니다.";
+  Texts().outOfMemory = "다른 어플리케이션, 윈도우등을 닫고, 메모리를 확보해주세요.";
   BuildGeneralPage();
   BuildShopPage();
   Form_Load();

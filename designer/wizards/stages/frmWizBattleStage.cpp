@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -148,12 +149,6 @@ int VbKey(int key) {
 // conversions do.
 int Whole(float v) { return static_cast<int>(std::nearbyint(v)); }
 
-TrueColorImage ReadImage(const std::string& path) {
-  TrueColorImage picture;
-  if (auto found = FindNoCase(path)) PictureBox::ReadPicture(*found, picture);
-  return picture;
-}
-
 }  // namespace
 
 frmWizBattleStage::frmWizBattleStage(QWidget* owner) : WizardFrame(owner, BattleStageKind()) {
@@ -165,6 +160,9 @@ frmWizBattleStage::frmWizBattleStage(QWidget* owner) : WizardFrame(owner, Battle
   Texts().closeQuestionLead = " 파일의 내용이 변경되었습니다.";
   Texts().retitleQuestionLead = "저장할의 파일이름을 ";
   Texts().retitleQuestionEnd = " 파일로 변경하고, 저장할 때에는 새로운 파일을 작성합니다. 괜찮겠습니까？";
+  Texts().missingSource = " 파일이 없습니다.";
+  Texts().badSizeLead = "사용가능한 그림은, 가로";
+  Texts().badSizeTail = " 에 한합니다.";
   cBattleField = std::make_unique<clsGorvBattleField>();
   cBattleField->LongTime = static_cast<std::int32_t>(GetClock().Now());
 
@@ -288,12 +286,14 @@ void frmWizBattleStage::BuildTerrainPage() {
        "부유량"},
   };
   // Three columns of four rows; the last place holds the random floating flag.
+  // The first column's captions are the longest.
+  const int columnLeft[3] = {4, 126, 230}, labelWidth[3] = {74, 58, 58};
   int n = 0;
   for (const Row& r : rows) {
     auto* f = AddField<NumberField>(info, FieldName{r.name, r.caption, r.index},
                                     NumberSpec{NumberCheck::Integer, r.min, r.max, 0, r.title},
                                     BindNumber(stage, r.get, r.set, tile));
-    f->Place(4 + (n / 4) * 110, 16 + (n % 4) * 19, 62, 24);
+    f->Place(columnLeft[n / 4], 16 + (n % 4) * 19, labelWidth[n / 4], 22);
     f->txt->setFixedHeight(18);
     f->cmd->setFixedHeight(18);
     tileFields_.push_back(f);
@@ -301,7 +301,7 @@ void frmWizBattleStage::BuildTerrainPage() {
   }
   chkFloatingRandom = new QCheckBox(QString::fromUtf8("불규칙 부유"), info);
   chkFloatingRandom->setObjectName("chkFloatingRandom");
-  chkFloatingRandom->setGeometry(4 + 2 * 110, 16 + 3 * 19, 106, 18);
+  chkFloatingRandom->setGeometry(columnLeft[2], 16 + 3 * 19, 104, 18);
   connect(chkFloatingRandom, &QCheckBox::clicked, this, [this] { Handle([this] { chkFloatingRandom_Click(); }); });
 }
 
@@ -379,7 +379,8 @@ void frmWizBattleStage::BuildTopTilePage() {
   optProperty9 = new QPushButton(QString::fromUtf8("셀 윗면 "), this);
   optProperty9->setObjectName("optProperty_9");
   optProperty9->setCheckable(true);
-  optProperty9->setAutoExclusive(true);
+  // One of the window's tabs, though never shown.
+  if (QButtonGroup* tabs = optProperty.front()->group()) tabs->addButton(optProperty9, 9);
   optProperty9->setAutoDefault(false);
   optProperty9->hide();
   connect(optProperty9, &QPushButton::clicked, this, [this] { Handle([this] { optProperty_Click(9); }); });
@@ -621,11 +622,10 @@ void frmWizBattleStage::ShowObject() {
 
 bool frmWizBattleStage::ShowCompanion(int index, const std::string& companion) {
   auto i = static_cast<std::size_t>(index);
-  TrueColorImage picture = FileExists(companion) ? ReadImage(companion) : TrueColorImage{};
+  TrueColorImage picture = FileExists(companion) ? ReadPicture(companion) : TrueColorImage{};
   if (picture.IsEmpty()) {
     // Without the picture the stage cannot be drawn or saved until one is imported.
-    MsgBox(companion + " 파일을 불러올 수 없습니다.\r\n소스를 다시 설정해주세요.", mb::OkOnly | mb::Exclamation,
-           "파일 불러오기");
+    CompanionUnreadable(companion);
     lblSourceTempPathN[i]->clear();
     txtSourcePathN[i]->clear();
     return false;
@@ -657,20 +657,11 @@ bool frmWizBattleStage::SaveAllowed() {
 }
 
 bool frmWizBattleStage::SaveCompanions(const std::string& target) {
-  for (int n : {1, 3}) {
-    const std::string from = S(lblSourceTempPathN[static_cast<std::size_t>(n)]->text());
-    const std::string to = target + ".r" + std::to_string(n);
-    if (from == to) continue;
-    try {
-      if (TrimFixedString(from).empty()) throw RunError(err::FileNotFound);
-      CopyFileReplace(from, to);
-    } catch (const RunError& e) {
-      // The stage stays changed, so its pictures are not lost without a question.
-      MsgBox(to + " 파일을 작성할 수 없습니다.\r\n" + from + " : " + e.Description(), mb::OkOnly | mb::Exclamation,
-             "파일 저장");
+  // The stage stays changed when a picture could not be copied, so it is not
+  // lost without a question.
+  for (int n : {1, 3})
+    if (!CopyCompanion(S(lblSourceTempPathN[static_cast<std::size_t>(n)]->text()), target + ".r" + std::to_string(n)))
       return false;
-    }
-  }
   return true;
 }
 
@@ -739,47 +730,23 @@ void frmWizBattleStage::SetSource(int index, bool dropped, const std::string& gi
   const auto i = static_cast<std::size_t>(index);
   const SourceShape& shape = kSourceShapes[i];
   Hourglass wait(this);
-  auto refused = [] { MsgBox("소스를 설정할 수 없습니다.", mb::OkOnly, "파일 선택"); };
   try {
-    std::string path;
-    if (dropped) {
-      path = TrimFixedString(given);
-    } else {
-      FileDialogRequest request;
-      request.filter = "비트맵 파일 (*.bmp)|*.bmp";
-      request.folder = TrimFixedString(ProjectFolder).empty() ? WorkFolder : ProjectFolder;
-      std::optional<std::string> chosen = Dialogs().OpenFile(request);
-      if (!chosen) return;
-      path = *chosen;
-    }
-    if (!FileExists(path)) {
-      MsgBox(path + " 파일이 없습니다.", mb::OkOnly, "파일 선택");
-      return;
-    }
-    if (FileLength(path) > shape.limit) {
-      MsgBox(path + " 파일은 사용할 수 없습니다. 파일 사이즈가 너무 큽니다.", mb::OkOnly, "파일 선택");
-      refused();
-      return;
-    }
-    TrueColorImage picture = ReadImage(path);
+    std::optional<std::string> path =
+        ChooseSourceFile(dropped, given, "비트맵 파일 (*.bmp)|*.bmp", shape.limit, nullptr);
+    if (!path) return;
+    TrueColorImage picture = ReadPicture(*path);
     if (picture.IsEmpty()) {
-      refused();
+      PictureUnreadable(*path);
       return;
     }
-    if (picture.Width() != shape.width || picture.Height() != shape.height) {
-      MsgBox(path + " 파일은 사이즈가 부적절합니다.\r\n사용가능한 그림은, 가로" + std::to_string(shape.width) +
-                 "도트, 세로 " + std::to_string(shape.height) + " 에 한합니다.",
-             mb::OkOnly, "파일 선택");
-      refused();
-      return;
-    }
-    Stage().SetSourcePath(path);
+    if (!SourceImport(Texts()).CheckSize(*path, picture, shape.width, shape.height)) return;
+    Stage().SetSourcePath(*path);
     ShowSourcePicture(index, picture);
-    txtSourcePathN[i]->setText(Q(path));
-    lblSourceTempPathN[i]->setText(Q(path));
+    txtSourcePathN[i]->setText(Q(*path));
+    lblSourceTempPathN[i]->setText(Q(*path));
     Changing(false);
   } catch (const std::exception&) {
-    refused();
+    ImportFailed();
     return;
   }
   // With the field shown, the new pictures go into it at once.

@@ -119,3 +119,38 @@ TEST(FormLayout, CenterFormCentresTheOuterFrame) {
   EXPECT_EQ(frame.y() - screen.y(), (screen.height() - frame.height()) / 2);
   EXPECT_FALSE(CenterForm(nullptr));
 }
+
+TEST(FormLayout, AWindowOpensOverItsOwnerOnceAndStaysOnTheScreen) {
+  QWidget owner;
+  owner.setGeometry(300, 200, 500, 400);
+  owner.show();
+  QRect room = owner.screen()->availableGeometry();
+  struct Case {
+    const char* what;
+    QSize size;
+  };
+  const Case cases[] = {{"smaller than its owner", {200, 100}}, {"larger than the screen", {room.width() + 50, 80}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget child(&owner, Qt::Window);
+    child.resize(c.size);
+    ASSERT_TRUE(CenterOverOwner(&child));
+    child.show();
+    QRect frame = child.frameGeometry();
+    if (frame.width() <= room.width()) {
+      // Within the few pixels of a frame the window system adds on showing.
+      EXPECT_LE((frame.center() - owner.frameGeometry().center()).manhattanLength(), 6);
+    } else {
+      EXPECT_EQ(frame.x(), room.x()) << "its left edge stays on the screen";
+    }
+    // Placed once: moved by the user, it keeps its place when shown again.
+    child.hide();
+    child.move(10, 20);
+    EXPECT_FALSE(CenterOverOwner(&child));
+    child.show();
+    EXPECT_EQ(child.pos(), QPoint(10, 20));
+  }
+  QWidget alone;
+  EXPECT_FALSE(CenterOverOwner(&alone)) << "no owner";
+  EXPECT_FALSE(CenterOverOwner(nullptr));
+}

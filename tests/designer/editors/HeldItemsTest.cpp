@@ -62,11 +62,17 @@ TEST_F(HeldItems, LinesShowSlotNameAndCount) {
   EXPECT_FALSE(page->RefreshItemListAt(1, 1, Weapons()));
   EXPECT_EQ(Weapons()->count(), 4);
   EXPECT_TRUE(dialogs.Messages().empty());
-  // A file its class refuses: the class says so, the line has no name.
+  // A file its class refuses (too long, too short) cannot be read either:
+  // its line says so, and no box comes up at each rebuild of the list.
   std::ofstream(project + "/huge.wpn") << std::string(3000, 'h');
+  std::ofstream(project + "/stub.wpn") << "GORV";
   party().TakeItemAdd(1, "huge", 5);
-  EXPECT_EQ(page->RefreshItemList(1, 1, 5), "No.005  x00");
-  EXPECT_EQ(dialogs.Messages().size(), 1u);
+  party().TakeItemAdd(1, "stub", 6);
+  EXPECT_EQ(page->RefreshItemList(1, 1, 5), "No.005 *불러올 수 없습니다.* x00");
+  EXPECT_EQ(page->RefreshItemList(1, 1, 6), "No.006 *불러올 수 없습니다.* x00");
+  EXPECT_TRUE(page->RefreshItemListAt(1, 1, Weapons()) == false);
+  EXPECT_EQ(Weapons()->count(), 6);
+  EXPECT_TRUE(dialogs.Messages().empty());
   EXPECT_EQ(Control<QLabel>(page, "lblItem_0")->text(), QString::fromUtf8("소지 무기 :"));
 }
 

@@ -1,6 +1,9 @@
 // The party page: its load and tabs, the party and member fields, units and
 // strategies picked and dropped, the info-window picture, and saving.
 #include <QApplication>
+#include <QCheckBox>
+#include <algorithm>
+#include <functional>
 #include <QImage>
 #include <QUrl>
 
@@ -40,17 +43,24 @@ TEST_F(PartyTest, TheLoadShowsThePartyOnTheFirstTab) {
   const clsProjectGorvPlayer& party = w.ProjectPlayer1();
   EXPECT_FALSE(page->isVisible());
   EXPECT_EQ(page->windowTitle(), QString::fromUtf8("주인공 파티"));
-  EXPECT_EQ(page->size(), QSize(304, 272));
+  // Two rows of tabs, then the row of the two teams, then the pages.
+  EXPECT_EQ(page->size(), QSize(304, 294));
   const char* const tabs[6] = {"기본", "멤버", "무기", "방어기구", "소모품", "키"};
   for (int i = 0; i < 6; ++i) {
     auto* tab = Control<QPushButton>(page, QString("optProperty_%1").arg(i));
     EXPECT_EQ(tab->text(), QString::fromUtf8(tabs[i]));
     EXPECT_EQ(tab->geometry(), QRect(6 + (i % 3) * 96, 6 + (i / 3) * 22, 96, 22));
     auto* frame = Control<QWidget>(page, QString("pfrProperty_%1").arg(i));
-    EXPECT_EQ(frame->geometry(), QRect(0, 56, 304, 210));
+    EXPECT_EQ(frame->geometry(), QRect(0, 78, 304, 210));
     EXPECT_EQ(frame->isHidden(), i != 0);
   }
+  for (int t = 0; t < 2; ++t)
+    EXPECT_EQ(Control<QPushButton>(page, QString("optTeam_%1").arg(t))->geometry(), QRect(6 + t * 144, 50, 144, 22));
   EXPECT_TRUE(Control<QPushButton>(page, "optProperty_0")->isChecked());
+  EXPECT_TRUE(Control<QPushButton>(page, "optTeam_0")->isChecked());
+  EXPECT_EQ(page->ShownTeam(), 1);
+  EXPECT_EQ(Control<QLineEdit>(page, "txtTeamName1")->text().toStdString(), party.TeamName());
+  EXPECT_EQ(Control<QLineEdit>(page, "txtTeamName2")->text().toStdString(), w.ProjectPlayer2().TeamName());
   EXPECT_EQ(Control<QLineEdit>(page, "txtAbout1")->text().toStdString(), party.TeamAbout());
   EXPECT_EQ(Control<QLineEdit>(page, "txtWarFunds1")->text().toStdString(), std::to_string(party.TeamWarFunds()));
   EXPECT_EQ(Control<QComboBox>(page, "cmbRole")->currentIndex(), party.MemberRole(1));
@@ -65,12 +75,22 @@ TEST_F(PartyTest, TheLoadShowsThePartyOnTheFirstTab) {
   EXPECT_FALSE(w.Changed);
   EXPECT_TRUE(dialogs.Messages().empty());
 
+  w.setGeometry(200, 150, w.width(), w.height());
   Button(&w, "chkProjectPlayer")->click();
+  QPoint offset = page->frameGeometry().center() - w.frameGeometry().center();
+  EXPECT_LE(offset.manhattanLength(), 6) << "it opens over the main window";
   const char* const names[6] = {"basic", "members", "weapons", "armour", "consumables", "keys"};
-  for (int i = 0; i < 6; ++i) {
-    Control<QPushButton>(page, QString("optProperty_%1").arg(i))->click();
-    SaveScreen(page, std::string("party_page_") + names[i]);
+  for (int team = 1; team <= 2; ++team) {
+    Control<QPushButton>(page, QString("optTeam_%1").arg(team - 1))->click();
+    for (int i = 0; i < 6; ++i) {
+      Control<QPushButton>(page, QString("optProperty_%1").arg(i))->click();
+      for (int t = 1; t <= 2; ++t)
+        EXPECT_EQ(Control<QWidget>(page, QString("pfrTeam%1_%2").arg(t).arg(i))->isVisibleTo(page), t == team);
+      EXPECT_EQ(CutCaptions(page), std::vector<std::string>{}) << "team " << team << ", tab " << i;
+      SaveScreen(page, std::string("party_page_") + (team == 2 ? "team2_" : "") + names[i]);
+    }
   }
+  Control<QPushButton>(page, "optTeam_0")->click();
 
   // Without a picture the image stays empty, and nothing is said.
   fs::remove(project + "/gorvpc1.rg");
@@ -275,6 +295,18 @@ TEST_F(PartyTest, TheInfoWindowPictureMustFitItsSizeAndBytes) {
   EXPECT_EQ(TempDir::Read(target), TempDir::Read(good));
   EXPECT_EQ(Control<QLabel>(page, "imgSource_0")->pixmap().toImage().pixelColor(0, 0),
             QImage(QString::fromStdString(good)).pixelColor(0, 0));
+
+  // The second party's picture goes to its own file through the same import.
+  const std::string second = project + "/gorvpc2.rg";
+  const std::string firstNow = TempDir::Read(target);
+  dialogs.AnswerFile(wide);
+  Control<QPushButton>(page, "cmdSourcePath_1")->click();
+  EXPECT_EQ(dialogs.Messages().back(), refused);
+  dialogs.AnswerFile(good);
+  Control<QPushButton>(page, "cmdSourcePath_1")->click();
+  EXPECT_EQ(TempDir::Read(second), TempDir::Read(good));
+  EXPECT_EQ(TempDir::Read(target), firstNow);
+  EXPECT_FALSE(Control<QLabel>(page, "imgSource_1")->pixmap().isNull());
 }
 
 TEST_F(PartyTest, ABitmapDroppedOnThePictureIsTakenOthersBeep) {
@@ -332,7 +364,7 @@ TEST_F(PartyTest, ARoleNoEntryHoldsIsReportedAndNeverOverwritten) {
             std::vector<std::string>{ToFullWidth(RunError::DescriptionOf(err::InvalidCall)) + ":5"});
   EXPECT_EQ(dialogs.shown()[0].title, "주인공 파티");
   // The rest of the page is there all the same.
-  EXPECT_EQ(page->size(), QSize(304, 272));
+  EXPECT_EQ(page->size(), QSize(304, 294));
   EXPECT_FALSE(Control<QWidget>(page, "pfrProperty_0")->isHidden());
   EXPECT_EQ(Control<QLineEdit>(page, "txtWarFunds1")->text().toStdString(), std::to_string(party.TeamWarFunds()));
   auto* role = Control<QComboBox>(page, "cmbRole");
@@ -347,4 +379,147 @@ TEST_F(PartyTest, ARoleNoEntryHoldsIsReportedAndNeverOverwritten) {
   EXPECT_EQ(party.MemberRole(2), 1);
   role->setCurrentIndex(2);
   EXPECT_EQ(party.MemberRole(1), 2);
+}
+
+TEST_F(PartyTest, TabsTeamsAndMembersHaveOneButtonDownAtATime) {
+  frmProjectPlayer* page = Party();
+  Button(&w, "chkProjectPlayer")->click();
+  const QStringList tabs = Numbered("optProperty_%1", 0, 6);
+  const QStringList teams = Numbered("optTeam_%1", 0, 2);
+  const QStringList members = Numbered("optSubPage_%1", 0, 16);
+  const QStringList members2 = Numbered("optSubPage2_%1", 0, 16);
+  QStringList tabsBack = tabs, membersBack = members, members2Back = members2;
+  std::reverse(tabsBack.begin(), tabsBack.end());
+  std::reverse(membersBack.begin(), membersBack.end());
+  std::reverse(members2Back.begin(), members2Back.end());
+  ExpectOneDownAtATime(page, tabs + tabsBack, teams + members + members2);
+  Control<QPushButton>(page, "optProperty_1")->click();
+  ExpectOneDownAtATime(page, members + membersBack, tabs + teams + members2);
+  ExpectOneDownAtATime(page, QStringList{"optTeam_1", "optTeam_0", "optTeam_1"}, tabs);
+  ExpectOneDownAtATime(page, members2 + members2Back, tabs + teams + members);
+  ExpectOneDownAtATime(page, tabsBack + tabs, teams + members + members2);
+}
+
+TEST_F(PartyTest, MemberRowsStandInThePagesOrder) {
+  frmProjectPlayer* page = Party();
+  for (const char* s : {"", "2"}) {
+    SCOPED_TRACE(std::string("team suffix '") + s + "'");
+    auto top = [&](const char* name) { return Control<QWidget>(page, QString(name) + s)->y(); };
+    auto left = [&](const char* name) { return Control<QWidget>(page, QString(name) + s)->x(); };
+    // Unit and role; the flags; level, danger HP and the self-danger strategy;
+    // the default and friend-danger strategies; the last words.
+    EXPECT_EQ(top("txtUnit"), top("cmbRole"));
+    EXPECT_LT(top("txtUnit"), top("chkNotJoin"));
+    EXPECT_EQ(top("chkNotJoin"), top("chkPhoenix"));
+    EXPECT_LT(top("chkNotJoin"), top("txtDefLevel"));
+    EXPECT_EQ(top("txtDefLevel"), top("txtDangerHPPercent"));
+    EXPECT_EQ(top("txtDefLevel"), top("txtSelfDangerStrategy"));
+    EXPECT_LT(left("txtDefLevel"), left("txtDangerHPPercent"));
+    EXPECT_LT(left("txtDangerHPPercent"), left("txtSelfDangerStrategy"));
+    EXPECT_LT(top("txtDefLevel"), top("txtDefaultStrategy"));
+    EXPECT_EQ(top("txtDefaultStrategy"), top("txtFriendDangerStrategy"));
+    EXPECT_LT(left("txtDefaultStrategy"), left("txtFriendDangerStrategy"));
+    EXPECT_LT(top("txtDefaultStrategy"), top("txtLostMessage"));
+  }
+}
+
+TEST_F(PartyTest, TheSecondPartyIsEditedLikeTheFirstAndReachesItsOwnFile) {
+  frmProjectPlayer* page = Party();
+  const std::string first = TempDir::Read(project + "/gorvpl1.gorv");
+  clsProjectGorvPlayer& second = w.ProjectPlayer2();
+  second.TakeItemClear(1);
+  Button(&w, "chkProjectPlayer")->click();
+  Control<QPushButton>(page, "optTeam_1")->click();
+  EXPECT_EQ(page->ShownTeam(), 2);
+
+  // Every edit of the second party marks the project changed, as the first's do.
+  auto edited = [&](const char* what, const std::function<void()>& edit) {
+    SCOPED_TRACE(what);
+    w.ProjectOpened();
+    edit();
+    EXPECT_TRUE(w.Changed);
+  };
+  edited("team name", [&] {
+    dialogs.AnswerText("Fen Raiders");
+    Control<QPushButton>(page, "cmdTeamName2")->click();
+    EXPECT_EQ(dialogs.shown().back().title, "팀２의 호칭");
+  });
+  edited("war funds", [&] { AnswerNumber([&] { Control<QPushButton>(page, "cmdWarFunds2")->click(); }, "777"); });
+  edited("description", [&] {
+    dialogs.AnswerText("The band every enemy party starts from");
+    Control<QPushButton>(page, "cmdAbout2")->click();
+    EXPECT_EQ(dialogs.shown().back().title, "팀２의 설명");
+  });
+  Control<QPushButton>(page, "optProperty_1")->click();
+  EXPECT_EQ(page->SelectedMember2, 0);
+  Control<QPushButton>(page, "optSubPage2_3")->click();
+  EXPECT_EQ(page->SelectedMember2, 3);
+  EXPECT_EQ(page->SelectedMember, 0) << "the first party's member stays where it was";
+  edited("unit", [&] {
+    EXPECT_EQ(AnswerPicker([&] { Control<QPushButton>(page, "cmdUnit2")->click(); }, "sage.unt"),
+              "유닛 (*.unt)의 선택");
+  });
+  edited("level", [&] {
+    NumberAsked asked = AnswerNumber([&] { DoubleClick(Control<QLineEdit>(page, "txtDefLevel2")); }, "42");
+    EXPECT_EQ(asked.title, "초기레벨");
+  });
+  edited("danger HP", [&] {
+    NumberAsked asked = AnswerNumber([&] { Control<QPushButton>(page, "cmdDangerHPPercent2")->click(); }, "25");
+    EXPECT_EQ(asked.title, "위기라고 판단하는  HP의 비율");
+  });
+  edited("phoenix", [&] { Control<QCheckBox>(page, "chkPhoenix2")->click(); });
+  edited("last words", [&] {
+    dialogs.AnswerText("The fen keeps its own");
+    Control<QPushButton>(page, "cmdLostMessage2")->click();
+    EXPECT_EQ(dialogs.shown().back().title, "사망시의 메시지");
+  });
+  bool phoenix = Control<QCheckBox>(page, "chkPhoenix2")->isChecked();
+  EXPECT_EQ(Control<QCheckBox>(page, "chkNotJoin2")->text(), QString::fromUtf8("파티에 미참가"));
+  Control<QPushButton>(page, "optProperty_2")->click();
+  edited("held weapon", [&] {
+    AnswerPicker([&] { Control<QPushButton>(page, "cmdItemInsert_4")->click(); }, "sword.wpn");
+    EXPECT_EQ(Control<QListWidget>(page, "lstItem_4")->count(), 1);
+  });
+  edited("its count", [&] {
+    AnswerNumber([&] { Control<QPushButton>(page, "cmdItemCount_4")->click(); }, "3");
+  });
+  SaveScreen(page, "party_page_team2_edited");
+
+  Action(&w, "mnuFileSave")->trigger();
+  EXPECT_FALSE(w.Changed);
+  clsProjectGorvPlayer saved;
+  ASSERT_TRUE(saved.InputFile(project + "/gorvpl2.gorv"));
+  EXPECT_EQ(saved.TeamName(), "Fen Raiders");
+  EXPECT_EQ(saved.TeamWarFunds(), 777);
+  EXPECT_EQ(saved.TeamAbout(), "The band every enemy party starts from");
+  EXPECT_EQ(saved.MemberUnit(4), "sage");
+  EXPECT_EQ(saved.MemberDefaultLevel(4), 42);
+  EXPECT_EQ(saved.MemberDangerHPPercent(4), 25);
+  EXPECT_EQ(saved.MemberPhoenix(4), phoenix ? 1 : 0);
+  EXPECT_EQ(saved.MemberLastMessage(4), "The fen keeps its own");
+  EXPECT_EQ(saved.TeamTakeWeaponFile(1), "sword");
+  EXPECT_EQ(saved.TeamTakeWeaponCount(1), 3);
+  EXPECT_EQ(TempDir::Read(project + "/gorvpl1.gorv"), first) << "the first party is untouched";
+
+  // Back on the first team, on the member tab, its own member shows.
+  Control<QPushButton>(page, "optProperty_1")->click();
+  EXPECT_EQ(Control<QLineEdit>(page, "txtUnit2")->text().toStdString(), second.MemberUnit(1));
+  Control<QPushButton>(page, "optTeam_0")->click();
+  EXPECT_EQ(Control<QLineEdit>(page, "txtUnit")->text().toStdString(), w.ProjectPlayer1().MemberUnit(1));
+}
+
+TEST_F(PartyTest, TheFirstPartysNameAndLastWordsAreEditedToo) {
+  frmProjectPlayer* page = Party();
+  dialogs.AnswerText("Dawn Company");
+  Control<QPushButton>(page, "cmdTeamName1")->click();
+  EXPECT_EQ(dialogs.shown().back().title, "팀１의 호칭");
+  EXPECT_EQ(dialogs.shown().back().text, " 16문자까지의 문자열을 입력해주세요.");
+  EXPECT_EQ(w.ProjectPlayer1().TeamName(), "Dawn Company");
+  Control<QPushButton>(page, "optProperty_1")->click();
+  Control<QPushButton>(page, "optSubPage_2")->click();
+  // 64 single-byte characters pass the prompt; the record keeps 48 of them.
+  dialogs.AnswerText(std::string(64, 'w'));
+  DoubleClick(Control<QLineEdit>(page, "txtLostMessage"));
+  EXPECT_EQ(Control<QLineEdit>(page, "txtLostMessage")->text().toStdString(), std::string(64, 'w'));
+  EXPECT_EQ(w.ProjectPlayer1().MemberLastMessage(3), std::string(48, 'w'));
 }

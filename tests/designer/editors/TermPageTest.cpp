@@ -91,6 +91,14 @@ TEST_F(TermTest, TheLoadShowsTheOfferedTermsAndTheFirstDisplayTheFirstTab) {
   EXPECT_FALSE(w.Changed);
 }
 
+TEST_F(TermTest, TheTabsHaveOneButtonDownAtATime) {
+  Button(&w, "chkProjectString")->click();
+  QStringList tabs = Numbered("optProperty_%1", 0, 7);
+  QStringList back = tabs;
+  std::reverse(back.begin(), back.end());
+  ExpectOneDownAtATime(Terms(), tabs + back);
+}
+
 TEST_F(TermTest, EveryOfferedTermRenamesItsOwnWordOnly) {
   frmProjectString* page = Terms();
   std::vector<std::string> start = AllTerms(w.ProjectString());

@@ -117,6 +117,23 @@ TEST_F(SheetTest, TabsShowOnePageAndTheCloseBoxOnlyHides) {
   EXPECT_FALSE(page(0)->isVisible());
 }
 
+TEST_F(SheetTest, EachSetOfTabsAndCreditPagesHasOneButtonDownAtATime) {
+  Button(&w, "chkProjectProperty")->click();
+  const QStringList tabs = Numbered("optProperty_%1", 0, 6);
+  const QStringList credits = Numbered("optSubPage_%1", 0, 16);
+  // Neither set lets go of the other's button, nor of an option of a page.
+  QStringList options = Numbered("optEnemyLevelType_%1", 0, 2) + Numbered("optCreditScroll_%1", 0, 3);
+  ExpectOneDownAtATime(sheet, tabs, credits + options);
+  Push("optProperty_5")->click();
+  QStringList back = credits;
+  std::reverse(back.begin(), back.end());
+  ExpectOneDownAtATime(sheet, credits + back, tabs + options);
+  back = tabs;
+  std::reverse(back.begin(), back.end());
+  ExpectOneDownAtATime(sheet, back, credits + options);
+  SaveScreen(sheet, "property_sheet_tab_row");
+}
+
 TEST_F(SheetTest, TheLoadStoresTheFlagsItSetsAndMarksTheProjectChanged) {
   Info().SetFixed(true);
   Info().SetBalanceNoLost(1);

@@ -235,3 +235,40 @@ TEST_F(BuildPage, ACopyThatFailsEndsTheRunAsFailedAndKeepsWhatWasCopied) {
   EXPECT_TRUE(fs::exists(out.File("gorvtit.rg"))) << "what was copied before stays";
   EXPECT_TRUE(page->cmdBuild->isEnabled());
 }
+
+TEST_F(BuildPage, AChangedProjectIsSavedBeforeItIsPublishedOrNotPublishedAtAll) {
+  // An edit not yet saved: member 2 of the party gets another unit.
+  shell->ProjectPlayer1().SetMemberUnit(2, "sage");
+  shell->Changing();
+  const std::string savedParty = TempDir::Read(Work() + "/gorvpl1.gorv");
+
+  // No: nothing is published, nothing is saved, and no file dialog comes.
+  dialogs.AnswerMsgBox(mb::No);
+  Build();
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].kind, "msgbox");
+  EXPECT_EQ(dialogs.shown()[0].title, kCaption);
+  EXPECT_EQ(dialogs.shown()[0].style & 7, mb::YesNo);
+  EXPECT_EQ(dialogs.shown()[0].text, "프로젝트가 변경되어 있습니다.\r\n배포시나리오를 작성하기 전에 프로젝트를 저장합니까？");
+  EXPECT_TRUE(Files(out.path()).empty());
+  EXPECT_TRUE(shell->Changed);
+  EXPECT_EQ(TempDir::Read(Work() + "/gorvpl1.gorv"), savedParty);
+  EXPECT_EQ(page->pgbBuild->value(), 0);
+  EXPECT_TRUE(page->cmdBuild->isEnabled());
+
+  // Yes: saved first, then published from what was saved.
+  dialogs.Clear();
+  dialogs.AnswerMsgBox(mb::Yes);
+  dialogs.AnswerFile(out.File("DawnBlade.gvs"));
+  Build();
+  EXPECT_EQ(dialogs.Messages().back(), kDone);
+  EXPECT_FALSE(shell->Changed);
+  EXPECT_EQ(TempDir::Read(out.File("gorvpl1.gorv")), TempDir::Read(Work() + "/gorvpl1.gorv"));
+  EXPECT_NE(TempDir::Read(out.File("gorvpl1.gorv")), savedParty) << "the edit was published";
+
+  // An unchanged project is published without a question.
+  dialogs.Clear();
+  dialogs.AnswerFile(out.File("DawnBlade.gvs"));
+  Build();
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kDone});
+}

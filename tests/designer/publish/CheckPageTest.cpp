@@ -41,7 +41,8 @@ std::vector<Block> Blocks(const std::string& log) {
     at = end + 2;
   }
   std::vector<Block> blocks;
-  const QRegularExpression when("^.+ \\d\\d:\\d\\d:\\d\\d$");
+  // The date and time in the Korean form, whatever the host's settings.
+  const QRegularExpression when(QString::fromUtf8("^\\d{4}-\\d\\d-\\d\\d (오전|오후) \\d{1,2}:\\d\\d:\\d\\d$"));
   for (std::size_t i = 0; i < lines.size();) {
     if (lines[i].empty() && i + 4 < lines.size() && lines[i + 1] == kRule && lines[i + 4] == kRule) {
       EXPECT_TRUE(when.match(QString::fromStdString(lines[i + 2])).hasMatch()) << lines[i + 2];

@@ -59,9 +59,15 @@ TEST_F(TestPage, StartsThePlayerUnsavedAndOpensItsHelp) {
   EXPECT_EQ(TempDir::Read(App() + "/started"), "0\n") << "started without arguments";
   EXPECT_TRUE(shell->Changed) << "not saved first";
 
+  shellService.answer = 42;
   page->cmdHelp->click();
   EXPECT_EQ(shellService.opened, std::vector<std::string>{App() + "/gvengine/index.html"});
   EXPECT_TRUE(dialogs.Messages().empty());
+  // Without a browser the book is not shown, and that is said.
+  shellService.answer = 2;
+  page->cmdHelp->click();
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages()[0].rfind("도움말을 열 수 없습니다.", 0), 0u);
 }
 
 TEST_F(TestPage, ClosingOnlyHidesThePage) {

@@ -433,7 +433,17 @@ TEST_F(MainWindow, HelpAndToolsOpenThroughTheDesktopAndStartPrograms) {
   EXPECT_EQ(shellService.opened[3], kTalvenmoorAddress);
   EXPECT_EQ(shellService.opened[4], QuestionMailLink("질문[", kDesignerTitle, kDesignerRevision));
   EXPECT_NE(shellService.opened[4].find("Build%20118"), std::string::npos);
-  EXPECT_TRUE(dialogs.Messages().empty()) << "nothing that could not be opened is reported";
+  // A help book that could not be opened is said, once for each; the pages
+  // and the mail are not.
+  const std::vector<std::string> unopened = {
+      "도움말을 열 수 없습니다.\r\n" + App() + "/gvdesign/index.html\r\n도움말을 보려면 웹 브라우저가 필요합니다.",
+      "도움말을 열 수 없습니다.\r\n" + App() + "/gvengine/index.html\r\n도움말을 보려면 웹 브라우저가 필요합니다."};
+  EXPECT_EQ(dialogs.Messages(), unopened);
+  dialogs.Clear();
+  shellService.answer = 42;
+  Action(&w, "mnuHelpContents")->trigger();
+  Action(&w, "mnuHelpEngine")->trigger();
+  EXPECT_TRUE(dialogs.Messages().empty()) << "a book that opened says nothing";
 
   // The player starts without arguments from the program folder.
   settings.dir().Write("app/GvEngine", "#!/bin/sh\necho \"$#\" > \"$(dirname \"$0\")/started\"\n");

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStorageInfo>
 
 #include "DesignerFixture.h"
 #include "common/RunError.h"
@@ -180,6 +181,28 @@ TEST_F(Prompts, CopyFilesCheckedCopiesOneExtensionIntoAFolderItMakes) {
   EXPECT_TRUE(dialogs.Messages().empty());
   EXPECT_GT(DiskFreeBytes(dir.path()), 0);
   EXPECT_EQ(DiskFreeBytes("Q"), -1);
+}
+
+TEST_F(Prompts, TheFreeSpaceMessageNamesTheTargetsVolume) {
+  TempDir dir;
+  const std::string volume = VolumeName(dir.path());
+  QStorageInfo info(QString::fromStdString(dir.path()));
+  ASSERT_TRUE(info.isValid());
+  EXPECT_EQ(volume.rfind(info.rootPath().toStdString(), 0), 0u) << volume;
+  EXPECT_EQ(VolumeName(dir.File("no/such/folder")).empty(), false);
+
+  // A file far larger than any free space, kept sparse: the copy is refused.
+  std::error_code ec;
+  dir.Write("Src/huge.unt", "");
+  fs::resize_file(dir.File("Src/huge.unt"), std::uintmax_t{8} << 40, ec);
+  if (ec) GTEST_SKIP() << "no sparse file of 8 TiB here: " << ec.message();
+  EXPECT_FALSE(CopyFilesChecked(dir.File("Src"), dir.File("New"), "unt"));
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  const std::string text = dialogs.Messages()[0];
+  EXPECT_EQ(text.rfind(volume + " 드라이브의 빈용량이 부족합니다.\r\n" + volume + " 드라이브의 빈용량은", 0), 0u)
+      << text;
+  EXPECT_NE(text.find("필요한 빈용량은 " + std::to_string(std::uintmax_t{8} << 40) + "바이트입니다."), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir.File("New/huge.unt")));
 }
 
 TEST_F(Prompts, RunAndWaitStartsAProgramWithItsArgumentsAndWaits) {

@@ -1,0 +1,136 @@
+// The window-system dialogs: the extension a typed name gets, and the
+// toolkit's own texts in the program's language.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <memory>
+
+#include "platform/AppInfo.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtLanguage.h"
+#include "support/Screens.h"
+#include "support/TempDir.h"
+
+using namespace gv;
+using namespace gvtest;
+
+namespace {
+
+// The program's language for one test; the toolkit speaks English again afterwards.
+class Language : public ::testing::Test {
+ protected:
+  ~Language() override {
+    for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(t);
+      delete t;
+    }
+    QLocale::setDefault(QLocale::system());
+    SetAppLanguage(AppLanguage::Korean);
+  }
+};
+
+std::vector<QString> Captions(const std::vector<std::pair<QPushButton*, int>>& buttons) {
+  std::vector<QString> out;
+  for (const auto& [button, answer] : buttons) out.push_back(button->text());
+  return out;
+}
+
+}  // namespace
+
+TEST(QtDialogs, TheDefaultExtensionIsThatOfTheFiltersFirstPattern) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"비트맵 파일 (*.bmp)|*.bmp", "bmp"},
+      {"MIDI 파일 (*.mid)|*.mid", "mid"},
+      {"WAV 파일 (*.wav)|*.wav", "wav"},
+      {"동영상 (*.avi;*.mpg)|*.avi;*.mpg", "avi"},
+      {"ReadMe파일 (*.txt,*.htm,*.html,*.*)|*.txt;*.htm;*.html;*.*", "txt"},
+      {"Vantorra 시나리오 (*.gvs)|*.gvs|All|*.*", "gvs"},
+      {"모든 파일|*.*", ""},
+      {"이름만|readme", ""},
+      {"", ""},
+  };
+  for (const auto& [filter, suffix] : cases) EXPECT_EQ(DefaultSuffixOf(filter), suffix) << filter;
+}
+
+TEST(QtDialogs, ANameTypedWithoutAnExtensionGetsTheKinds) {
+  TempDir dir;
+  dir.Write("picture.bmp", "BM");
+  FileDialogRequest open;
+  open.filter = "비트맵 파일 (*.bmp)|*.bmp";
+  open.folder = dir.path();
+  std::unique_ptr<QFileDialog> dialog = MakeFileDialog(open, false);
+  dialog->findChild<QLineEdit*>("fileNameEdit")->setText("picture");
+  EXPECT_EQ(dialog->selectedFiles(), QStringList{QString::fromStdString(dir.File("picture.bmp"))});
+  QMetaObject::invokeMethod(dialog.get(), "accept");
+  EXPECT_EQ(dialog->result(), QDialog::Accepted) << "the typed name names the bitmap, which exists";
+
+  // A save dialog adds the kind's extension to the name it offers.
+  FileDialogRequest save;
+  save.filter = "Vantorra 시나리오 (*.gvs)|*.gvs";
+  save.folder = dir.path();
+  save.fileName = "Dawn";
+  std::unique_ptr<QFileDialog> saving = MakeFileDialog(save, true);
+  EXPECT_EQ(saving->selectedFiles(), QStringList{QString::fromStdString(dir.File("Dawn.gvs"))});
+}
+
+TEST_F(Language, MessageBoxesAndFileDialogsSpeakTheProgramsLanguage) {
+  ASSERT_TRUE(InstallProgramLanguage(AppLanguage::Korean)) << "Qt's Korean translation is missing";
+  EXPECT_EQ(GetAppLanguage(), AppLanguage::Korean);
+  {
+    QMessageBox box;
+    auto buttons = SetUpMessageBox(box, "질문", mb::YesNoCancel, "제목");
+    std::vector<int> answers;
+    for (const auto& [button, answer] : buttons) answers.push_back(answer);
+    EXPECT_EQ(answers, (std::vector<int>{mb::Yes, mb::No, mb::Cancel}));
+    for (const QString& caption : Captions(buttons))
+      EXPECT_FALSE(caption.contains(QRegularExpression("[A-Za-z]{2}"))) << caption.toStdString();
+    EXPECT_EQ(Captions(buttons)[2], QString::fromUtf8("취소"));
+  }
+  FileDialogRequest save;
+  save.filter = "Vantorra 시나리오 (*.gvs)|*.gvs";
+  save.fileName = "DawnBlade.gvs";
+  save.title = "배포시나리오의 저장";
+  TempDir dir;
+  save.folder = dir.path();
+  std::unique_ptr<QFileDialog> dialog = MakeFileDialog(save, true);
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->show();
+  for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+    if (b->isVisible()) {
+      EXPECT_FALSE(b->text().contains(QRegularExpression("[A-Za-z]{3}"))) << b->text().toStdString();
+    }
+  }
+  for (QLabel* l : dialog->findChildren<QLabel*>()) {
+    if (l->isVisible()) {
+      EXPECT_FALSE(l->text().contains("Look in") || l->text().contains("File name")) << l->text().toStdString();
+    }
+  }
+  SaveScreen(dialog.get(), "platform_file_dialog_korean");
+  dialog->close();
+
+  ASSERT_TRUE(InstallProgramLanguage(AppLanguage::Japanese)) << "Qt's Japanese translation is missing";
+  EXPECT_EQ(GetAppLanguage(), AppLanguage::Japanese);
+  QMessageBox box;
+  auto buttons = SetUpMessageBox(box,
+                                 "ヨルデン・クロニクルのシナリオ第６話が登録されていません。\r\n"
+                                 "シナリオ第６話を入手し、登録してから第６話開始データ作成を行なってください。",
+                                 mb::OkOnly, "JRX最終話スターター");
+  ASSERT_EQ(buttons.size(), 1u);
+  EXPECT_EQ(buttons[0].second, mb::Ok);
+  EXPECT_NE(buttons[0].first->text(), QString::fromUtf8("확인")) << "no Korean in the Japanese program";
+  QMessageBox question;
+  auto yesNo = SetUpMessageBox(question, "削除しますか？", mb::YesNo | mb::DefaultButton2, "登録シナリオの削除");
+  EXPECT_FALSE(yesNo[0].first->text().contains(QRegularExpression("[A-Za-z]{2}"))) << "Yes in Japanese";
+  EXPECT_EQ(question.defaultButton(), yesNo[1].first);
+  box.show();
+  SaveScreen(&box, "platform_message_box_japanese");
+  box.close();
+}
