@@ -1,13 +1,13 @@
 #include "common/Functions.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
+#include "common/Arith.h"
 #include "common/RunError.h"
 #include "platform/Clock.h"
 #include "platform/DialogService.h"
@@ -102,18 +102,31 @@ int InStrText(int start, const std::string& text, const std::string& sought, int
   return static_cast<int>(std::lower_bound(starts.begin(), starts.end(), found) - starts.begin()) + 1;
 }
 
-bool IsLongValue(const std::string& value) {
-  std::string t = TrimBlanks(value);
-  if (t.empty()) return false;
+std::optional<double> NumberValue(const std::string& text) {
+  const std::string t = TrimBlanks(text);
+  // strtod would follow the user's locale and take hexadecimal and "inf".
   for (char c : t)
     if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'))
-      return false;
-  errno = 0;
-  char* end = nullptr;
-  double d = std::strtod(t.c_str(), &end);
-  if (end == t.c_str() || *end != '\0' || errno == ERANGE) return false;
-  return IsLongValue(d);
+      return std::nullopt;
+  const char* first = t.data();
+  const char* last = first + t.size();
+  if (first != last && *first == '+') {
+    ++first;
+    if (first != last && *first == '-') return std::nullopt;
+  }
+  double d = 0;
+  const auto [end, failure] = std::from_chars(first, last, d, std::chars_format::general);
+  if (first == last || failure != std::errc() || end != last || !std::isfinite(d)) return std::nullopt;
+  return d;
 }
+
+std::optional<std::int32_t> LongValue(const std::string& text) {
+  const std::optional<double> d = NumberValue(text);
+  if (!d || !IsLongValue(*d)) return std::nullopt;
+  return static_cast<std::int32_t>(RoundHalfEven(*d));
+}
+
+bool IsLongValue(const std::string& value) { return LongValue(value).has_value(); }
 
 bool IsLongValue(double value) {
   if (!std::isfinite(value)) return false;

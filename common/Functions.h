@@ -4,6 +4,7 @@
 // Paths use "/" as the separator; a "\" in a stored path is accepted when
 // splitting. Positions and lengths of texts count characters, not bytes.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,17 @@ std::string ZeroPadText(std::int16_t value, std::int16_t width);
 int InStrText(const std::string& text, const std::string& sought);
 int InStrText(int start, const std::string& text, const std::string& sought);
 int InStrText(int start, const std::string& text, const std::string& sought, int compareMode);
-// True when the value converts to a signed 32-bit integer (blanks around the
-// digits allowed; fractions are rounded and accepted).
+// The number a text stands for, read alike under every locale: blanks around
+// it, a sign, digits with a decimal point, an exponent ("007", " -3.9 ",
+// "1e3"). Nothing for anything else: a decimal comma, letters, hexadecimal,
+// infinities, a number beyond a double.
+std::optional<double> NumberValue(const std::string& text);
+// NumberValue as a signed 32-bit whole number, a fraction taken to the
+// nearest (halves to the even one: "2.5" is 2, "3.9" is 4); nothing when the
+// text is no number or the result lies outside the 32-bit range.
+std::optional<std::int32_t> LongValue(const std::string& text);
+// True when LongValue gives a number; for a number, when it rounds into the
+// 32-bit range.
 bool IsLongValue(const std::string& value);
 bool IsLongValue(double value);
 // The trimmed text without one pair of enclosing double quotes.

@@ -7,6 +7,7 @@ GV_PACKAGES=(
   libfluidsynth-dev timgm6mb-soundfont
   googletest libgtest-dev libbenchmark-dev
   fonts-nanum fonts-nanum-coding fonts-ipafont-gothic qt6-translations-l10n
+  locales
 )
 
 gv_install_packages() {

@@ -16,8 +16,6 @@
 #include <QTextCursor>
 #include <QToolButton>
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <exception>
 
 #include "common/FileIO.h"
@@ -46,10 +44,6 @@ class WaitCursor {
   WaitCursor(const WaitCursor&) = delete;
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
-
-std::int32_t PixelsOf(const std::string& twips) {
-  return static_cast<std::int32_t>(std::llround(std::strtod(twips.c_str(), nullptr)) / kTwipsPerPixel);
-}
 
 }  // namespace
 
@@ -211,10 +205,10 @@ void RegisteredListWindow::CreateRecords() {
 }
 
 void RegisteredListWindow::RestorePosition() {
-  std::string left = TrimFixedString(ReadRegString(texts_.Section, texts_.LeftValue));
-  std::string top = TrimFixedString(ReadRegString(texts_.Section, texts_.TopValue));
-  if (IsLongValue(left) && IsLongValue(top)) {
-    move(PixelsOf(left), PixelsOf(top));
+  const std::optional<std::int32_t> left = LongValue(ReadRegString(texts_.Section, texts_.LeftValue));
+  const std::optional<std::int32_t> top = LongValue(ReadRegString(texts_.Section, texts_.TopValue));
+  if (left && top) {
+    move(*left / kTwipsPerPixel, *top / kTwipsPerPixel);
   } else {
     CenterForm(this);
   }

@@ -8,10 +8,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
-#include <exception>
 #include <string>
 
-#include "common/Arith.h"
 #include "common/Functions.h"
 
 namespace gv {
@@ -116,13 +114,7 @@ std::int32_t TwipsPerPixel() { return kTwipsPerPixel; }
 
 std::optional<std::int32_t> NumberInText(const QLineEdit* box) {
   if (!box) return std::nullopt;
-  std::string text = box->text().toStdString();
-  if (!IsLongValue(text)) return std::nullopt;
-  try {
-    return CInt32(std::strtod(text.c_str(), nullptr));
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  return LongValue(box->text().toStdString());
 }
 
 bool CheckNumberText(QLineEdit* box, NumberRange& range) {

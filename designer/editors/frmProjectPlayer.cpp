@@ -11,7 +11,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QUrl>
-#include <cstdlib>
 #include <optional>
 
 #include "common/FileIO.h"
@@ -503,8 +502,7 @@ void frmProjectPlayer::cmdTeamName_Click(int team) {
 
 void frmProjectPlayer::cmdWarFunds_Click(int team) {
   QLineEdit* box = Controls(team).txtWarFunds;
-  std::string text = FromQ(box->text());
-  std::int32_t start = IsLongValue(text) ? static_cast<std::int32_t>(std::strtol(text.c_str(), nullptr, 10)) : 0;
+  std::int32_t start = StartNumber(FromQ(box->text()), NumberCheck::Long, 0);
   std::int32_t answer = AskNumber(999999, 0, start, "초기 군자금", "");
   box->setText(QString::number(answer));
   Party(team).SetTeamWarFunds(answer);
@@ -544,9 +542,7 @@ namespace {
 // A member's byte field asked in the number dialog; the start is the box's
 // number when it is one, else `fallback`.
 std::int32_t AskMemberNumber(QLineEdit* box, std::int32_t fallback, std::int32_t min, const std::string& title) {
-  std::string text = FromQ(box->text());
-  std::int32_t start =
-      IsIntegerValue(text) ? static_cast<std::int32_t>(std::strtol(text.c_str(), nullptr, 10)) : fallback;
+  std::int32_t start = StartNumber(FromQ(box->text()), NumberCheck::Integer, fallback);
   std::int32_t answer = AskNumber(99, min, start, title, "");
   box->setText(QString::number(answer));
   return answer;

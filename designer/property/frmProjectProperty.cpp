@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -628,9 +627,7 @@ void frmProjectProperty::EditText(const TextRow& row) {
 
 void frmProjectProperty::EditNumber(const NumberRow& row) {
   QLineEdit* box = Find<QLineEdit>(this, row.box);
-  std::string text = FromQ(box->text());
-  std::int32_t start = row.fallback;
-  if (IsLongValue(text)) start = static_cast<std::int32_t>(std::strtol(text.c_str(), nullptr, 10));
+  std::int32_t start = StartNumber(FromQ(box->text()), NumberCheck::Long, row.fallback);
   std::int32_t answer = AskNumber(row.max, row.min, start, row.title, "");
   box->setText(QString::number(answer));
   // A value from the file that no byte holds is kept as it is.
@@ -659,8 +656,7 @@ void frmProjectProperty::ShowColor(const ColorRow& row) {
 
 void frmProjectProperty::EditColorComponent(const ColorRow& row, int component) {
   QLineEdit* box = Find<QLineEdit>(this, std::string("txt") + row.stem + kComponents[component]);
-  std::string text = FromQ(box->text());
-  std::int32_t start = IsLongValue(text) ? static_cast<std::int32_t>(std::strtol(text.c_str(), nullptr, 10)) : 0;
+  std::int32_t start = StartNumber(FromQ(box->text()), NumberCheck::Long, 0);
   std::int32_t answer = AskNumber(255, 0, start, ColorTitle(row, component), "");
   box->setText(QString::number(answer));
   if (answer >= 0 && answer <= 255) SetComponent(Info(), row.group, component, static_cast<std::uint8_t>(answer));

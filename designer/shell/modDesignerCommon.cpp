@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <system_error>
@@ -132,13 +131,16 @@ std::string CutAnsiBytes(const std::string& text, std::int16_t bytes) {
 }
 
 bool IsIntegerValue(const std::string& value) {
-  std::string t = TrimFixedString(value);
-  if (t.empty()) return false;
-  char* end = nullptr;
-  double d = std::strtod(t.c_str(), &end);
-  if (end == t.c_str() || *end != '\0' || !std::isfinite(d)) return false;
-  double whole = std::floor(d);
+  const std::optional<double> d = NumberValue(value);
+  if (!d) return false;
+  const double whole = std::floor(*d);
   return whole >= -32768.0 && whole <= 32767.0;
+}
+
+std::int32_t StartNumber(const std::string& text, NumberCheck check, std::int32_t fallback) {
+  const bool taken = check == NumberCheck::Long ? IsLongValue(text) : IsIntegerValue(text);
+  // A whole part within 16 bits always rounds within 32.
+  return taken ? *LongValue(text) : fallback;
 }
 
 bool SetControlPixelSize(QWidget* /*window*/, QWidget* control, std::int32_t width, std::int32_t height, bool visible) {

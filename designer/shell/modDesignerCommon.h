@@ -28,9 +28,17 @@ std::string AskTextCharsPrompt(std::int16_t length);
 // The text without its last characters while it takes more than `bytes`
 // ANSI bytes; a two-byte character is never split.
 std::string CutAnsiBytes(const std::string& text, std::int16_t bytes);
-// The whole part (the largest whole number not above the value) fits a
-// signed 16-bit number.
+// The text is a number (NumberValue) whose whole part (the largest whole
+// number not above it) fits a signed 16-bit number.
 bool IsIntegerValue(const std::string& value);
+// How a number field tests its box's text before taking it as a start value.
+enum class NumberCheck {
+  Long,     // converts to a 32-bit integer (IsLongValue)
+  Integer,  // its whole part converts to a 16-bit integer (IsIntegerValue)
+};
+// The start value of a number field's prompt: the box's text as a whole
+// number (LongValue) when the check takes it, else `fallback`.
+std::int32_t StartNumber(const std::string& text, NumberCheck check, std::int32_t fallback);
 // Sets the control's visibility, then its width and height where they differ.
 bool SetControlPixelSize(QWidget* window, QWidget* control, std::int32_t width, std::int32_t height, bool visible);
 

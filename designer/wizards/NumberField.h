@@ -10,15 +10,10 @@
 #include <type_traits>
 
 #include "common/Arith.h"
+#include "designer/shell/modDesignerCommon.h"
 #include "designer/wizards/WizardField.h"
 
 namespace gv {
-
-// How the box's text is tested before it becomes the start value.
-enum class NumberCheck {
-  Long,     // converts to a 32-bit integer (IsLongValue)
-  Integer,  // its whole part converts to a 16-bit integer (IsIntegerValue)
-};
 
 struct NumberSpec {
   NumberCheck check;

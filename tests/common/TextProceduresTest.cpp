@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+#include <optional>
+
 #include "common/Functions.h"
 #include "common/RunError.h"
+#include "support/DecimalComma.h"
 
 using namespace gv;
 using std::string;
@@ -54,13 +59,37 @@ TEST(InStrText, CaseRulesAndStart) {
   EXPECT_EQ(InStrText("abc", "x"), 0);
 }
 
-TEST(IsLongValue, ConvertibleTexts) {
-  struct Case { string in; bool ok; } cases[] = {
-      {"12", true}, {"  7  ", true}, {"2.5", true}, {"-2147483648", true}, {"2147483647", true},
-      {"", false}, {"abc", false}, {"2147483648", false}, {"12a", false}, {"   ", false},
+// Every number field and the number dialog read their text through
+// LongValue; under a locale with a decimal comma the text means the same.
+TEST(LongValue, ReadsTextsAlikeUnderEveryLocale) {
+  const std::optional<std::int32_t> none;
+  struct Case { string in; std::optional<std::int32_t> out; } cases[] = {
+      {"12", 12},          {"007", 7},           {"  7  ", 7},           {"3.9", 4},          {"-3.9", -4},
+      {"2.5", 2},          {"3.5", 4},           {"-2.5", -2},           {"1e3", 1000},       {"+5", 5},
+      {".5", 0},           {"5.", 5},            {"-2147483648", INT32_MIN}, {"2147483647", INT32_MAX},
+      {"2147483647.4", INT32_MAX},               {"2147483647.5", none}, {"2147483648", none}, {"1e10", none},
+      {"", none},          {"   ", none},        {"abc", none},          {"12a", none},       {"3,9", none},
+      {"1,000", none},     {"0x10", none},       {"inf", none},          {"nan", none},       {"-", none},
+      {".", none},         {"+-5", none},        {"--5", none},          {"5-", none},        {"1e", none},
+      {"1.2.3", none},     {"1e999", none},      {"- 5", none},
   };
-  for (const auto& c : cases) EXPECT_EQ(IsLongValue(c.in), c.ok) << c.in;
+  auto check = [&] {
+    for (const auto& c : cases) {
+      EXPECT_EQ(LongValue(c.in), c.out) << '"' << c.in << '"';
+      EXPECT_EQ(IsLongValue(c.in), c.out.has_value()) << '"' << c.in << '"';
+    }
+    EXPECT_EQ(NumberValue(" -3.25 "), -3.25);
+    EXPECT_EQ(NumberValue("3,25"), std::nullopt);
+  };
+  check();
+  gvtest::DecimalComma comma;
+  if (!comma.Failure().empty()) GTEST_SKIP() << "no decimal-comma locale: " << comma.Failure();
+  check();
+}
+
+TEST(IsLongValue, Numbers) {
   EXPECT_TRUE(IsLongValue(2.5));
+  EXPECT_TRUE(IsLongValue(-2147483648.4));
   EXPECT_FALSE(IsLongValue(3e10));
 }
 

@@ -5,9 +5,7 @@
 #include <QMimeData>
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 
-#include "common/Arith.h"
 #include "common/Functions.h"
 #include "designer/editors/story/FieldEvents.h"
 #include "designer/shell/frmSelectFile.h"
@@ -51,8 +49,7 @@ void SceneEditor::WireClearButton(QAbstractButton* button, QLineEdit* box, TextS
 
 void SceneEditor::NumberField(QLineEdit* box, const std::string& title, std::int32_t min, std::int32_t max,
                               std::int32_t start, const std::function<void(std::int32_t)>& store) {
-  std::string text = box->text().toStdString();
-  std::int32_t current = IsLongValue(text) ? CInt32(std::strtod(TrimFixedString(text).c_str(), nullptr)) : start;
+  std::int32_t current = StartNumber(box->text().toStdString(), NumberCheck::Long, start);
   std::int32_t answer = AskNumber(max, min, current, title, "");
   box->setText(QString::number(answer));
   store(answer);

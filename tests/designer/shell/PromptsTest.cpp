@@ -9,6 +9,7 @@
 #include "common/RunError.h"
 #include "designer/shell/modDesignerCommon.h"
 #include "platform/Ansi.h"
+#include "support/DecimalComma.h"
 
 using namespace gv;
 using namespace gvtest;
@@ -80,6 +81,27 @@ TEST(IsIntegerValue, TakesTheWholePartOfANumber) {
       {"", false},       {"abc", false},   {"40000", false},    {"-5", true},   {"3.9", true},  {"32767", true},
       {"32767.9", true}, {"-32768", true}, {"-32768.5", false}, {" 12 ", true}, {"12a", false}, {"inf", false}};
   for (const auto& [text, ok] : cases) EXPECT_EQ(IsIntegerValue(text), ok) << text;
+}
+
+// A number field's prompt starts at what its box shows when the field's check
+// takes it, rounded, and at the field's fallback otherwise; the same under a
+// locale with a decimal comma.
+TEST(StartNumber, TheFieldsCheckDecidesUnderEveryLocale) {
+  struct Case { const char* text; std::int32_t asLong, asInteger; } cases[] = {
+      {"3.9", 4, 4},         {"007", 7, 7},       {"", 99, 99},         {"abc", 99, 99},    {" -5 ", -5, -5},
+      {"40000", 40000, 99},  {"32767.9", 32768, 32768},                  {"-32768.5", -32768, 99},
+      {"3,9", 99, 99},       {"1e3", 1000, 1000}, {"2147483648", 99, 99}, {"12a", 99, 99},
+  };
+  auto check = [&] {
+    for (const Case& c : cases) {
+      EXPECT_EQ(StartNumber(c.text, NumberCheck::Long, 99), c.asLong) << '"' << c.text << '"';
+      EXPECT_EQ(StartNumber(c.text, NumberCheck::Integer, 99), c.asInteger) << '"' << c.text << '"';
+    }
+  };
+  check();
+  gvtest::DecimalComma comma;
+  if (!comma.Failure().empty()) GTEST_SKIP() << "no decimal-comma locale: " << comma.Failure();
+  check();
 }
 
 TEST(FileNames, ExtensionsAndValidNames) {
