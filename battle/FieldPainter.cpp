@@ -57,7 +57,7 @@ std::int32_t FramePainter::Paint() {
   Surface8& back = pictures_.BackSurface();
   // Holes in the background show black, not the frame before.
   back.Fill(0);
-  pictures_.Background().TransbitsFx(0, -kFieldHeight * field_.FrameCount, 0);
+  pictures_.DrawBackground(-kFieldHeight * field_.FrameCount);
   for (std::int32_t r = 0; r < kScreenRows; ++r)
     for (std::int32_t c = 0; c < kScreenColumns; ++c) {
       const std::int32_t x = ScreenCellX(field_.CenterPosX, r, c), y = ScreenCellY(field_.CenterPosY, r, c);

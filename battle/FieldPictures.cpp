@@ -29,6 +29,12 @@ void FieldPictures::Draw(FieldSet set, std::int32_t frame, std::int32_t x, std::
   // Facings and numbers come from the map: a frame beyond the set is no picture.
   if (frame < 0 || frame > INT16_MAX || !pictures.HasFrame(static_cast<std::int16_t>(frame))) return;
   pictures.TransbitsFx(static_cast<std::int16_t>(frame), x, y, 0);
+  if (drawList_) drawList_->push_back({&pictures.Frame(static_cast<std::int16_t>(frame)), x, y});
+}
+
+void FieldPictures::DrawBackground(std::int32_t y) {
+  background_->TransbitsFx(0, y, 0);
+  if (drawList_) drawList_->push_back({&background_->Source(), 0, y});
 }
 
 }  // namespace gv

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "common/CWinG.h"
 #include "common/CWinG2Multi.h"
@@ -35,6 +36,12 @@ constexpr std::int16_t kBrickLight = 0, kBrickMovable = 1, kBrickRange = 2, kBri
 // Frames of one unit in a sprite set: six columns of four facing rows.
 constexpr std::int16_t kSpriteFrames = 24, kSpriteColumns = 6;
 
+// One picture drawn into the back buffer, and where its top left went.
+struct FieldDraw {
+  const Surface8* picture;
+  std::int32_t x, y;
+};
+
 class FieldPictures {
  public:
   // Empty sets around a blank back buffer made from `backBuffer` (its
@@ -57,6 +64,11 @@ class FieldPictures {
   // Frame `frame` of the set at (x, y) of the back buffer, index 0
   // transparent, clipped. A frame that was never loaded draws nothing.
   void Draw(FieldSet set, std::int32_t frame, std::int32_t x, std::int32_t y);
+  // The background's picture at (0, y), index 0 transparent.
+  void DrawBackground(std::int32_t y);
+  // While set, every picture drawn into the back buffer is also added to
+  // `list`, in order, so a frame can be composed another way and compared.
+  void ListDraws(std::vector<FieldDraw>* list) { drawList_ = list; }
 
  private:
   static std::size_t Index(FieldSet set) { return static_cast<std::size_t>(set); }
@@ -64,6 +76,7 @@ class FieldPictures {
   std::unique_ptr<CWinG> backBuffer_;
   std::unique_ptr<CWinG> background_;
   std::array<std::unique_ptr<CWinG2Multi>, kFieldSetCount> sets_;
+  std::vector<FieldDraw>* drawList_ = nullptr;
 };
 
 }  // namespace gv

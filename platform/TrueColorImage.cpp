@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 #include "platform/CopyArea.h"
 
@@ -61,17 +63,47 @@ auto RowsOf(const TrueColorImage& source) {
   };
 }
 
-auto RowsOf(const Surface8& source) {
+// The stored pixel word of each index of the source's colour table.
+std::array<std::uint32_t, 256> PixelsOf(const Surface8& source) {
   std::array<std::uint32_t, 256> colors{};
   for (int i = 0; i < 256; ++i)
     colors[i] = TrueColorImage::ToPixel(source.PackedColor(static_cast<std::uint8_t>(i)));
-  return [&source, colors](int y, int x, int n, std::uint32_t* out) {
-    const std::uint8_t* s = source.Row(y) + x;
-    for (int c = 0; c < n; ++c) out[c] = colors[s[c]];
-  };
+  return colors;
+}
+
+// One row through the colour table; eight indexes are read at a time.
+void ConvertRow(std::uint32_t* d, const std::uint8_t* s, int n, const std::array<std::uint32_t, 256>& colors) {
+  int c = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; c + 8 <= n; c += 8) {
+      std::uint64_t eight;
+      std::memcpy(&eight, s + c, sizeof eight);
+      for (int i = 0; i < 8; ++i) d[c + i] = colors[(eight >> (8 * i)) & 0xFFu];
+    }
+  }
+  for (; c < n; ++c) d[c] = colors[s[c]];
 }
 
 }  // namespace
+
+// An 8-bit source is another picture, so nothing overlaps: each row goes
+// through the colour table straight into place.
+void TrueColorImage::Convert(const Surface8& source, int srcX, int srcY, int w, int h, int destX, int destY,
+                             bool masked, std::uint32_t maskPixel) {
+  CopyArea a = ClipCopy(source.Width(), source.Height(), srcX, srcY, w, h, width_, height_, destX, destY);
+  if (a.Empty()) return;
+  const std::array<std::uint32_t, 256> colors = PixelsOf(source);
+  for (int r = 0; r < a.height; ++r) {
+    const std::uint8_t* s = source.Row(a.srcY + r) + a.srcX;
+    std::uint32_t* d = pixels_.data() + static_cast<std::size_t>(a.destY + r) * width_ + a.destX;
+    if (!masked) {
+      ConvertRow(d, s, a.width, colors);
+      continue;
+    }
+    for (int c = 0; c < a.width; ++c)
+      if (colors[s[c]] != maskPixel) d[c] = colors[s[c]];
+  }
+}
 
 void TrueColorImage::Copy(const TrueColorImage& source, int srcX, int srcY, int w, int h, int destX, int destY) {
   Blit(source.width_, source.height_, RowsOf(source), srcX, srcY, w, h, destX, destY, false, 0);
@@ -83,13 +115,12 @@ void TrueColorImage::CopyMasked(const TrueColorImage& source, int srcX, int srcY
 }
 
 void TrueColorImage::Copy(const Surface8& source, int srcX, int srcY, int w, int h, int destX, int destY) {
-  Blit(source.Width(), source.Height(), RowsOf(source), srcX, srcY, w, h, destX, destY, false, 0);
+  Convert(source, srcX, srcY, w, h, destX, destY, false, 0);
 }
 
 void TrueColorImage::CopyMasked(const Surface8& source, int srcX, int srcY, int w, int h, int destX, int destY,
                                 std::uint32_t maskColor) {
-  Blit(source.Width(), source.Height(), RowsOf(source), srcX, srcY, w, h, destX, destY, true,
-       ToPixel(maskColor));
+  Convert(source, srcX, srcY, w, h, destX, destY, true, ToPixel(maskColor));
 }
 
 }  // namespace gv

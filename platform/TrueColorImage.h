@@ -59,6 +59,8 @@ class TrueColorImage {
   template <typename RowOf>
   void Blit(int srcWidth, int srcHeight, RowOf rowOf, int srcX, int srcY, int w, int h, int destX, int destY,
             bool masked, std::uint32_t maskPixel);
+  void Convert(const Surface8& source, int srcX, int srcY, int w, int h, int destX, int destY, bool masked,
+               std::uint32_t maskPixel);
 
   int width_ = 0;
   int height_ = 0;

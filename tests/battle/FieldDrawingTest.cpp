@@ -498,3 +498,74 @@ TEST(FieldDrawing, TheViewAndTheWalksRedrawForReal) {
   f.field.FieldCenterWalk(0, 0, 10, false);
   EXPECT_EQ(f.picture.Refreshes(), 4);
 }
+
+// The frame that reaches the picture is the plain composition of the
+// pictures the drawing lists: each copied pixel by pixel, index 0 left out,
+// over a back buffer of index 0, and every index shown in the back buffer's
+// colour. Checked over the four phases, a unit on its way between cells, a
+// pose and the editor's view, with every kind of mark on a field of heights,
+// objects, walls and holes, and speckled pictures that are half holes.
+TEST(FieldDrawing, AFrameIsThePlainCompositionOfThePicturesItLists) {
+  DrawnField f({"0123210o..", "1#2..o.3..", ".1.2 .1.2.", "3..#1.2..1", "..2.0.1 .3", "1.o.2..2..",
+                ".3..1.#..0", "2..1..2.o.", "..1.3..1..", "0.2..1..2."},
+               FrameShape::Speckled);
+  for (std::int16_t slot = 1; slot <= 6; ++slot) {
+    f.Stand(1, slot, static_cast<std::int16_t>(slot + 1), 6, static_cast<std::int16_t>(slot % 4));
+    f.Stand(2, slot, static_cast<std::int16_t>(slot + 1), 1, static_cast<std::int16_t>((slot + 2) % 4));
+  }
+  f.host.p1.SetMemberStatusPoison(1, 2);
+  f.host.p1.SetMemberStatusSleep(2, 1);
+  f.host.p2.SetMemberStatusStone(3, 4);
+  f.host.p2.SetMemberStatusConfusion(4, 3);
+  f.host.p1.SetMemberDead(5, 1);
+  f.host.p1.TimeCount = 4071;
+  f.map().SetFieldUnitIndex(0, 9, kBaseMarker1);
+  f.map().SetFieldUnitIndex(9, 0, kBaseMarker2);
+  f.map().SetStageViewBase1(1);
+  const std::int16_t marks[] = {kMarkWalk, kMarkRange, kMarkStruck, kMarkStruckIn};
+  for (std::int16_t y = 2; y <= 8; ++y)
+    for (std::int16_t x = 0; x <= 9; ++x) f.map().SetFieldGraphicTopIndex(x, y, marks[(x + y) % 4]);
+  f.field.CursorPosX = 4;
+  f.field.CursorPosY = 5;
+  f.field.GoX = 3;
+  f.field.GoY = 4;
+  f.field.DoX = 5;
+  f.field.DoY = 1;
+  f.field.FullChargeUnit = 2;
+  f.field.CenterPosX = f.field.CenterPosY = 5;
+  f.field.DrawNumber = f.field.DrawStop = f.field.DrawSubPointer = f.field.DrawEnemyLeader = f.field.DrawCycle = true;
+
+  struct View {
+    const char* name;
+    bool design;
+    std::int16_t step, lr, pose, poseUnit;
+  } const views[] = {{"standing", false, 0, 0, 0, 0},   {"half way along x", false, 2, 1, 0, 0},
+                     {"on the way along y", false, 1, 2, 0, 0}, {"a pose", false, 0, 0, 3, 10},
+                     {"the editor's view", true, 0, 0, 0, 0}};
+  FieldPictures& pictures = *f.field.Pictures();
+  const Surface8& back = pictures.BackSurface();
+  for (const View& v : views)
+    for (std::int16_t phase = 0; phase < 4; ++phase) {
+      SCOPED_TRACE(std::string(v.name) + ", phase " + std::to_string(phase));
+      f.field.FrameCount = phase;
+      std::vector<FieldDraw> draws;
+      pictures.ListDraws(&draws);
+      f.Draw(v.design, false, v.step, v.lr, v.pose, v.poseUnit);
+      pictures.ListDraws(nullptr);
+      ASSERT_GT(draws.size(), 150U) << "the background, the cells, the units and their marks";
+
+      Surface8 expected(kFieldWidth, kFieldHeight, 0);
+      for (const FieldDraw& d : draws)
+        for (int y = 0; y < d.picture->Height(); ++y)
+          for (int x = 0; x < d.picture->Width(); ++x) {
+            const std::uint8_t index = d.picture->Pixel(x, y);
+            if (index != 0) expected.SetPixel(d.x + x, d.y + y, index);
+          }
+      const TrueColorImage& shown = f.picture.Image();
+      for (int y = 0; y < kFieldHeight; ++y)
+        for (int x = 0; x < kFieldWidth; ++x) {
+          ASSERT_EQ(back.Pixel(x, y), expected.Pixel(x, y)) << x << "," << y;
+          ASSERT_EQ(shown.Pixel(x, y), back.PackedColor(expected.Pixel(x, y))) << x << "," << y;
+        }
+    }
+}

@@ -1,8 +1,9 @@
 #pragma once
 // Picture sets made in memory for the drawing tests: every frame is one
 // colour index that names it, so the back buffer tells which frame lies on
-// top at any pixel. Frames are solid rectangles, or single dots in the
-// middle where neighbouring cells must not cover each other.
+// top at any pixel. Frames are solid rectangles, single dots in the middle
+// where neighbouring cells must not cover each other, or speckled with
+// holes of index 0 where a frame is compared with its plain copies.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,11 +30,20 @@ constexpr std::uint8_t EnemySpriteIndex(int j) { return static_cast<std::uint8_t
 // The colour of index i in the back buffer's table.
 inline std::uint32_t IndexColor(int i) { return static_cast<std::uint32_t>(i) + (255u - i) * 256u + 7u * 65536u; }
 
-enum class FrameShape { Solid, Dot };
+enum class FrameShape { Solid, Dot, Speckled };
 
 inline gv::Surface8 FramePicture(int w, int h, std::uint8_t index, FrameShape shape) {
   gv::Surface8 s(w, h, shape == FrameShape::Solid ? index : 0);
   if (shape == FrameShape::Dot) s.SetPixel(w / 2, h / 2, index);
+  if (shape == FrameShape::Speckled) {
+    // Runs and single pixels of the hole, different in every frame.
+    std::uint32_t seed = index * 2654435761u + static_cast<std::uint32_t>(w * h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        seed = seed * 1664525u + 1013904223u;
+        if ((seed >> 28) > 5) s.SetPixel(x, y, index);
+      }
+  }
   return s;
 }
 
@@ -47,9 +57,11 @@ inline std::unique_ptr<gv::FieldPictures> MakeTestPictures(FrameShape shape = Fr
   auto pictures = std::make_unique<gv::FieldPictures>(std::move(back));
 
   gv::Surface8 bg(gv::kFieldWidth, gv::kFieldHeight * 4);
-  for (int phase = 0; phase < 4; ++phase)
-    for (int y = 0; y < gv::kFieldHeight; ++y)
-      for (int x = 0; x < gv::kFieldWidth; ++x) bg.SetPixel(x, phase * gv::kFieldHeight + y, BackgroundIndex(phase));
+  for (int phase = 0; phase < 4; ++phase) {
+    const gv::Surface8 band = FramePicture(gv::kFieldWidth, gv::kFieldHeight, BackgroundIndex(phase),
+                                           shape == FrameShape::Speckled ? shape : FrameShape::Solid);
+    bg.Copy(band, 0, phase * gv::kFieldHeight);
+  }
   pictures->RenewBackground().MakeWinGBitFx(bg, gv::kFieldWidth, gv::kFieldHeight * 4);
 
   auto fill = [&](gv::FieldSet which, int frames, int w, int h, auto indexOf, FrameShape look) {

@@ -193,3 +193,60 @@ TEST(TrueColorImage, PackedColoursAndResizeKeepWhatStays) {
   EXPECT_TRUE(img.IsEmpty());
   EXPECT_EQ(img.Bits(), nullptr);
 }
+
+namespace {
+
+// Indexes from a small generator: runs of the key, scattered keys and others.
+Surface8 Noise8(int w, int h, std::uint32_t seed, std::uint8_t key) {
+  Surface8 s(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      const std::uint32_t r = seed >> 24;
+      s.SetPixel(x, y, r < 96 ? key : static_cast<std::uint8_t>(r));
+    }
+  for (int i = 0; i < 256; ++i)
+    s.Colors()[i] = {static_cast<std::uint8_t>(i * 3), static_cast<std::uint8_t>(i ^ 0x5A),
+                     static_cast<std::uint8_t>(255 - i), 0};
+  return s;
+}
+
+}  // namespace
+
+// Rows are copied and converted many pixels a step with the rest one by one:
+// every row length around those steps, at every alignment, gives what the
+// plain pixel-by-pixel copy gives.
+TEST(SurfaceCopy, RowsOfEveryLengthMatchThePlainCopy) {
+  for (int w = 1; w <= 70; ++w)
+    for (int key : {0, 77, Surface8::kNoKey})
+      for (int destX : {0, 3, -5}) {
+        SCOPED_TRACE("width " + std::to_string(w) + ", key " + std::to_string(key) + ", at " +
+                     std::to_string(destX));
+        const Surface8 source = Noise8(w, 3, static_cast<std::uint32_t>(w * 31 + destX), static_cast<std::uint8_t>(key));
+        Surface8 target = Noise8(80, 5, 99, 1);
+        Surface8 expected = target;
+        for (int y = 0; y < 3; ++y)
+          for (int x = 0; x < w; ++x)
+            if (source.Pixel(x, y) != key && destX + x >= 0) expected.SetPixel(destX + x, y + 1, source.Pixel(x, y));
+        target.Copy(source, destX, 1, key);
+        for (int y = 0; y < 5; ++y)
+          for (int x = 0; x < 80; ++x) ASSERT_EQ(target.Pixel(x, y), expected.Pixel(x, y)) << x << "," << y;
+
+        TrueColorImage shown(80, 5, 0x123456), masked = shown;
+        TrueColorImage wantShown = shown, wantMasked = shown;
+        const std::uint32_t mask = source.PackedColor(77);
+        for (int y = 0; y < 3; ++y)
+          for (int x = 0; x < w; ++x) {
+            const std::uint32_t c = source.PackedColor(source.Pixel(x, y));
+            wantShown.SetPixel(destX + x, y + 1, c);
+            if (c != mask) wantMasked.SetPixel(destX + x, y + 1, c);
+          }
+        shown.Copy(source, 0, 0, w, 3, destX, 1);
+        masked.CopyMasked(source, 0, 0, w, 3, destX, 1, mask);
+        for (int y = 0; y < 5; ++y)
+          for (int x = 0; x < 80; ++x) {
+            ASSERT_EQ(shown.Pixel(x, y), wantShown.Pixel(x, y)) << x << "," << y;
+            ASSERT_EQ(masked.Pixel(x, y), wantMasked.Pixel(x, y)) << x << "," << y;
+          }
+      }
+}
