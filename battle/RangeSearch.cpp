@@ -1,6 +1,7 @@
 #include "battle/RangeSearch.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "battle/FieldCells.h"
 #include "common/Arith.h"
@@ -70,13 +71,48 @@ bool RangeSearch::OnLine(std::uint8_t aCheckX, std::uint8_t aCheckY, std::uint8_
 }
 
 void RangeSearch::MarkWalkable(std::int16_t x, std::int16_t y, std::int16_t move, std::int16_t jump, bool throughUnits,
-                               const std::function<void()>& afterPass) {
+                               const std::function<void()>& afterPass, WalkSearch how) {
   SetMark(x, y, kMarkWalk);
   grid_.SetStep(x, y, 0);
-  // A loop whose last step still marked a cell runs once more; the second
-  // run finds nothing new and only shows the range again.
-  while (WalkPasses(x, y, move, jump, throughUnits, afterPass)) {
+  if (how == WalkSearch::Sweeps) {
+    // A loop whose last step still marked a cell runs once more; the second
+    // run finds nothing new and only shows the range again.
+    while (WalkPasses(x, y, move, jump, throughUnits, afterPass)) {
+    }
+    return;
   }
+  // The second run of the passes reaches nothing new: only its redraws remain.
+  if (WalkFrontier(x, y, move, jump, throughUnits, afterPass) && afterPass)
+    for (std::int16_t s = 1; s <= move; ++s) afterPass();
+}
+
+bool RangeSearch::WalkFrontier(std::int16_t x, std::int16_t y, std::int16_t move, std::int16_t jump,
+                               bool throughUnits, const std::function<void()>& afterPass) {
+  struct Cell {
+    std::int16_t x, y, height;
+  };
+  // A cell first reached at step s has a neighbour reached at step s - 1 and
+  // none earlier, so step s need only look around the cells of step s - 1.
+  std::vector<Cell> reached{{x, y, CellHeightAt(map_, x, y)}}, next;
+  bool marked = false;
+  for (std::int16_t s = 1; s <= move; ++s) {
+    next.clear();
+    for (const Cell& n : reached)
+      for (int d = 0; d < kDirections; ++d) {
+        const std::int16_t cx = n.x + kStepX[d], cy = n.y + kStepY[d];
+        if (!InsideField(map_, cx, cy) || Mark(cx, cy) != kMarkNone || !IsOpenGround(map_, cx, cy)) continue;
+        if (map_.FieldUnitIndex(cx, cy) != 0 && !throughUnits) continue;
+        const std::int16_t h = CellHeightAt(map_, cx, cy);
+        if (std::abs(n.height - h) > jump) continue;
+        grid_.SetStep(cx, cy, static_cast<std::uint8_t>(s));
+        SetMark(cx, cy, kMarkWalk);
+        next.push_back({cx, cy, h});
+      }
+    marked = !next.empty();
+    reached.swap(next);
+    if (afterPass) afterPass();
+  }
+  return marked;
 }
 
 bool RangeSearch::WalkPasses(std::int16_t x, std::int16_t y, std::int16_t move, std::int16_t jump, bool throughUnits,

@@ -40,13 +40,20 @@ class RangeSearch {
                      std::uint8_t aTargetX, std::uint8_t aTargetY);
 
   // --- Walking.
-  // Marks the start (x, y) with step 0 and every cell reachable from it in
-  // at most `move` steps with its least number of steps. A step goes to open
-  // ground free of units (any unit, either side, or a base marker, unless
-  // `throughUnits`) and within `jump` of the height it leaves. `afterPass`
-  // runs after each step's pass, so the range can grow on the screen.
+  // How the walking range is found. Both give the same marks, step counts
+  // and passes: Frontier visits each reached cell once, from the cells the
+  // step before reached; Sweeps is the plain search, one sweep of the whole
+  // field per step, kept so the other can be checked against it.
+  enum class WalkSearch { Frontier, Sweeps };
+  // On a field without marks: marks the start (x, y) with step 0 and every
+  // cell reachable from it in at most `move` steps with its least number of
+  // steps. A step goes to open ground free of units (any unit, either side,
+  // or a base marker, unless `throughUnits`) and within `jump` of the height
+  // it leaves. `afterPass` runs after each step's pass, so the range can
+  // grow on the screen; when the last step still reached a cell, the passes
+  // run once more, finding nothing new.
   void MarkWalkable(std::int16_t x, std::int16_t y, std::int16_t move, std::int16_t jump, bool throughUnits,
-                    const std::function<void()>& afterPass);
+                    const std::function<void()>& afterPass, WalkSearch how = WalkSearch::Frontier);
   // Leaves only the route from the last walking search's start to the end
   // cell marked, start and end included, by going back over falling step
   // counts (the earlier direction on a tie); every step count is cleared but
@@ -68,6 +75,10 @@ class RangeSearch {
   // One sweep per step, 1 to `move`; true when the last step's sweep marked a cell.
   bool WalkPasses(std::int16_t x, std::int16_t y, std::int16_t move, std::int16_t jump, bool throughUnits,
                   const std::function<void()>& afterPass);
+  // Steps 1 to `move` from the cells the step before reached; true when the
+  // last step reached a cell.
+  bool WalkFrontier(std::int16_t x, std::int16_t y, std::int16_t move, std::int16_t jump, bool throughUnits,
+                    const std::function<void()>& afterPass);
   // Walks back one cell of the route from (x, y); false when it cannot.
   bool TraceBack(std::int16_t& x, std::int16_t& y, std::int16_t jump);
 

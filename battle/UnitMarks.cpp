@@ -18,13 +18,9 @@ void ForEachCell(const clsResBattleField& map, bool fullGrid, Visit visit) {
 void FindUnitMark(const clsResBattleField& map, std::int16_t mark, bool fullGrid, std::int16_t& x, std::int16_t& y) {
   x = -1;
   y = -1;
-  if (mark < 1) return;
-  ForEachCell(map, fullGrid, [&](std::int16_t cx, std::int16_t cy) {
-    if (map.FieldUnitIndex(cx, cy) != mark) return true;
-    x = cx;
-    y = cy;
-    return false;
-  });
+  // No cell holds a mark outside 1 to 255.
+  if (mark < 1 || mark > 255) return;
+  map.FindUnitIndex(static_cast<std::uint8_t>(mark), fullGrid, x, y);
 }
 
 void PlaceUnitMark(clsResBattleField& map, std::int16_t mark, std::int16_t x, std::int16_t y) {

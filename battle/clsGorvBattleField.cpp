@@ -372,9 +372,12 @@ bool clsGorvBattleField::FieldSetWalkableCell(std::int16_t aUnitFNumber16, bool 
   GetUnitPosition(who.player, who.slot, x, y, false);
   if (x < 0 || y < 0) return false;
   if (aMaxFar != 0) move = aMaxFar;
-  Ranges().MarkWalkable(x, y, move, jump, aEnabledUnit, [&] {
-    if (!aNoRedraw) ReDrawField(false, false, 0, 0, 0, 0);
-  });
+  Ranges().MarkWalkable(
+      x, y, move, jump, aEnabledUnit,
+      [&] {
+        if (!aNoRedraw) ReDrawField(false, false, 0, 0, 0, 0);
+      },
+      WalkSearch);
   return true;
 }
 

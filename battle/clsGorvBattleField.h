@@ -98,6 +98,8 @@ class clsGorvBattleField {
   // The chosen action's target cell and move cell; -1 for none.
   std::int16_t DoX = -1, DoY = -1, GoX = -1, GoY = -1;
   std::int32_t BonusMoney = 0, BonusExp = 0;
+  // How the walking range is searched; the plain sweeps are for checking.
+  RangeSearch::WalkSearch WalkSearch = RangeSearch::WalkSearch::Frontier;
 
   // --- Objects of the field.
   // The battle map: cells, terrain and the marks of units and searches.

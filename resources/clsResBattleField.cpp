@@ -10,8 +10,6 @@ namespace {
 enum : std::size_t {
   kCellsX = 19,
   kCellsY = 20,
-  kCells = 21,
-  kCellBytes = 20,
   kKinds = 46101,
   kKindBytes = 77,
   kBGM = 53277,
@@ -65,23 +63,17 @@ clsResBattleField::clsResBattleField() : clsResStage(kFormat, kBGM) {
   FormatCellSide(1);
 }
 
-std::size_t clsResBattleField::CellOffset(std::int16_t x, std::int16_t y, std::size_t byte) {
-  CheckIndex(x, 0, MaxCells - 1);
-  CheckIndex(y, 0, MaxCells - 1);
-  return kCells + static_cast<std::size_t>(y * MaxCells + x) * kCellBytes + byte;
-}
-
 std::size_t clsResBattleField::KindOffset(std::int16_t kind, std::size_t byte) {
   return EntryOffset(kKinds, kKindBytes, kind, 0, CellKinds) + byte;
 }
 
 void clsResBattleField::FillLayer(std::size_t byte, std::uint8_t value) {
-  for (int cell = 0; cell < kGridCells; ++cell) SetCodeByteAt(kCells + cell * kCellBytes + byte, value);
+  for (int cell = 0; cell < kGridCells; ++cell) SetCodeByteAt(kCellsAt + cell * kCellBytes + byte, value);
 }
 
 void clsResBattleField::ReplaceInLayer(std::size_t byte, std::uint8_t from, std::uint8_t to) {
   for (int cell = 0; cell < kGridCells; ++cell) {
-    std::size_t at = kCells + cell * kCellBytes + byte;
+    std::size_t at = kCellsAt + cell * kCellBytes + byte;
     if (CodeByteAt(at) == from) SetCodeByteAt(at, to);
   }
 }
@@ -94,6 +86,19 @@ void clsResBattleField::ForEachInExtent(Visit visit) const {
   for (std::int16_t y = 0; y < height; ++y)
     for (std::int16_t x = 0; x < width; ++x)
       if (visit(CodeByteAt(CellOffset(x, y, kUnit)))) return;
+}
+
+bool clsResBattleField::FindUnitIndex(std::uint8_t unit, bool wholeGrid, std::int16_t& x, std::int16_t& y) const {
+  x = y = -1;
+  const std::int16_t width = wholeGrid ? MaxCells : FieldCellsX(), height = wholeGrid ? MaxCells : FieldCellsY();
+  for (std::int16_t cy = 0; cy < height; ++cy)
+    for (std::int16_t cx = 0; cx < width; ++cx)
+      if (CodeByteAt(CellOffset(cx, cy, kUnit)) == unit) {
+        x = cx;
+        y = cy;
+        return true;
+      }
+  return false;
 }
 
 bool clsResBattleField::FormationEnabled(std::int16_t aPositionNumber) const {
@@ -260,7 +265,7 @@ void clsResBattleField::ReplaceObject(std::uint8_t aIndexOld, std::uint8_t aInde
 
 void clsResBattleField::RemoveUnuseUnit() {
   for (int cell = 0; cell < kGridCells; ++cell) {
-    std::size_t at = kCells + cell * kCellBytes + kUnit;
+    std::size_t at = kCellsAt + cell * kCellBytes + kUnit;
     std::uint8_t unit = CodeByteAt(at);
     if (unit == 7 || unit == 8 || unit > 14) SetCodeByteAt(at, 0);
   }

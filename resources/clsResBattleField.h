@@ -123,9 +123,20 @@ class clsResBattleField : public clsResStage {
   // Cells inside the extent holding a party unit (1 to 8) when aPlayerNumber
   // is 1, an enemy unit (9 to 16) for any other number.
   std::int16_t countMembers(std::int16_t aPlayerNumber) const;
+  // The first cell, rows from the top and each row from the left, whose unit
+  // index is `unit`: inside the extent, or with `wholeGrid` anywhere in the
+  // 48 x 48 grid. False, leaving (-1, -1), when there is none.
+  bool FindUnitIndex(std::uint8_t unit, bool wholeGrid, std::int16_t& x, std::int16_t& y) const;
 
  private:
-  static std::size_t CellOffset(std::int16_t x, std::int16_t y, std::size_t byte);
+  // Where the cell records start and how long each is.
+  static constexpr std::size_t kCellsAt = 21, kCellBytes = 20;
+  // In the header: every search reads cells through it.
+  static std::size_t CellOffset(std::int16_t x, std::int16_t y, std::size_t byte) {
+    CheckIndex(x, 0, MaxCells - 1);
+    CheckIndex(y, 0, MaxCells - 1);
+    return kCellsAt + static_cast<std::size_t>(y * MaxCells + x) * kCellBytes + byte;
+  }
   static std::size_t KindOffset(std::int16_t kind, std::size_t byte);
   void FillLayer(std::size_t byte, std::uint8_t value);
   void ReplaceInLayer(std::size_t byte, std::uint8_t from, std::uint8_t to);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/BattleFieldFixture.h"
+#include "battle/GeneratedField.h"
 #include "battle/RangeSearch.h"
 #include "platform/FakeClock.h"
 
@@ -126,6 +127,48 @@ TEST(WalkingRange, AUnitOffTheFieldReachesNothing) {
   EXPECT_FALSE(w.field.FieldSetWalkableCell(2, false, false, 0));
   EXPECT_EQ(Marks(w.map()), (Rows{"....", "...."}));
   EXPECT_TRUE(w.renderer->shots.empty());
+}
+
+// The search that goes out from the cells the step before reached finds
+// what the plain search, sweeping the whole field once per step, finds: the
+// same marks and step counts, and the same marks on the screen at each of
+// the same number of redraws. On generated fields of several sides, from
+// every unit's cell, with moves from none to far beyond the field, through
+// units or not.
+TEST(WalkingRange, TheFrontierSearchFindsWhatThePlainSweepsFind) {
+  using How = RangeSearch::WalkSearch;
+  for (int side : {8, 13, 32, 48})
+    for (std::uint32_t seed : {1U, 2U, 3U}) {
+      gvtest::GeneratedField g(side, seed);
+      for (std::int16_t n : {1, 4, 9, 13}) {
+        const auto [x, y] = g.Cell(n);
+        if (x < 0) continue;
+        for (std::int16_t move : {0, 1, 4, 9, 50, 255})
+          for (std::int16_t jump : {0, 2}) {
+            // A move far beyond the field only where the plain sweeps are quick.
+            if (move == 255 && side > 13) continue;
+            for (bool through : {false, true}) {
+              SCOPED_TRACE("side " + std::to_string(side) + " seed " + std::to_string(seed) + " unit " +
+                           std::to_string(n) + " move " + std::to_string(move) + " jump " + std::to_string(jump) +
+                           (through ? " through units" : ""));
+              struct Run {
+                clsResBattleField map;
+                FieldSearchGrid grid;
+                std::vector<Rows> shown;
+              } frontier{g.map(), {}, {}}, sweeps{g.map(), {}, {}};
+              for (auto [run, how] : {std::pair{&frontier, How::Frontier}, std::pair{&sweeps, How::Sweeps}}) {
+                RangeSearch ranges(run->map, run->grid);
+                ranges.ClearMarks();
+                ranges.MarkWalkable(x, y, move, jump, through, [r = run] { r->shown.push_back(Marks(r->map)); },
+                                    how);
+              }
+              ASSERT_EQ(Marks(frontier.map), Marks(sweeps.map));
+              ASSERT_EQ(Steps(frontier.grid, frontier.map), Steps(sweeps.grid, sweeps.map));
+              ASSERT_EQ(frontier.shown, sweeps.shown);
+            }
+          }
+      }
+    }
 }
 
 TEST(WalkingRoute, OnlyTheRouteStaysMarkedAndTiesGoToTheEarlierDirection) {
