@@ -1,12 +1,16 @@
 #include "common/FileIO.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <system_error>
 
 #include "common/RunError.h"
 #include "platform/FileLookup.h"
@@ -16,29 +20,83 @@ namespace fs = std::filesystem;
 namespace gv {
 namespace {
 
+DeferredSync* g_deferred = nullptr;
+
 int NumberOf(const std::error_code& ec) {
   if (ec == std::errc::permission_denied || ec == std::errc::read_only_file_system) return err::PermissionDenied;
   if (ec == std::errc::no_such_file_or_directory) return err::PathNotFound;
   return err::PathFileAccess;
 }
 
-}  // namespace
+int NumberOfErrno(int e) { return NumberOf(std::error_code(e, std::generic_category())); }
 
-std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
+// The plain file the path names, found without regard to case; nothing for
+// a missing path, a folder, a pipe or a device (which are never opened).
+std::optional<std::string> PlainFile(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) return S_ISREG(st.st_mode) ? std::optional<std::string>(path) : std::nullopt;
   auto found = FindNoCase(path);
-  std::error_code ec;
-  if (path.empty() || !found || !fs::is_regular_file(*found, ec)) throw RunError(err::FileNotFound);
-  std::ifstream in(*found, std::ios::binary);
-  if (!in) throw RunError(err::PathFileAccess);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw RunError(err::PathFileAccess);
-  return bytes;
+  if (!found || ::stat(found->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return found;
 }
 
-void WriteFileAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+// A plain file opened for reading, found without regard to case, with its
+// size; closed when it goes.
+class InputFile {
+ public:
+  explicit InputFile(const std::string& path) {
+    const std::optional<std::string> found = PlainFile(path);
+    if (!found) throw RunError(err::FileNotFound);
+    fd_ = ::open(found->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) throw RunError(err::PathFileAccess);
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) throw RunError(err::PathFileAccess);
+    size_ = static_cast<std::size_t>(st.st_size);
+  }
+  ~InputFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  std::size_t Size() const { return size_; }
+  // Reads up to n bytes; fewer only at the end of the file.
+  std::size_t Read(std::uint8_t* into, std::size_t n) {
+    std::size_t done = 0;
+    while (done < n) {
+      const ssize_t got = ::read(fd_, into + done, n - done);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) throw RunError(err::PathFileAccess);
+      if (got == 0) break;
+      done += static_cast<std::size_t>(got);
+    }
+    return done;
+  }
+
+ private:
+  int fd_ = -1;
+  std::size_t size_ = 0;
+};
+
+// Writes all of the bytes; false on a failure.
+bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t n) {
+  std::size_t done = 0;
+  while (done < n) {
+    const ssize_t w = ::write(fd, bytes + done, n - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    done += static_cast<std::size_t>(w);
+  }
+  return true;
+}
+
+// The target of a replacing write: the existing entry of another letter
+// case, or the name as given. Its folder must exist; a read-only target is
+// made writable first.
+fs::path ReplacementTarget(const std::string& path) {
   if (path.empty()) throw RunError(err::BadFileName);
-  std::string target = ResolveNoCase(path);
-  fs::path t(target);
+  fs::path t(ResolveNoCase(path));
   std::error_code ec;
   fs::path folder = t.has_parent_path() ? t.parent_path() : fs::path(".");
   if (!fs::is_directory(folder, ec)) throw RunError(err::PathNotFound);
@@ -49,43 +107,157 @@ void WriteFileAtomic(const std::string& path, const std::vector<std::uint8_t>& b
     if ((perms & fs::perms::owner_write) == fs::perms::none)
       fs::permissions(t, fs::perms::owner_write, fs::perm_options::add, ec);
   }
-  std::string tmpl = (folder / (".~" + t.filename().string() + ".XXXXXX")).string();
+  return t;
+}
+
+// When a replacing write reaches the disk: before the rename, with the
+// open DeferredSync's set, or whenever the system gets to it.
+enum class SyncWhen { Now, WithTheSet, Never };
+
+SyncWhen SaveSync() { return g_deferred ? SyncWhen::WithTheSet : SyncWhen::Now; }
+
+// A temporary file beside the target, filled by `fill(fd)`, synced as asked
+// and renamed over the target. A failure leaves no temporary file and the
+// target as it was.
+template <typename Fill>
+void ReplaceFile(const fs::path& target, SyncWhen when, Fill fill) {
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::string tmpl = (folder / (".~" + target.filename().string() + ".XXXXXX")).string();
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
-  int fd = mkstemp(name.data());
-  if (fd < 0) throw RunError(NumberOf(std::error_code(errno, std::generic_category())));
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (w <= 0) {
-      ::close(fd);
-      ::unlink(name.data());
-      throw RunError(err::PathFileAccess, "Disk full or write error");
-    }
-    done += static_cast<std::size_t>(w);
+  const int fd = mkstemp(name.data());
+  if (fd < 0) throw RunError(NumberOfErrno(errno));
+  if (!fill(fd)) {
+    ::close(fd);
+    ::unlink(name.data());
+    throw RunError(err::PathFileAccess, "Disk full or write error");
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+  if (when == SyncWhen::WithTheSet) {
+    // Start writing it out now; the set's Sync waits for it.
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  } else if (when == SyncWhen::Now && ::fsync(fd) != 0) {
+    ::close(fd);
+    ::unlink(name.data());
+    throw RunError(err::PathFileAccess);
+  }
+  if (::close(fd) != 0) {
     ::unlink(name.data());
     throw RunError(err::PathFileAccess);
   }
   ::chmod(name.data(), 0644);
-  fs::rename(name.data(), t, ec);
+  std::error_code ec;
+  fs::rename(name.data(), target, ec);
   if (ec) {
     ::unlink(name.data());
     throw RunError(NumberOf(ec));
   }
+  if (when == SyncWhen::WithTheSet) g_deferred->Add(target.string());
+}
+
+// Forces the file or folder to disk; false when it cannot.
+bool SyncPath(const std::string& path, bool folder) {
+  const int fd = ::open(path.c_str(), (folder ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
+  InputFile in(path);
+  std::vector<std::uint8_t> bytes(in.Size());
+  std::size_t done = in.Read(bytes.data(), bytes.size());
+  bytes.resize(done);
+  // A file that grew since it was measured is read on to its end.
+  if (done == in.Size()) {
+    std::uint8_t more[16384];
+    while (std::size_t n = in.Read(more, sizeof more)) bytes.insert(bytes.end(), more, more + n);
+  }
+  return bytes;
+}
+
+std::vector<std::uint8_t> ReadFileOfSize(const std::string& path, std::size_t size) {
+  InputFile in(path);
+  if (in.Size() < size) throw RunError(err::InputPastEnd);
+  if (in.Size() > size) throw RunError(59, "Bad record length");
+  std::vector<std::uint8_t> bytes(size);
+  if (in.Read(bytes.data(), size) < size) throw RunError(err::InputPastEnd);
+  std::uint8_t more;
+  if (in.Read(&more, 1) != 0) throw RunError(59, "Bad record length");
+  return bytes;
+}
+
+void ReadFileStart(const std::string& path, std::uint8_t* into, std::size_t size) {
+  InputFile in(path);
+  if (in.Read(into, size) < size) throw RunError(err::InputPastEnd);
+}
+
+void WriteFileAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  ReplaceFile(ReplacementTarget(path), SaveSync(), [&](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); });
 }
 
 void CopyFileReplace(const std::string& source, const std::string& destination) {
-  WriteFileAtomic(destination, ReadFileBytes(source));
+  InputFile in(source);
+  const fs::path target = ReplacementTarget(destination);
+  ReplaceFile(target, SaveSync(), [&](int fd) {
+    std::uint8_t buffer[65536];
+    while (std::size_t n = in.Read(buffer, sizeof buffer))
+      if (!WriteAll(fd, buffer, n)) return false;
+    return true;
+  });
+}
+
+void WriteScratchFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  if (path.empty()) throw RunError(err::BadFileName);
+  // A new name is written in place; an existing file is replaced whole.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0 && errno == EEXIST) {
+    ReplaceFile(ReplacementTarget(path), SyncWhen::Never,
+                [&](int out) { return WriteAll(out, bytes.data(), bytes.size()); });
+    return;
+  }
+  if (fd < 0) throw RunError(NumberOfErrno(errno));
+  const bool written = WriteAll(fd, bytes.data(), bytes.size());
+  if (::close(fd) != 0 || !written) {
+    ::unlink(path.c_str());
+    throw RunError(err::PathFileAccess, "Disk full or write error");
+  }
 }
 
 std::int64_t FileLength(const std::string& path) {
-  auto found = FindNoCase(path);
-  std::error_code ec;
-  if (!found || !fs::is_regular_file(*found, ec)) return -1;
-  auto n = fs::file_size(*found, ec);
-  return ec ? 0 : static_cast<std::int64_t>(n);
+  const std::optional<std::string> found = PlainFile(path);
+  struct stat st {};
+  if (!found || ::stat(found->c_str(), &st) != 0) return -1;
+  return static_cast<std::int64_t>(st.st_size);
+}
+
+DeferredSync::DeferredSync() {
+  if (g_deferred) throw RunError(err::InvalidCall);
+  g_deferred = this;
+}
+
+DeferredSync::~DeferredSync() {
+  try {
+    Sync();
+  } catch (...) {
+    // Written but maybe not on disk: nothing more to do about it here.
+  }
+  g_deferred = nullptr;
+}
+
+void DeferredSync::Sync() {
+  bool ok = true;
+  std::set<std::string> folders;
+  for (const std::string& file : files_) {
+    ok = SyncPath(file, false) && ok;
+    const fs::path p(file);
+    folders.insert(p.has_parent_path() ? p.parent_path().string() : ".");
+  }
+  for (const std::string& folder : folders) ok = SyncPath(folder, true) && ok;
+  files_.clear();
+  if (!ok) throw RunError(err::PathFileAccess);
 }
 
 }  // namespace gv

@@ -3,21 +3,53 @@
 // file; a write goes to a temporary file in the target's folder and is
 // renamed over the target, so a failed save never leaves a damaged file.
 // Failures raise RunError with the number and description to report.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace gv {
 
-// The whole file (found without regard to case). Raises 53 when missing,
-// 75 when it cannot be read.
+// The whole file (found without regard to case), in one read of its size.
+// Raises 53 when missing or not a plain file, 75 when it cannot be read.
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
+// The whole file when it holds exactly `size` bytes; a file of another size
+// is not read: 62 when it is shorter, 59 when longer (53 and 75 as above).
+std::vector<std::uint8_t> ReadFileOfSize(const std::string& path, std::size_t size);
+// The first `size` bytes of the file into `into`; 62 when it is shorter.
+void ReadFileStart(const std::string& path, std::uint8_t* into, std::size_t size);
 // Writes `bytes` as the whole file at `path`, replacing it atomically and
-// clearing a read-only attribute of an existing target first.
+// clearing a read-only attribute of an existing target first. The file is
+// forced to disk before it replaces the target, unless a DeferredSync is
+// open.
 void WriteFileAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes);
-// Copies a file over an existing destination (atomically).
+// Copies a file over an existing destination, as WriteFileAtomic writes.
 void CopyFileReplace(const std::string& source, const std::string& destination);
+// Writes a working file of the program's own, which nothing needs after a
+// crash: not forced to disk, and written in place when the name is new. A
+// failed write leaves no new file and an existing one as it was.
+void WriteScratchFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 // Length in bytes, -1 when the file does not exist.
 std::int64_t FileLength(const std::string& path);
+
+// While one is open, the writes above are not forced to disk one by one:
+// Sync forces every file written meanwhile, and their folders, at once. For
+// a set of files written together, as a published scenario. One at a time.
+class DeferredSync {
+ public:
+  DeferredSync();
+  // Syncs what was not synced yet, quietly.
+  ~DeferredSync();
+  DeferredSync(const DeferredSync&) = delete;
+  DeferredSync& operator=(const DeferredSync&) = delete;
+
+  // Raises 75 when a file or folder cannot be synced; the rest are synced.
+  void Sync();
+  // A file written while this is open.
+  void Add(const std::string& path) { files_.push_back(path); }
+
+ private:
+  std::vector<std::string> files_;
+};
 
 }  // namespace gv

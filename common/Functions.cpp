@@ -1,5 +1,8 @@
 #include "common/Functions.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -213,14 +216,16 @@ bool FileExists(const std::string& path) {
   std::string p = Unquote(path);
   if (!p.empty() && IsSep(p.back())) p.pop_back();
   if (p.empty() || p.find_first_of("*?") != std::string::npos) return false;
-  auto found = FindNoCase(p);
-  if (!found) return false;
-  std::error_code ec;
-  if (!fs::is_regular_file(*found, ec)) return false;
-  FILE* f = std::fopen(found->c_str(), "rb");
-  if (!f) return false;
-  std::fclose(f);
-  return true;
+  // A plain file that can be opened for reading; only a name missing as
+  // given is looked for without regard to case.
+  struct stat st {};
+  std::string found = p;
+  if (::stat(p.c_str(), &st) != 0) {
+    auto other = FindNoCase(p);
+    if (!other || ::stat(other->c_str(), &st) != 0) return false;
+    found = *other;
+  }
+  return S_ISREG(st.st_mode) && ::access(found.c_str(), R_OK) == 0;
 }
 
 bool FolderExists(const std::string& path) {

@@ -11,16 +11,6 @@ void RecordBlock::Check(std::size_t offset, std::size_t width) const {
   if (offset + width > bytes_.size() || offset + width < offset) RaiseSubscript();
 }
 
-std::uint8_t RecordBlock::Byte(std::size_t offset) const {
-  Check(offset, 1);
-  return bytes_[offset];
-}
-
-void RecordBlock::SetByte(std::size_t offset, std::uint8_t value) {
-  Check(offset, 1);
-  bytes_[offset] = value;
-}
-
 std::int16_t RecordBlock::Int16(std::size_t offset) const {
   Check(offset, 2);
   return static_cast<std::int16_t>(bytes_[offset] | (bytes_[offset + 1] << 8));
@@ -71,9 +61,7 @@ void RecordBlock::Fill(std::size_t offset, std::size_t width, std::uint8_t value
 }
 
 void RecordBlock::Load(const std::string& path) {
-  std::vector<std::uint8_t> read = ReadFileBytes(path);
-  if (read.size() < bytes_.size()) throw RunError(err::InputPastEnd);
-  if (read.size() > bytes_.size()) throw RunError(59, "Bad record length");
+  std::vector<std::uint8_t> read = ReadFileOfSize(path, bytes_.size());
   bytes_.swap(read);
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/RunError.h"
+
 namespace gv {
 
 class RecordBlock {
@@ -18,8 +20,15 @@ class RecordBlock {
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
   std::vector<std::uint8_t>& Bytes() { return bytes_; }
 
-  std::uint8_t Byte(std::size_t offset) const;
-  void SetByte(std::size_t offset, std::uint8_t value);
+  // Raise 9 outside the record.
+  std::uint8_t Byte(std::size_t offset) const {
+    if (offset >= bytes_.size()) RaiseSubscript();
+    return bytes_[offset];
+  }
+  void SetByte(std::size_t offset, std::uint8_t value) {
+    if (offset >= bytes_.size()) RaiseSubscript();
+    bytes_[offset] = value;
+  }
   std::int16_t Int16(std::size_t offset) const;
   void SetInt16(std::size_t offset, std::int16_t value);
   std::int32_t Int32(std::size_t offset) const;

@@ -22,14 +22,13 @@ std::string CannotOpenMessage(const std::string& path, const std::string& descri
 }
 
 bool ReadRecordFile(RecordBlock& record, const std::string& path) {
-  RecordBlock fresh(record.Size());
+  // Load takes the bytes over only when the whole record was read.
   try {
-    fresh.Load(path);
+    record.Load(path);
   } catch (const std::exception& e) {
     MsgBox(CannotOpenMessage(path, e.what()));
     return false;
   }
-  record = std::move(fresh);
   return true;
 }
 

@@ -1,7 +1,6 @@
 #include "resources/clsResBase.h"
 
 #include <exception>
-#include <fstream>
 
 #include "common/Arith.h"
 #include "common/FileIO.h"
@@ -44,14 +43,7 @@ bool clsResBase::Refuse(const std::string& message) const {
 // a large file into memory.
 bool clsResBase::ReadRecord(const std::string& path, RecordBlock& into) const {
   try {
-    auto found = FindNoCase(path);
-    if (!found) throw RunError(err::FileNotFound);
-    std::ifstream in(*found, std::ios::binary);
-    if (!in) throw RunError(err::PathFileAccess);
-    auto& bytes = into.Bytes();
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) throw RunError(err::PathFileAccess);
-    if (static_cast<std::size_t>(in.gcount()) < bytes.size()) throw RunError(err::InputPastEnd);
+    ReadFileStart(path, into.Bytes().data(), into.Size());
     return true;
   } catch (const RunError& e) {
     return Refuse(path + " 열 수 없습니다.\r\n상세：" + ToFullWidth(e.Description()));
@@ -125,15 +117,6 @@ std::string clsResBase::RawTextAt(std::size_t offset, std::size_t width) const {
   return FromAnsi(record_.RawBytes(offset, width));
 }
 
-bool clsResBase::FlagAt(std::size_t offset) const { return record_.Byte(offset) == 1; }
-
-void clsResBase::SetFlagAt(std::size_t offset, bool value) { record_.SetByte(offset, value ? 1 : 0); }
-
-std::int16_t clsResBase::PlainByteAt(std::size_t offset) const { return record_.Byte(offset); }
-
-void clsResBase::SetPlainByteAt(std::size_t offset, std::int16_t value) {
-  record_.SetByte(offset, CheckedByte(value));
-}
 
 std::int16_t clsResBase::BiasedByteAt(std::size_t offset) const {
   return static_cast<std::int16_t>(record_.Byte(offset) - kBias);
@@ -143,9 +126,6 @@ void clsResBase::SetBiasedByteAt(std::size_t offset, std::int16_t value) {
   record_.SetByte(offset, CheckedByte(value + kBias));
 }
 
-std::uint8_t clsResBase::CodeByteAt(std::size_t offset) const { return record_.Byte(offset); }
-
-void clsResBase::SetCodeByteAt(std::size_t offset, std::uint8_t value) { record_.SetByte(offset, value); }
 
 std::int16_t clsResBase::Int16At(std::size_t offset) const { return record_.Int16(offset); }
 

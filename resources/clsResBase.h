@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/Arith.h"
 #include "common/RecordBlock.h"
 
 namespace gv {
@@ -88,18 +89,18 @@ class clsResBase {
   // text read as it stands: every byte of the field, blanks and NULs included.
   std::string RawTextAt(std::size_t offset, std::size_t width) const;
   // flag byte: 1 set, 0 clear; any other stored byte reads false and is kept.
-  bool FlagAt(std::size_t offset) const;
-  void SetFlagAt(std::size_t offset, bool value);
+  bool FlagAt(std::size_t offset) const { return record_.Byte(offset) == 1; }
+  void SetFlagAt(std::size_t offset, bool value) { record_.SetByte(offset, value ? 1 : 0); }
   // plain byte 0 to 255; another value raises 6 and keeps the field.
-  std::int16_t PlainByteAt(std::size_t offset) const;
-  void SetPlainByteAt(std::size_t offset, std::int16_t value);
+  std::int16_t PlainByteAt(std::size_t offset) const { return record_.Byte(offset); }
+  void SetPlainByteAt(std::size_t offset, std::int16_t value) { record_.SetByte(offset, CheckedByte(value)); }
   // biased byte: the value -127 to 128 stored as value + 127; another value
   // raises 6 and keeps the field.
   std::int16_t BiasedByteAt(std::size_t offset) const;
   void SetBiasedByteAt(std::size_t offset, std::int16_t value);
   // code byte: stored and read unchanged.
-  std::uint8_t CodeByteAt(std::size_t offset) const;
-  void SetCodeByteAt(std::size_t offset, std::uint8_t value);
+  std::uint8_t CodeByteAt(std::size_t offset) const { return record_.Byte(offset); }
+  void SetCodeByteAt(std::size_t offset, std::uint8_t value) { record_.SetByte(offset, value); }
   std::int16_t Int16At(std::size_t offset) const;
   void SetInt16At(std::size_t offset, std::int16_t value);
   std::int32_t Int32At(std::size_t offset) const;

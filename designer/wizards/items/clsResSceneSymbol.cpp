@@ -26,10 +26,13 @@ std::string Trim(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Replaces the file with the bytes; a failure shows its error number.
-bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+using Writer = void (*)(const std::string&, const std::vector<std::uint8_t>&);
+
+// Replaces the file with the bytes through `write`; a failure shows its
+// error number.
+bool WriteBytes(Writer write, const std::string& path, const std::vector<std::uint8_t>& bytes) {
   try {
-    WriteFileAtomic(path, bytes);
+    write(path, bytes);
     return true;
   } catch (const RunError& e) {
     return Say(std::to_string(e.Number()));
@@ -75,7 +78,7 @@ bool clsResSceneSymbol::InputFile(const std::string& key, const std::string& pat
   return ReadSource(key);
 }
 
-bool clsResSceneSymbol::OutputFile(const std::string& path) const { return WriteBytes(path, data_); }
+bool clsResSceneSymbol::OutputFile(const std::string& path) const { return WriteBytes(WriteFileAtomic, path, data_); }
 
 std::string clsResSceneSymbol::TempNameDigits(const std::string& key) {
   std::string ansi = ToAnsi(key);
@@ -89,7 +92,8 @@ std::string clsResSceneSymbol::TempNameDigits(const std::string& key) {
 
 bool clsResSceneSymbol::WriteTempCopy(const std::string& digits, const std::vector<std::uint8_t>& bytes) {
   const std::string path = GetTempFolder() + "gv" + digits + ".tmp";
-  if (!WriteBytes(path, bytes)) return false;
+  // A working copy need not survive a crash: it is not forced to disk.
+  if (!WriteBytes(WriteScratchFile, path, bytes)) return false;
   if (path != TempFilePath()) DeleteTempCopy();
   tempPath_ = path;
   return true;

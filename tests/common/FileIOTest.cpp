@@ -1,0 +1,139 @@
+// Whole-file reads in one read of the file's size, replacing writes, and
+// sets of writes forced to disk together.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/FileIO.h"
+#include "common/RunError.h"
+#include "support/TempDir.h"
+
+using namespace gv;
+using gvtest::TempDir;
+
+namespace {
+
+std::string Bytes(std::size_t n, std::uint32_t seed) {
+  std::string s(n, '\0');
+  for (char& c : s) {
+    seed = seed * 1664525u + 1013904223u;
+    c = static_cast<char>(seed >> 24);
+  }
+  return s;
+}
+
+std::vector<std::uint8_t> AsVector(const std::string& s) { return {s.begin(), s.end()}; }
+
+int NumberOf(auto call) {
+  try {
+    call();
+  } catch (const RunError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+// The names in the folder, sorted.
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+// Sizes around the read buffers and a story-sized file, each read whole, at
+// an exact size and by its start, under its own name and in other letter case.
+TEST(FileIO, ReadsGiveEveryByteOfFilesOfAnySize) {
+  TempDir dir;
+  for (std::size_t size : {0u, 1u, 16383u, 16384u, 16385u, 65535u, 65536u, 65537u, 1100000u}) {
+    SCOPED_TRACE("size " + std::to_string(size));
+    const std::string content = Bytes(size, static_cast<std::uint32_t>(size));
+    const std::string path = dir.Write("Data" + std::to_string(size) + ".BIN", content);
+    const std::string otherCase = dir.File("dATA" + std::to_string(size) + ".bin");
+    EXPECT_EQ(ReadFileBytes(path), AsVector(content));
+    EXPECT_EQ(ReadFileBytes(otherCase), AsVector(content));
+    EXPECT_EQ(ReadFileOfSize(otherCase, size), AsVector(content));
+    EXPECT_EQ(FileLength(otherCase), static_cast<std::int64_t>(size));
+    EXPECT_EQ(NumberOf([&] { ReadFileOfSize(path, size + 1); }), err::InputPastEnd);
+    if (size > 0) {
+      EXPECT_EQ(NumberOf([&] { ReadFileOfSize(path, size - 1); }), 59);
+    }
+    const std::size_t start = std::min<std::size_t>(size, 1000);
+    std::vector<std::uint8_t> head(size + 1, 0xAA);
+    ReadFileStart(otherCase, head.data(), start);
+    EXPECT_EQ(std::vector<std::uint8_t>(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(start)),
+              AsVector(content.substr(0, start)));
+    EXPECT_EQ(head[start], 0xAA) << "nothing beyond the asked length";
+    EXPECT_EQ(NumberOf([&] { ReadFileStart(path, head.data(), size + 1); }), err::InputPastEnd);
+  }
+}
+
+// A folder, a pipe and a missing name are no files: none is opened (a pipe
+// would wait for a writer forever).
+TEST(FileIO, OnlyPlainFilesAreRead) {
+  TempDir dir;
+  const std::string pipe = dir.File("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {dir.path(), pipe, dir.File("missing.bin"), std::string()}) {
+    SCOPED_TRACE("'" + path + "'");
+    EXPECT_EQ(NumberOf([&] { ReadFileBytes(path); }), err::FileNotFound);
+    EXPECT_EQ(NumberOf([&] { ReadFileOfSize(path, 4); }), err::FileNotFound);
+    std::uint8_t head[4];
+    EXPECT_EQ(NumberOf([&] { ReadFileStart(path, head, sizeof head); }), err::FileNotFound);
+    EXPECT_EQ(FileLength(path), -1);
+  }
+}
+
+// Copies and working files replace their target whole and leave nothing
+// else in the folder.
+TEST(FileIO, CopiesAndWorkingFilesLeaveOnlyTheirTarget) {
+  TempDir dir;
+  const std::string big = Bytes(200000, 7);
+  const std::string source = dir.Write("source.bin", big);
+  const std::string target = dir.Write("target.bin", "old");
+  CopyFileReplace(source, target);
+  EXPECT_EQ(TempDir::Read(target), big);
+
+  const std::string scratch = dir.File("gv1234.tmp");
+  WriteScratchFile(scratch, AsVector("first"));
+  EXPECT_EQ(TempDir::Read(scratch), "first");
+  WriteScratchFile(scratch, AsVector("second, longer"));
+  EXPECT_EQ(TempDir::Read(scratch), "second, longer");
+  WriteScratchFile(scratch, {});
+  EXPECT_EQ(TempDir::Read(scratch), "");
+  EXPECT_EQ(NumberOf([&] { WriteScratchFile(dir.File("no/such/folder.tmp"), AsVector("x")); }),
+            err::PathNotFound);
+  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"gv1234.tmp", "source.bin", "target.bin"}));
+}
+
+// While a set is open the writes give the same files; the set is forced to
+// disk at once, a file that went missing meanwhile is reported, and only
+// one set is open at a time.
+TEST(FileIO, AWriteSetGivesTheSameFilesAndReportsWhatCannotBeSynced) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.File("out/sub"));
+  const std::string source = dir.Write("source.bin", Bytes(70000, 3));
+  {
+    DeferredSync set;
+    EXPECT_EQ(NumberOf([] { DeferredSync second; }), err::InvalidCall);
+    WriteFileAtomic(dir.File("out/a.bin"), AsVector("alpha"));
+    CopyFileReplace(source, dir.File("out/sub/b.bin"));
+    EXPECT_EQ(NumberOf([&] { set.Sync(); }), 0);
+    WriteFileAtomic(dir.File("out/c.bin"), AsVector("gamma"));
+    std::filesystem::remove(dir.File("out/c.bin"));
+    EXPECT_EQ(NumberOf([&] { set.Sync(); }), err::PathFileAccess);
+  }
+  EXPECT_EQ(TempDir::Read(dir.File("out/a.bin")), "alpha");
+  EXPECT_EQ(TempDir::Read(dir.File("out/sub/b.bin")), TempDir::Read(source));
+  EXPECT_EQ(Names(dir.File("out")), (std::vector<std::string>{"a.bin", "sub"}));
+  EXPECT_EQ(Names(dir.File("out/sub")), (std::vector<std::string>{"b.bin"}));
+  // Closed, another set may open.
+  EXPECT_EQ(NumberOf([] { DeferredSync again; }), 0);
+}
