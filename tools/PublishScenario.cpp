@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "common/FileIO.h"
 #include "common/Functions.h"
 #include "common/modCommon.h"
 #include "resources/UsedFileCollection.h"
@@ -25,9 +26,12 @@ void PublishScenario(const std::string& projectFolder, const std::string& projec
   const std::string outFolder = std::filesystem::path(scenarioPath).parent_path().string();
   if (!project.UseFilesExists(projectFolder, outFolder, noProgress, 30))
     throw std::runtime_error("a file the scenario needs is missing in " + projectFolder);
+  // The copies are forced to disk together once all are made.
+  DeferredSync copied;
   if (!project.UseFilesCopy(projectFolder, outFolder, noProgress, 50) ||
       !CopyResourceFile(folder + projectFile, scenarioPath))
     throw std::runtime_error("cannot copy the scenario into " + outFolder);
+  copied.Sync();
 }
 
 }  // namespace gv::tools

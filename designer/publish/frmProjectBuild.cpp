@@ -210,18 +210,21 @@ void frmProjectBuild::Publish() {
     return;
   }
   SetBar(50);
+  // The copies are forced to disk together once all are made, not one by one.
+  DeferredSync copied;
   if (!project.UseFilesCopy(work, outFolder, bar, 50)) {
     say(kFailed);
     return;
   }
-  // The scenario file and the ReadMe are copied last; a failure there is
-  // reported as a failed run, not passed over.
+  // The scenario file and the ReadMe are copied last; a failure there, or in
+  // forcing the set to disk, is reported as a failed run, not passed over.
   try {
     if (!CopyResourceFile(projectFile, out)) throw RunError(err::FileNotFound);
     if (!readme.empty() && FileExists(readme)) {
       std::string target = FolderWithSeparator(outFolder) + GetFileNamePart(readme);
       if (!SameFolder(GetFolderName(readme), outFolder)) CopyFileReplace(readme, target);
     }
+    copied.Sync();
   } catch (const std::exception& e) {
     say(std::string(kFailed) + "\r\n" + e.what());
     return;
