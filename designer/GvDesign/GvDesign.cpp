@@ -5,6 +5,7 @@
 #include "designer/shell/appEditor.h"
 #include "designer/shell/frmShell.h"
 #include "platform/AppInfo.h"
+#include "platform/qt/FirstPaintExit.h"
 #include "platform/qt/QtMediaPlayer.h"
 #include "platform/qt/QtLanguage.h"
 #include "platform/qt/QtPlatform.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   // Movies play through the FFmpeg media backend unless told otherwise.
   if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
   QApplication app(argc, argv);
+  gv::ExitAfterFirstPaintWhenAsked();
   gv::InstallQtPlatform();
   gv::InstallProgramLanguage(gv::AppLanguage::Korean);
   // The music wizard plays MIDI through the programs' media players.

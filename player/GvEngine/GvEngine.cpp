@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "model/RecordFiles.h"
+#include "platform/qt/FirstPaintExit.h"
 #include "platform/qt/QtMediaPlayer.h"
 #include "platform/qt/QtLanguage.h"
 #include "platform/qt/QtPlatform.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   // The FFmpeg backend plays the movies; the GStreamer one lacks plugins here.
   if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
   QApplication app(argc, argv);
+  gv::ExitAfterFirstPaintWhenAsked();
   gv::InstallQtPlatform();
   gv::InstallProgramLanguage(gv::AppLanguage::Korean);
   gv::InstallQtMediaPlayers();

@@ -1,0 +1,110 @@
+// Reading and writing the sample project's files through the record classes
+// and readers, each against the plain operation on the same bytes: the story
+// file (1.1 MB), a scene symbol, the 320 KB block sheet read as a surface and
+// a unit resource, and the story and the unit written back.
+#include <benchmark/benchmark.h>
+
+#include "FileBench.h"
+#include "Paired.h"
+#include "common/CWinG.h"
+#include "designer/wizards/items/clsResSceneSymbol.h"
+#include "model/clsProjectGorvSTORY.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/Surface8.h"
+#include "resources/clsResUnit.h"
+
+namespace {
+
+using gvbench::PlainSizedRead;
+using gvbench::RunPaired;
+using gvbench::SampleProject;
+
+void BM_StoryRead(benchmark::State& state) {
+  const std::string path = SampleProject() + "/gorvstry.gpr";
+  gv::ScriptedDialogs dialogs;
+  RunPaired(
+      state,
+      [&] {
+        gv::clsProjectGorvSTORY story;
+        if (!story.InputFile(path)) state.SkipWithError("the story file was not read");
+        benchmark::DoNotOptimize(story);
+      },
+      [&] { benchmark::DoNotOptimize(PlainSizedRead(path)); });
+}
+BENCHMARK(BM_StoryRead)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_SceneSymbolRead(benchmark::State& state) {
+  const std::string path = SampleProject() + "/battle.ssb";
+  gv::ScriptedDialogs dialogs;
+  RunPaired(
+      state,
+      [&] {
+        gv::clsResSceneSymbol symbol;
+        if (!symbol.InputFile("ssb1", path)) state.SkipWithError("the scene symbol was not read");
+        benchmark::DoNotOptimize(symbol.Bytes());
+      },
+      [&] { benchmark::DoNotOptimize(PlainSizedRead(path)); });
+}
+BENCHMARK(BM_SceneSymbolRead)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_PictureRead(benchmark::State& state) {
+  const std::string path = SampleProject() + "/blk064064.rg";
+  gv::ScriptedDialogs dialogs;
+  RunPaired(
+      state,
+      [&] {
+        gv::Surface8 picture;
+        if (!gv::ReadSurfacePicture(path, picture)) state.SkipWithError("the picture was not read");
+        benchmark::DoNotOptimize(picture);
+      },
+      [&] { benchmark::DoNotOptimize(PlainSizedRead(path)); });
+}
+BENCHMARK(BM_PictureRead)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_UnitRead(benchmark::State& state) {
+  const std::string path = SampleProject() + "/hero.unt";
+  gv::ScriptedDialogs dialogs;
+  RunPaired(
+      state,
+      [&] {
+        gv::clsResUnit unit;
+        if (!unit.InputFile(path)) state.SkipWithError("the unit was not read");
+        benchmark::DoNotOptimize(unit);
+      },
+      [&] { benchmark::DoNotOptimize(PlainSizedRead(path)); });
+}
+BENCHMARK(BM_UnitRead)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_StoryWrite(benchmark::State& state) {
+  gv::ScriptedDialogs dialogs;
+  gvbench::ScratchFolder scratch("story-write");
+  gv::clsProjectGorvSTORY story;
+  story.InputFile(SampleProject() + "/gorvstry.gpr");
+  const std::vector<std::uint8_t> bytes = PlainSizedRead(SampleProject() + "/gorvstry.gpr");
+  const std::string ours = scratch.File("ours.gpr"), plain = scratch.File("plain.gpr");
+  RunPaired(
+      state,
+      [&] {
+        if (!story.OutputFile(ours)) state.SkipWithError("the story file was not written");
+      },
+      [&] { gvbench::PlainWriteSyncRename(plain, bytes); });
+}
+BENCHMARK(BM_StoryWrite)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_UnitWrite(benchmark::State& state) {
+  gv::ScriptedDialogs dialogs;
+  gvbench::ScratchFolder scratch("unit-write");
+  gv::clsResUnit unit;
+  unit.InputFile(SampleProject() + "/hero.unt");
+  const std::vector<std::uint8_t> bytes = PlainSizedRead(SampleProject() + "/hero.unt");
+  const std::string ours = scratch.File("ours.unt"), plain = scratch.File("plain.unt");
+  RunPaired(
+      state,
+      [&] {
+        if (!unit.OutputFile(ours)) state.SkipWithError("the unit was not written");
+      },
+      [&] { gvbench::PlainWriteSyncRename(plain, bytes); });
+}
+BENCHMARK(BM_UnitWrite)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
