@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "common/RunError.h"
+#include "platform/AppInfo.h"
 #include "platform/FileLookup.h"
 
 namespace fs = std::filesystem;
@@ -96,6 +97,7 @@ bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t n) {
 // made writable first.
 fs::path ReplacementTarget(const std::string& path) {
   if (path.empty()) throw RunError(err::BadFileName);
+  if (!IsAbsolutePath(path)) throw RunError(err::PathNotFound);
   fs::path t(ResolveNoCase(path));
   std::error_code ec;
   fs::path folder = t.has_parent_path() ? t.parent_path() : fs::path(".");
@@ -211,6 +213,7 @@ void CopyFileReplace(const std::string& source, const std::string& destination) 
 
 void WriteScratchFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   if (path.empty()) throw RunError(err::BadFileName);
+  if (!IsAbsolutePath(path)) throw RunError(err::PathNotFound);
   // A new name is written in place; an existing file is replaced whole.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0 && errno == EEXIST) {
@@ -224,6 +227,15 @@ void WriteScratchFile(const std::string& path, const std::vector<std::uint8_t>& 
     ::unlink(path.c_str());
     throw RunError(err::PathFileAccess, "Disk full or write error");
   }
+}
+
+bool RemoveFile(const std::string& path) {
+  if (!IsAbsolutePath(path)) throw RunError(err::PathNotFound);
+  auto found = FindNoCase(path);
+  std::error_code ec;
+  if (!found || !fs::is_regular_file(*found, ec)) return false;
+  if (!fs::remove(*found, ec) || ec) throw RunError(err::PermissionDenied);
+  return true;
 }
 
 std::int64_t FileLength(const std::string& path) {

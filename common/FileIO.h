@@ -21,14 +21,19 @@ void ReadFileStart(const std::string& path, std::uint8_t* into, std::size_t size
 // Writes `bytes` as the whole file at `path`, replacing it atomically and
 // clearing a read-only attribute of an existing target first. The file is
 // forced to disk before it replaces the target, unless a DeferredSync is
-// open.
+// open. A relative path raises 76 (path not found): nothing is written
+// beside the program.
 void WriteFileAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes);
 // Copies a file over an existing destination, as WriteFileAtomic writes.
 void CopyFileReplace(const std::string& source, const std::string& destination);
 // Writes a working file of the program's own, which nothing needs after a
 // crash: not forced to disk, and written in place when the name is new. A
-// failed write leaves no new file and an existing one as it was.
+// failed write leaves no new file and an existing one as it was. A relative
+// path raises 76, as above.
 void WriteScratchFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+// Deletes the file `path` names (found without regard to case); false when
+// there is none. Raises 70 when it cannot be deleted, 76 for a relative path.
+bool RemoveFile(const std::string& path);
 // Length in bytes, -1 when the file does not exist.
 std::int64_t FileLength(const std::string& path);
 

@@ -12,6 +12,7 @@
 
 #include "common/Arith.h"
 #include "common/RunError.h"
+#include "platform/AppInfo.h"
 #include "platform/Clock.h"
 #include "platform/DialogService.h"
 #include "platform/FileLookup.h"
@@ -196,8 +197,10 @@ std::string ToFullWidth(const std::string& text) {
 
 std::string FolderWithSeparator(const std::string& path) {
   std::string trimmed = TrimBlanks(path);
+  // No folder is no folder: a "/" here would put every joined name at the root.
+  if (trimmed.empty()) return {};
   std::string r = RTrimBlanks(path);
-  if (!trimmed.empty() && IsSep(trimmed.back())) return r;
+  if (IsSep(trimmed.back())) return r;
   return r + "/";
 }
 
@@ -237,6 +240,7 @@ bool FolderExists(const std::string& path) {
 }
 
 bool MakeFolder(const std::string& path) {
+  if (!IsAbsolutePath(path)) throw RunError(err::PathNotFound);
   if (FolderExists(path)) return true;
   std::string p = path;
   if (!p.empty() && IsSep(p.back())) p.pop_back();
@@ -252,7 +256,7 @@ bool MakeFolder(const std::string& path) {
 
 bool DeleteFolderFiles(std::string& folder, std::string& extension, bool removeFolder) {
   folder = FolderWithSeparator(TrimFixedString(folder));
-  if (!FolderExists(folder)) return false;
+  if (!IsAbsolutePath(folder) || !FolderExists(folder)) return false;
   if (extension.empty()) extension.assign(1, '*');
   std::string dir = ResolveNoCase(folder.substr(0, folder.size() - 1));
   std::string ext = UpperAscii(extension);

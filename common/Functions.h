@@ -58,7 +58,9 @@ std::vector<std::string> SplitCharacters(const std::string& text);
 
 // ---- paths, files and folders ----
 
-// Right-trimmed path with "/" appended unless it ends in "/" or "\".
+// Right-trimmed path with "/" appended unless it ends in "/" or "\". A blank
+// folder gives empty text: a name joined to it stays a bare name, never one
+// at the root.
 std::string FolderWithSeparator(const std::string& path);
 void EnsureTrailingSeparator(std::string& path);
 // Trimmed name + "." + trimmed extension, unless the name ends in them (any case).
@@ -67,11 +69,13 @@ std::string AddFileExtension(const std::string& name, const std::string& extensi
 // around the path and one trailing separator are ignored; folders give false.
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
-// Creates one folder level when missing; raises RunError when it cannot.
+// Creates one folder level when missing; raises RunError when it cannot,
+// and 76 (path not found) for a relative path.
 bool MakeFolder(const std::string& path);
 // Deletes the files of `folder` with `extension` (any case; empty means all),
-// then the folder itself when `removeFolder`. A folder that does not exist
-// gives false silently; a file that cannot be deleted is reported.
+// then the folder itself when `removeFolder`. A folder that does not exist,
+// or a relative one, gives false silently; a file that cannot be deleted is
+// reported.
 bool DeleteFolderFiles(std::string& folder, std::string& extension, bool removeFolder);
 // The file-name part holds a character a file name cannot hold.
 bool HasInvalidChar(const std::string& path);

@@ -7,6 +7,7 @@
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "platform/Ansi.h"
+#include "platform/AppInfo.h"
 #include "platform/DialogService.h"
 #include "platform/FileLookup.h"
 
@@ -41,14 +42,17 @@ void RefuseReadOnly(const std::string& path) {
 
 bool clsHistory::HistoryUse(int entry) const { return !History(entry).empty(); }
 
-std::string clsHistory::History(int entry) const { return record_.Text(Offset(entry), kEntryBytes); }
+std::string clsHistory::History(int entry) const {
+  return AbsolutePath(record_.Text(Offset(entry), kEntryBytes), AppPath());
+}
 
 bool clsHistory::AddHistory(const std::string& aPath) {
   std::string path = AsStored(aPath);
   // A blank path would only push entry 0 out of a full list.
   if (path.empty()) return true;
+  const std::string read = AbsolutePath(path, AppPath());
   for (int n = 0; n < kEntries; ++n)
-    if (History(n) == path) return true;
+    if (History(n) == read) return true;
   for (int n = kEntries - 1; n >= 0; --n) {
     if (!HistoryUse(n)) {
       record_.SetText(Offset(n), kEntryBytes, path);

@@ -18,11 +18,14 @@ class clsHistory {
 
   // The entry holds a path. Entry numbers outside 0 to 31 raise error 9.
   bool HistoryUse(int entry) const;
-  // The entry's path, trimmed; empty for an empty entry.
+  // The entry's path, trimmed; empty for an empty entry. An entry written
+  // relative (as the shipped lists are) is read against the program folder,
+  // so a program folder copied elsewhere keeps its lists.
   std::string History(int entry) const;
 
-  // Adds the trimmed path unless an entry already holds it (letter case
-  // counts). A full list drops entry 0 to make room. A blank path is never
+  // Adds the trimmed path, as given, unless an entry already names the same
+  // path (letter case counts; a relative one read against the program
+  // folder). A full list drops entry 0 to make room. A blank path is never
   // added. Always true.
   bool AddHistory(const std::string& aPath);
   // Clears the entry and moves the later entries down by one. Always true.

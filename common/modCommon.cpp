@@ -39,19 +39,22 @@ bool CopyResourceFile(const std::string& source, const std::string& destination)
 std::shared_ptr<clsHistory> cHistory;
 std::string HistoryPath;
 
-void OpenRegistHistory(std::int16_t mode) {
+std::string RegistListPath(std::int16_t mode) {
   static const char* const kSection = "Talvenmoor\\6271538400512";
-  cHistory.reset();
-  if (mode == 0 || mode == 1) {
-    const char* value = mode == 0 ? "RegistPathSingle" : "RegistPathProject";
-    const char* file = mode == 0 ? "regs.gorv" : "regp.gorv";
-    std::string path = TrimFixedString(ReadRegString(kSection, value));
-    if (!FileExists(path)) {
-      path = FolderWithSeparator(AppPath()) + file;
-      WriteRegString(kSection, value, path);
-    }
-    HistoryPath = path;
+  if (mode != 0 && mode != 1) return {};
+  const char* value = mode == 0 ? "RegistPathSingle" : "RegistPathProject";
+  const char* file = mode == 0 ? "regs.gorv" : "regp.gorv";
+  std::string path = AbsolutePath(TrimFixedString(ReadRegString(kSection, value)), AppPath());
+  if (!FileExists(path)) {
+    path = FolderWithSeparator(AppPath()) + file;
+    WriteRegString(kSection, value, path);
   }
+  return path;
+}
+
+void OpenRegistHistory(std::int16_t mode) {
+  cHistory.reset();
+  if (mode == 0 || mode == 1) HistoryPath = RegistListPath(mode);
   cHistory = std::make_shared<clsHistory>();
   if (!FileExists(HistoryPath)) return;
   // A list that was not read whole must not be cleaned and written over.

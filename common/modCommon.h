@@ -21,6 +21,13 @@ bool CopyResourceFile(const std::string& source, const std::string& destination)
 extern std::shared_ptr<clsHistory> cHistory;
 extern std::string HistoryPath;
 
+// The file of a registered list, mode 0 the published scenarios (value
+// RegistPathSingle, regs.gorv), mode 1 the projects (RegistPathProject,
+// regp.gorv): the path the settings hold, a relative one read against the
+// program folder; when it names no file, the list file in the program folder,
+// which is written back to the settings. Another mode gives empty text.
+std::string RegistListPath(std::int16_t mode);
+
 // Opens a registered list as cHistory: mode 0 the published scenarios
 // (regs.gorv), mode 1 the projects (regp.gorv); another mode keeps
 // HistoryPath. The file's path comes from the settings, repaired to the

@@ -16,6 +16,17 @@ std::string& PathSlot() {
   return path;
 }
 
+const std::string& StartSlot() {
+  static const std::string folder = [] {
+    std::error_code ec;
+    return std::filesystem::current_path(ec).string();
+  }();
+  return folder;
+}
+
+// Taken while the program loads, before its start-up changes the current folder.
+[[maybe_unused]] const std::string& kStartFolderTaken = StartSlot();
+
 std::string& TitleSlot() {
   static std::string title;
   return title;
@@ -34,6 +45,18 @@ void SetAppPath(const std::string& folder) {
   std::string f = folder;
   while (f.size() > 1 && (f.back() == '/' || f.back() == '\\')) f.pop_back();
   PathSlot() = f;
+}
+
+std::string StartFolder() { return StartSlot(); }
+
+bool IsAbsolutePath(const std::string& path) {
+  std::size_t first = path.find_first_not_of(' ');
+  return first != std::string::npos && path[first] == '/';
+}
+
+std::string AbsolutePath(const std::string& path, const std::string& base) {
+  if (path.empty() || IsAbsolutePath(path)) return path;
+  return (std::filesystem::path(base) / path).lexically_normal().string();
 }
 
 std::string AppTitle() { return TitleSlot(); }

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/AppInfo.h"
+
 namespace fs = std::filesystem;
 
 namespace gv {
@@ -308,8 +310,10 @@ bool Update(const std::string& path, bool createFolder, const std::function<bool
 }  // namespace
 
 std::string SettingsStore::DefaultPath() {
+  // A relative name is read against the folder the program started from,
+  // whatever folder the program moves to afterwards.
   const char* file = std::getenv("GV_REGISTRY_FILE");
-  if (file && *file) return file;
+  if (file && *file) return AbsolutePath(file, StartFolder());
   fs::path config;
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   if (xdg && *xdg == '/') {
@@ -318,7 +322,7 @@ std::string SettingsStore::DefaultPath() {
     const char* home = std::getenv("HOME");
     config = fs::path(home && *home ? home : ".") / ".config";
   }
-  return (config / "Talvenmoor" / "settings.ini").string();
+  return AbsolutePath((config / "Talvenmoor" / "settings.ini").string(), StartFolder());
 }
 
 std::optional<std::string> SettingsStore::Read(const std::string& section, const std::string& name) const {

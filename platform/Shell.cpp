@@ -4,6 +4,8 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "platform/AppInfo.h"
+
 namespace gv {
 namespace {
 
@@ -32,7 +34,8 @@ std::string HostName() {
 std::string TempFolderPath() {
   std::error_code ec;
   std::string t = std::filesystem::temp_directory_path(ec).string();
-  if (ec || t.empty()) t = "/tmp";
+  // A relative TMPDIR names no one place: it is not taken.
+  if (ec || !IsAbsolutePath(t)) t = "/tmp";
   if (t.back() != '/') t += '/';
   return t;
 }

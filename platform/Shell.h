@@ -21,7 +21,7 @@ void SetShell(ShellService* service);
 // The host's name, empty on failure.
 std::string HostName();
 
-// The folder for temporary files, with a trailing separator.
+// The folder for temporary files, absolute, with a trailing separator.
 std::string TempFolderPath();
 
 }  // namespace gv

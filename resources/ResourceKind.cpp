@@ -2,27 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <system_error>
 
 #include "common/Arith.h"
+#include "common/FileIO.h"
 #include "common/Functions.h"
-#include "common/RunError.h"
-#include "platform/FileLookup.h"
 
 namespace gv {
 namespace {
 
 constexpr const char* kExtensions[kResourceKindCount] = {"stb", "sta", "stp", "atm", "unt", "job", "stg", "efc",
                                                          "wpn", "clt", "ius", "iky", "mus", "sde", "stm", "ssb"};
-
-void DeleteOne(const std::string& path) {
-  auto found = FindNoCase(path);
-  if (!found) return;
-  std::error_code ec;
-  std::filesystem::remove(*found, ec);
-  if (ec) throw RunError(err::PermissionDenied);
-}
 
 }  // namespace
 
@@ -48,8 +37,8 @@ std::string CompanionPath(const std::string& headerPath, int number) {
 bool DeleteResourceFile(const std::string& headerPath) {
   if (!FileExists(headerPath)) return false;
   // Companions first: a header left behind still names its leftovers.
-  for (int n = 1; n <= 3; ++n) DeleteOne(CompanionPath(headerPath, n));
-  DeleteOne(headerPath);
+  for (int n = 1; n <= 3; ++n) RemoveFile(CompanionPath(headerPath, n));
+  RemoveFile(headerPath);
   return true;
 }
 

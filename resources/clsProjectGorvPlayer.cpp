@@ -1,13 +1,12 @@
 #include "resources/clsProjectGorvPlayer.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "common/Arith.h"
+#include "common/FileIO.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "model/RecordFiles.h"
@@ -604,10 +603,10 @@ bool clsProjectGorvPlayer::SaveMembers(const std::string& aScenarioFolder, const
     const std::string target = SlotUnitFile(aSaveFolder, m);
     if (!Existing(aScenarioFolder, MemberUnit(m), "unt")) {
       // A file left from an earlier save would bring the member back on loading.
-      if (const auto stale = FindNoCase(target)) {
-        std::error_code ec;
-        std::filesystem::remove(*stale, ec);
-        if (ec) written = Alert(RunError::DescriptionOf(err::PermissionDenied));
+      try {
+        RemoveFile(target);
+      } catch (const RunError& e) {
+        written = Alert(e.Description());
       }
       continue;
     }

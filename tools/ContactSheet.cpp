@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "common/FileIO.h"
+#include "common/Functions.h"
 #include "platform/Bmp8.h"
 #include "tools/PaintKit.h"
 #include "tools/ProgramFolder.h"
@@ -72,16 +73,18 @@ QImage ContactSheet(const std::vector<std::string>& files, const QString& headin
 }
 
 void WriteContactSheets(const std::string& binFolder, const std::string& screensFolder) {
+  RequireFolder(binFolder);
+  RequireFolder(screensFolder);
   std::filesystem::create_directories(screensFolder);
-  std::string set = binFolder + "/" + kDefaultSetFolder;
-  std::vector<std::string> system;
-  for (const SystemPicture& s : SystemPictureTable()) system.push_back(set + "/" + s.file);
-  QImage a = ContactSheet(system, QStringLiteral("System pictures (ProjectOriginal)"));
-  std::vector<std::string> samples = {binFolder + "/" + kSystemFolder + "/unitp.rg",
-                                      binFolder + "/" + kSystemFolder + "/unite.rg"};
-  for (const SampleFigure& c : SampleClasses()) samples.push_back(set + "/" + c.title + ".job.r1");
-  for (const SampleFigure& u : SampleUnits()) samples.push_back(set + "/" + u.title + ".unt.r1");
-  for (const SceneSymbol& s : SampleSceneSymbols()) samples.push_back(set + "/" + s.title + ".ssb");
+  const std::string set = FolderWithSeparator(FolderWithSeparator(binFolder) + kDefaultSetFolder);
+  const std::string system = FolderWithSeparator(FolderWithSeparator(binFolder) + kSystemFolder);
+  std::vector<std::string> systemPictures;
+  for (const SystemPicture& s : SystemPictureTable()) systemPictures.push_back(set + s.file);
+  QImage a = ContactSheet(systemPictures, QStringLiteral("System pictures (ProjectOriginal)"));
+  std::vector<std::string> samples = {system + "unitp.rg", system + "unite.rg"};
+  for (const SampleFigure& c : SampleClasses()) samples.push_back(set + c.title + ".job.r1");
+  for (const SampleFigure& u : SampleUnits()) samples.push_back(set + u.title + ".unt.r1");
+  for (const SceneSymbol& s : SampleSceneSymbols()) samples.push_back(set + s.title + ".ssb");
   QImage b = ContactSheet(samples, QStringLiteral("Unit marks, class sheets, portraits, scene symbols"));
   // The other pictures the sample resources carry as companions (icons,
   // effect strips, stage backgrounds, the team window), by file name.
@@ -96,9 +99,10 @@ void WriteContactSheets(const std::string& binFolder, const std::string& screens
   }
   std::sort(companions.begin(), companions.end());
   QImage c = ContactSheet(companions, QStringLiteral("Sample resource pictures"));
-  if (!a.save(QString::fromStdString(screensFolder + "/system-pictures.png")) ||
-      !b.save(QString::fromStdString(screensFolder + "/sample-pictures.png")) ||
-      !c.save(QString::fromStdString(screensFolder + "/resource-pictures.png")))
+  const std::string screens = FolderWithSeparator(screensFolder);
+  if (!a.save(QString::fromStdString(screens + "system-pictures.png")) ||
+      !b.save(QString::fromStdString(screens + "sample-pictures.png")) ||
+      !c.save(QString::fromStdString(screens + "resource-pictures.png")))
     throw std::runtime_error("cannot write the contact sheets in " + screensFolder);
 }
 

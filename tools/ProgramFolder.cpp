@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "common/FileIO.h"
+#include "common/Functions.h"
 #include "common/clsHistory.h"
+#include "platform/AppInfo.h"
 #include "platform/HeldMessages.h"
 #include "tools/FigureArt.h"
 #include "tools/ProjectTables.h"
@@ -24,7 +26,7 @@ constexpr std::int32_t kClassPictureLimit = 260000;
 constexpr std::int32_t kUnitPictureLimit = 8192;
 constexpr std::int32_t kSceneSymbolLimit = 10000;
 
-std::string Join(const std::string& folder, const std::string& name) { return folder + "/" + name; }
+std::string Join(const std::string& folder, const std::string& name) { return FolderWithSeparator(folder) + name; }
 
 std::string Absolute(const std::string& path) {
   return std::filesystem::absolute(path).lexically_normal().string();
@@ -41,7 +43,14 @@ void WriteList(const std::string& listPath, const std::string& entry) {
 
 }  // namespace
 
+void RequireFolder(const std::string& folder) {
+  // Nothing is laid out in a folder that is not given, nor beside wherever
+  // the tool happens to run.
+  if (!IsAbsolutePath(folder)) throw std::runtime_error("not an absolute folder: \"" + folder + "\"");
+}
+
 void WriteSystemFiles(const std::string& systemFolder) {
+  RequireFolder(systemFolder);
   std::filesystem::create_directories(systemFolder);
   WriteFileAtomic(Join(systemFolder, "gorvegop.rs"), TitleMusic());
   WriteFileAtomic(Join(systemFolder, "gorvegck.rs"), AcceptSound());
@@ -51,11 +60,13 @@ void WriteSystemFiles(const std::string& systemFolder) {
 }
 
 void WriteDefaultPictures(const std::string& defaultSetFolder) {
+  RequireFolder(defaultSetFolder);
   std::filesystem::create_directories(defaultSetFolder);
   WriteSystemPictures(defaultSetFolder);
 }
 
 void WriteSampleArt(const std::string& defaultSetFolder) {
+  RequireFolder(defaultSetFolder);
   std::filesystem::create_directories(defaultSetFolder);
   for (const SampleFigure& c : SampleClasses())
     WritePicture(Join(defaultSetFolder, c.title + ".job.r1"), Quantize(DrawClassSheet(c.look)), kClassPictureLimit);
@@ -66,6 +77,7 @@ void WriteSampleArt(const std::string& defaultSetFolder) {
 }
 
 void WriteDefaultRecords(const std::string& defaultSetFolder) {
+  RequireFolder(defaultSetFolder);
   std::filesystem::create_directories(defaultSetFolder);
   WriteDefaultTables(defaultSetFolder);
   WriteSampleResources(defaultSetFolder);
@@ -75,6 +87,8 @@ void WriteSampleProject(const std::string& defaultSetFolder, const std::string& 
   // Everything of the default set but its project file, which the new
   // project receives under its own name with its own settings. A folder
   // left by an earlier run is laid out anew, so no stale file stays.
+  RequireFolder(defaultSetFolder);
+  RequireFolder(projectFolder);
   std::filesystem::remove_all(projectFolder);
   std::filesystem::create_directories(projectFolder);
   for (const auto& entry : std::filesystem::directory_iterator(defaultSetFolder)) {
@@ -86,6 +100,8 @@ void WriteSampleProject(const std::string& defaultSetFolder, const std::string& 
 }
 
 void PublishSampleScenario(const std::string& projectFolder, const std::string& scenarioFolder) {
+  RequireFolder(projectFolder);
+  RequireFolder(scenarioFolder);
   std::filesystem::remove_all(scenarioFolder);
   std::filesystem::create_directories(scenarioFolder);
   PublishScenario(projectFolder, std::string(kSampleName) + ".gvp",
@@ -93,8 +109,9 @@ void PublishSampleScenario(const std::string& projectFolder, const std::string& 
 }
 
 void RegisterSample(const std::string& binFolder) {
-  WriteList(Join(binFolder, kScenarioListFile), Absolute(SampleScenarioPath(binFolder)));
-  WriteList(Join(binFolder, kProjectListFile), Absolute(SampleProjectPath(binFolder)));
+  RequireFolder(binFolder);
+  WriteList(Join(binFolder, kScenarioListFile), SampleScenarioPath(binFolder));
+  WriteList(Join(binFolder, kProjectListFile), SampleProjectPath(binFolder));
 }
 
 std::string SampleProjectPath(const std::string& binFolder) {
@@ -106,6 +123,7 @@ std::string SampleScenarioPath(const std::string& binFolder) {
 }
 
 void MakeProgramFolder(const std::string& binFolder) {
+  RequireFolder(binFolder);
   // The tool has nobody to show a record class's message to, and any one
   // of them is a fault.
   HeldMessages messages;

@@ -1,6 +1,7 @@
 #pragma once
 // Lays out the program folder: one procedure per group of files. Each
-// raises std::runtime_error or gv::RunError on a failure.
+// raises std::runtime_error or gv::RunError on a failure, and refuses a
+// folder that is not absolute before it makes anything.
 #include <string>
 
 namespace gv::tools {
@@ -15,6 +16,9 @@ inline constexpr const char* kSampleName = "DawnBlade";
 // The registered lists of published scenarios and of projects.
 inline constexpr const char* kScenarioListFile = "regs.gorv";
 inline constexpr const char* kProjectListFile = "regp.gorv";
+
+// Raises std::runtime_error unless `folder` is an absolute path.
+void RequireFolder(const std::string& folder);
 
 // The player's own files: title music, accept and refuse sounds, unit marks.
 void WriteSystemFiles(const std::string& systemFolder);

@@ -7,12 +7,16 @@
 #include "common/Functions.h"
 #include "common/modCommon.h"
 #include "resources/UsedFileCollection.h"
+#include "tools/ProgramFolder.h"
 #include "tools/ProjectTables.h"
 
 namespace gv::tools {
 
 void PublishScenario(const std::string& projectFolder, const std::string& projectFile,
                      const std::string& scenarioPath) {
+  const std::string outFolder = std::filesystem::path(scenarioPath).parent_path().string();
+  RequireFolder(projectFolder);
+  RequireFolder(outFolder);
   clsProjectGORV project;
   clsProjectGorvSTORY story;
   clsProjectGorvPlayer party;
@@ -23,7 +27,6 @@ void PublishScenario(const std::string& projectFolder, const std::string& projec
   std::string report = CollectUsedFiles(project, story, party, projectFolder);
   if (!report.empty()) throw std::runtime_error("the project names missing files:\n" + report);
   auto noProgress = [](std::int16_t) {};
-  const std::string outFolder = std::filesystem::path(scenarioPath).parent_path().string();
   if (!project.UseFilesExists(projectFolder, outFolder, noProgress, 30))
     throw std::runtime_error("a file the scenario needs is missing in " + projectFolder);
   // The copies are forced to disk together once all are made.

@@ -8,8 +8,9 @@
 namespace gv::tools {
 
 // Publishes the project file `projectFile` of `projectFolder` as the
-// scenario file `scenarioPath`, whose folder must exist. A missing file
-// raises std::runtime_error before anything is copied.
+// scenario file `scenarioPath`, whose folder must exist. A missing file, or
+// a folder that is not absolute, raises std::runtime_error before anything
+// is copied.
 void PublishScenario(const std::string& projectFolder, const std::string& projectFile,
                      const std::string& scenarioPath);
 

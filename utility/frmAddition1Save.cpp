@@ -11,6 +11,7 @@
 #include "common/FileIO.h"
 #include "common/Functions.h"
 #include "common/ui/FormLayout.h"
+#include "platform/AppInfo.h"
 #include "platform/DialogService.h"
 #include "utility/UtilityArt.h"
 #include "utility/frmAddition1Main.h"
@@ -71,7 +72,7 @@ void frmAddition1Save::Form_Load() {
       "●ヨルデン・クロニクル第６話の開始データを作成したいデータ番号の［作成］ボタンをクリックしてください。"));
   // Without episode 6's folder there is nowhere to make the slots.
   const std::string folder = main_.JRXScenario(6).LoadFolder;
-  for (int n = 2; n <= 4 && !folder.empty(); ++n) {
+  for (int n = 2; n <= 4 && IsAbsolutePath(folder); ++n) {
     try {
       MakeFolder(InFolder(folder, "data" + std::to_string(n)));
     } catch (const std::exception&) {
@@ -123,8 +124,10 @@ bool frmAddition1Save::Saving(int slot) {
 
   // Every source is looked for first, so a slot is never left half made.
   std::string missing;
+  // A source outside any episode's folder (none registered) is missing,
+  // whatever the current folder holds under that name.
   for (const Copy& c : copies)
-    if (!FileExists(c.from)) missing += "\r\n" + c.from;
+    if (!IsAbsolutePath(c.from) || !FileExists(c.from)) missing += "\r\n" + c.from;
   if (!missing.empty()) {
     MsgBox("次のファイルが見つからないため、第６話開始データを作成できません。" + missing, mb::OkOnly | mb::Exclamation,
            title);

@@ -20,6 +20,7 @@
 #include "designer/shell/frmShell.h"
 #include "designer/shell/modDesignerCommon.h"
 #include "designer/shell/modEditor.h"
+#include "platform/AppInfo.h"
 #include "platform/Clock.h"
 #include "resources/UsedFileCollection.h"
 
@@ -143,7 +144,7 @@ void frmProjectBuild::Publish() {
   auto say = [](const std::string& text) { Say(text, mb::OkOnly, kCaption); };
   const std::string work = TrimFixedString(WorkFolder);
   clsProjectGORV& project = shell_.ProjectInfo();
-  if (work.empty()) {
+  if (!IsAbsolutePath(work)) {
     // Without a work folder the names would be looked for in the current folder.
     say(std::string(kFailed) + "\r\n프로젝트가 열려 있지 않습니다.");
     return;
@@ -179,6 +180,10 @@ void frmProjectBuild::Publish() {
   if (IsNetworkPath(out)) {
     say("폴더의 지정이 부정확합니다. (" + out + ")\r\n" +
         "네트워크상의 폴더를 지정할 때는, 미리 네트워크 드라이브를 할당해 둘 필요가 있습니다.");
+    out.clear();
+  } else if (!out.empty() && !IsAbsolutePath(out)) {
+    // A name without its folder would be published beside wherever the designer runs.
+    say("폴더의 지정이 부정확합니다. (" + out + ")");
     out.clear();
   }
   if (out.empty()) return;

@@ -12,7 +12,6 @@
 #include <QVideoWidget>
 #include <algorithm>
 #include <exception>
-#include <filesystem>
 
 #include "common/FileIO.h"
 #include "common/Functions.h"
@@ -195,9 +194,11 @@ void frmViewMovie::closeEvent(QCloseEvent* event) {
   // The player lets go of the file before the copy is deleted.
   player_->setSource(QUrl());
   movieOpened_ = false;
-  if (!sourceInPlace_ && !playPath_.empty() && FileExists(playPath_)) {
-    std::error_code ec;
-    std::filesystem::remove(ResolveNoCase(playPath_), ec);
+  if (!sourceInPlace_ && !playPath_.empty()) {
+    try {
+      RemoveFile(playPath_);
+    } catch (const std::exception&) {
+    }
   }
   if (vOwner) {
     if (auto* play = vOwner->findChild<QWidget*>("cmdPlay")) play->setEnabled(true);

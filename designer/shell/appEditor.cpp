@@ -7,6 +7,7 @@
 
 #include "common/Functions.h"
 #include "common/RunError.h"
+#include "common/modCommon.h"
 #include "designer/shell/frmShell.h"
 #include "designer/shell/modEditor.h"
 #include "platform/AppInfo.h"
@@ -33,13 +34,7 @@ frmShell* Main() {
   frmShell* shell = nullptr;
   try {
     QDir::setCurrent(QString::fromStdString(AppPath()));
-    std::string listed = TrimFixedString(ReadRegString(kListSection, "RegistPathProject"));
-    if (!FileExists(listed)) {
-      ProjectListFile = FolderWithSeparator(AppPath()) + "regp.gorv";
-      WriteRegString(kListSection, "RegistPathProject", ProjectListFile);
-    } else {
-      ProjectListFile = listed;
-    }
+    ProjectListFile = RegistListPath(1);
     ReadDesignerSettings();
     ForceTable = std::make_unique<clsResForce>();
     ProjectHistory = std::make_unique<clsHistory>();

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/FileIO.h"
 #include "common/Functions.h"
 #include "common/HelpLinks.h"
 #include "common/RunError.h"
@@ -125,16 +126,10 @@ std::string JoinInFolder(const std::string& folder, const std::string& name) {
   return FolderWithSeparator(TrimFixedString(folder)) + name;
 }
 
-// Deletes the file when it is there; a file that cannot be deleted raises.
-void DeleteFileIfThere(const std::string& path) {
-  if (!FileExists(path)) return;
-  std::error_code ec;
-  std::filesystem::remove(ResolveNoCase(path), ec);
-  if (ec) throw RunError(err::PermissionDenied);
-}
-
-// Renames a file found without regard to letter case.
+// Renames a file found without regard to letter case; a target that is not
+// in a folder of its own is refused.
 void RenameFile(const std::string& from, const std::string& to) {
+  if (!IsAbsolutePath(to)) throw RunError(err::PathNotFound);
   std::error_code ec;
   std::filesystem::rename(ResolveNoCase(from), to, ec);
   if (ec) throw RunError(err::PathFileAccess);
@@ -873,7 +868,7 @@ bool frmShell::SaveAsProject(bool useGivenName, const std::string& name) {
         DeleteKindFiles(to);
         copied = CopyFolderFiles(WorkFolder, to);
         if (copied && titleChanged && !TrimFixedString(oldTitle).empty())
-          DeleteFileIfThere(to + TrimFixedString(oldTitle));
+          RemoveFile(to + TrimFixedString(oldTitle));
       }
       if (copied) {
         WorkFolder = newFolder;
@@ -882,7 +877,7 @@ bool frmShell::SaveAsProject(bool useGivenName, const std::string& name) {
     } else {
       saved = SaveProjectFiles();
       if (saved && titleChanged && !TrimFixedString(oldTitle).empty())
-        DeleteFileIfThere(to + TrimFixedString(oldTitle));
+        RemoveFile(to + TrimFixedString(oldTitle));
     }
     if (!saved) {
       restore();

@@ -11,6 +11,7 @@
 #include "designer/shell/appEditor.h"
 #include "designer/shell/frmShell.h"
 #include "designer/shell/modDesignerCommon.h"
+#include "platform/AppInfo.h"
 #include "platform/DialogService.h"
 
 namespace gv {
@@ -104,15 +105,21 @@ const ProjectPage kDataPages[5] = {ProjectPage::Story, ProjectPage::Property, Pr
 bool SaveProjectFiles() {
   frmShell* shell = frmShell::Instance();
   if (!shell) return false;
+  auto notSaved = [] {
+    MsgBox(
+        "프로젝트의 저장은 정상적으로 완료되지 않았습니다.\r\n"
+        "디스크의 파손이나 빈용량 부족등의 문제를 해결한 후, 다시 저장을 실행해주세요.",
+        mb::OkOnly, kDesignerTitle);
+    return false;
+  };
+  // A project without its folders has nowhere to go: nothing is written
+  // beside wherever the designer runs.
+  if (!IsAbsolutePath(WorkFolder) || (!DirectEdit && !IsAbsolutePath(ProjectFolder))) return notSaved();
   std::string work = Folder(WorkFolder);
   for (const ProjectFileStep& step : ProjectFileSteps()) {
     if (!step.write(*shell, work + step.file)) {
       MsgBox(step.failure, mb::OkOnly, kDesignerTitle);
-      MsgBox(
-          "프로젝트의 저장은 정상적으로 완료되지 않았습니다.\r\n"
-          "디스크의 파손이나 빈용량 부족등의 문제를 해결한 후, 다시 저장을 실행해주세요.",
-          mb::OkOnly, kDesignerTitle);
-      return false;
+      return notSaved();
     }
   }
   // A project folder that is the work folder by another spelling has

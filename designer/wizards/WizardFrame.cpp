@@ -368,7 +368,7 @@ bool WizardFrame::AskOverwrite(const std::string& title, const std::string& oldT
 
 bool WizardFrame::cmdSave_Click() {
   std::string title = Title();
-  if (TrimFixedString(WorkFolder).empty() || title.empty() || !IsValidFileName(title)) {
+  if (!IsAbsolutePath(WorkFolder) || title.empty() || !IsValidFileName(title)) {
     MsgBox(texts_.saveFailedText, mb::OkOnly, texts_.saveFailedCaption);
     return false;
   }

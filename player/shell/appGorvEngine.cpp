@@ -3,13 +3,14 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QString>
+#include <exception>
 #include <filesystem>
 
 #include "BuildNumber.h"
+#include "common/FileIO.h"
 #include "common/Functions.h"
 #include "common/modCommon.h"
 #include "platform/AppInfo.h"
-#include "platform/FileLookup.h"
 #include "platform/MediaPlayer.h"
 #include "player/shell/frmEngineMain.h"
 #include "player/shell/modPlayer.h"
@@ -88,9 +89,10 @@ void ShutdownPlayer() {
   g_shutdown = true;
   if (!DataFolder.empty()) {
     for (int n = 1; n <= 64; ++n) {
-      const std::string voice = FolderWithSeparator(DataFolder) + "tmpvoice.tmp" + std::to_string(n);
-      std::error_code ec;
-      if (FileExists(voice)) std::filesystem::remove(ResolveNoCase(voice), ec);
+      try {
+        RemoveFile(FolderWithSeparator(DataFolder) + "tmpvoice.tmp" + std::to_string(n));
+      } catch (const std::exception&) {
+      }
     }
   }
   DeleteTempFiles();

@@ -1167,6 +1167,13 @@ void frmEngineMain::pbtScreen6Menu_Click(std::int16_t i) {
       AlartMessage("플레이 데이터를 선택해주세요.");
       return;
     }
+    // A scenario without a folder of its own has nowhere for its slots:
+    // they would land beside whatever folder the player runs in.
+    if (!IsAbsolutePath(ScenarioFolder)) {
+      PlayErrorSound();
+      AlartMessage("플레이 데이터 폴더를 만들 수 없습니다.");
+      return;
+    }
     const int slot = SelectedDataRow + 1;
     const std::string folder = FolderWithSeparator(ScenarioFolder) + "data" + ToText(slot);
     const bool saved = FileExists(FolderWithSeparator(folder) + "save.gsv");

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 
+#include "common/FileIO.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "common/modCommon.h"
 #include "platform/ScriptedDialogs.h"
+#include "support/Sandbox.h"
 #include "support/TempDir.h"
 
 using namespace gv;
+using gvtest::Sandbox;
 using gvtest::TempDir;
 using std::string;
 
@@ -17,7 +21,6 @@ TEST(Paths, SeparatorsAndExtensions) {
   EXPECT_EQ(FolderWithSeparator("/data/game  "), "/data/game/");
   EXPECT_EQ(FolderWithSeparator("/data/game/"), "/data/game/");
   EXPECT_EQ(FolderWithSeparator("C:\\data\\"), "C:\\data\\");
-  EXPECT_EQ(FolderWithSeparator(""), "/");
   string f = "x";
   EnsureTrailingSeparator(f);
   EXPECT_EQ(f, "x/");
@@ -25,6 +28,18 @@ TEST(Paths, SeparatorsAndExtensions) {
   EXPECT_EQ(AddFileExtension("Sword.WPN", "wpn"), "Sword.WPN");
   EXPECT_EQ(AddFileExtension("  Sword ", "wpn"), "Sword.wpn");
   EXPECT_EQ(AddFileExtension("ab", "wpn"), "ab.wpn");
+}
+
+// A folder that is not there (a bare file name's folder, a blank setting)
+// joined with a name gives that name alone: never a path at the root.
+TEST(Paths, ABlankFolderJoinsToABareName) {
+  for (const string& folder : {string(), string("   "), GetFolderName("x.gvs")}) {
+    EXPECT_EQ(FolderWithSeparator(folder), "") << "'" << folder << "'";
+    EXPECT_EQ(FolderWithSeparator(folder) + "data1", "data1");
+    string f = folder;
+    EnsureTrailingSeparator(f);
+    EXPECT_EQ(f, "");
+  }
 }
 
 TEST(Paths, Splitting) {
@@ -122,4 +137,47 @@ TEST(ResourceFiles, SizeAndCopyIncludeCompanions) {
   EXPECT_EQ(ResourceFileSize(dir.File("b.efc")), 135);
   EXPECT_FALSE(FileExists(dir.File("b.efc.r2")));
   EXPECT_THROW(CopyResourceFile(hdr, dir.File("nofolder/b.efc")), RunError);
+}
+
+// Every procedure that makes, writes, copies or deletes refuses a relative
+// path, so a name joined to a missing folder lands nowhere: the bait in the
+// current folder stays as it was and nothing new appears beside it.
+TEST(Files, NothingIsMadeWrittenOrDeletedAtARelativePath) {
+  Sandbox sandbox;
+  ScriptedDialogs dialogs;
+  TempDir source;
+  const string hdr = source.Write("a.efc", "header");
+  source.Write("a.efc.r1", "companion");
+  for (const char* bait : {"bait.txt", "a.efc", "data1/bait.txt", "rel/bait.txt"}) sandbox.dir().Write(bait, "bait");
+  const auto before = sandbox.Contents();
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"MakeFolder", [] { MakeFolder(FolderWithSeparator("") + "data2"); }},
+      {"MakeFolder relative", [] { MakeFolder("rel/data2"); }},
+      {"WriteFileAtomic", [] { WriteFileAtomic(FolderWithSeparator("") + "bait.txt", {'x'}); }},
+      {"WriteFileAtomic relative", [] { WriteFileAtomic("rel/new.txt", {'x'}); }},
+      {"WriteScratchFile", [] { WriteScratchFile(FolderWithSeparator("") + "new.tmp", {'x'}); }},
+      {"WriteScratchFile over a file", [] { WriteScratchFile("rel/bait.txt", {'x'}); }},
+      {"CopyFileReplace", [&] { CopyFileReplace(hdr, FolderWithSeparator("") + "copy.efc"); }},
+      {"CopyResourceFile", [&] { CopyResourceFile(hdr, "rel/a.efc"); }},
+      {"RemoveFile", [] { RemoveFile(FolderWithSeparator("") + "bait.txt"); }},
+      {"RemoveFile relative", [] { RemoveFile("rel/bait.txt"); }},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.run();
+      ADD_FAILURE() << c.name << " was not refused";
+    } catch (const RunError& e) {
+      EXPECT_EQ(e.Number(), err::PathNotFound) << c.name;
+    }
+  }
+  for (const char* folder : {"", "data1", "rel"}) {
+    string f = folder, e;
+    EXPECT_FALSE(DeleteFolderFiles(f, e, true)) << "'" << folder << "'";
+  }
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(sandbox.Contents(), before);
 }

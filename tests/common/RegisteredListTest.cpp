@@ -11,6 +11,7 @@
 #include "common/modCommon.h"
 #include "platform/Ansi.h"
 #include "platform/ScriptedDialogs.h"
+#include "support/Sandbox.h"
 
 using namespace gv;
 using gvtest::TempDir;
@@ -326,4 +327,46 @@ TEST(OpenRegistHistory, AnotherModeKeepsThePathAndReadsItAgain) {
   EXPECT_EQ(cHistory->History(0), a);
   EXPECT_EQ(ReadRegString(kKey, "RegistPathSingle"), "");
   EXPECT_FALSE(fs::exists(settings.SettingsFile()));
+}
+
+// The shipped lists name their files inside the program folder: a relative
+// entry is read against the program folder, never against wherever the
+// program runs, and stays relative when the list is written back.
+TEST(OpenRegistHistory, RelativeEntriesAreReadAgainstTheProgramFolder) {
+  gvtest::ScopedSettings settings;
+  gvtest::Sandbox elsewhere;
+  const std::string a = settings.dir().Write("app/Scenarios/A/a.gvs", "x");
+  // Found only beside the current folder: not the program's.
+  elsewhere.dir().Write("Scenarios/B/b.gvs", "x");
+  const std::string listPath =
+      settings.dir().Write("app/regs.gorv", ListFile({{29, "Scenarios/B/b.gvs"}, {30, "Scenarios/A/a.gvs"}, {31, "/gone"}}));
+  ScriptedDialogs dialogs;
+  OpenRegistHistory(0);
+  EXPECT_EQ(HistoryPath, settings.App() + "/regs.gorv");
+  EXPECT_EQ(cHistory->History(0), a);
+  EXPECT_FALSE(cHistory->HistoryUse(1));
+  EXPECT_TRUE(dialogs.Messages().empty());
+  clsHistory back;
+  ASSERT_TRUE(back.InputFile(listPath));
+  EXPECT_EQ(back.Record().Text(0, clsHistory::kEntryBytes), "Scenarios/A/a.gvs") << "written back as it was entered";
+
+  // The same file given whole is not listed twice.
+  cHistory->AddHistory(a);
+  cHistory->AddHistory(settings.App() + "/./Scenarios/A/a.gvs");
+  EXPECT_FALSE(cHistory->HistoryUse(1));
+  EXPECT_EQ(cHistory->History(0), a);
+}
+
+// A relative list path in the settings names the list in the program folder.
+TEST(OpenRegistHistory, ARelativeListPathIsReadAgainstTheProgramFolder) {
+  gvtest::ScopedSettings settings;
+  gvtest::Sandbox elsewhere;
+  elsewhere.dir().Write("lists/regp.gorv", ListFile({}));
+  const std::string a = settings.dir().Write("app/p/a.gvp", "x");
+  const std::string listPath = settings.dir().Write("app/lists/regp.gorv", ListFile({{31, a}}));
+  WriteRegString(kKey, "RegistPathProject", "lists/regp.gorv");
+  EXPECT_EQ(RegistListPath(1), listPath);
+  OpenRegistHistory(1);
+  EXPECT_EQ(HistoryPath, listPath);
+  EXPECT_EQ(cHistory->History(0), a);
 }

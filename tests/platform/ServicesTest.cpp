@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/AppInfo.h"
 #include "platform/FakeClock.h"
 #include "platform/Random.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/Shell.h"
 #include "platform/WaveData.h"
+#include "support/Sandbox.h"
 
 using namespace gv;
 
@@ -60,4 +66,43 @@ TEST(WaveData, SerializeParseRoundTripAndRefusals) {
   }
   std::vector<std::uint8_t> garbage(200, 0xAB);
   EXPECT_FALSE(WaveData::Parse(garbage).has_value());
+}
+
+// Paths that reach the programs relative are read against a folder given
+// once; only paths from the root count as absolute.
+TEST(Paths, RelativePathsAreReadAgainstTheGivenFolder) {
+  struct Case {
+    const char* path;
+    const char* base;
+    const char* absolute;
+  } cases[] = {
+      {"", "/prog", ""},
+      {"/data/a.gvs", "/prog", "/data/a.gvs"},
+      {"a.gvs", "/prog", "/prog/a.gvs"},
+      {"Scenarios/A/a.gvs", "/prog/", "/prog/Scenarios/A/a.gvs"},
+      {"./a.gvs", "/prog", "/prog/a.gvs"},
+      {"../a.gvs", "/prog/bin", "/prog/a.gvs"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(gv::AbsolutePath(c.path, c.base), c.absolute) << c.path;
+  for (const char* path : {"/", "/a", "  /a"}) EXPECT_TRUE(gv::IsAbsolutePath(path)) << path;
+  for (const char* path : {"", "   ", "a", "data1/", "./a", "C:\\a"}) EXPECT_FALSE(gv::IsAbsolutePath(path)) << path;
+}
+
+// The start folder is the one the program began in, whatever folder it is in now.
+TEST(Paths, TheStartFolderStaysWhereTheProgramBegan) {
+  const std::string start = gv::StartFolder();
+  EXPECT_TRUE(gv::IsAbsolutePath(start));
+  gvtest::Sandbox elsewhere;
+  EXPECT_EQ(gv::StartFolder(), start);
+}
+
+// A relative TMPDIR names no one folder; the system's own is taken instead.
+TEST(Paths, TheTemporaryFolderIsAlwaysAbsolute) {
+  const char* saved = std::getenv("TMPDIR");
+  const std::string keep = saved ? saved : "";
+  gvtest::Sandbox sandbox;
+  std::filesystem::create_directory("tmp");
+  setenv("TMPDIR", "tmp", 1);
+  EXPECT_EQ(gv::TempFolderPath(), "/tmp/");
+  if (saved) setenv("TMPDIR", keep.c_str(), 1); else unsetenv("TMPDIR");
 }

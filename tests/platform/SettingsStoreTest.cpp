@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/AppInfo.h"
 #include "platform/SettingsStore.h"
+#include "support/Sandbox.h"
 #include "support/TempDir.h"
 
 using gv::SettingsStore;
@@ -176,6 +178,14 @@ TEST(SettingsStore, DefaultPathFollowsTheEnvironment) {
   setenv("XDG_CONFIG_HOME", "relative", 1);  // not absolute: ignored, as the XDG rules say
   setenv("HOME", getenv("HOME") ? getenv("HOME") : "/root", 1);
   EXPECT_EQ(SettingsStore::DefaultPath(), std::string(getenv("HOME")) + "/.config/Talvenmoor/settings.ini");
+
+  // A relative name is the one beside where the program started, wherever
+  // the program has moved since.
+  setenv("GV_REGISTRY_FILE", "cfg/gv.ini", 1);
+  {
+    gvtest::Sandbox elsewhere;
+    EXPECT_EQ(SettingsStore::DefaultPath(), gv::StartFolder() + "/cfg/gv.ini");
+  }
 
   setenv("GV_REGISTRY_FILE", saved.c_str(), 1);
   if (xdgSaved) setenv("XDG_CONFIG_HOME", xdg.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QProcess>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/WaveData.h"
 #include "support/BmpFiles.h"
+#include "support/Sandbox.h"
 #include "support/TempDir.h"
 #include "tools/ContactSheet.h"
 #include "tools/FieldArt.h"
@@ -433,4 +435,25 @@ TEST_F(ProgramFolder, ANewProjectsPackageNamesNoScenarioTheSamplesNamesItsOwn) {
   const std::string samplePath = dir_->path() + "/Projects/DawnBlade/gorvpk.rg";
   EXPECT_GT(bright(samplePath), 100);
   EXPECT_LT(bright(DefaultSet("gorvpk.rg")), bright(samplePath) / 4);
+}
+
+// The folders given to the tool are read against the folder it was started
+// from; an empty one is refused before anything is made.
+TEST(MakeFolderTool, RelativeFoldersAreTakenFromWhereItStartsAndEmptyOnesRefused) {
+  Sandbox sandbox;
+  auto run = [&](const QStringList& arguments) {
+    QProcess tool;
+    tool.setWorkingDirectory(QString::fromStdString(sandbox.dir().path()));
+    tool.start(QStringLiteral(GV_MAKEFOLDER), arguments);
+    EXPECT_TRUE(tool.waitForFinished(120000));
+    return tool.exitCode();
+  };
+  for (const QStringList& empty : {QStringList{""}, QStringList{"bin", ""}}) {
+    EXPECT_EQ(run(empty), 2) << empty.join(",").toStdString();
+    EXPECT_TRUE(sandbox.Contents().empty());
+  }
+  ASSERT_EQ(run({"bin", "screens"}), 0);
+  EXPECT_TRUE(std::filesystem::exists(sandbox.dir().File("bin/System/gorvegop.rs")));
+  EXPECT_TRUE(std::filesystem::exists(sandbox.dir().File("bin/Scenarios/DawnBlade/DawnBlade.gvs")));
+  EXPECT_TRUE(std::filesystem::exists(sandbox.dir().File("screens/system-pictures.png")));
 }

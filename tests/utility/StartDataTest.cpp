@@ -7,6 +7,7 @@
 
 #include "SeriesFixture.h"
 #include "common/RunError.h"
+#include "support/Sandbox.h"
 #include "support/Screens.h"
 #include "utility/frmAddition1Main.h"
 #include "utility/frmAddition1Save.h"
@@ -192,12 +193,19 @@ TEST_F(StartData, CloseLeavesTheWindow) {
   EXPECT_THROW(save.Saving(4), RunError);
 }
 
+// Without episode 6 its folder is empty: the slots' paths are bare names,
+// which would land in the current folder; the sandbox is that folder, and
+// bait there under the defaults' names is not taken for episode 6's.
 TEST_F(StartData, WithoutEpisodeSixNothingIsMadeAnywhere) {
+  Sandbox sandbox;
+  for (const char* bait : {"data0/p1.dat", "data0/P1U1.unt", "data0/P1U2.unt", "data0/P1U3.unt", "data0/P1U4.unt",
+                           "data0/P1U5.unt"})
+    sandbox.dir().Write(bait, "bait");
+  const auto before = sandbox.Contents();
   frmAddition1Main main;
   frmAddition1Save save(main);
-  EXPECT_FALSE(std::filesystem::exists("/data2"));
   EXPECT_FALSE(save.Saving(1));
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(dialogs.Messages()[0].rfind("次のファイルが見つからないため", 0), 0u);
-  EXPECT_FALSE(std::filesystem::exists("/data2"));
+  EXPECT_EQ(sandbox.Contents(), before);
 }

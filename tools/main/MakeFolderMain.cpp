@@ -8,15 +8,19 @@
 #include <string>
 
 #include "common/RunError.h"
+#include "platform/AppInfo.h"
 #include "tools/ContactSheet.h"
 #include "tools/PaintKit.h"
 #include "tools/ProgramFolder.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
+  if (argc < 2 || !*argv[1] || (argc > 2 && !*argv[2])) {
     std::cerr << "usage: gv_makefolder BIN_FOLDER [SCREENS_FOLDER]\n";
     return 2;
   }
+  // Folders given relative are read against the folder the tool started from.
+  const std::string binFolder = gv::AbsolutePath(argv[1], gv::StartFolder());
+  const std::string screensFolder = argc > 2 ? gv::AbsolutePath(argv[2], gv::StartFolder()) : std::string();
   // Drawing needs no display, and no session: a private runtime folder keeps
   // the build output free of the toolkit's complaint about a missing one.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -42,8 +46,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
-    gv::tools::MakeProgramFolder(argv[1]);
-    if (argc > 2) gv::tools::WriteContactSheets(argv[1], argv[2]);
+    gv::tools::MakeProgramFolder(binFolder);
+    if (!screensFolder.empty()) gv::tools::WriteContactSheets(binFolder, screensFolder);
   } catch (const gv::RunError& e) {
     std::cerr << "gv_makefolder: " << e.NumberAndDescription() << "\n";
     return 1;

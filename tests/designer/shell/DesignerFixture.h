@@ -92,15 +92,17 @@ class FakeWizard : public gv::WizardWindow {
   int played = 0;
 };
 
-class DesignerTest : public ::testing::Test {
- protected:
-  DesignerTest() : temp(settings.dir().File("tmp")) {
+// The designer's surroundings for as long as it lives: a fixture's base,
+// or made within a test that works in other programs as well.
+class DesignerBench {
+ public:
+  DesignerBench() : temp(settings.dir().File("tmp")) {
     gv::SetAppTitle(gv::kDesignerTitle);
     gv::ClearWindowFactories();
     ResetDesignerState(App());
     fs::create_directories(App() + "/Projects");
   }
-  ~DesignerTest() override {
+  virtual ~DesignerBench() {
     gv::ClearWindowFactories();
     ResetDesignerState(App());
     gv::SetAppTitle("");
@@ -169,5 +171,7 @@ class DesignerTest : public ::testing::Test {
   static QAction* Action(QObject* w, const char* name) { return Control<QAction>(w, name); }
   static QAbstractButton* Button(QObject* w, const QString& name) { return Control<QAbstractButton>(w, name); }
 };
+
+class DesignerTest : public ::testing::Test, public DesignerBench {};
 
 }  // namespace gvtest

@@ -4,6 +4,7 @@
 #include "common/Functions.h"
 #include "model/clsEngineStory.h"
 #include "model/clsProjectGORV.h"
+#include "support/Sandbox.h"
 
 namespace gvtest {
 namespace {
@@ -279,6 +280,46 @@ TEST_F(PlayerTest, ANewPlayWhoseSlotFolderCannotBeMadeIsRefusedWithAMessage) {
   EXPECT_EQ(w.CurrentScreen(), 6);
   EXPECT_EQ(Caption(), "Vantorra 플레이어 - 플레이 데이터 폴더를 만들 수 없습니다.");
   EXPECT_TRUE(gv::DataFolder.empty());
+}
+
+// A scenario registered by its bare file name lies in the program folder,
+// and its slot folders are made beside it; the current folder, where the
+// bare name would otherwise have been looked for, gets nothing.
+TEST_F(PlayerTest, ANewPlayOfAScenarioRegisteredByABareNameMakesTheSlotsBesideIt) {
+  Sandbox sandbox;
+  for (const auto& e : fs::directory_iterator(ScenarioFolder())) fs::copy_file(e.path(), App() + "/" + e.path().filename().string());
+  Register({"DawnBlade.gvs"});
+  gv::frmEngineMain& w = ToStartScreen();
+  ASSERT_EQ(w.CurrentScreen(), 9) << Caption();
+  EXPECT_EQ(gv::ScenarioPath, App() + "/DawnBlade.gvs");
+  EXPECT_EQ(gv::DataFolder, App() + "/data1/");
+  for (int n = 1; n <= 4; ++n) EXPECT_TRUE(fs::is_directory(App() + "/data" + std::to_string(n))) << n;
+  EXPECT_TRUE(sandbox.Contents().empty());
+}
+
+// A scenario whose folder is empty or relative has nowhere for its slots:
+// the start is refused with a message and nothing is made or read in the
+// current folder, not even where a save waits under the same names.
+TEST_F(PlayerTest, ANewPlayOfAScenarioWithoutAFolderIsRefusedAndMakesNothing) {
+  Sandbox sandbox;
+  sandbox.dir().Write("rel/data1/save.gsv", "bait");
+  sandbox.dir().Write("data1/save.gsv", "bait");
+  const auto before = sandbox.Contents();
+  for (const std::string folder : {"", "   ", "rel"}) {
+    SCOPED_TRACE("'" + folder + "'");
+    gv::frmEngineMain& w = ToPlayDataList();
+    ASSERT_EQ(w.CurrentScreen(), 6);
+    gv::ScenarioFolder = folder;
+    w.pbtScreen6List_Click(0);
+    const int errors = SoundsOf("gorveger.rs");
+    w.pbtScreen6Menu_Click(0);
+    EXPECT_EQ(w.CurrentScreen(), 6);
+    EXPECT_EQ(Caption(), "Vantorra 플레이어 - 플레이 데이터 폴더를 만들 수 없습니다.");
+    EXPECT_EQ(SoundsOf("gorveger.rs"), errors + 1);
+    EXPECT_TRUE(gv::DataFolder.empty());
+    EXPECT_EQ(sandbox.Contents(), before);
+  }
+  EXPECT_TRUE(dialogs->Messages().empty());
 }
 
 }  // namespace
