@@ -28,8 +28,12 @@ constexpr std::int32_t kSceneSymbolLimit = 10000;
 
 std::string Join(const std::string& folder, const std::string& name) { return FolderWithSeparator(folder) + name; }
 
-std::string Absolute(const std::string& path) {
-  return std::filesystem::absolute(path).lexically_normal().string();
+// The sample's files as named inside the program folder.
+std::string SampleProjectEntry() {
+  return Join(Join(kProjectsFolder, kSampleName), std::string(kSampleName) + ".gvp");
+}
+std::string SampleScenarioEntry() {
+  return Join(Join(kScenariosFolder, kSampleName), std::string(kSampleName) + ".gvs");
 }
 
 // A list holding the one path; the path must fit an entry.
@@ -110,17 +114,15 @@ void PublishSampleScenario(const std::string& projectFolder, const std::string& 
 
 void RegisterSample(const std::string& binFolder) {
   RequireFolder(binFolder);
-  WriteList(Join(binFolder, kScenarioListFile), SampleScenarioPath(binFolder));
-  WriteList(Join(binFolder, kProjectListFile), SampleProjectPath(binFolder));
+  // Relative entries, read against the program folder: a copy of the folder
+  // elsewhere lists its own sample.
+  WriteList(Join(binFolder, kScenarioListFile), SampleScenarioEntry());
+  WriteList(Join(binFolder, kProjectListFile), SampleProjectEntry());
 }
 
-std::string SampleProjectPath(const std::string& binFolder) {
-  return Join(Join(Join(binFolder, kProjectsFolder), kSampleName), std::string(kSampleName) + ".gvp");
-}
+std::string SampleProjectPath(const std::string& binFolder) { return Join(binFolder, SampleProjectEntry()); }
 
-std::string SampleScenarioPath(const std::string& binFolder) {
-  return Join(Join(Join(binFolder, kScenariosFolder), kSampleName), std::string(kSampleName) + ".gvs");
-}
+std::string SampleScenarioPath(const std::string& binFolder) { return Join(binFolder, SampleScenarioEntry()); }
 
 void MakeProgramFolder(const std::string& binFolder) {
   RequireFolder(binFolder);

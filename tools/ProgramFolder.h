@@ -35,7 +35,8 @@ void WriteSampleProject(const std::string& defaultSetFolder, const std::string& 
 // The sample project published as "<scenarioFolder>/<name>.gvs".
 void PublishSampleScenario(const std::string& projectFolder, const std::string& scenarioFolder);
 // regs.gorv naming the published scenario and regp.gorv naming the project,
-// in `binFolder`; the settings are not touched.
+// in `binFolder`, each by its path inside that folder; the settings are not
+// touched.
 void RegisterSample(const std::string& binFolder);
 // Every group into `binFolder`, making the folders it needs. A message that
 // a record class shows while it works is raised as a failure.

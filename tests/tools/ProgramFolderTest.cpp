@@ -13,7 +13,6 @@
 #include "common/CWinG.h"
 #include "common/CWinG2Multi.h"
 #include "common/clsBitmap.h"
-#include "common/clsHistory.h"
 #include "platform/Bmp8.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/WaveData.h"
@@ -376,21 +375,12 @@ TEST_F(ProgramFolder, TwoRunsWriteTheSameBytes) {
   TempDir again;
   tools::MakeProgramFolder(again.path());
   std::map<std::string, std::string> first, second;
-  // The registered lists hold full paths, which differ by the folder laid
-  // out; what they name inside it must not.
+  // The registered lists too: they name the sample inside the folder, not
+  // the folder itself.
   auto collect = [](const std::string& root, std::map<std::string, std::string>& into) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
       if (!entry.is_regular_file()) continue;
-      std::string name = std::filesystem::relative(entry.path(), root).string();
-      if (name == "regs.gorv" || name == "regp.gorv") {
-        clsHistory list;
-        EXPECT_TRUE(list.InputFile(entry.path().string()));
-        std::string absoluteRoot = std::filesystem::absolute(root).lexically_normal().string();
-        ASSERT_EQ(list.History(31).rfind(absoluteRoot, 0), 0u) << name;
-        into[name] = list.History(31).substr(absoluteRoot.size());
-      } else {
-        into[name] = TempDir::Read(entry.path().string());
-      }
+      into[std::filesystem::relative(entry.path(), root).string()] = TempDir::Read(entry.path().string());
     }
   };
   collect(dir_->path(), first);

@@ -12,12 +12,15 @@
 
 #include "common/FileIO.h"
 #include "common/Functions.h"
+#include "common/ScopedSettings.h"
 #include "common/clsHistory.h"
+#include "common/modCommon.h"
 #include "model/clsEngineStory.h"
 #include "model/clsProjectGORV.h"
 #include "model/clsProjectGorvSTORY.h"
 #include "model/clsProjectUnitNames.h"
 #include "platform/Ansi.h"
+#include "platform/AppInfo.h"
 #include "platform/Bmp8.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/WaveData.h"
@@ -534,20 +537,59 @@ TEST_F(SampleScenario, ThePartysStockNamesEveryWareOfTheVillage) {
 
 TEST_F(SampleScenario, TheListsNameTheScenarioAndTheProjectAndTheSettingsStayUntouched) {
   ScriptedDialogs dialogs;
-  const std::pair<const char*, std::string> lists[] = {{"regs.gorv", "/Scenarios/DawnBlade/DawnBlade.gvs"},
-                                                       {"regp.gorv", "/Projects/DawnBlade/DawnBlade.gvp"}};
-  for (const auto& [file, path] : lists) {
+  const std::pair<const char*, std::string> lists[] = {{"regs.gorv", "Scenarios/DawnBlade/DawnBlade.gvs"},
+                                                       {"regp.gorv", "Projects/DawnBlade/DawnBlade.gvp"}};
+  const std::string app = AppPath();
+  SetAppPath(Bin());
+  for (const auto& [file, entry] : lists) {
     clsHistory list;
     ASSERT_TRUE(list.InputFile(Bin() + "/" + file)) << file;
-    std::string expected = fs::absolute(Bin() + path).lexically_normal().string();
-    EXPECT_EQ(list.History(31), expected) << file;
+    // Named inside the program folder, and so read against it.
+    EXPECT_EQ(list.Record().Text(31 * clsHistory::kEntryBytes, clsHistory::kEntryBytes), entry) << file;
+    EXPECT_EQ(list.History(31), Bin() + "/" + entry) << file;
     EXPECT_TRUE(fs::exists(list.History(31))) << file;
     for (int e = 0; e < 31; ++e) EXPECT_FALSE(list.HistoryUse(e)) << file << " entry " << e;
   }
+  SetAppPath(app);
   // Nothing in this test binary writes settings, so a settings file at all
   // means the tool wrote one.
   EXPECT_EQ(settingsBefore_, "(none)");
   EXPECT_EQ(SettingsFileBytes(), "(none)");
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+// The program folder copied elsewhere, and the original then removed: the
+// lists it ships name its own sample, and a stale list path in the settings
+// falls back to the copy's list.
+TEST_F(SampleScenario, ACopiedProgramFolderListsItsOwnSample) {
+  ScopedSettings settings;
+  ScriptedDialogs dialogs;
+  TempDir first, second;
+  const std::string copied = first.File("prog"), moved = second.File("moved");
+  fs::copy(Bin(), copied, fs::copy_options::recursive);
+  SetAppPath(copied);
+  OpenRegistHistory(0);
+  EXPECT_EQ(cHistory->History(0), copied + "/Scenarios/DawnBlade/DawnBlade.gvs");
+  fs::copy(copied, moved, fs::copy_options::recursive);
+  for (const bool originalRemoved : {false, true}) {
+    SCOPED_TRACE(originalRemoved ? "the original removed" : "the original still there");
+    if (originalRemoved) fs::remove_all(copied);
+    SetAppPath(moved);
+    const std::pair<std::int16_t, std::string> lists[] = {{0, moved + "/Scenarios/DawnBlade/DawnBlade.gvs"},
+                                                          {1, moved + "/Projects/DawnBlade/DawnBlade.gvp"}};
+    for (const auto& [mode, expected] : lists) {
+      OpenRegistHistory(mode);
+      if (mode == 0) {
+        EXPECT_EQ(HistoryPath, (originalRemoved ? moved : copied) + "/regs.gorv");
+      }
+      EXPECT_EQ(cHistory->History(0), expected) << HistoryPath;
+      EXPECT_FALSE(cHistory->HistoryUse(1));
+      clsProjectGORV record;
+      EXPECT_TRUE(record.InputFile(cHistory->History(0)));
+      EXPECT_EQ(record.ScenarioTitle(), "새벽의 검");
+    }
+  }
+  cHistory.reset();
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 

@@ -282,6 +282,17 @@ TEST_F(PlayerTest, ANewPlayWhoseSlotFolderCannotBeMadeIsRefusedWithAMessage) {
   EXPECT_TRUE(gv::DataFolder.empty());
 }
 
+// The list the build ships, copied with the scenario into another program
+// folder, names the copy's scenario: a new play starts there.
+TEST_F(PlayerTest, TheShippedListPlaysTheSampleOfACopiedProgramFolder) {
+  fs::copy_file(std::string(GV_BIN_DIR) + "/regs.gorv", App() + "/regs.gorv", fs::copy_options::overwrite_existing);
+  gv::frmEngineMain& w = ToStartScreen();
+  ASSERT_EQ(w.CurrentScreen(), 9) << Caption();
+  EXPECT_EQ(w.pbtScreen2List(0)->Caption(), "새벽의 검");
+  EXPECT_EQ(gv::ScenarioPath, Scenario());
+  EXPECT_TRUE(fs::is_directory(ScenarioFolder() + "/data1"));
+}
+
 // A scenario registered by its bare file name lies in the program folder,
 // and its slot folders are made beside it; the current folder, where the
 // bare name would otherwise have been looked for, gets nothing.
