@@ -91,6 +91,17 @@ void ActionResolution::ReadAction() {
   action_.through = u.SelectedAbilityThrough();
   action_.height = u.SelectedAbilityHeight();
   action_.defenseType = u.SelectedAbilityDefenseType();
+  // A weapon ability reaches as far as its range marks showed: the weapon's
+  // range and height add to the ability's. Without them a bow's shot at a
+  // marked target beyond the ability's own range ended without a word.
+  if (const std::int16_t hand = action_.isItem ? 0 : clsGorvBattleField::WeaponHandOf(action_.forceType)) {
+    const clsResWeapon& weapon = u.ResEquipWeapon(hand);
+    auto add = [](std::uint8_t own, std::int16_t more) {
+      return static_cast<std::uint8_t>(std::clamp(own + more, 0, 255));
+    };
+    action_.range = add(action_.range, weapon.WeaponRange());
+    action_.height = add(action_.height, weapon.WeaponHeight());
+  }
   chosenX_ = action_.targetX;
   chosenY_ = action_.targetY;
 }

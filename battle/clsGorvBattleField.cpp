@@ -316,10 +316,14 @@ clsGorvBattleField::ActionReach clsGorvBattleField::ReachOf(const clsResUnit& un
   reach.height = job.AbilityHeight(aSelectedAbilityNumber);
   reach.extent = job.AbilityExtent(aSelectedAbilityNumber);
   reach.straight = job.AbilityStraight(aSelectedAbilityNumber);
-  const std::int16_t force = job.AbilityForceType(aSelectedAbilityNumber);
-  if (force >= 11 && force <= 15) reach.hand = 1;
-  if (force >= 16 && force <= 20) reach.hand = 2;
+  reach.hand = WeaponHandOf(job.AbilityForceType(aSelectedAbilityNumber));
   return reach;
+}
+
+std::int16_t clsGorvBattleField::WeaponHandOf(std::int16_t aForceType) {
+  if (aForceType >= 11 && aForceType <= 15) return 1;
+  if (aForceType >= 16 && aForceType <= 20) return 2;
+  return 0;
 }
 
 bool clsGorvBattleField::FieldSetAttackableCell(std::int16_t aUnitFNumber16, std::int16_t aSelectedAbilityNumber,

@@ -330,6 +330,10 @@ class clsGorvBattleField {
   // use as a display that draws nothing and keeps the timing.
   ActionDisplay& cActionDisplay();
   void SetcActionDisplay(std::shared_ptr<ActionDisplay> value) { actionDisplay_ = std::move(value); }
+  // The hand whose weapon an ability of this force type is done with: 1
+  // (right) for 11 to 15, 2 (left) for 16 to 20, 0 for any other. That
+  // weapon's range and height are added to the ability's own.
+  static std::int16_t WeaponHandOf(std::int16_t aForceType);
 
  private:
   // What an ability or item reaches.
