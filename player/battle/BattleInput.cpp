@@ -1,5 +1,6 @@
 #include "player/battle/BattleInput.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <algorithm>
 #include <QTimer>
@@ -54,6 +55,19 @@ BattleInput::BattleInput(BattleScreen& screen) : s_(screen) {
 
 void BattleInput::Watch(PictureBox& row) { row.installEventFilter(this); }
 
+BattleInput::ViewCentre BattleInput::Centre() const {
+  if (!s_.HasField()) return {};
+  const clsGorvBattleField& field = s_.Field();
+  return {field.CenterPosX, field.CenterPosY};
+}
+
+void BattleInput::DropFieldInput() {
+  if (dropping_) return;
+  dropping_ = true;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  dropping_ = false;
+}
+
 bool BattleInput::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonDblClick &&
@@ -63,8 +77,9 @@ bool BattleInput::eventFilter(QObject* watched, QEvent* event) {
   const auto x = static_cast<float>(mouse->position().x()), y = static_cast<float>(mouse->position().y());
   const std::int16_t shift = ShiftOf(mouse->modifiers());
   frmEngineMain& w = s_.Window();
+  if (dropping_ && watched == w.picField()) return true;
   bool handled = false;
-  s_.Guarded([&] {
+  s_.Guarded([&] { WatchingTheView([&] {
     if (watched == w.picField()) {
       handled = true;
       if (type == QEvent::MouseButtonPress)
@@ -83,7 +98,7 @@ bool BattleInput::eventFilter(QObject* watched, QEvent* event) {
       else if (type == QEvent::MouseMove)
         s_.CommandInput().picBattleCommand_MouseMove(row, ButtonOf(mouse->buttons()), shift, x, y);
     }
-  });
+  }); });
   return handled || QObject::eventFilter(watched, event);
 }
 
@@ -125,7 +140,9 @@ std::int16_t BattleInput::VirtualKey(int qtKey) {
 void BattleInput::KeyDown(int key, bool shift, bool ctrl, bool alt) {
   const std::int16_t code = VirtualKey(key);
   if (code == 0) return;
-  Form_KeyDown(code, static_cast<std::int16_t>((shift ? ShiftBit : 0) | (ctrl ? CtrlBit : 0) | (alt ? AltBit : 0)));
+  WatchingTheView([&] {
+    Form_KeyDown(code, static_cast<std::int16_t>((shift ? ShiftBit : 0) | (ctrl ? CtrlBit : 0) | (alt ? AltBit : 0)));
+  });
 }
 
 bool BattleInput::DisplayAndSpeedKey(std::int16_t KeyCode) {
@@ -190,8 +207,15 @@ void BattleInput::BattleKey(std::int16_t KeyCode, std::int16_t Shift, std::int16
                      ((page == BattleScreen::DoingTarget || page == BattleScreen::ItemTarget) && field.DoX >= 0 &&
                       field.DoY >= 0));
   switch (KeyCode) {
-    case KeyHome:
     case KeyEscape:
+      // In a party unit's submenu Esc goes back to the menu above it.
+      if (field.FullChargeUnit >= 1 && field.FullChargeUnit <= 8 && s_.MenuPage != BattleScreen::UnitCommands &&
+          s_.MenuPage != 0) {
+        Escape(previous);
+        break;
+      }
+      [[fallthrough]];
+    case KeyHome:
       if (field.FullChargeUnit >= 1) {
         std::int16_t x = -1, y = -1;
         field.GetUnitPosition(1, field.FullChargeUnit, x, y, false);
@@ -219,6 +243,26 @@ void BattleInput::BattleKey(std::int16_t KeyCode, std::int16_t Shift, std::int16
     case KeyEnter: Enter(Shift, previous); break;
     default: break;
   }
+}
+
+void BattleInput::Escape(std::int16_t previous) {
+  clsGorvBattleField& field = s_.Field();
+  std::int16_t close = 0;
+  switch (s_.MenuPage) {
+    case BattleScreen::MoveMenu:
+    case BattleScreen::DoingMenu:
+    case BattleScreen::ItemMenu: close = 9; break;
+    case BattleScreen::DoingTarget:
+    case BattleScreen::ItemTarget: close = 2; break;
+    default: return;
+  }
+  // The view comes back to the unit first, so the menu above opens over it
+  // rather than the status of whatever the view was on.
+  std::int16_t x = -1, y = -1;
+  field.GetUnitPosition(1, field.FullChargeUnit, x, y, false);
+  field.FieldCenterWalk(x, y, 0, false);
+  s_.MenuActiveCommand = close;
+  ChooseRecordAndTick(previous);
 }
 
 void BattleInput::ChooseRecordAndTick(std::int16_t previous) {

@@ -6,8 +6,9 @@
 // command or the cell under the view's centre. On the field a left click
 // chooses the move or action target among the marked cells, a right click
 // (or a right drag) walks the view there, and a double click walks it back
-// to the acting unit. Before the battle any key or a click on the message
-// window shows the next message.
+// to the acting unit. Esc closes the open submenu for the one above it.
+// Before the battle any key or a click on the message window shows the next
+// message.
 #include <QObject>
 #include <cstdint>
 
@@ -47,11 +48,29 @@ class BattleInput : public QObject {
   // Gives a command row its mouse handlers.
   void Watch(PictureBox& row);
 
+  // Runs `f`; when it moved the view, the presses and moves on the field
+  // that came in meanwhile are dropped: they were aimed at cells of the view
+  // before, and the first click after the view stops is the one taken.
+  template <typename F>
+  void WatchingTheView(F&& f) {
+    const ViewCentre before = Centre();
+    f();
+    if (Centre() != before) DropFieldInput();
+  }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct ViewCentre {
+    std::int16_t x = -1, y = -1;
+    bool operator!=(const ViewCentre& o) const { return x != o.x || y != o.y; }
+  };
+  ViewCentre Centre() const;
+  void DropFieldInput();
   bool DisplayAndSpeedKey(std::int16_t KeyCode);
+  // Esc: the open submenu's close command, so its parent menu opens.
+  void Escape(std::int16_t previous);
   void BattleKey(std::int16_t KeyCode, std::int16_t Shift, std::int16_t previous);
   void Enter(std::int16_t Shift, std::int16_t previous);
   // The view's centre cell when it lies on the field and carries one of the marks.
@@ -62,6 +81,7 @@ class BattleInput : public QObject {
   void StepView(std::int16_t dx, std::int16_t dy);
 
   BattleScreen& s_;
+  bool dropping_ = false;
 };
 
 }  // namespace gv

@@ -94,7 +94,7 @@ void BattleScreen::Tick() {
     return;
   }
   try {
-    loop_->tmrScreen14_Timer();
+    input_->WatchingTheView([&] { loop_->tmrScreen14_Timer(); });
   } catch (const RunError& e) {
     MsgBox(e.NumberAndDescription(), mb::Critical);
     Abandon();

@@ -29,6 +29,12 @@ void UnitCommandHandling::Refuse() {
 
 void UnitCommandHandling::Reopen() { s_.FieldInfo().FieldInfoView(false); }
 
+void UnitCommandHandling::ChosenCellDone() {
+  clsGorvBattleField& field = s_.Field();
+  field.CursorPosX = field.CursorPosY = -1;
+  field.ReDrawField(false, false, 0, 0, 0, 0);
+}
+
 void UnitCommandHandling::EndOfTurn() {
   s_.Window().picField()->setEnabled(false);
   s_.Field().FullChargeUnit = 0;
@@ -124,6 +130,7 @@ bool UnitCommandHandling::MoveMenu(std::int16_t command) {
     field.FieldCellTopClear();
     s_.UnitMoved = true;
     field.GoX = field.GoY = -1;
+    ChosenCellDone();
     if (s_.UnitActed) {
       EndOfTurn();
     } else {
@@ -155,6 +162,11 @@ bool UnitCommandHandling::ChoiceMenu(std::int16_t command) {
     field.FieldSetAttackableCell(field.FullChargeUnit, s_.ChosenNumber, s_.ChosenIsItem);
     field.DoX = field.DoY = -1;
     Reopen();
+    // The reach shows at once, in a frame that draws it, rather than when a
+    // later redraw falls on such a frame; the tick ends with it.
+    field.FrameCount = 0;
+    field.ReDrawField(false, false, 0, 0, 0, 0);
+    return false;
   } else if (command == 9) {
     PlayClickSound();
     s_.FieldInfo().BSCloseFieldInfo();
@@ -189,6 +201,7 @@ bool UnitCommandHandling::TargetMenu(std::int16_t command) {
     else
       actions.ExecuteUnitAbility(n);
     s_.UnitActed = true;
+    ChosenCellDone();
     if (s_.UnitMoved) {
       EndOfTurn();
       return true;

@@ -27,6 +27,9 @@ class UnitCommandHandling {
   void Refuse();
   void Reopen();
   void EndOfTurn();
+  // A move or an action is done: the pointer's cell mark and its arrow,
+  // left on the chosen cell, go until the pointer moves again.
+  void ChosenCellDone();
   bool UnitCommands(std::int16_t command, bool unable);
   bool MoveMenu(std::int16_t command);
   bool ChoiceMenu(std::int16_t command);
