@@ -259,9 +259,8 @@ void frmProjectPlayer::BuildBasicPage(int team) {
       {"TeamName", "팀의 호칭 :", 156, 54, 115, &TeamControls::txtTeamName, &frmProjectPlayer::cmdTeamName_Click}};
   for (const OwnField& f : fields) MakeTeamField(team, page, f, n);
   const int index = team - 1;
-  PlaceControl(page,
-               MakeLabel(page, QString("lblSourcePathTitle_%1").arg(index), QString::fromUtf8("정보 윈도우의 그래픽 :")),
-               200, 13, 6, 80, true);
+  QLabel* title = MakeLabel(page, QString("lblSourcePathTitle_%1").arg(index), QString::fromUtf8("정보 윈도우의 그래픽 :"));
+  PlaceControl(page, title, 200, title->fontMetrics().height(), 6, 80, true);
   c.imgSource = MakeLabel(page, QString("imgSource_%1").arg(index), "");
   c.imgSource->setScaledContents(true);
   c.imgSource->setFrameShape(QFrame::Box);
@@ -302,7 +301,8 @@ void frmProjectPlayer::BuildMemberPage(int team) {
     c.memberFiles[static_cast<std::size_t>(f)] = field.box;
     if (f == 0) c.delUnit = field.clear;
   }
-  PlaceControl(page, MakeLabel(page, Name("lblRole", s), QString::fromUtf8("역할 :")), 100, 13, 156, 32, true);
+  QLabel* role = MakeLabel(page, Name("lblRole", s), QString::fromUtf8("역할 :"));
+  PlaceControl(page, role, 100, role->fontMetrics().height(), 156, 44 - role->fontMetrics().height(), true);
   c.cmbRole = new QComboBox(page);
   c.cmbRole->setObjectName(Name("cmbRole", s));
   PlaceControl(page, c.cmbRole, 140, 20, 156, 44, true);
@@ -338,9 +338,8 @@ void frmProjectPlayer::MakeTeamField(int team, QWidget* page, const OwnField& f,
 void frmProjectPlayer::BuildItemPage(int list) {
   const int team = list / 4 + 1, kind = list % 4 + 1;
   QWidget* page = Controls(team).frames[static_cast<std::size_t>(kind + 1)];
-  PlaceControl(page,
-               MakeLabel(page, QString("lblItem_%1").arg(list), QString::fromUtf8(kItemKinds[kind - 1].listCaption)),
-               200, 13, 6, 6, true);
+  QLabel* caption = MakeLabel(page, QString("lblItem_%1").arg(list), QString::fromUtf8(kItemKinds[kind - 1].listCaption));
+  PlaceControl(page, caption, 200, caption->fontMetrics().height(), 6, 6, true);
   QListWidget* box = new QListWidget(page);
   box->setObjectName(QString("lstItem_%1").arg(list));
   box->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -199,15 +199,17 @@ frmProjectString::frmProjectString(frmShell& owner) : QWidget(&owner, Qt::Window
   QWidget* names = tabs_.pages[kNameTab];
   for (int i = 0; i < 3; ++i) {
     int top = 6 + i * 96;
-    PlaceControl(names, MakeLabel(names, QString("lblWeapon1Title_%1").arg(8 + i), QString::fromUtf8(kNameTitles[i])),
-                 133, 13, 6, top, true);
+    QLabel* caption = MakeLabel(names, QString("lblWeapon1Title_%1").arg(8 + i), QString::fromUtf8(kNameTitles[i]));
+    // One whole line high, the list right below it.
+    const int line = caption->fontMetrics().height();
+    PlaceControl(names, caption, 133, line, 6, top, true);
     auto* list = new QListWidget(names);
     list->setObjectName(QString("lstName_%1").arg(i));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    PlaceControl(names, list, 262, 76, 6, top + 12, true);
+    PlaceControl(names, list, 262, 76, 6, top + line, true);
     lstName[static_cast<std::size_t>(i)] = list;
     QPushButton* button = MakeButton(names, QString("cmdName_%1").arg(i), QString::fromUtf8("…"));
-    PlaceControl(names, button, 22, 18, 276, top + 12, true);
+    PlaceControl(names, button, 22, 18, 276, top + line, true);
     OnClick(button, [this, i] { cmdName_Click(i); });
   }
   Form_Load();

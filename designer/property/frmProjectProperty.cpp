@@ -464,21 +464,23 @@ void frmProjectProperty::BuildColorPage(QWidget* page, int pageIndex) {
     bool shown = row.words != nullptr;
     int top = 6 + static_cast<int>(place) * 34;
     QLabel* caption = MakeLabel(page, QString("lblColor_%1").arg(r), QString::fromUtf8(row.caption));
-    PlaceControl(page, caption, 88, 13, kLeft, top, shown);
+    // Captions one whole line high, the boxes right below them.
+    const int line = caption->fontMetrics().height();
+    PlaceControl(page, caption, 88, line, kLeft, top, shown);
     auto* sample = MakeLabel(page, "lbl" + stem + "Sample", "");
     sample->setAutoFillBackground(true);
     sample->setFrameShape(QFrame::Box);
-    PlaceControl(page, sample, 84, 18, kLeft, top + 13, shown);
+    PlaceControl(page, sample, 84, 18, kLeft, top + line, shown);
     if (shown) OnDoubleClick(sample, [this, &row] { PickSampleColor(row); });
     const QString columnNames[3] = {QString("lblR_%1").arg(r), QString("lblASMessageForeG_%1").arg(r),
                                     QString("lblASMessageForeB_%1").arg(r)};
     for (int c = 0; c < 3; ++c) {
       int left = 96 + c * 70;
-      PlaceControl(page, MakeLabel(page, columnNames[c], kComponentCaptions[c]), 60, 13, left, top, shown);
+      PlaceControl(page, MakeLabel(page, columnNames[c], kComponentCaptions[c]), 60, line, left, top, shown);
       QLineEdit* box = MakeValueBox(page, "txt" + stem + kComponents[c]);
-      PlaceControl(page, box, 40, 18, left, top + 13, shown);
+      PlaceControl(page, box, 40, 18, left, top + line, shown);
       QPushButton* button = MakeButton(page, "cmd" + stem + kComponents[c], QString::fromUtf8("…"));
-      PlaceControl(page, button, 22, 18, left + 42, top + 13, shown);
+      PlaceControl(page, button, 22, 18, left + 42, top + line, shown);
       if (!shown) continue;
       OnClick(button, [this, &row, c] { EditColorComponent(row, c); });
       OnDoubleClick(box, [button] { button->click(); });
@@ -487,8 +489,8 @@ void frmProjectProperty::BuildColorPage(QWidget* page, int pageIndex) {
 }
 
 void frmProjectProperty::BuildCreditPage(QWidget* page) {
-  PlaceControl(page, MakeLabel(page, "lblEndingPage", QString::fromUtf8("스탭롤·페이지 정보 :")), 200, 13, kLeft, 4,
-               true);
+  QLabel* caption = MakeLabel(page, "lblEndingPage", QString::fromUtf8("스탭롤·페이지 정보 :"));
+  PlaceControl(page, caption, 200, caption->fontMetrics().height(), kLeft, 4, true);
   for (int i = 0; i < 16; ++i) {
     QPushButton* button = MakeOptionButton(page, QString("optSubPage_%1").arg(i), "");
     OnClick(button, [this, i] { optSubPage_Click(i); });

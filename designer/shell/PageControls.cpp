@@ -162,7 +162,9 @@ QButtonGroup* MakeExclusiveSet(const std::vector<QPushButton*>& buttons) {
 ValueField MakeValueField(QWidget* page, const ValueFieldNames& names, int left, int top, int boxWidth) {
   ValueField field;
   field.label = MakeLabel(page, names.label, names.caption);
-  PlaceControl(page, field.label, boxWidth + 27, 13, left, top - 12, true);
+  // The caption is one line of its font high, so it stands whole above its box.
+  const int line = field.label->fontMetrics().height();
+  PlaceControl(page, field.label, boxWidth + 27, line, left, top - line, true);
   field.box = MakeValueBox(page, names.box);
   PlaceControl(page, field.box, boxWidth, 18, left, top, true);
   int right = left + boxWidth + 5;

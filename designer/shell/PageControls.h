@@ -73,7 +73,7 @@ struct ValueField {
 struct ValueFieldNames {
   QString label, caption, box, edit, clear;
 };
-// `top` is the box's top; the caption stands 12 above it.
+// `top` is the box's top; the caption's line ends there.
 ValueField MakeValueField(QWidget* page, const ValueFieldNames& names, int left, int top, int boxWidth);
 
 // The title of the resource file last dragged out of the main window's list,

@@ -115,8 +115,25 @@ inline void ExpectOneDownAtATime(QObject* window, const QStringList& names, cons
   }
 }
 
+// Whether a control shown in front of `w` (a later sibling) covers part of it,
+// or `w` reaches past its parent's edge.
+inline bool HiddenInPart(const QWidget* w) {
+  const QWidget* parent = w->parentWidget();
+  if (!parent) return false;
+  if (!parent->rect().contains(w->geometry())) return true;
+  const QObjectList& siblings = parent->children();
+  for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
+    auto* other = qobject_cast<QWidget*>(siblings[i]);
+    if (other && !other->isWindow() && other->isVisibleTo(parent) && other->geometry().intersects(w->geometry()))
+      return true;
+  }
+  return false;
+}
+
 // The names (or captions) of the window's labels, check boxes and option
-// buttons whose caption is wider than the room they have, among those shown.
+// buttons whose caption does not show whole among those shown: wider or
+// lower than the room they have, partly covered by a control in front of
+// them, or reaching past their parent's edge.
 inline std::vector<std::string> CutCaptions(QWidget* window) {
   std::vector<std::string> cut;
   auto name = [](const QWidget* w, const QString& text) {
@@ -126,12 +143,18 @@ inline std::vector<std::string> CutCaptions(QWidget* window) {
     if (!label->isVisibleTo(window) || label->wordWrap() || label->text().isEmpty()) continue;
     QString text = label->text();
     text.remove('&');
-    if (label->fontMetrics().horizontalAdvance(text) > label->contentsRect().width()) cut.push_back(name(label, text));
+    // A blank at the end shows nothing, so it may run past the edge.
+    while (text.endsWith(' ')) text.chop(1);
+    const QSize need = label->fontMetrics().size(0, text);
+    const QRect room = label->contentsRect();
+    if (need.width() > room.width() || need.height() > room.height() || HiddenInPart(label))
+      cut.push_back(name(label, text));
   }
   for (QAbstractButton* box : window->findChildren<QAbstractButton*>()) {
     if (!box->isVisibleTo(window) || box->text().isEmpty()) continue;
     if (!qobject_cast<QCheckBox*>(box) && !qobject_cast<QRadioButton*>(box)) continue;
-    if (box->sizeHint().width() > box->width()) cut.push_back(name(box, box->text()));
+    if (box->sizeHint().width() > box->width() || box->fontMetrics().height() > box->height() || HiddenInPart(box))
+      cut.push_back(name(box, box->text()));
   }
   return cut;
 }

@@ -76,7 +76,9 @@ TEST_F(TermTest, TheLoadShowsTheOfferedTermsAndTheFirstDisplayTheFirstTab) {
     EXPECT_EQ(Control<QPushButton>(page, r.button)->geometry(), QRect(r.at.left() + 120, r.at.top(), 22, 18));
     auto* label = Control<QLabel>(page, QString(r.box).replace(0, 3, "lbl"));
     EXPECT_EQ(label->text(), QString::fromUtf8(r.label));
-    EXPECT_EQ(label->geometry().top(), r.at.top() - 12);
+    // One whole line of its font, ending where the box begins.
+    EXPECT_EQ(label->geometry().bottom() + 1, r.at.top());
+    EXPECT_GE(label->height(), label->fontMetrics().height());
   }
 
   Button(&w, "chkProjectString")->click();
@@ -86,6 +88,7 @@ TEST_F(TermTest, TheLoadShowsTheOfferedTermsAndTheFirstDisplayTheFirstTab) {
     Control<QPushButton>(page, QString("optProperty_%1").arg(i))->click();
     for (int j = 0; j < 7; ++j)
       EXPECT_EQ(Control<QWidget>(page, QString("pfrProperty_%1").arg(j))->isVisible(), i == j);
+    EXPECT_EQ(CutCaptions(page), std::vector<std::string>{}) << "tab " << i;
     SaveScreen(page, "term_page_" + std::to_string(i));
   }
   EXPECT_FALSE(w.Changed);

@@ -102,6 +102,7 @@ TEST_F(SheetTest, TabsShowOnePageAndTheCloseBoxOnlyHides) {
   for (int i = 0; i < 6; ++i) {
     Push(QString("optProperty_%1").arg(i))->click();
     for (int j = 0; j < 6; ++j) EXPECT_EQ(page(j)->isVisible(), i == j) << i << " " << j;
+    EXPECT_EQ(CutCaptions(sheet), std::vector<std::string>{}) << names[i];
     SaveScreen(sheet, std::string("property_sheet_") + names[i]);
   }
   Push("optProperty_3")->click();
