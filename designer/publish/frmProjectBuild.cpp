@@ -99,13 +99,17 @@ frmProjectBuild::frmProjectBuild(frmShell& shell, QWidget* parent) : QWidget(par
   pgbBuild->setValue(0);
   pgbBuild->setTextVisible(false);
 
-  ResizeFormClient(this, Px(3435), Px(2505), false);
-  PlaceControl(this, fraCheck, Px(3255), Px(1635), Px(90), Px(90), true);
-  PlaceControl(fraCheck, chkReadMe, Px(2445), Px(195) + 4, Px(90), Px(270), true);
+  // The unused-files box would reach below its frame's edge; the frame and
+  // everything under it move down so that its caption shows whole.
+  const int checkHeight = Px(195) + 4;
+  const int grow = Px(1530) + checkHeight + 6 - Px(1635);
+  ResizeFormClient(this, Px(3435), Px(2505) + grow, false);
+  PlaceControl(this, fraCheck, Px(3255), Px(1635) + grow, Px(90), Px(90), true);
+  PlaceControl(fraCheck, chkReadMe, Px(2445), checkHeight, Px(90), Px(270), true);
   PlaceControl(fraCheck, Label2, Px(2715), Px(915), Px(360), Px(540), true);
-  PlaceControl(fraCheck, chkUnuseFiles, Px(2445), Px(195) + 4, Px(90), Px(1530), true);
-  PlaceControl(this, cmdBuild, Px(3255), Px(375), Px(90), Px(1800), true);
-  PlaceControl(this, pgbBuild, Px(3255), Px(180), Px(90), Px(2250), true);
+  PlaceControl(fraCheck, chkUnuseFiles, Px(2445), checkHeight, Px(90), Px(1530), true);
+  PlaceControl(this, cmdBuild, Px(3255), Px(375), Px(90), Px(1800) + grow, true);
+  PlaceControl(this, pgbBuild, Px(3255), Px(180), Px(90), Px(2250) + grow, true);
   chkReadMe->setChecked(false);
   chkUnuseFiles->setChecked(true);
 

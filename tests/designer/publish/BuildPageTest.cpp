@@ -2,6 +2,7 @@
 // file the scenario uses with its companions and the ReadMe, and nothing
 // else of the project; the runs that stop write nothing.
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -271,4 +272,14 @@ TEST_F(BuildPage, AChangedProjectIsSavedBeforeItIsPublishedOrNotPublishedAtAll) 
   dialogs.AnswerFile(out.File("DawnBlade.gvs"));
   Build();
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kDone});
+}
+
+TEST_F(BuildPage, EveryCaptionShowsWholeInsideItsFrame) {
+  shell->SetPageShown(ProjectPage::Build, true);
+  EXPECT_EQ(CutCaptions(page), std::vector<std::string>{});
+  // The build button and the bar stand below the frame, not over it.
+  EXPECT_GE(page->cmdBuild->y(), page->fraCheck->geometry().bottom());
+  EXPECT_GE(page->pgbBuild->y(), page->cmdBuild->geometry().bottom());
+  EXPECT_LE(page->pgbBuild->geometry().bottom(), page->height());
+  SaveScreen(page, "build_page");
 }
