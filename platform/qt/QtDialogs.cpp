@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -12,6 +16,25 @@ namespace gv {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The file list's modification times in the program's language (the default
+// locale) rather than the system's, which the toolkit's model uses.
+class ProgramDates : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::DisplayRole && index.column() == kDateColumn) {
+      if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel())) {
+        QDateTime when = files->lastModified(mapToSource(index));
+        if (when.isValid()) return QLocale().toString(when, QLocale::ShortFormat);
+      }
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+
+ private:
+  static constexpr int kDateColumn = 3;
+};
 
 // The chosen file of a dialog that was confirmed; nothing when cancelled.
 std::optional<std::string> Run(QFileDialog& dialog) {
@@ -87,6 +110,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& r, bool sav
   if (save && !r.confirmOverwrite) dialog->setOption(QFileDialog::DontConfirmOverwrite);
   // A name typed without an extension gets the kind's, as the old dialogs did.
   dialog->setDefaultSuffix(Q(DefaultSuffixOf(r.filter)));
+  dialog->setProxyModel(new ProgramDates(dialog.get()));
   if (!r.fileName.empty()) dialog->selectFile(Q(r.fileName));
   return dialog;
 }

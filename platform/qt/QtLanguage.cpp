@@ -7,6 +7,23 @@
 #include <QTranslator>
 
 namespace gv {
+namespace {
+
+// Qt 6 asks a file's kind ("Folder", "Drive", "%1 File") under the icon
+// provider's new context, while the shipped catalogues still hold those
+// texts under the file dialog's: the dialog's answer stands in.
+class ToolkitCatalogue : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+    QString text = QTranslator::translate(context, source, disambiguation, n);
+    if (text.isEmpty() && qstrcmp(context, "QAbstractFileIconProvider") == 0)
+      text = QTranslator::translate("QFileDialog", source, disambiguation, n);
+    return text;
+  }
+};
+
+}  // namespace
 
 bool InstallProgramLanguage(AppLanguage language) {
   SetAppLanguage(language);
@@ -19,7 +36,7 @@ bool InstallProgramLanguage(AppLanguage language) {
     QCoreApplication::removeTranslator(translator);
     delete translator;
   }
-  translator = new QTranslator(QCoreApplication::instance());
+  translator = new ToolkitCatalogue(QCoreApplication::instance());
   // "qt_ko" holds the toolkit's catalogues: its widgets, dialogs and media.
   if (!translator->load(locale, "qt", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
   return QCoreApplication::installTranslator(translator);

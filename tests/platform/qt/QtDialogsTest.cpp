@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTranslator>
+#include <QTreeView>
 #include <memory>
 
 #include "platform/AppInfo.h"
@@ -133,4 +137,41 @@ TEST_F(Language, MessageBoxesAndFileDialogsSpeakTheProgramsLanguage) {
   box.show();
   SaveScreen(&box, "platform_message_box_japanese");
   box.close();
+}
+
+TEST_F(Language, TheFileListNamesKindsAndDatesInTheProgramsLanguage) {
+  struct Case {
+    AppLanguage language;
+    const char* folderKind;
+    QLocale locale;
+  };
+  const Case cases[] = {{AppLanguage::Korean, "폴더", QLocale(QLocale::Korean, QLocale::SouthKorea)},
+                        {AppLanguage::Japanese, "フォルダ", QLocale(QLocale::Japanese, QLocale::Japan)}};
+  TempDir dir;
+  ASSERT_TRUE(QDir().mkdir(QString::fromStdString(dir.File("Scenarios"))));
+  const QDateTime when = QFileInfo(QString::fromStdString(dir.File("Scenarios"))).lastModified();
+  for (const Case& c : cases) {
+    ASSERT_TRUE(InstallProgramLanguage(c.language));
+    FileDialogRequest open;
+    open.filter = "Vantorra 시나리오 (*.gvs)|*.gvs";
+    open.folder = dir.path();
+    std::unique_ptr<QFileDialog> dialog = MakeFileDialog(open, false);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->show();
+    auto* view = dialog->findChild<QTreeView*>("treeView");
+    ASSERT_NE(view, nullptr);
+    // The list is read in the background.
+    QModelIndex root = view->rootIndex();
+    for (int i = 0; i < 500 && view->model()->rowCount(root) == 0; ++i) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      root = view->rootIndex();
+    }
+    ASSERT_EQ(view->model()->rowCount(root), 1);
+    const QAbstractItemModel* list = view->model();
+    EXPECT_EQ(list->index(0, 0, root).data().toString(), "Scenarios");
+    EXPECT_EQ(list->index(0, 2, root).data().toString(), QString::fromUtf8(c.folderKind));
+    EXPECT_EQ(list->index(0, 3, root).data().toString(), c.locale.toString(when, QLocale::ShortFormat));
+    if (c.language == AppLanguage::Korean) SaveScreen(dialog.get(), "platform_file_dialog_list_korean");
+    dialog->close();
+  }
 }
