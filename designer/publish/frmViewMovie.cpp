@@ -39,7 +39,7 @@ std::int32_t WindowTwips(std::int64_t twips) {
 
 }  // namespace
 
-frmViewMovie::frmViewMovie(QWidget* owner) : QWidget(owner, Qt::Window), vOwner(owner) {
+frmViewMovie::frmViewMovie(QWidget* owner) : QWidget(owner, Qt::Dialog), vOwner(owner) {
   setObjectName("frmViewMovie");
   setAttribute(Qt::WA_DeleteOnClose);
   ScrnPanel = new QFrame(this);
@@ -159,7 +159,7 @@ void frmViewMovie::ActiveMovie1_OpenComplete() {
   unsetCursor();
   ActiveMovie1->setToolTip(QString("%1x%2").arg(size.width()).arg(size.height()));
   ScrnPanel->show();
-  if (vOwner && parentWidget() != vOwner) setParent(vOwner, windowFlags() | Qt::Window);
+  if (vOwner && parentWidget() != vOwner) setParent(vOwner, windowFlags() | Qt::Dialog);
   CenterForm(this);
   show();
   player_->setPosition(0);

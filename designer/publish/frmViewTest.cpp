@@ -26,7 +26,7 @@ constexpr std::int32_t kBlack = 0;
 
 }  // namespace
 
-frmViewTest::frmViewTest(QWidget* owner) : QWidget(owner, Qt::Window), picViewTemp(kViewWidth, kViewHeight, 0) {
+frmViewTest::frmViewTest(QWidget* owner) : QWidget(owner, Qt::Dialog), picViewTemp(kViewWidth, kViewHeight, 0) {
   setObjectName("frmViewTest");
   setAttribute(Qt::WA_DeleteOnClose);
   setFont(DesignerFont());

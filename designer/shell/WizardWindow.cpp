@@ -6,7 +6,8 @@
 
 namespace gv {
 
-WizardWindow::WizardWindow(QWidget* owner) : QWidget(owner, Qt::Window) { setAttribute(Qt::WA_DeleteOnClose); }
+// Owned by the main window, so it stays in front of it.
+WizardWindow::WizardWindow(QWidget* owner) : QWidget(owner, Qt::Dialog) { setAttribute(Qt::WA_DeleteOnClose); }
 
 WizardWindow::~WizardWindow() { FreeSlot(); }
 

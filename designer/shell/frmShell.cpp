@@ -510,7 +510,8 @@ void frmShell::LoadPage(ProjectPage page) {
   QWidget* w = (*factory)(*this);
   if (!w) return;
   if (w->parentWidget() != this) w->setParent(this);
-  w->setWindowFlag(Qt::Window, true);
+  // An owned window: the window manager keeps it in front of the main window.
+  w->setWindowFlag(Qt::Dialog, true);
   w->hide();
   // A close by the user only hides the page, through its button.
   w->installEventFilter(this);

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <chrono>
 #include <thread>
 
@@ -154,6 +155,11 @@ TEST_F(MainWindow, PageButtonsShowAndHideTheirPages) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isWindow());
     EXPECT_EQ(window->parentWidget(), &w);
+    // Owned by the main window: a desktop keeps it in front of its owner,
+    // which it tells only for a window of the dialog kind.
+    EXPECT_EQ(window->windowType(), Qt::Dialog);
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_EQ(window->windowHandle()->transientParent(), w.windowHandle());
     EXPECT_TRUE(item->isChecked());
     item->trigger();
     EXPECT_FALSE(window->isVisible());

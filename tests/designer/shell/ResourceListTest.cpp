@@ -146,6 +146,7 @@ TEST_F(ResourceList, AWizardOpensInASlotAndTheListWaitsForIt) {
     ASSERT_NE(seen, nullptr);
     EXPECT_TRUE(seen->isVisible());
     EXPECT_EQ(seen->parentWidget(), &w);
+    EXPECT_EQ(seen->windowType(), Qt::Dialog) << "owned by the main window";
     EXPECT_EQ(seen->WindowNumber, 1);
     EXPECT_EQ(seen->loaded, File("theme.mus"));
     EXPECT_EQ(seen->played, 1) << "music plays at once";
