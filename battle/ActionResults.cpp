@@ -14,14 +14,6 @@ bool EndsWith(const std::string& text, const char* tail) {
   return text.size() >= t.size() && text.compare(text.size() - t.size(), t.size(), t) == 0;
 }
 
-// Characters of a UTF-8 text: bytes that do not continue a character.
-std::int32_t CharacterCount(const std::string& text) {
-  std::int32_t n = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 }  // namespace
 
 std::string ShownResultText(const std::string& text, const clsProjectGorvString& terms) {
@@ -51,7 +43,7 @@ void ActionResults::ShowText(PictureCanvas* view, PictureCanvas& backup, const s
       const std::string character = CharAt(rest, 1);
       rest.erase(0, character.size());
       // A text longer than 20 characters is centred on its full length.
-      const std::int32_t x = (kAreaWidth - kAdvance * n) / 2 + kAdvance * (i - 1);
+      const std::int32_t x = CentredLeft(kAreaWidth, kAdvance, n) + kAdvance * (i - 1);
       const std::int32_t y = 163 - 16 * height - 50 + 2 * k * k;
       if (view) PrintOutlined(*view, ToFullWidth(character), x, y);
     }

@@ -176,6 +176,18 @@ std::vector<std::string> SplitCharacters(const std::string& text) {
   return out;
 }
 
+std::int32_t CharacterCount(const std::string& text) {
+  // As SplitCharacters: a stray continuation byte at the start is a character.
+  std::int32_t n = !text.empty() && (static_cast<unsigned char>(text[0]) & 0xC0) == 0x80;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+std::int32_t CentredLeft(std::int32_t width, std::int32_t pitch, std::int32_t count) {
+  return (width - pitch * count) / 2;
+}
+
 std::string ToFullWidth(const std::string& text) {
   std::string out;
   for (unsigned char c : text) {

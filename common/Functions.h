@@ -55,6 +55,11 @@ std::string ToFullWidth(const std::string& text);
 std::string UpperAscii(std::string text);
 // The characters of a UTF-8 text, each as its own string (screens type text one character at a time).
 std::vector<std::string> SplitCharacters(const std::string& text);
+// The number of characters (not bytes) of a UTF-8 text.
+std::int32_t CharacterCount(const std::string& text);
+// Where a text of `count` characters at `pitch` starts when centred in
+// `width`; the division drops the fraction toward zero.
+std::int32_t CentredLeft(std::int32_t width, std::int32_t pitch, std::int32_t count);
 
 // ---- paths, files and folders ----
 

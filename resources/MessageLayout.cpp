@@ -1,22 +1,12 @@
 #include "resources/MessageLayout.h"
 
+#include "common/Functions.h"
+
 namespace gv {
 namespace {
 
 constexpr int kTextLeft = 8, kTextLeftBesidePortrait = 72, kCharacterStep = 13;
 constexpr int kFirstLineTop = 16, kLineStep = 25;
-
-// The characters of a UTF-8 text, each as its own string.
-std::vector<std::string> Characters(const std::string& text) {
-  std::vector<std::string> out;
-  for (unsigned char c : text) {
-    if ((c & 0xC0) != 0x80 || out.empty())
-      out.emplace_back(1, static_cast<char>(c));
-    else
-      out.back() += static_cast<char>(c);
-  }
-  return out;
-}
 
 bool StaysAtLineEnd(const std::string& character) { return character == "，" || character == "．"; }
 
@@ -26,7 +16,7 @@ int MessageLineLimit(bool portrait) { return portrait ? 15 : 20; }
 
 MessageLines BreakMessageText(const std::string& text, bool portrait) {
   const std::size_t limit = static_cast<std::size_t>(MessageLineLimit(portrait));
-  const std::vector<std::string> characters = Characters(text);
+  const std::vector<std::string> characters = SplitCharacters(text);
   MessageLines lines;
   std::size_t line = 0;
   for (std::size_t i = 0; i < characters.size() && i < kMessageMaxCharacters && line < lines.size(); ++i) {

@@ -26,13 +26,6 @@ bool LoadHolder(PictureBox& holder, const std::string& path) {
   return holder.LoadPictureSized(ResolveNoCase(path));
 }
 
-// Characters of a UTF-8 text.
-std::int32_t CharacterCount(const std::string& text) {
-  std::int32_t n = 0;
-  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
 }  // namespace
 
 bool DrawMessage(clsGorvBattleField& field, PictureBox& aBGPicControl, PictureBox& aWindowPicControl,
@@ -94,7 +87,7 @@ bool DrawBattleMessage(clsGorvBattleField& field, PictureBox& aBGPicControl, Pic
   for (std::int16_t j = 1; j <= kBannerCharacters; ++j) {
     const std::string character = CharAt(text, j);
     if (character.empty()) break;
-    PrintShadowText(ToFullWidth(character), aMessagePicControl, (kBannerWidth - kBannerStep * n) / 2 + kBannerStep * (j - 1),
+    PrintShadowText(ToFullWidth(character), aMessagePicControl, CentredLeft(kBannerWidth, kBannerStep, n) + kBannerStep * (j - 1),
                     kBannerTextTop, aForeColor, aBackColor);
     WaitMilliseconds(kStepPause);
     aMessagePicControl.Refresh();

@@ -120,7 +120,7 @@ void BattleResult::TypeBonuses() {
   const TextColors normal{project.ColorASStatusNormalForeRGB(), project.ColorASStatusNormalBackRGB()};
   const TextColors active{project.ColorASStatusActiveForeRGB(), project.ColorASStatusActiveBackRGB()};
   auto type = [&](const std::string& text, std::int32_t y) {
-    const auto count = static_cast<std::int32_t>(Characters(text).size());
+    const auto count = CharacterCount(text);
     TypeCharacters(picField, *w.picScreen(14), text, CentredLeft(kFieldWidth, kTextPitch, count), y, 32, kTextPitch,
                    normal, active, 150, 200);
     PumpEvents();

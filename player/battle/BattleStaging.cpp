@@ -125,7 +125,7 @@ void BattleStaging::TypeSceneCaption() {
   const std::string caption = w.cScena().STORY().SceneCaption(story.CurrentSceneX(), story.CurrentSceneY());
   const clsProjectGORV& project = s_.Project();
   screen.SetFontSize(18);
-  const auto count = static_cast<std::int32_t>(Characters(caption).size());
+  const auto count = CharacterCount(caption);
   const std::uint32_t last =
       TypeCharacters(screen, screen, caption, CentredLeft(kScreenWidth, 2 * kTextPitch, count), 154, 16,
                      2 * kTextPitch, {project.ColorASStatusNormalForeRGB(), project.ColorASStatusNormalBackRGB()},
@@ -143,7 +143,7 @@ void BattleStaging::ShowVictoryCondition() {
   field.DrawEnemyLeader = c.drawEnemyLeader;
   const clsProjectGORV& project = s_.Project();
   screen.SetFontSize(9);
-  const auto count = static_cast<std::int32_t>(Characters(c.text).size());
+  const auto count = CharacterCount(c.text);
   const std::uint32_t last =
       TypeCharacters(screen, screen, c.text, CentredLeft(kScreenWidth, kTextPitch, count), 193, 24, kTextPitch,
                      {project.ColorASStatusNormalForeRGB(), project.ColorASStatusNormalBackRGB()},

@@ -6,12 +6,6 @@
 
 namespace gv {
 
-std::vector<std::string> Characters(const std::string& text) { return SplitCharacters(text); }
-
-std::int32_t CentredLeft(std::int32_t width, std::int32_t pitch, std::int32_t count) {
-  return (width - pitch * count) / 2;
-}
-
 namespace {
 
 void PrintOne(PictureBox& box, const std::string& character, std::int32_t x, std::int32_t y, TextStyle style,
@@ -26,7 +20,7 @@ void PrintOne(PictureBox& box, const std::string& character, std::int32_t x, std
 
 void PrintCharacters(PictureBox& box, const std::string& text, std::int32_t x0, std::int32_t y, std::int32_t limit,
                      bool wide, TextStyle style, TextColors colors, std::int32_t pitch) {
-  const std::vector<std::string> characters = Characters(text);
+  const std::vector<std::string> characters = SplitCharacters(text);
   for (std::int32_t k = 0; k < limit && k < static_cast<std::int32_t>(characters.size()); ++k) {
     const std::string& c = characters[static_cast<std::size_t>(k)];
     PrintOne(box, wide ? ToFullWidth(c) : c, x0 + pitch * k, y, style, colors);
@@ -36,7 +30,7 @@ void PrintCharacters(PictureBox& box, const std::string& text, std::int32_t x0, 
 std::uint32_t TypeCharacters(PictureBox& box, PictureBox& shown, const std::string& text, std::int32_t x0,
                              std::int32_t y, std::int32_t limit, std::int32_t pitch, TextColors normal,
                              TextColors active, std::int32_t firstMs, std::int32_t stepMs) {
-  const std::vector<std::string> characters = Characters(text);
+  const std::vector<std::string> characters = SplitCharacters(text);
   std::uint32_t t0 = TimeNow();
   for (std::int32_t k = 0; k < limit; ++k) {
     t0 = TimeNow();

@@ -20,12 +20,6 @@ struct TextColors {
   std::uint32_t fore = 0, back = 0;
 };
 
-// The characters of a UTF-8 text, one string each.
-std::vector<std::string> Characters(const std::string& text);
-// Where a text of `count` characters at `pitch` starts when centred in
-// `width`; the division drops the fraction toward zero.
-std::int32_t CentredLeft(std::int32_t width, std::int32_t pitch, std::int32_t count);
-
 // Draws at most `limit` characters, character k at x0 + pitch * (k - 1),
 // each converted to its full-width form when `wide`.
 void PrintCharacters(PictureBox& box, const std::string& text, std::int32_t x0, std::int32_t y, std::int32_t limit,

@@ -174,7 +174,7 @@ void FormationWindow::DrawSlot(std::int16_t n, bool active) {
   tile.SetFontSize(9);
   tile.SetFontBold(false);
   const std::string name = TrimFixedString(w.cP1().ResUnit(member).UnitName());
-  const auto count = static_cast<std::int32_t>(Characters(name).size());
+  const auto count = CharacterCount(name);
   const clsProjectGORV& project = s_.Project();
   const TextColors colors = active ? TextColors{project.ColorASUnitActiveForeRGB(), project.ColorASUnitActiveBackRGB()}
                                    : TextColors{project.ColorASUnitNormalForeRGB(), project.ColorASUnitNormalBackRGB()};

@@ -116,13 +116,6 @@ StaffRollRows StaffRollPositions(std::uint8_t creditScroll, std::int32_t step) {
   }
 }
 
-std::int32_t CharacterCount(const std::string& text) {
-  std::int32_t n = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-std::int32_t CreditLineLeft(const std::string& line) { return (480 - kCreditCell * CharacterCount(line)) / 2; }
+std::int32_t CreditLineLeft(const std::string& line) { return CentredLeft(480, kCreditCell, CharacterCount(line)); }
 
 }  // namespace gv

@@ -74,7 +74,5 @@ struct StaffRollRows {
 StaffRollRows StaffRollPositions(std::uint8_t creditScroll, std::int32_t step);
 // Left edge of a credit line written in 13-pixel cells, centred on 480.
 std::int32_t CreditLineLeft(const std::string& line);
-// Number of characters (not bytes) of a UTF-8 text.
-std::int32_t CharacterCount(const std::string& text);
 
 }  // namespace gv

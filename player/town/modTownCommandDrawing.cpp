@@ -191,7 +191,7 @@ class CommandPainter {
     if (page_ == 10 || page_ == 13) {
       box_.SetFontSize(9);
       run.limit = 6;
-      run.x0 = (box_.width() - 13 * CharacterCount(text)) / 2;
+      run.x0 = CentredLeft(box_.width(), 13, CharacterCount(text));
       run.y = box_.height() - 13;
     } else {
       box_.SetFontSize(12);

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "common/Functions.h"
 #include "common/RunError.h"
@@ -115,6 +116,21 @@ TEST(SplitCharacters, SplitsTextIntoWholeCharacters) {
   EXPECT_EQ(SplitCharacters("Ａ１"), (std::vector<std::string>{"Ａ", "１"}));
   // A stray continuation byte at the start stays a character of its own.
   EXPECT_EQ(SplitCharacters("\x80" "a"), (std::vector<std::string>{"\x80", "a"}));
+}
+
+// Texts drawn a character at a time are centred on their whole length, even
+// where only the first characters fit.
+TEST(CharacterCount, CountsWholeCharactersAndCentresOnThem) {
+  const std::pair<const char*, int> counts[] = {{"", 0}, {"a1", 2}, {"아린a1", 4}, {"Ａ１", 2}, {"\x80" "a", 2}};
+  for (const auto& [text, n] : counts) EXPECT_EQ(CharacterCount(text), n) << text;
+  const struct {
+    int width, pitch, count, left;
+  } cases[] = {
+      {480, 26, 20, -20},  // a scene caption of 20: its first of 16 drawn stands at -20
+      {80, 13, 20, -90},   // a unit name of 20 on a slot tile
+      {480, 13, 3, 220},   {480, 13, 0, 240}, {80, 13, 1, 33}, {400, 18, 23, -7}, {10, 13, 1, -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CentredLeft(c.width, c.pitch, c.count), c.left) << c.width << " " << c.count;
 }
 
 TEST(ToFullWidth, ConvertsAsciiAndBlank) {

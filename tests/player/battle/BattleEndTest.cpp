@@ -2,6 +2,7 @@
 // result pages with their pictures, sounds, bonuses, timing, the party's
 // reset and the screen that follows.
 #include "BattleFixture.h"
+#include "common/Functions.h"
 #include "player/shell/modSceneFlow.h"
 
 namespace gvtest {

@@ -1,5 +1,5 @@
 // The battle screen's texts and values: characters at a fixed pitch, cut
-// at their limit and centred on the whole text, typed characters' timing,
+// at their limit, typed characters' timing,
 // padded values, the slide of the background and the bonus lines.
 #include <gtest/gtest.h>
 
@@ -20,19 +20,6 @@ gv::PictureBox& Box(gv::PictureBox& box) {
   gv::UseScreenFont(box);
   box.SetBackColor(0);
   return box;
-}
-
-TEST(BattleText, CharactersAreCountedWholeAndCentredOnTheWholeText) {
-  EXPECT_EQ(gv::Characters("아린a1"), (std::vector<std::string>{"아", "린", "a", "1"}));
-  EXPECT_TRUE(gv::Characters("").empty());
-  const struct {
-    int width, pitch, count, left;
-  } cases[] = {
-      {480, 26, 20, -20},  // a scene caption of 20: its first of 16 drawn stands at -20
-      {80, 13, 20, -90},   // a unit name of 20 on a slot tile
-      {480, 13, 3, 220},   {480, 13, 0, 240}, {80, 13, 1, 33},
-  };
-  for (const auto& c : cases) EXPECT_EQ(gv::CentredLeft(c.width, c.pitch, c.count), c.left);
 }
 
 TEST(BattleText, CharactersBeyondTheLimitAreNotDrawnAndNarrowOnesAreWidened) {
