@@ -73,7 +73,7 @@ std::uint32_t BattleResult::ShowResult(PictureBox& work, const std::string& pict
   frmEngineMain& w = s_.Window();
   // A missing result picture leaves the work surface black, which draws nothing.
   work.resize(kFieldWidth, kFieldHeight);
-  if (!work.LoadPicture(BattleScreen::ScenarioFile(picture))) work.ClearPicture();
+  if (!work.LoadPicture(ScenarioFile(picture))) work.ClearPicture();
   StopWave();
   WaitWithEvents(300);
   const std::uint32_t t = TimeNow();

@@ -159,10 +159,6 @@ clsResUnit& BattleScreen::UnitOf(std::int16_t aUnitFNumber16) const {
   return PartyOf(aUnitFNumber16).ResUnit(MemberOf(aUnitFNumber16));
 }
 
-std::string BattleScreen::ScenarioFile(const std::string& name) {
-  return ResolveNoCase(FolderWithSeparator(ScenarioFolder) + name);
-}
-
 // ---- controls ----
 
 PictureBox* BattleScreen::CommandRow(int n) const { return n >= 1 ? commandRows_->At(n) : nullptr; }

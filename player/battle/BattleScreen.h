@@ -104,8 +104,6 @@ class BattleScreen : public StageScreen {
   std::int16_t MemberOf(std::int16_t aUnitFNumber16) const;
   // The unit of that member; raises 9 for an empty slot.
   clsResUnit& UnitOf(std::int16_t aUnitFNumber16) const;
-  // A picture of the scenario folder by its system name.
-  static std::string ScenarioFile(const std::string& name);
 
   // ---- controls added to screen 14 ----
   PictureBox& picBattleWindow() const { return *battleWindow_; }

@@ -189,7 +189,7 @@ void BattleStaging::SetUpField() {
   field.SetcActionDisplay(std::make_shared<QtActionDisplay>(field));
   field.DeleteFieldUnitAll();
   const clsResBattleField& stage = s_.Stage();
-  auto file = [](const char* name) { return BattleScreen::ScenarioFile(name); };
+  auto file = [](const char* name) { return ScenarioFile(name); };
   FieldPicturePaths paths;
   paths.aPathBG = stage.TempFilePath1();
   paths.aPathSelBrick = file("bsselect.rg");
@@ -216,7 +216,7 @@ void BattleStaging::RaiseInformationBar() {
   frmEngineMain& w = s_.Window();
   PictureBox& bar = *w.picFieldInfo();
   bar.setGeometry(0, kScreenHeight, kScreenWidth, 104);
-  ShowPictureFile(bar, BattleScreen::ScenarioFile("bsinfowd.rg"), false);
+  ShowPictureFile(bar, ScenarioFile("bsinfowd.rg"), false);
   bar.show();
   for (int c = 1; c <= 26; ++c) {
     const std::uint32_t t0 = TimeNow();
@@ -282,15 +282,15 @@ void BattleStaging::MenuPictures() {
     PictureBox& icons = s_.picCmdGraphic().Create(v);
     icons.resize(80, 20);
     icons.SetBackColor(0);
-    ShowPictureFile(icons, BattleScreen::ScenarioFile("bscmd20.rg"), false);
+    ShowPictureFile(icons, ScenarioFile("bscmd20.rg"), false);
   }
   PictureBox& party = w.picBG().Exists(11) ? *w.picBG().At(11) : w.picBG().Create(11);
-  ShowPictureFile(party, BattleScreen::ScenarioFile("gorvpc1.rg"), true);
+  ShowPictureFile(party, ScenarioFile("gorvpc1.rg"), true);
   PictureBox& enemy = w.picBG().Exists(12) ? *w.picBG().At(12) : w.picBG().Create(12);
   ShowPictureFile(enemy, w.cP2().ResTeam().TempFilePath(), true);
-  ShowPictureFile(w.picCmdGr().Create(3), BattleScreen::ScenarioFile("bsacmd20.rg"), true);
-  if (FileExists(BattleScreen::ScenarioFile("bsmesgwd.rg")))
-    ShowPictureFile(w.picBG().Create(3), BattleScreen::ScenarioFile("bsmesgwd.rg"), true);
+  ShowPictureFile(w.picCmdGr().Create(3), ScenarioFile("bsacmd20.rg"), true);
+  if (FileExists(ScenarioFile("bsmesgwd.rg")))
+    ShowPictureFile(w.picBG().Create(3), ScenarioFile("bsmesgwd.rg"), true);
   else
     QApplication::beep();
 }

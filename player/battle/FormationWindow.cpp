@@ -75,20 +75,20 @@ void FormationWindow::Open() {
   window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
   window.ClearPicture();
   window.Image().Copy(w.picScreen(14)->Image(), 0, 0, kScreenWidth, kScreenHeight, 0, 0);
-  ShowPictureFile(w.picCmdGr().Create(1), BattleScreen::ScenarioFile("bslight.rg"), true);
+  ShowPictureFile(w.picCmdGr().Create(1), ScenarioFile("bslight.rg"), true);
   for (std::int16_t i = 1; i <= 6; ++i) s_.FormationSlotEnabled[static_cast<std::size_t>(i)] = s_.Stage().FormationEnabled(i);
   for (std::int16_t n = 1; n <= 6; ++n) s_.CreateCommandRow(n).setGeometry(SlotLeft(n), SlotTop(n), kTileWidth, kTileHeight);
   PictureBox& floors = s_.picCmdGraphic().Create(1);
   floors.resize(480, 80);
   floors.SetBackColor(0);
-  ShowPictureFile(floors, BattleScreen::ScenarioFile("bsfbrk.rg"), false);
-  ShowPictureFile(w.picCmdGr().Create(2), BattleScreen::ScenarioFile("advact24.rg"), true);
+  ShowPictureFile(floors, ScenarioFile("bsfbrk.rg"), false);
+  ShowPictureFile(w.picCmdGr().Create(2), ScenarioFile("advact24.rg"), true);
 
   PictureBox& panel = s_.picUnitInfo();
   panel.hide();
   PictureBox& frame = w.picBG().Create(11);
   w.picBG().Create(12);
-  ShowPictureFile(frame, BattleScreen::ScenarioFile("bsflist.rg"), true);
+  ShowPictureFile(frame, ScenarioFile("bsflist.rg"), true);
   panel.setGeometry(kPanelLeft, panel.y(), kPanelWidth, kPanelHeight);
   LoadMemberPictures();
 
@@ -96,7 +96,7 @@ void FormationWindow::Open() {
   const std::string tips[3] = {"완료", TrimFixedString(s_.Terms().ASOrganize2StatusCommandNameBack()),
                                TrimFixedString(s_.Terms().ASOrganize2StatusCommandNameNext())};
   for (int b = 0; b < 3; ++b) {
-    ShowPictureFile(w.picCmdGr().Create(kButtonIcon[b]), BattleScreen::ScenarioFile(icons[b]), true);
+    ShowPictureFile(w.picCmdGr().Create(kButtonIcon[b]), ScenarioFile(icons[b]), true);
     PictureBox& button = s_.CreateCommandRow(7 + b);
     button.setGeometry(kButtonLeft, kButtonTop[b], kButtonSize, kButtonSize);
     button.setToolTip(QString::fromStdString(tips[b]));

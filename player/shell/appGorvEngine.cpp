@@ -49,6 +49,10 @@ std::function<bool(const std::string&)>& StarterHook() {
 
 }  // namespace
 
+std::string ScenarioFile(const std::string& name) {
+  return ResolveNoCase(FolderWithSeparator(ScenarioFolder) + name);
+}
+
 void InitProgramValues() {
   OptionScreen = ReadRegString(kPlayerKey, "screen");
   OptionCd = ReadRegString(kPlayerKey, "cd");

@@ -38,6 +38,8 @@ extern std::int16_t SelectedScenarioRow;
 extern std::int16_t SelectedDataRow;
 extern std::int16_t ScenarioListPage;
 extern bool PlayStarted;
+// A file of the scenario folder by its name, in any letter case.
+std::string ScenarioFile(const std::string& name);
 
 // Steps 2 to 4 of the start: the run options, the System folder and the two
 // intervals; the play values return to their state at start.

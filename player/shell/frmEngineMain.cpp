@@ -375,10 +375,6 @@ void frmEngineMain::AdvanceAnimPhases(std::int32_t slowPeriod) {
   }
 }
 
-std::string frmEngineMain::ScenarioFile(const std::string& name) const {
-  return ResolveNoCase(FolderWithSeparator(ScenarioFolder) + name);
-}
-
 std::string frmEngineMain::ProgramFile(const std::string& name) const {
   for (const std::string& candidate : {name, name + ".exe"}) {
     const std::string path = FolderWithSeparator(AppPath()) + candidate;

@@ -189,7 +189,6 @@ class frmEngineMain : public QWidget, public BattleFieldHost {
   void MenuButton(ctlPicButton* button, int k, int base);
   void SelectRow(std::array<ctlPicButton*, 4>& rows, std::int16_t i, std::int16_t& selected);
   void ListRow(ctlPicButton* button, int k);
-  std::string ScenarioFile(const std::string& name) const;
 
   // The start screen's click: one visit after another while scenes that
   // need no screen of their own send the story on.

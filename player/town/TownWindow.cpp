@@ -207,10 +207,6 @@ std::string TownWindow::LevelText(std::int32_t level, std::int32_t experience) {
   return Padded(level, 2) + "[" + Padded(experience % 100, 2) + "]";
 }
 
-std::string TownWindow::ScenarioFile(const std::string& name) const {
-  return ResolveNoCase(FolderWithSeparator(ScenarioFolder) + name);
-}
-
 TrueColorImage TownWindow::ReadPicture(const std::string& path) {
   TrueColorImage picture;
   if (!path.empty() && FileExists(path)) PictureBox::ReadPicture(ResolveNoCase(path), picture);

@@ -139,8 +139,6 @@ class TownWindow {
   static std::string Padded(std::int32_t value, std::int16_t width);
   // A level and the experience within it: "05[37]".
   static std::string LevelText(std::int32_t level, std::int32_t experience);
-  // A file of the scenario folder (any letter case).
-  std::string ScenarioFile(const std::string& name) const;
   // A picture file's picture; an empty picture when it cannot be read.
   static TrueColorImage ReadPicture(const std::string& path);
 

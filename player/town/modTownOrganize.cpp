@@ -105,7 +105,7 @@ void OpenUnitStatusPage(TownWindow& w, std::int16_t m) {
   window.SetFontBold(false);
 
   w.LoadCommand(1, 24, 24, 100, 72);
-  ShowPictureFile(w.LoadGraphic(1, 96, 24), w.ScenarioFile("advcmdjb.rg"), true);
+  ShowPictureFile(w.LoadGraphic(1, 96, 24), ScenarioFile("advcmdjb.rg"), true);
   const std::vector<Slot> equipment = EquipmentSlots(u, terms);
   for (int n = 2; n <= 9; ++n) {
     const Slot& slot = equipment[static_cast<std::size_t>(n - 2)];

@@ -75,7 +75,7 @@ void OpenSaveWindow(TownWindow& w) {
     w.LoadCommand(n, boxWidth, boxHeight, (windowWidth - boxWidth) / 2, (n - 2) * boxHeight + 64);
     PictureBox& plate = w.LoadGraphic(n, 24, 24);
     // Without the plate the slot shows its texts on the bare frame.
-    ShowPictureFile(plate, w.ScenarioFile("advdtbox.rg"), true);
+    ShowPictureFile(plate, ScenarioFile("advdtbox.rg"), true);
   }
   w.LoadCommand(5, 24, 24, windowWidth - 24 - 8, 8, w.Terms().ASOrganize1CommandNameExit());
   clsResAdventureStage& stage = w.Stage();
