@@ -18,14 +18,6 @@ constexpr std::int32_t kBannerLeft = 40, kBannerTop = 16, kBannerWidth = 400, kB
 constexpr std::int32_t kBannerCharacters = 20, kBannerStep = 18, kBannerTextTop = 8, kStepPause = 25;
 constexpr double kBannerFontSize = 12;
 
-// Loads a picture into a holder, which takes the picture's size; false,
-// with the holder cleared, when the file is missing or unreadable.
-bool LoadHolder(PictureBox& holder, const std::string& path) {
-  holder.ClearPicture();
-  if (path.empty() || !FileExists(path)) return false;
-  return holder.LoadPictureSized(ResolveNoCase(path));
-}
-
 }  // namespace
 
 bool DrawMessage(clsGorvBattleField& field, PictureBox& aBGPicControl, PictureBox& aWindowPicControl,
@@ -48,9 +40,9 @@ bool DrawMessage(clsGorvBattleField& field, PictureBox& aBGPicControl, PictureBo
   const bool portrait = !message->facePath.empty();
   // A face or frame whose file is gone leaves its place to the field, not
   // to what its holder held before; its passes still take their time.
-  const bool face = portrait && LoadHolder(aFacePicControl, message->facePath);
+  const bool face = portrait && ShowPictureFile(aFacePicControl, message->facePath, true);
   const auto framePath = SafeJoin(folder, high ? "gorvfk2.rg" : "gorvfk1.rg");
-  const bool frame = LoadHolder(aWindowPicControl, framePath.value_or(""));
+  const bool frame = ShowPictureFile(aWindowPicControl, framePath.value_or(""), true);
   if (!frame) QApplication::beep();
   const TrueColorImage nothing;
 

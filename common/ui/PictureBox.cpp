@@ -9,6 +9,9 @@
 #include <cmath>
 #include <utility>
 
+#include "common/Functions.h"
+#include "platform/FileLookup.h"
+
 namespace gv {
 
 void EnsureKoreanFonts() {
@@ -160,6 +163,15 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 void PictureBox::resizeEvent(QResizeEvent* event) {
   Image();
   QWidget::resizeEvent(event);
+}
+
+bool ShowPictureFile(PictureBox& box, const std::string& path, bool autoSize) {
+  if (!path.empty() && FileExists(path)) {
+    const std::string found = ResolveNoCase(path);
+    if (autoSize ? box.LoadPictureSized(found) : box.LoadPicture(found)) return true;
+  }
+  box.ClearPicture();
+  return false;
 }
 
 }  // namespace gv

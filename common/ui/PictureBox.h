@@ -94,4 +94,10 @@ class PictureBox : public QWidget, public PictureCanvas {
   double fontSize_ = 9;
 };
 
+// Gives the box the picture of a file found in any letter case, and with
+// `autoSize` the picture's size (a holder's frame, face or screen picture):
+// true when the file exists and can be read; else the box keeps its size and
+// shows no picture, the one answer for a missing and an unreadable file.
+bool ShowPictureFile(PictureBox& box, const std::string& path, bool autoSize);
+
 }  // namespace gv

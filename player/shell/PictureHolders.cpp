@@ -1,9 +1,5 @@
 #include "player/shell/PictureHolders.h"
 
-
-#include "common/Functions.h"
-#include "platform/FileLookup.h"
-
 namespace gv {
 
 PictureHolders::PictureHolders(QWidget* owner, const std::string& name) : owner_(owner), name_(name) { Create(0); }
@@ -24,15 +20,6 @@ void PictureHolders::Remove(int index) { boxes_.erase(index); }
 PictureBox* PictureHolders::At(int index) const {
   auto it = boxes_.find(index);
   return it == boxes_.end() ? nullptr : it->second.get();
-}
-
-bool ShowPictureFile(PictureBox& box, const std::string& path, bool autoSize) {
-  if (!path.empty() && FileExists(path)) {
-    const std::string found = ResolveNoCase(path);
-    if (autoSize ? box.LoadPictureSized(found) : box.LoadPicture(found)) return true;
-  }
-  box.ClearPicture();
-  return false;
 }
 
 void UseScreenFont(PictureBox& box) {

@@ -31,9 +31,6 @@ class PictureHolders {
   std::map<int, std::unique_ptr<PictureBox>> boxes_;
 };
 
-// Gives the box the picture of a file and the picture's size: the file's
-// picture when it exists and can be read (true), else no picture.
-bool ShowPictureFile(PictureBox& box, const std::string& path, bool autoSize);
 // The screens' text font: the fixed-pitch Korean font at 9 points.
 void UseScreenFont(PictureBox& box);
 

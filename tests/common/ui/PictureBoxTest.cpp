@@ -177,3 +177,35 @@ TEST(PictureBox, KeepsWhatIsDrawnAndClearsToItsPicture) {
   box.ClearPicture();
   EXPECT_EQ(box.Image().Pixel(5, 3), 0x0000FFu);
 }
+
+// Frames, faces and screen pictures all come through ShowPictureFile: a
+// missing file and an unreadable one leave the same empty box.
+TEST(ShowPictureFile, MissingAndUnreadableFilesLeaveTheBoxEmptyAlike) {
+  gvtest::TempDir dir;
+  dir.Write("Frame.RG", gvtest::SheetBmp(16, 8));
+  dir.Write("bad.rg", "BM garbage");
+  dir.Write("short.rg", gvtest::SheetBmp(16, 8).substr(0, 20));  // cut inside its header
+  const struct {
+    std::string path;
+    bool shown;
+  } cases[] = {
+      {dir.File("Frame.RG"), true}, {dir.File("frame.rg"), true}, {dir.File("bad.rg"), false},
+      {dir.File("short.rg"), false}, {dir.File("missing.rg"), false}, {"", false},
+  };
+  for (const auto& c : cases) {
+    for (bool autoSize : {false, true}) {
+      PictureBox box;
+      box.resize(30, 20);
+      box.SetBackColor(0x0000FF);
+      ASSERT_TRUE(box.LoadPicture(dir.File("Frame.RG")));  // what a holder held before
+      EXPECT_EQ(ShowPictureFile(box, c.path, autoSize), c.shown) << c.path;
+      const bool sized = c.shown && autoSize;
+      EXPECT_EQ(box.width(), sized ? 16 : 30) << c.path;
+      EXPECT_EQ(box.height(), sized ? 8 : 20) << c.path;
+      box.Cls();
+      const int i = gvtest::SheetPixel(5, 3);
+      const std::uint32_t sheet = RGBColor(gvtest::PaletteRed(i), gvtest::PaletteGreen(i), gvtest::PaletteBlue(i));
+      EXPECT_EQ(box.Image().Pixel(5, 3), c.shown ? sheet : 0x0000FFu) << c.path;
+    }
+  }
+}
