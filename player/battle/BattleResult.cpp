@@ -10,7 +10,7 @@
 #include "platform/FileLookup.h"
 #include "player/battle/BattleScreen.h"
 #include "player/battle/BattleStaging.h"
-#include "player/battle/BattleText.h"
+#include "player/shell/ScreenText.h"
 #include "player/shell/appGorvEngine.h"
 #include "player/shell/frmEngineMain.h"
 
@@ -121,8 +121,10 @@ void BattleResult::TypeBonuses() {
   const TextColors active{project.ColorASStatusActiveForeRGB(), project.ColorASStatusActiveBackRGB()};
   auto type = [&](const std::string& text, std::int32_t y) {
     const auto count = CharacterCount(text);
-    TypeCharacters(picField, *w.picScreen(14), text, CentredLeft(kFieldWidth, kTextPitch, count), y, 32, kTextPitch,
-                   normal, active, 150, 200);
+    TypeCharacters(picField, *w.picScreen(14), text,
+                   {static_cast<double>(CentredLeft(kFieldWidth, kTextPitch, count)), y, kTextPitch, 32, normal,
+                    TextStyle::Outline},
+                   active, 150, 200);
     PumpEvents();
   };
   if (field.BonusMoney > 0) type(BonusText("군자금 보너스 ", field.BonusMoney), 205);

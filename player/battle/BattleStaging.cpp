@@ -10,7 +10,7 @@
 #include "common/ui/PictureBox.h"
 #include "platform/Clock.h"
 #include "player/battle/BattleScreen.h"
-#include "player/battle/BattleText.h"
+#include "player/shell/ScreenText.h"
 #include "player/battle/FormationWindow.h"
 #include "player/shell/appGorvEngine.h"
 #include "player/shell/frmEngineMain.h"
@@ -127,8 +127,9 @@ void BattleStaging::TypeSceneCaption() {
   screen.SetFontSize(18);
   const auto count = CharacterCount(caption);
   const std::uint32_t last =
-      TypeCharacters(screen, screen, caption, CentredLeft(kScreenWidth, 2 * kTextPitch, count), 154, 16,
-                     2 * kTextPitch, {project.ColorASStatusNormalForeRGB(), project.ColorASStatusNormalBackRGB()},
+      TypeCharacters(screen, screen, caption,
+                     {static_cast<double>(CentredLeft(kScreenWidth, 2 * kTextPitch, count)), 154, 2 * kTextPitch, 16,
+                      {project.ColorASStatusNormalForeRGB(), project.ColorASStatusNormalBackRGB()}, TextStyle::Outline},
                      {project.ColorASStatusActiveForeRGB(), project.ColorASStatusActiveBackRGB()}, 150, 150);
   WaitSince(500, last);
 }
@@ -145,8 +146,9 @@ void BattleStaging::ShowVictoryCondition() {
   screen.SetFontSize(9);
   const auto count = CharacterCount(c.text);
   const std::uint32_t last =
-      TypeCharacters(screen, screen, c.text, CentredLeft(kScreenWidth, kTextPitch, count), 193, 24, kTextPitch,
-                     {project.ColorASStatusNormalForeRGB(), project.ColorASStatusNormalBackRGB()},
+      TypeCharacters(screen, screen, c.text,
+                     {static_cast<double>(CentredLeft(kScreenWidth, kTextPitch, count)), 193, kTextPitch, 24,
+                      {project.ColorASStatusNormalForeRGB(), project.ColorASStatusNormalBackRGB()}, TextStyle::Outline},
                      {project.ColorASStatusActiveForeRGB(), project.ColorASStatusActiveBackRGB()}, 150, 200);
   PumpEvents();
   WaitSince(1200, last);

@@ -7,7 +7,7 @@
 #include "common/ui/PictureBox.h"
 #include "platform/Clock.h"
 #include "player/battle/BattleScreen.h"
-#include "player/battle/BattleText.h"
+#include "player/shell/ScreenText.h"
 #include "player/battle/UnitDetailWindow.h"
 #include "player/shell/appGorvEngine.h"
 #include "player/shell/frmEngineMain.h"
@@ -178,8 +178,9 @@ void FormationWindow::DrawSlot(std::int16_t n, bool active) {
   const clsProjectGORV& project = s_.Project();
   const TextColors colors = active ? TextColors{project.ColorASUnitActiveForeRGB(), project.ColorASUnitActiveBackRGB()}
                                    : TextColors{project.ColorASUnitNormalForeRGB(), project.ColorASUnitNormalBackRGB()};
-  PrintCharacters(tile, name, CentredLeft(tile.width(), kTextPitch, count), kTileHeight - kTextPitch - 8, 16, true,
-                  TextStyle::Outline, colors);
+  PrintCharacters(tile, name,
+                  {static_cast<double>(CentredLeft(tile.width(), kTextPitch, count)), kTileHeight - kTextPitch - 8,
+                   kTextPitch, 16, colors, TextStyle::Outline});
 }
 
 void FormationWindow::DrawButton(std::int16_t n, bool active) {

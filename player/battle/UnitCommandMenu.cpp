@@ -7,7 +7,7 @@
 #include "common/ui/PictureBox.h"
 #include "platform/Clock.h"
 #include "player/battle/BattleScreen.h"
-#include "player/battle/BattleText.h"
+#include "player/shell/ScreenText.h"
 #include "player/battle/FieldInfoWindow.h"
 #include "player/shell/appGorvEngine.h"
 #include "player/shell/frmEngineMain.h"
@@ -186,7 +186,7 @@ bool UnitCommandMenu::BSDrawFieldInfoCommand(std::int16_t aPage, std::int16_t aC
       const TextColors colors = aActive
                                     ? TextColors{project.ColorASUnitActiveForeRGB(), project.ColorASUnitActiveBackRGB()}
                                     : TextColors{project.ColorASUnitNormalForeRGB(), project.ColorASUnitNormalBackRGB()};
-      PrintCharacters(*row, s_.Field().CommandTitle(aCommandNumber), 24, 2, 16, true, TextStyle::Outline, colors);
+      PrintCharacters(*row, s_.Field().CommandTitle(aCommandNumber), {24, 2, kTextPitch, 16, colors, TextStyle::Outline});
     }
   }
   row->Refresh();

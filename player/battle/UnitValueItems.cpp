@@ -13,11 +13,7 @@ namespace {
 
 constexpr std::int32_t kSymbolSize = 24;
 
-std::int16_t Clamp16(std::int32_t v) { return static_cast<std::int16_t>(std::clamp<std::int32_t>(v, -32768, 32767)); }
-
 }  // namespace
-
-std::string PaddedValue(std::int32_t value, std::int16_t width) { return ZeroPad(Clamp16(value), width); }
 
 std::string PointsText(std::int32_t now, std::int32_t max) { return PaddedValue(now, 3) + "/" + PaddedValue(max, 3); }
 
@@ -64,7 +60,8 @@ void DrawUnitValueItems(PictureBox& box, PictureBox* symbols, clsPictureFunction
       if (item.symbol && symbols)
         pictures.PTDC(box.Image(), item.symbolX, item.symbolY, kSymbolSize, kSymbolSize,
                       symbols->Image(), item.sheetX, item.sheetY, 0);
-      PrintCharacters(box, item.text(), item.x, item.y, item.limit, item.wide, TextStyle::Shadow, colors);
+      PrintCharacters(box, item.text(),
+                      {static_cast<double>(item.x), item.y, kTextPitch, item.limit, colors, TextStyle::Shadow, item.wide});
     } catch (const std::exception&) {
       // This item is left out; the window still shows the others.
     }

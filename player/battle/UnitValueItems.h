@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "player/battle/BattleText.h"
+#include "player/shell/ScreenText.h"
 
 namespace gv {
 
@@ -27,8 +27,6 @@ struct UnitValueItem {
   std::int32_t symbolX = 0, symbolY = 0;  // and where it goes
 };
 
-// A value with leading zeros to `width` digits (99 or 999 at most).
-std::string PaddedValue(std::int32_t value, std::int16_t width);
 // Current and maximum, three digits each: 045/120.
 std::string PointsText(std::int32_t now, std::int32_t max);
 // What a hidden value of `width` digits shows.

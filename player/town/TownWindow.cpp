@@ -17,8 +17,6 @@
 
 namespace gv {
 
-std::vector<std::string> TextCharacters(const std::string& text) { return SplitCharacters(text); }
-
 TownWindow::TownWindow(frmEngineMain& main) : main_(main) {}
 
 // The elements go before the window they stand on.
@@ -166,20 +164,6 @@ void TownWindow::ClearWindow() {
   window.Cls();
 }
 
-void TownWindow::DrawRun(PictureBox& box, const std::string& text, const TextRun& run) const {
-  int k = 0;
-  for (const std::string& c : TextCharacters(text)) {
-    if (k >= run.limit) break;
-    const auto x = static_cast<std::int32_t>(RoundHalfEven(run.x0 + run.pitch * k));
-    const std::string shown = run.fullWidth ? ToFullWidth(c) : c;
-    if (run.style == TextStyle::Shadow)
-      PrintShadowText(shown, box, x, run.y, run.colors.fore, run.colors.back);
-    else
-      PrintOutlineText(shown, box, x, run.y, run.colors.fore, run.colors.back);
-    ++k;
-  }
-}
-
 void TownWindow::CopySymbol(PictureBox& target, std::int32_t x, std::int32_t y, std::int32_t cellX, std::int32_t cellY,
                             bool transparent) const {
   const TrueColorImage& sheet = main_.picSymbols()->Image();
@@ -192,19 +176,15 @@ void TownWindow::CopySymbol(PictureBox& target, std::int32_t x, std::int32_t y, 
 void TownWindow::DrawStatusValue(PictureBox& target, std::pair<int, int> cell, std::int32_t x, std::int32_t y,
                                  const std::string& text, int limit, std::int32_t drop) const {
   CopySymbol(target, x, y, cell.first, cell.second, true);
-  DrawRun(target, text, {static_cast<double>(x + 26), y + drop, kNarrowPitch, limit, StatusNormal()});
+  PrintCharacters(target, text, {static_cast<double>(x + 26), y + drop, kNarrowPitch, limit, StatusNormal()});
 }
 
 void TownWindow::DrawStatusFigures(PictureBox& target, std::initializer_list<StatusFigure> figures) const {
-  for (const StatusFigure& f : figures) DrawStatusValue(target, f.cell, f.x, f.y, Padded(f.value, 2), 2, f.drop);
-}
-
-std::string TownWindow::Padded(std::int32_t value, std::int16_t width) {
-  return ZeroPad(static_cast<std::int16_t>(std::clamp<std::int32_t>(value, -32768, 32767)), width);
+  for (const StatusFigure& f : figures) DrawStatusValue(target, f.cell, f.x, f.y, PaddedValue(f.value, 2), 2, f.drop);
 }
 
 std::string TownWindow::LevelText(std::int32_t level, std::int32_t experience) {
-  return Padded(level, 2) + "[" + Padded(experience % 100, 2) + "]";
+  return PaddedValue(level, 2) + "[" + PaddedValue(experience % 100, 2) + "]";
 }
 
 TrueColorImage TownWindow::ReadPicture(const std::string& path) {
@@ -213,19 +193,19 @@ TrueColorImage TownWindow::ReadPicture(const std::string& path) {
   return picture;
 }
 
-ColorPair TownWindow::StatusNormal() const {
+TextColors TownWindow::StatusNormal() const {
   return {Project().ColorASStatusNormalForeRGB(), Project().ColorASStatusNormalBackRGB()};
 }
-ColorPair TownWindow::StatusActive() const {
+TextColors TownWindow::StatusActive() const {
   return {Project().ColorASStatusActiveForeRGB(), Project().ColorASStatusActiveBackRGB()};
 }
-ColorPair TownWindow::UnitNormal() const {
+TextColors TownWindow::UnitNormal() const {
   return {Project().ColorASUnitNormalForeRGB(), Project().ColorASUnitNormalBackRGB()};
 }
-ColorPair TownWindow::UnitActive() const {
+TextColors TownWindow::UnitActive() const {
   return {Project().ColorASUnitActiveForeRGB(), Project().ColorASUnitActiveBackRGB()};
 }
-ColorPair TownWindow::UnitDisable() const {
+TextColors TownWindow::UnitDisable() const {
   return {Project().ColorASUnitDisableForeRGB(), Project().ColorASUnitDisableBackRGB()};
 }
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "common/ui/PictureBox.h"
-#include "player/shell/TextStyle.h"
+#include "player/shell/ScreenText.h"
 #include "player/town/TownCommandBox.h"
 
 namespace gv {
@@ -28,25 +28,6 @@ class clsProjectGORV;
 class clsProjectGorvString;
 class clsProjectGorvPlayer;
 class clsEngineStory;
-
-// A text colour and the colour of its outline or shadow.
-struct ColorPair {
-  std::uint32_t fore = 0;
-  std::uint32_t back = 0;
-};
-
-// Characters drawn one by one: character k (from 1) at x0 + pitch * (k - 1),
-// rounded, at most `limit` of them, each in its full-width form unless told
-// otherwise.
-struct TextRun {
-  double x0 = 0;
-  std::int32_t y = 0;
-  double pitch = 13;
-  int limit = 0;
-  ColorPair colors;
-  TextStyle style = TextStyle::Shadow;
-  bool fullWidth = true;
-};
 
 // A figure of a status window: the sheet's symbol at (x, y) and two digits
 // after it at (x + 26, y + drop).
@@ -126,7 +107,6 @@ class TownWindow {
   std::map<int, std::shared_ptr<const clsEngineStory>> SlotSaves;
 
   // ---- drawing ----
-  void DrawRun(PictureBox& box, const std::string& text, const TextRun& run) const;
   // The 24 x 24 symbol of the sheet cell at (cellX, cellY), at (x, y).
   void CopySymbol(PictureBox& target, std::int32_t x, std::int32_t y, std::int32_t cellX, std::int32_t cellY,
                   bool transparent) const;
@@ -135,18 +115,16 @@ class TownWindow {
   void DrawStatusValue(PictureBox& target, std::pair<int, int> cell, std::int32_t x, std::int32_t y,
                        const std::string& text, int limit, std::int32_t drop = 5) const;
   void DrawStatusFigures(PictureBox& target, std::initializer_list<StatusFigure> figures) const;
-  // ZeroPad of a value held to 16 bits first.
-  static std::string Padded(std::int32_t value, std::int16_t width);
   // A level and the experience within it: "05[37]".
   static std::string LevelText(std::int32_t level, std::int32_t experience);
   // A picture file's picture; an empty picture when it cannot be read.
   static TrueColorImage ReadPicture(const std::string& path);
 
-  ColorPair StatusNormal() const;
-  ColorPair StatusActive() const;
-  ColorPair UnitNormal() const;
-  ColorPair UnitActive() const;
-  ColorPair UnitDisable() const;
+  TextColors StatusNormal() const;
+  TextColors StatusActive() const;
+  TextColors UnitNormal() const;
+  TextColors UnitActive() const;
+  TextColors UnitDisable() const;
 
  private:
   frmEngineMain& main_;
@@ -154,8 +132,5 @@ class TownWindow {
   std::map<int, std::unique_ptr<TownCommandBox>> commands_;
   std::map<int, std::unique_ptr<PictureBox>> graphics_;
 };
-
-// The characters of a UTF-8 text, one string each.
-std::vector<std::string> TextCharacters(const std::string& text);
 
 }  // namespace gv

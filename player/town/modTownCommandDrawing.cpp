@@ -177,7 +177,7 @@ class CommandPainter {
   }
 
   void Caption() {
-    const ColorPair colors = active_ ? w_.UnitActive() : w_.UnitNormal();
+    const TextColors colors = active_ ? w_.UnitActive() : w_.UnitNormal();
     if (page_ == 61) {
       if (n_ != 5) DrawSaveSlotTexts(w_, box_, n_, active_);
       return;
@@ -200,7 +200,7 @@ class CommandPainter {
       run.x0 = page_ == 0 ? 24 : 26;
       run.y = (box_.height() - 18) / 2;
     }
-    w_.DrawRun(box_, text, run);
+    PrintCharacters(box_, text, run);
   }
 
   TownWindow& w_;

@@ -44,10 +44,10 @@ void OpenItemListPage(TownWindow& w) {
     const bool fits = !(kind == clsProjectGorvPlayer::ItemCloth &&
                         ((item->equipType == 1 && slot == 3) || (item->equipType == 0 && slot == 4)));
     stage.SetEquipEnabled(n, fits);
-    w.DrawRun(window, item->name,
+    PrintCharacters(window, item->name,
               {static_cast<double>(left + 26), top + 5, kNormalPitch, 16, fits ? w.UnitNormal() : w.UnitDisable(),
                TextStyle::Outline});
-    w.DrawRun(window, ZeroPad(HeldCount(party, kind, k), 2),
+    PrintCharacters(window, ZeroPad(HeldCount(party, kind, k), 2),
               {static_cast<double>(left + 150), top + 5, kNarrowPitch, 3, w.UnitNormal(), TextStyle::Outline});
   }
   const clsProjectGorvString& terms = w.Terms();

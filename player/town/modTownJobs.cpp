@@ -70,22 +70,22 @@ void OpenJobStatusPage(TownWindow& w, std::int16_t j) {
     w.CopySymbol(w.LoadGraphic(n, 24, 24), 0, 0, 96, 24, false);
     const std::string text =
         usable ? job.AbilityName(n) : "(" + terms.ASOrganize2JobCommandNameAbility() + std::to_string(n) + ")";
-    w.DrawRun(window, text,
+    PrintCharacters(window, text,
               {static_cast<double>(column * 168 + 66), row * 24 + 233, kNormalPitch, 16,
                usable ? w.UnitNormal() : w.UnitDisable(), TextStyle::Outline});
   }
   w.LoadCommand(9, 24, 24, window.width() - 32, 8, terms.ASOrganize1CommandNameExit());
   window.SetFontSize(9);
   window.SetFontBold(false);
-  const ColorPair normal = w.StatusNormal();
-  w.DrawRun(window, job.JobName(), {42, 41, kNormalPitch, 6, normal, TextStyle::Shadow, false});
+  const TextColors normal = w.StatusNormal();
+  PrintCharacters(window, job.JobName(), {42, 41, kNormalPitch, 6, normal, TextStyle::Shadow, false});
   w.DrawStatusValue(window, {96, 0}, 124, 36, TownWindow::LevelText(job.JobLevel(), job.JobExp()), 8);
-  w.DrawRun(window, job.JobAbout(), {42, 77, kNormalPitch, 32, normal, TextStyle::Shadow, false});
+  PrintCharacters(window, job.JobAbout(), {42, 77, kNormalPitch, 32, normal, TextStyle::Shadow, false});
   w.CopySymbol(window, 40, 108, 120, 0, true);
-  w.DrawRun(window, TownWindow::Padded(job.JobHPPercent(), 3) + "%", {117, 113, kNormalPitch, 7, normal});
+  PrintCharacters(window, PaddedValue(job.JobHPPercent(), 3) + "%", {117, 113, kNormalPitch, 7, normal});
   w.CopySymbol(window, 40, 132, 144, 0, true);
-  w.DrawRun(window, TownWindow::Padded(job.JobMPPercent(), 3) + "%", {117, 137, kNormalPitch, 7, normal});
-  w.DrawStatusValue(window, {24, 72}, 208, 108, TownWindow::Padded(job.JobCTPercent(), 3), 3);
+  PrintCharacters(window, PaddedValue(job.JobMPPercent(), 3) + "%", {117, 137, kNormalPitch, 7, normal});
+  w.DrawStatusValue(window, {24, 72}, 208, 108, PaddedValue(job.JobCTPercent(), 3), 3);
   w.DrawStatusFigures(window, {
                                   {{0, 72}, 208, 132, job.JobSpeed()},
                                   {{48, 72}, 292, 108, job.JobMove()},

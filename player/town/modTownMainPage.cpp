@@ -35,8 +35,8 @@ void OpenMainPage(TownWindow& w) {
   w.DrawCommands(0, shown, 4, 4);
   PictureBox& window = w.picCmdWnd();
   const std::int32_t y = window.height() - 22;
-  w.DrawRun(window, w.Terms().ASGlobalWordNameWarFunds(), {72, y, kNormalPitch, 16, w.StatusActive()});
-  w.DrawRun(window, FundsText(w.Party().TeamWarFunds()), {110, y, kNormalPitch, 6, w.StatusNormal()});
+  PrintCharacters(window, w.Terms().ASGlobalWordNameWarFunds(), {72, y, kNormalPitch, 16, w.StatusActive()});
+  PrintCharacters(window, FundsText(w.Party().TeamWarFunds()), {110, y, kNormalPitch, 6, w.StatusNormal()});
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ void OpenUnitStatusPage(TownWindow& w, std::int16_t m) {
     } else {
       w.CopySymbol(icon, 0, 0, slot.emptySymbol.first, slot.emptySymbol.second, false);
     }
-    w.DrawRun(window, slot.filled ? slot.name : slot.emptyText,
+    PrintCharacters(window, slot.filled ? slot.name : slot.emptyText,
               {static_cast<double>(column * 168 + 66), row * 24 + 233, kNormalPitch, 16,
                slot.filled ? w.UnitNormal() : w.UnitDisable(), TextStyle::Outline});
   }
@@ -131,7 +131,7 @@ void OpenUnitStatusPage(TownWindow& w, std::int16_t m) {
     w.CopySymbol(window, 100, 36, cells[sex], 0, true);
   }
   auto text = [&](const std::string& s, double x0, std::int32_t y, int limit) {
-    w.DrawRun(window, s, {x0, y, kNormalPitch, limit, w.StatusNormal()});
+    PrintCharacters(window, s, {x0, y, kNormalPitch, limit, w.StatusNormal()});
   };
   const clsResJob& job = u.ResJob(u.UnitSelectedJOB());
   text(u.UnitName(), 126, 41, 6);
@@ -143,7 +143,7 @@ void OpenUnitStatusPage(TownWindow& w, std::int16_t m) {
   std::int32_t y = 108;
   for (const auto& [cell, most] : points) {
     w.CopySymbol(window, 40, y, cell.first, cell.second, true);
-    text(TownWindow::Padded(most, 3) + "/" + TownWindow::Padded(most, 3), 83, y + 5, 7);
+    text(PaddedValue(most, 3) + "/" + PaddedValue(most, 3), 83, y + 5, 7);
     y += 24;
   }
   w.DrawStatusFigures(window, {

@@ -93,10 +93,10 @@ void DrawSaveSlotTexts(TownWindow& w, PictureBox& box, int n, bool active) {
   box.SetFontSize(9);
   box.SetFontBold(false);
   auto run = [&](const std::string& text, double x0, std::int32_t y, double pitch, int limit, TextStyle style,
-                 ColorPair colors) {
-    w.DrawRun(box, text, {x0, y, pitch, limit, colors, style});
+                 TextColors colors) {
+    PrintCharacters(box, text, {x0, y, pitch, limit, colors, style});
   };
-  const ColorPair plain = w.UnitNormal();
+  const TextColors plain = w.UnitNormal();
   run("DATA" + Decimal(n - 1), 25, 8, kNormalPitch, 5, TextStyle::Outline, active ? w.UnitActive() : plain);
   const std::shared_ptr<const clsEngineStory> save = SlotSave(w, n);
   if (!save) {

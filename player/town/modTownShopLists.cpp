@@ -101,10 +101,10 @@ void OpenShopList(TownWindow& w, std::int16_t page) {
     else
       stage.SetSellEnabled(r, more);
     if (!row.item) continue;
-    const ColorPair colors = more ? w.UnitNormal() : w.UnitDisable();
+    const TextColors colors = more ? w.UnitNormal() : w.UnitDisable();
     const std::int32_t y = top + 5;
     auto run = [&](const std::string& text, double x0, double pitch, int limit) {
-      w.DrawRun(window, text, {x0, y, pitch, limit, colors, TextStyle::Outline});
+      PrintCharacters(window, text, {x0, y, pitch, limit, colors, TextStyle::Outline});
     };
     run(row.item->name, 58, kNormalPitch, 16);
     run("$", 186, kNormalPitch, 1);
@@ -117,11 +117,11 @@ void OpenShopList(TownWindow& w, std::int16_t page) {
   const std::string fundsWord = terms.ASGlobalWordNameWarFunds(), moneyWord = terms.GlobalWordNameMoney();
   const std::int64_t after = buying ? funds - stage.BuyItemTotalPrice() : funds + stage.SellItemTotalPrice();
   constexpr std::int32_t bottom = 321;
-  w.DrawRun(window, fundsWord, {32, bottom, kNormalPitch, 4, w.StatusActive()});
-  w.DrawRun(window, FundsText(funds),
+  PrintCharacters(window, fundsWord, {32, bottom, kNormalPitch, 4, w.StatusActive()});
+  PrintCharacters(window, FundsText(funds),
             {32.0 + 13 * CharacterCount(fundsWord), bottom, kNarrowPitch, 8, w.StatusNormal()});
-  w.DrawRun(window, moneyWord, {188, bottom, kNormalPitch, 4, w.StatusActive()});
-  w.DrawRun(window, AmountText(after),
+  PrintCharacters(window, moneyWord, {188, bottom, kNormalPitch, 4, w.StatusActive()});
+  PrintCharacters(window, AmountText(after),
             {188.0 + 13 * CharacterCount(moneyWord), bottom, kNarrowPitch, 8, w.StatusNormal()});
 
   struct Corner {

@@ -1,16 +1,16 @@
-// The battle screen's texts and values: characters at a fixed pitch, cut
-// at their limit, typed characters' timing,
-// padded values, the slide of the background and the bonus lines.
+// The texts and values of the battle and town screens: characters at a
+// fixed pitch, cut at their limit, typed characters' timing, padded values,
+// the slide of the background and the bonus lines.
 #include <gtest/gtest.h>
 
 #include "common/ui/PictureBox.h"
 #include "platform/FakeClock.h"
 #include "player/battle/BattleResult.h"
 #include "player/battle/BattleStaging.h"
-#include "player/battle/BattleText.h"
 #include "player/battle/UnitCommandHandling.h"
 #include "player/battle/UnitValueItems.h"
 #include "player/shell/PictureHolders.h"
+#include "player/shell/ScreenText.h"
 
 namespace gvtest {
 namespace {
@@ -25,11 +25,28 @@ gv::PictureBox& Box(gv::PictureBox& box) {
 TEST(BattleText, CharactersBeyondTheLimitAreNotDrawnAndNarrowOnesAreWidened) {
   gv::PictureBox a, b, c;
   const gv::TextColors colors{0xFFFFFF, 0x000080};
-  gv::PrintCharacters(Box(a), "abcdefgh", 2, 2, 6, true, gv::TextStyle::Shadow, colors);
-  gv::PrintCharacters(Box(b), "abcdef", 2, 2, 16, true, gv::TextStyle::Shadow, colors);
+  gv::PrintCharacters(Box(a), "abcdefgh", {2, 2, gv::kTextPitch, 6, colors});
+  gv::PrintCharacters(Box(b), "abcdef", {2, 2, gv::kTextPitch, 16, colors});
   EXPECT_EQ(a.grab().toImage(), b.grab().toImage());
-  gv::PrintCharacters(Box(c), "ａｂｃｄｅｆ", 2, 2, 16, false, gv::TextStyle::Shadow, colors);
+  gv::PrintCharacters(Box(c), "ａｂｃｄｅｆ", {2, 2, gv::kTextPitch, 16, colors, gv::TextStyle::Shadow, false});
   EXPECT_EQ(b.grab().toImage(), c.grab().toImage()) << "narrow letters drawn wide are their full-width forms";
+}
+
+// The town's narrow figures stand 10.4 pixels apart: each character's left
+// edge is rounded on its own (halves to the even pixel), so the run does not
+// drift as a pitch cut to 10 would.
+TEST(BattleText, AFractionalPitchPlacesEachCharacterOnItsRoundedColumn) {
+  const gv::TextColors colors{0xFFFFFF, 0x000080};
+  for (gv::TextStyle style : {gv::TextStyle::Shadow, gv::TextStyle::Outline}) {
+    gv::PictureBox run, single;
+    gv::PrintCharacters(Box(run), "12345", {2.5, 2, 10.4, 8, colors, style});
+    Box(single);
+    const int lefts[] = {2, 13, 23, 34, 44};  // 2.5, 12.9, 23.3, 33.7, 44.1
+    for (int k = 0; k < 5; ++k)
+      gv::PrintCharacters(single, std::string(1, static_cast<char>('1' + k)),
+                          {static_cast<double>(lefts[k]), 2, 0, 1, colors, style});
+    EXPECT_EQ(run.grab().toImage(), single.grab().toImage());
+  }
 }
 
 TEST(BattleText, TypedCharactersComeOneAStepAndTheLastPassIsReturned) {
@@ -48,8 +65,8 @@ TEST(BattleText, TypedCharactersComeOneAStepAndTheLastPassIsReturned) {
   };
   for (const auto& c : cases) {
     clock.clock().Set(1000);
-    EXPECT_EQ(gv::TypeCharacters(box, box, c.text, 0, 0, c.limit, 13, normal, active, 150, 200), 1000 + c.last)
-        << c.text;
+    const gv::TextRun run{0, 0, 13, c.limit, normal, gv::TextStyle::Outline};
+    EXPECT_EQ(gv::TypeCharacters(box, box, c.text, run, active, 150, 200), 1000 + c.last) << c.text;
   }
 }
 
