@@ -1,6 +1,7 @@
 #include "platform/MediaPlayer.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 
@@ -47,7 +48,14 @@ bool IsMidiFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::array<char, 12> head{};
   if (!in.read(head.data(), head.size()) && in.gcount() < 4) return false;
-  if (std::memcmp(head.data(), "MThd", 4) == 0) return true;
+  // The header chunk's length (6 in every standard file) tells a MIDI file
+  // from text that merely starts with the same four letters.
+  if (std::memcmp(head.data(), "MThd", 4) == 0) {
+    if (in.gcount() < 8) return false;
+    const auto byte = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(head[i])); };
+    const std::uint32_t length = byte(4) << 24 | byte(5) << 16 | byte(6) << 8 | byte(7);
+    return length >= 6 && length <= 256;
+  }
   return in.gcount() >= 12 && std::memcmp(head.data(), "RIFF", 4) == 0 && std::memcmp(head.data() + 8, "RMID", 4) == 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/MediaPlayer.h"
+
 #ifdef GV_HAVE_FLUIDSYNTH
 #include <fluidsynth.h>
 #endif
@@ -37,47 +39,70 @@ struct FluidMidiPlayer::Parts {
   fluid_synth_t* synth = nullptr;
   fluid_player_t* player = nullptr;
   fluid_audio_driver_t* driver = nullptr;
+  bool ready = false;  // the file is queued on the player
+
+  ~Parts() {
+    if (driver) delete_fluid_audio_driver(driver);
+    if (player) {
+      fluid_player_stop(player);
+      delete_fluid_player(player);
+    }
+    if (synth) delete_fluid_synth(synth);
+    if (settings) delete_fluid_settings(settings);
+  }
 };
+
+namespace {
+
+// The synthesizer with the sound font and the file queued; the sound font
+// takes the most of a second to load.
+std::unique_ptr<FluidMidiPlayer::Parts> LoadSynthesizer(const std::string& path) {
+  auto parts = std::make_unique<FluidMidiPlayer::Parts>();
+  parts->settings = new_fluid_settings();
+  if (!parts->settings) return parts;
+  parts->synth = new_fluid_synth(parts->settings);
+  if (!parts->synth) return parts;
+  if (const char* font = SoundFont()) fluid_synth_sfload(parts->synth, font, 1);
+  parts->player = new_fluid_player(parts->synth);
+  if (!parts->player) return parts;
+  parts->ready = fluid_player_add(parts->player, path.c_str()) == FLUID_OK;
+  return parts;
+}
+
+}  // namespace
 
 FluidMidiPlayer::FluidMidiPlayer(const std::string& path) {
   QuietLog();
-  parts_ = new Parts;
-  parts_->settings = new_fluid_settings();
-  if (!parts_->settings) return;
-  parts_->synth = new_fluid_synth(parts_->settings);
-  if (!parts_->synth) return;
-  if (const char* font = SoundFont()) fluid_synth_sfload(parts_->synth, font, 1);
-  parts_->player = new_fluid_player(parts_->synth);
-  if (!parts_->player) return;
-  loaded_ = fluid_is_midifile(path.c_str()) && fluid_player_add(parts_->player, path.c_str()) == FLUID_OK;
+  loaded_ = IsMidiFile(path) && fluid_is_midifile(path.c_str());
+  // The synthesizer loads beside the caller, so a window need not wait for
+  // it; the first play waits for what is left of the load.
+  if (loaded_) loading_ = std::async(std::launch::async, LoadSynthesizer, path);
 }
 
-FluidMidiPlayer::~FluidMidiPlayer() {
-  if (!parts_) return;
-  if (parts_->driver) delete_fluid_audio_driver(parts_->driver);
-  if (parts_->player) {
-    fluid_player_stop(parts_->player);
-    delete_fluid_player(parts_->player);
-  }
-  if (parts_->synth) delete_fluid_synth(parts_->synth);
-  if (parts_->settings) delete_fluid_settings(parts_->settings);
-  delete parts_;
+FluidMidiPlayer::~FluidMidiPlayer() = default;
+
+FluidMidiPlayer::Parts* FluidMidiPlayer::Synthesizer() {
+  if (loading_.valid()) parts_ = loading_.get();
+  return parts_ && parts_->ready ? parts_.get() : nullptr;
 }
 
 void FluidMidiPlayer::Play(int count) {
-  if (!loaded_) return;
-  fluid_player_set_loop(parts_->player, count <= 0 ? -1 : count);
-  fluid_player_play(parts_->player);
+  Parts* parts = loaded_ ? Synthesizer() : nullptr;
+  if (!parts) return;
+  fluid_player_set_loop(parts->player, count <= 0 ? -1 : count);
+  fluid_player_play(parts->player);
   // The audio device drives the synthesizer; without one the music is silent.
-  if (!parts_->driver) parts_->driver = new_fluid_audio_driver(parts_->settings, parts_->synth);
+  if (!parts->driver) parts->driver = new_fluid_audio_driver(parts->settings, parts->synth);
 }
 
 void FluidMidiPlayer::Stop() {
-  if (loaded_) fluid_player_stop(parts_->player);
+  // Never played while it still loads: nothing to stop.
+  if (loaded_ && !loading_.valid() && parts_ && parts_->ready) fluid_player_stop(parts_->player);
 }
 
 bool FluidMidiPlayer::Finished() const {
-  return loaded_ && parts_->driver && fluid_player_get_status(parts_->player) == FLUID_PLAYER_DONE;
+  return loaded_ && !loading_.valid() && parts_ && parts_->ready && parts_->driver &&
+         fluid_player_get_status(parts_->player) == FLUID_PLAYER_DONE;
 }
 
 #else
@@ -90,6 +115,7 @@ FluidMidiPlayer::FluidMidiPlayer(const std::string& path) {
   loaded_ = std::filesystem::is_regular_file(path, ec);
 }
 FluidMidiPlayer::~FluidMidiPlayer() = default;
+FluidMidiPlayer::Parts* FluidMidiPlayer::Synthesizer() { return nullptr; }
 void FluidMidiPlayer::Play(int) {}
 void FluidMidiPlayer::Stop() {}
 bool FluidMidiPlayer::Finished() const { return false; }

@@ -1,7 +1,10 @@
 #pragma once
 // A MIDI file played through the fluidsynth synthesizer with the General
 // MIDI sound font of the system's packages. Without a sound font or an
-// audio device it stays silent and never finishes.
+// audio device it stays silent and never finishes. The synthesizer loads
+// on a thread of its own from the moment the file is set.
+#include <future>
+#include <memory>
 #include <string>
 
 namespace gv {
@@ -13,7 +16,9 @@ class FluidMidiPlayer {
   FluidMidiPlayer(const FluidMidiPlayer&) = delete;
   FluidMidiPlayer& operator=(const FluidMidiPlayer&) = delete;
 
-  // The file was read as a MIDI file.
+  struct Parts;
+
+  // The file is a MIDI file.
   bool Loaded() const { return loaded_; }
   // Plays `count` times; 0 repeats until stopped.
   void Play(int count);
@@ -22,8 +27,12 @@ class FluidMidiPlayer {
   bool Finished() const;
 
  private:
-  struct Parts;
-  Parts* parts_ = nullptr;
+  // The loaded synthesizer with the file queued, waiting for the load;
+  // nothing when it could not be made.
+  Parts* Synthesizer();
+
+  std::future<std::unique_ptr<Parts>> loading_;
+  std::unique_ptr<Parts> parts_;
   bool loaded_ = false;
 };
 

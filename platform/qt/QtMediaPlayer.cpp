@@ -14,7 +14,12 @@
 
 namespace gv {
 
-QtMediaPlayer::QtMediaPlayer(VideoHost* video) : host_(video) {
+QtMediaPlayer::QtMediaPlayer(VideoHost* video) : host_(video) {}
+
+// The media backend loads with the first player made: it is made when a file
+// that needs it is first set, so MIDI music and a start-up need none.
+QMediaPlayer& QtMediaPlayer::Media() {
+  if (media_) return *media_;
   media_ = std::make_unique<QMediaPlayer>();
   // Where there is no audio device the player stays silent.
   if (!QMediaDevices::defaultAudioOutput().isNull()) {
@@ -46,14 +51,15 @@ QtMediaPlayer::QtMediaPlayer(VideoHost* video) : host_(video) {
                                              : static_cast<std::int16_t>(e);
                      QueueError(code, text.toStdString());
                    });
+  return *media_;
 }
 
 QtMediaPlayer::~QtMediaPlayer() {
   context_.disconnect();
-  QObject::disconnect(media_.get(), nullptr, &context_, nullptr);
+  if (media_) QObject::disconnect(media_.get(), nullptr, &context_, nullptr);
   midiWatch_.reset();
   midi_.reset();
-  media_->stop();
+  if (media_) media_->stop();
   media_.reset();
   delete video_.data();
 }
@@ -66,6 +72,7 @@ void QtMediaPlayer::Close() {
     midi_->Stop();
     midi_.reset();
   }
+  if (!media_) return;
   media_->stop();
   media_->setSource(QUrl());
 }
@@ -91,7 +98,7 @@ void QtMediaPlayer::SetFileName(const std::string& path) {
     QueueOpen();
     return;
   }
-  media_->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+  Media().setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 void QtMediaPlayer::OnLoaded() {
@@ -121,7 +128,7 @@ void QtMediaPlayer::Run() {
     midiWatch_->start();
     return;
   }
-  media_->setLoops(count_ <= 0 ? QMediaPlayer::Infinite : count_);
+  Media().setLoops(count_ <= 0 ? QMediaPlayer::Infinite : count_);
   media_->play();
 }
 

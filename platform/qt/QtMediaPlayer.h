@@ -32,6 +32,8 @@ class QtMediaPlayer : public MediaPlayer {
   int PlayCount() const override { return count_; }
 
  private:
+  // The Qt player, made on first use.
+  QMediaPlayer& Media();
   void Close();
   void ChangeState(MediaState state);
   void QueueOpen();
