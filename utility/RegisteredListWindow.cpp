@@ -181,7 +181,7 @@ void RegisteredListWindow::BuildMenus() {
       {mnuHelpMail, [this] { return QuestionMailLink(texts_.MailSubjectHead, texts_.ProgramTitle, texts_.Revision); }},
   };
   for (const auto& [action, document] : documents)
-    connect(action, &QAction::triggered, this, [this, document] { Handle([&] { ShellOpenQuietly(document()); }); });
+    connect(action, &QAction::triggered, this, [this, open = document] { Handle([&] { ShellOpenQuietly(open()); }); });
 }
 
 void RegisteredListWindow::Handle(const std::function<void()>& handler) {

@@ -31,8 +31,8 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 const char* const kOptionCaptions[3] = {"새로운 프로젝트(&N)", "기존의 프로젝트(&O)", "최근 사용한 프로젝트(&H)"};
 const char* const kOptionTips[3] = {
-    "●새로운 Vantorra 시나리오（프로젝트）를 작성합니다.\r\n"
-    "●처음 프로젝트를 작성하는 분은, 「템플레이트를 설치(T)」로 작성할 것을 권장합니다.",
+    ("●새로운 Vantorra 시나리오（프로젝트）를 작성합니다.\r\n"
+     "●처음 프로젝트를 작성하는 분은, 「템플레이트를 설치(T)」로 작성할 것을 권장합니다."),
     "●디스크 상에 있는 프로젝트의 제작작업을 계속합니다. ", "●리스트에 있는 프로젝트의 제작작업을 계속합니다. "};
 const char* const kHistoryTip =
     "●과거에 작업을 실행했던 프로젝트의 리스트입니다. 임의의 프로젝트가 표시되지 않는 경우는[기존의 프로젝트]로 "
@@ -255,8 +255,8 @@ void frmOpen::OpenRecent() {
     MsgBox("지정 프로젝트 " + path + " 는, 없습니다.", mb::OkOnly, kDesignerTitle);
     return;
   }
-  auto [title, folder] = SplitPath(path);
-  Trapped([&] { OpenProject(title, folder); });
+  const auto [title, folder] = SplitPath(path);
+  Trapped([&, &title = title, &folder = folder] { OpenProject(title, folder); });
 }
 
 void frmOpen::OpenExisting() {

@@ -23,8 +23,6 @@ using namespace gvtest;
 
 namespace {
 
-constexpr std::uint8_t kNothing = 0;
-
 // A field drawn into a 480 x 256 picture at clock 500, where the pointer
 // at the cursor stands on its cell.
 struct DrawnField {

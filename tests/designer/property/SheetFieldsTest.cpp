@@ -75,7 +75,7 @@ TEST_F(SheetTest, ComponentDialogsAreTitledByAreaSideAndComponent) {
       {"cmdASStatusActiveBackB", "강조상태 배경색의 파란성분"},
   };
   for (const auto& [button, title] : titles)
-    EXPECT_EQ(AnswerNumber([&] { Push(button)->click(); }, std::nullopt).title, title) << button;
+    EXPECT_EQ(AnswerNumber([&, button = button] { Push(button)->click(); }, std::nullopt).title, title) << button;
   // The recovery colours are kept as the file holds them: their buttons ask nothing.
   dialogs.Clear();
   const int before = Info().ColorBSDamage2ForeR();

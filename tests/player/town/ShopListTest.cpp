@@ -163,7 +163,7 @@ TEST_F(ShopTest, ThePriceLevelSetsTheBuyingAndSellingPrices) {
   const std::pair<std::uint8_t, std::pair<int, int>> cases[] = {
       {100, {160, 80}}, {50, {80, 40}}, {255, {408, 204}}, {0, {160, 80}}};
   for (const auto& [level, prices] : cases) {
-    EditTown([&](gv::clsResAdventureStage& s) { s.SetPriceLevel(level); });
+    EditTown([&, level = level](gv::clsResAdventureStage& s) { s.SetPriceLevel(level); });
     ToTown();
     ToBuyList(1);
     EXPECT_EQ(Stage().Price(2), prices.first) << int(level);
