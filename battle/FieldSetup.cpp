@@ -1,11 +1,12 @@
 #include "battle/FieldSetup.h"
 
 #include <algorithm>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "common/Functions.h"
 #include "common/RunError.h"
+#include "common/clsBitmap.h"
 #include "platform/AppInfo.h"
 #include "platform/DialogService.h"
 #include "resources/clsProjectGorvPlayer.h"
@@ -17,11 +18,12 @@ constexpr std::int32_t kBrickWidth = 64, kBrickHeight = 32, kStatusSide = 24, kB
 constexpr std::int32_t kSideWidth = 64, kSideHeight = 128, kSidesPerRow = 5, kSpriteSide = 64;
 constexpr std::int16_t kSpriteSlots = 6;
 
-// A sheet read for cutting; nothing, after the reader's message, when the
-// file is missing or not a usable 8-bit bitmap.
-std::optional<Surface8> ReadSheet(const std::string& path) {
-  Surface8 sheet;
-  if (!ReadSurfacePicture(path, sheet)) return std::nullopt;
+// A sheet read into the bitmap cutter; nothing, after the cutter's message
+// where it gives one, when the file is missing or not one it reads.
+std::unique_ptr<clsBitmap> ReadSheet(const std::string& path) {
+  auto sheet = std::make_unique<clsBitmap>();
+  sheet->SetBitmapFilePath(path);
+  if (!sheet->InputBitmapFromFile(false)) return nullptr;
   return sheet;
 }
 
@@ -30,23 +32,24 @@ struct FrameCut {
   std::int32_t left, top;
 };
 
-// Cuts w x h frames out of the sheet. A frame that does not lie wholly on
-// the sheet stays empty, and a sheet too small for its frames is reported once.
-void CutFrames(const std::string& path, const Surface8& sheet, CWinG2Multi& set, const std::vector<FrameCut>& cuts,
+// Cuts w x h frames out of the sheet with the bitmap cutter. A frame that
+// does not lie wholly on the sheet stays empty, and a sheet too small for its
+// frames is reported once.
+void CutFrames(const std::string& path, clsBitmap& sheet, CWinG2Multi& set, const std::vector<FrameCut>& cuts,
                std::int32_t w, std::int32_t h) {
+  const std::int32_t sheetW = sheet.BitmapWidth(), sheetH = sheet.BitmapHeight();
   std::int32_t needW = 0, needH = 0;
   for (const FrameCut& c : cuts) {
     needW = std::max(needW, c.left + w);
     needH = std::max(needH, c.top + h);
-    if (c.left + w > sheet.Width() || c.top + h > sheet.Height()) continue;
-    Surface8 cut(w, h);
-    cut.Copy(sheet, c.left, c.top, w, h, 0, 0);
-    cut.Colors() = sheet.Colors();
-    set.MakeWinGBitFx(c.frame, cut, w, h);
+    std::int32_t width = w;
+    if (!sheet.BitTrim(c.left, c.top, width, h)) continue;
+    Surface8 cut;
+    if (sheet.OutputTrimBitmapToSurface(cut)) set.MakeWinGBitFx(c.frame, cut, w, h);
   }
-  if (needW > sheet.Width() || needH > sheet.Height())
-    MsgBox("\"" + path + "\"" + "의 크기 " + std::to_string(sheet.Width()) + "×" + std::to_string(sheet.Height()) +
-               "가 필요한 크기 " + std::to_string(needW) + "×" + std::to_string(needH) + "보다 작습니다.",
+  if (needW > sheetW || needH > sheetH)
+    MsgBox("\"" + path + "\"" + "의 크기 " + std::to_string(sheetW) + "×" + std::to_string(sheetH) + "가 필요한 크기 " +
+               std::to_string(needW) + "×" + std::to_string(needH) + "보다 작습니다.",
            mb::Critical);
 }
 
@@ -81,7 +84,7 @@ bool TakesFrame(SpriteColumns columns, std::int16_t j) {
 }
 
 // The unit sheet into the 24 frames of formation slot `slot`.
-void CutSprites(const std::string& path, const Surface8& sheet, CWinG2Multi& set, std::int16_t slot,
+void CutSprites(const std::string& path, clsBitmap& sheet, CWinG2Multi& set, std::int16_t slot,
                 SpriteColumns columns) {
   std::vector<FrameCut> cuts;
   for (std::int16_t j = 0; j < kSpriteFrames; ++j)
@@ -121,7 +124,7 @@ std::unique_ptr<FieldPictures> MakeFieldPictures(bool aIsDesign, const std::stri
   for (std::int16_t p = 1; p <= 2; ++p) {
     CWinG2Multi& set = pictures->Set(p == 1 ? FieldSet::OwnSprites : FieldSet::EnemySprites);
     const std::string marks = FolderWithSeparator(AppPath()) + (p == 1 ? "System/unitp.rg" : "System/unite.rg");
-    std::optional<Surface8> placeholder;
+    std::unique_ptr<clsBitmap> placeholder;
     if (aIsDesign) placeholder = ReadSheet(marks);
     for (std::int16_t n = 1; n <= kSpriteSlots; ++n) {
       if (aIsDesign) {

@@ -4,6 +4,7 @@
 
 #include "common/FileIO.h"
 #include "common/RunError.h"
+#include "common/clsBitmap.h"
 #include "platform/Bmp8.h"
 #include "platform/DialogService.h"
 
@@ -20,6 +21,16 @@ bool ReadSurfacePicture(const std::string& path, Surface8& picture) {
   }
   MsgBox(NotBitmapMessage(path, problem), mb::Critical);
   return false;
+}
+
+bool SurfaceTakes(const std::string& path) {
+  try {
+    BmpHeaders h;
+    return CheckBmp8(ReadFileBytes(path), &h) == BmpProblem::None && h.width <= clsBitmap::kMaxWidth &&
+           h.height <= clsBitmap::kMaxHeight;
+  } catch (const RunError&) {
+    return false;
+  }
 }
 
 bool MakeBlankSurface(Surface8& surface, const ColorTable& colors, std::int32_t aWidth, std::int32_t aHeight) {

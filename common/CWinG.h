@@ -21,6 +21,10 @@ constexpr std::int32_t kMaxSurfaceSide = 8192;
 // Reads an 8-bit bitmap file as a surface's source picture. A missing or
 // unusable file is reported in a message box and leaves `picture` as it was.
 bool ReadSurfacePicture(const std::string& path, Surface8& picture);
+// True when the battle field takes the picture: an uncompressed 8-bit bitmap
+// that the surfaces read and the bitmap cutter cuts. Shows nothing; the
+// designer imports a picture the field shows only when this holds.
+bool SurfaceTakes(const std::string& path);
 // A blank aWidth x aHeight surface with `colors`; false for a side below 1
 // or above kMaxSurfaceSide, leaving `surface` as it was.
 bool MakeBlankSurface(Surface8& surface, const ColorTable& colors, std::int32_t aWidth, std::int32_t aHeight);

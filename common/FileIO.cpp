@@ -14,6 +14,7 @@
 
 #include "common/RunError.h"
 #include "platform/AppInfo.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileLookup.h"
 
 namespace fs = std::filesystem;
@@ -24,8 +25,11 @@ namespace {
 DeferredSync* g_deferred = nullptr;
 
 int NumberOf(const std::error_code& ec) {
-  if (ec == std::errc::permission_denied || ec == std::errc::read_only_file_system) return err::PermissionDenied;
-  if (ec == std::errc::no_such_file_or_directory) return err::PathNotFound;
+  if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
+      ec == std::errc::read_only_file_system)
+    return err::PermissionDenied;
+  if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) return err::PathNotFound;
+  if (ec == std::errc::no_space_on_device || ec.value() == EDQUOT) return err::DiskFull;
   return err::PathFileAccess;
 }
 
@@ -119,40 +123,24 @@ enum class SyncWhen { Now, WithTheSet, Never };
 SyncWhen SaveSync() { return g_deferred ? SyncWhen::WithTheSet : SyncWhen::Now; }
 
 // A temporary file beside the target, filled by `fill(fd)`, synced as asked
-// and renamed over the target. A failure leaves no temporary file and the
-// target as it was.
+// and renamed over the target; the target keeps its permissions. A failure
+// leaves no temporary file and the target as it was.
 template <typename Fill>
 void ReplaceFile(const fs::path& target, SyncWhen when, Fill fill) {
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string tmpl = (folder / (".~" + target.filename().string() + ".XXXXXX")).string();
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  const int fd = mkstemp(name.data());
-  if (fd < 0) throw RunError(NumberOfErrno(errno));
-  if (!fill(fd)) {
-    ::close(fd);
-    ::unlink(name.data());
-    throw RunError(err::PathFileAccess, "Disk full or write error");
-  }
-  if (when == SyncWhen::WithTheSet) {
-    // Start writing it out now; the set's Sync waits for it.
-    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-  } else if (when == SyncWhen::Now && ::fsync(fd) != 0) {
-    ::close(fd);
-    ::unlink(name.data());
-    throw RunError(err::PathFileAccess);
-  }
-  if (::close(fd) != 0) {
-    ::unlink(name.data());
-    throw RunError(err::PathFileAccess);
-  }
-  ::chmod(name.data(), 0644);
-  std::error_code ec;
-  fs::rename(name.data(), target, ec);
-  if (ec) {
-    ::unlink(name.data());
-    throw RunError(NumberOf(ec));
-  }
+  const FileSync sync = when == SyncWhen::Now ? FileSync::Now : when == SyncWhen::WithTheSet ? FileSync::Started
+                                                                                               : FileSync::None;
+  const int e = ReplaceFileWith(
+      target.string(),
+      [&](int fd) {
+        errno = 0;
+        try {
+          return fill(fd) ? 0 : (errno != 0 ? errno : ENOSPC);
+        } catch (const RunError&) {
+          return EIO;  // the source could not be read
+        }
+      },
+      sync);
+  if (e != 0) throw RunError(NumberOfErrno(e));
   if (when == SyncWhen::WithTheSet) g_deferred->Add(target.string());
 }
 
@@ -194,6 +182,13 @@ std::vector<std::uint8_t> ReadFileOfSize(const std::string& path, std::size_t si
 void ReadFileStart(const std::string& path, std::uint8_t* into, std::size_t size) {
   InputFile in(path);
   if (in.Read(into, size) < size) throw RunError(err::InputPastEnd);
+}
+
+std::vector<std::uint8_t> ReadFileHead(const std::string& path, std::size_t count) {
+  InputFile in(path);
+  std::vector<std::uint8_t> bytes(std::min(count, in.Size()));
+  bytes.resize(in.Read(bytes.data(), bytes.size()));
+  return bytes;
 }
 
 void WriteFileAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes) {

@@ -13,16 +13,18 @@ namespace gv {
 // The whole file (found without regard to case), in one read of its size.
 // Raises 53 when missing or not a plain file, 75 when it cannot be read.
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
-// The whole file when it holds exactly `size` bytes; a file of another size
-// is not read: 62 when it is shorter, 59 when longer (53 and 75 as above).
-std::vector<std::uint8_t> ReadFileOfSize(const std::string& path, std::size_t size);
-// The first `size` bytes of the file into `into`; 62 when it is shorter.
+// The first `size` bytes of the file into `into`, bytes after them left
+// unread; 62 when it is shorter.
 void ReadFileStart(const std::string& path, std::uint8_t* into, std::size_t size);
+// At most the first `count` bytes of the file: fewer when it is shorter
+// (53 and 75 as above).
+std::vector<std::uint8_t> ReadFileHead(const std::string& path, std::size_t count);
 // Writes `bytes` as the whole file at `path`, replacing it atomically and
-// clearing a read-only attribute of an existing target first. The file is
-// forced to disk before it replaces the target, unless a DeferredSync is
-// open. A relative path raises 76 (path not found): nothing is written
-// beside the program.
+// clearing a read-only attribute of an existing target first; the target
+// keeps its other permissions, and a save cut short leaves no temporary
+// file. The file is forced to disk before it replaces the target, unless a
+// DeferredSync is open. A relative path raises 76 (path not found): nothing
+// is written beside the program.
 void WriteFileAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes);
 // Copies a file over an existing destination, as WriteFileAtomic writes.
 void CopyFileReplace(const std::string& source, const std::string& destination);

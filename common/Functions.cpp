@@ -188,19 +188,103 @@ std::int32_t CentredLeft(std::int32_t width, std::int32_t pitch, std::int32_t co
   return (width - pitch * count) / 2;
 }
 
+namespace {
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// The code point of one character as SplitCharacters cuts it; 0xFFFD when malformed.
+char32_t CodePointOf(const std::string& ch) {
+  auto b = [&](std::size_t i) { return static_cast<unsigned char>(ch[i]); };
+  if (ch.size() == 1) return b(0);
+  if (ch.size() == 2 && (b(0) & 0xE0) == 0xC0) return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+  if (ch.size() == 3 && (b(0) & 0xF0) == 0xE0) return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+  if (ch.size() == 4 && (b(0) & 0xF8) == 0xF0)
+    return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
+  return 0xFFFD;
+}
+
+// Half-width katakana U+FF61..U+FF9F in their full-width forms.
+constexpr char16_t kWideKana[] = {
+    0x3002, 0x300C, 0x300D, 0x3001, 0x30FB, 0x30F2, 0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30E3, 0x30E5,
+    0x30E7, 0x30C3, 0x30FC, 0x30A2, 0x30A4, 0x30A6, 0x30A8, 0x30AA, 0x30AB, 0x30AD, 0x30AF, 0x30B1, 0x30B3,
+    0x30B5, 0x30B7, 0x30B9, 0x30BB, 0x30BD, 0x30BF, 0x30C1, 0x30C4, 0x30C6, 0x30C8, 0x30CA, 0x30CB, 0x30CC,
+    0x30CD, 0x30CE, 0x30CF, 0x30D2, 0x30D5, 0x30D8, 0x30DB, 0x30DE, 0x30DF, 0x30E0, 0x30E1, 0x30E2, 0x30E4,
+    0x30E6, 0x30E8, 0x30E9, 0x30EA, 0x30EB, 0x30EC, 0x30ED, 0x30EF, 0x30F3, 0x309B, 0x309C};
+
+// Half-width hangul U+FFA0..U+FFDC in their compatibility jamo forms; 0 where the block has a gap.
+constexpr char16_t kWideJamo[] = {
+    0x3164, 0x3131, 0x3132, 0x3133, 0x3134, 0x3135, 0x3136, 0x3137, 0x3138, 0x3139, 0x313A, 0x313B, 0x313C,
+    0x313D, 0x313E, 0x313F, 0x3140, 0x3141, 0x3142, 0x3143, 0x3144, 0x3145, 0x3146, 0x3147, 0x3148, 0x3149,
+    0x314A, 0x314B, 0x314C, 0x314D, 0x314E, 0,      0,      0,      0x314F, 0x3150, 0x3151, 0x3152, 0x3153,
+    0x3154, 0,      0,      0x3155, 0x3156, 0x3157, 0x3158, 0x3159, 0x315A, 0,      0,      0x315B, 0x315C,
+    0x315D, 0x315E, 0x315F, 0x3160, 0,      0,      0x3161, 0x3162, 0x3163};
+
+// Half-width signs U+FFE8..U+FFEE.
+constexpr char16_t kWideSigns[] = {0x2502, 0x2190, 0x2191, 0x2192, 0x2193, 0x25A0, 0x25CB};
+
+char32_t WideForm(char32_t cp) {
+  if (cp == ' ') return 0x3000;
+  if (cp > 0x20 && cp < 0x7F) return 0xFF01 + (cp - 0x21);
+  if (cp >= 0xFF61 && cp <= 0xFF9F) return kWideKana[cp - 0xFF61];
+  if (cp >= 0xFFA0 && cp <= 0xFFDC && kWideJamo[cp - 0xFFA0] != 0) return kWideJamo[cp - 0xFFA0];
+  if (cp >= 0xFFE8 && cp <= 0xFFEE) return kWideSigns[cp - 0xFFE8];
+  return cp;
+}
+
+// A full-width kana followed by a half-width voicing mark becomes one
+// voiced kana, as the wide conversion always joined them; 0 when it has none.
+char32_t Voiced(char32_t kana, char32_t mark) {
+  if (mark == 0xFF9E) {
+    if (kana == 0x30A6) return 0x30F4;  // u
+    if ((kana >= 0x30AB && kana <= 0x30C2 && (kana - 0x30AB) % 2 == 0) ||
+        (kana >= 0x30C4 && kana <= 0x30C8 && (kana - 0x30C4) % 2 == 0) ||
+        (kana >= 0x30CF && kana <= 0x30DB && (kana - 0x30CF) % 3 == 0))
+      return kana + 1;
+  } else if (mark == 0xFF9F) {
+    if (kana >= 0x30CF && kana <= 0x30DB && (kana - 0x30CF) % 3 == 0) return kana + 2;
+  }
+  return 0;
+}
+
+}  // namespace
+
 std::string ToFullWidth(const std::string& text) {
   std::string out;
-  for (unsigned char c : text) {
-    if (c == ' ') {
-      out += "\xE3\x80\x80";  // U+3000 ideographic space
-    } else if (c > 0x20 && c < 0x7F) {
-      unsigned cp = 0xFF01 + (c - 0x21);
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(c);
+  const std::vector<std::string> characters = SplitCharacters(text);
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    const std::string& ch = characters[i];
+    char32_t cp = CodePointOf(ch);
+    if (cp == 0xFFFD && ch != "\xEF\xBF\xBD") {
+      out += ch;  // not a character we know: kept as it came
+      continue;
     }
+    char32_t wide = WideForm(cp);
+    if (cp >= 0xFF66 && cp <= 0xFF9D && i + 1 < characters.size()) {
+      if (char32_t voiced = Voiced(wide, CodePointOf(characters[i + 1]))) {
+        wide = voiced;
+        ++i;
+      }
+    }
+    if (wide == cp)
+      out += ch;
+    else
+      AppendUtf8(out, wide);
   }
   return out;
 }

@@ -49,7 +49,9 @@ std::string Unquote(const std::string& text);
 // Every occurrence of `sought` replaced, in one left-to-right pass: text that
 // a replacement inserts is not searched again. An empty `sought` changes nothing.
 std::string ReplaceAll(const std::string& text, const std::string& sought, const std::string& replacement);
-// The text converted to full-width characters (letters, digits, signs, blank).
+// The text converted to full-width characters: ASCII letters, digits, signs
+// and blank, half-width katakana (a voicing mark joined to its kana) and
+// half-width hangul letters.
 std::string ToFullWidth(const std::string& text);
 // The text with its ASCII letters in capitals (file names compare so).
 std::string UpperAscii(std::string text);

@@ -8,7 +8,7 @@
 namespace gv {
 
 std::string HelpDocumentPath(const std::string& helpFile) {
-  return FolderWithSeparator(AppPath()) + GetBaseName(helpFile) + "/index.html";
+  return FolderWithSeparator(AppPath()) + kHelpFolder + "/" + GetBaseName(helpFile) + "/index.html";
 }
 
 bool OpenHelpBook(const std::string& helpFile) {

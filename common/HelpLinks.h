@@ -9,8 +9,13 @@ inline constexpr const char* kNorvaAddress = "https://www.norva.example/";
 inline constexpr const char* kTalvenmoorAddress = "https://www.talvenmoor.example/";
 inline constexpr const char* kSupportMailAddress = "support@talvenmoor.example";
 
-// A help file is a folder of HTML pages in the program folder named after
-// it ("gvengine.chm": "gvengine/index.html"); the path of its first page.
+// The folder of the help books in the program folder. The books are not
+// beside the programs, whose names differ from theirs only in letter case,
+// so the program folder can be copied to a disk that ignores case.
+inline constexpr const char* kHelpFolder = "help";
+
+// A help file is a folder of HTML pages in the help folder named after it
+// ("gvengine.chm": "help/gvengine/index.html"); the path of its first page.
 std::string HelpDocumentPath(const std::string& helpFile);
 // Opens that first page in the desktop's browser. When it cannot (no browser,
 // no help book), says so in a message box in the program's language; false

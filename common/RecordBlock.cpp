@@ -61,7 +61,9 @@ void RecordBlock::Fill(std::size_t offset, std::size_t width, std::uint8_t value
 }
 
 void RecordBlock::Load(const std::string& path) {
-  std::vector<std::uint8_t> read = ReadFileOfSize(path, bytes_.size());
+  // Bytes after the record (a file from elsewhere may carry some) are left unread.
+  std::vector<std::uint8_t> read(bytes_.size());
+  ReadFileStart(path, read.data(), read.size());
   bytes_.swap(read);
 }
 

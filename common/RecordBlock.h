@@ -45,9 +45,10 @@ class RecordBlock {
   // Sets every byte of the range to `value`.
   void Fill(std::size_t offset, std::size_t width, std::uint8_t value);
 
-  // Reads the whole record from the file (found without regard to case). The
-  // file must hold exactly Size() bytes; otherwise RunError is raised (53
-  // missing, 62 short, 59 long, 75 unreadable) and the block is unchanged.
+  // Reads the whole record from the first Size() bytes of the file (found
+  // without regard to case); bytes after them are left unread. A missing,
+  // short or unreadable file raises RunError (53, 62, 75) and leaves the
+  // block unchanged.
   void Load(const std::string& path);
   // Writes the whole record atomically; raises RunError on failure.
   void Save(const std::string& path) const;

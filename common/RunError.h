@@ -7,8 +7,8 @@
 namespace gv {
 
 namespace err {
-constexpr int InvalidCall = 5, Overflow = 6, Subscript = 9, BadFileName = 52, FileNotFound = 53,
-              InputPastEnd = 62, PermissionDenied = 70, PathFileAccess = 75, PathNotFound = 76,
+constexpr int InvalidCall = 5, Overflow = 6, OutOfMemory = 7, Subscript = 9, BadFileName = 52, FileNotFound = 53,
+              DiskFull = 61, InputPastEnd = 62, PermissionDenied = 70, PathFileAccess = 75, PathNotFound = 76,
               ObjectNotSet = 91, BadFormat = 481;
 }  // namespace err
 
@@ -21,7 +21,8 @@ class RunError : public std::runtime_error {
   // "number : description", the form most failure messages take.
   std::string NumberAndDescription() const;
 
-  // The standard description of an error number.
+  // The standard description of an error number, in the program's language
+  // (GetAppLanguage): Japanese in the episode starter, Korean elsewhere.
   static std::string DescriptionOf(int number);
 
  private:

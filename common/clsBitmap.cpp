@@ -10,14 +10,6 @@
 
 namespace gv {
 
-namespace {
-
-// The largest picture the class takes.
-constexpr std::int32_t kMaxWidth = 1024;
-constexpr std::int32_t kMaxHeight = 2560;
-
-}  // namespace
-
 clsBitmap::clsBitmap() {
   // Nothing read yet: a write is refused as data of the wrong type.
   source_.type[0] = 'n';
@@ -26,6 +18,12 @@ clsBitmap::clsBitmap() {
   source_.planes = 1;
   source_.bitCount = 0;
   source_.compression = 1;
+  // Nor has anything been cut: the output headers are empty.
+  output_ = BmpHeaders{};
+  output_.type[0] = output_.type[1] = 0;
+  output_.infoSize = 0;
+  output_.planes = 0;
+  output_.bitCount = 0;
   vbPalette_.fill(-1);
 }
 
@@ -63,11 +61,20 @@ void clsBitmap::ReportNotBitmap(const std::string& detail) {
   MsgBox(NotBitmapMessage(filePath_, detail), mb::Critical);
 }
 
+void clsBitmap::Forget() {
+  picture_ = Surface8();
+  trimmed_ = Surface8();
+  trimmedReady_ = false;
+  memoryPalette_ = false;
+  memoryBitmap_ = false;
+}
+
 bool clsBitmap::InputBitmapFromFile(bool /*aNo8Pixel*/) {
   if (filePath_.empty()) {
     MsgBox(std::string("불러올 비트맵 파일명이 지정되어 있지 않습니다.") + "\n" +
                "BitmapFilePath프로퍼티에 바른l을 세트해 주세요B",
            mb::Critical);
+    Forget();
     return false;
   }
   std::vector<std::uint8_t> bytes;
@@ -75,33 +82,46 @@ bool clsBitmap::InputBitmapFromFile(bool /*aNo8Pixel*/) {
     bytes = ReadFileBytes(filePath_);
   } catch (const RunError& e) {
     ReportNotBitmap(e.NumberAndDescription());
+    Forget();
+    return false;
+  }
+  if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') {
+    ReportNotBitmap("");
+    Forget();
     return false;
   }
   BmpHeaders h;
-  if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') {
-    ReportNotBitmap("");
-    return false;
-  }
   if (!ReadBmpHeaders(bytes, h)) {
     ReportNotBitmap(BmpProblemText(BmpProblem::Truncated));
+    Forget();
     return false;
   }
-  // Formats the class does not take are refused without a message.
-  if (h.width > kMaxWidth || h.height > kMaxHeight || h.planes != 1 || h.bitCount != 8 || h.compression != 0)
+  // The headers are taken as read, so a cut of a refused picture is refused
+  // again when it is written.
+  source_ = h;
+  // Formats the class does not take are refused without a message; the
+  // size is taken as far as it passed.
+  bool taken = h.width <= kMaxWidth;
+  if (taken) width_ = h.width;
+  taken = taken && h.height <= kMaxHeight;
+  if (taken) height_ = h.height;
+  taken = taken && h.planes == 1 && h.bitCount == 8;
+  if (taken) bitCount_ = 8;
+  if (!taken || h.compression != 0) {
+    Forget();
     return false;
+  }
   Surface8 picture;
   BmpProblem problem = DecodeBmp8(bytes, picture);
   if (problem != BmpProblem::None) {
     ReportNotBitmap(BmpProblemText(problem));
+    Forget();
     return false;
   }
-  // The whole file was read: take it over.
-  source_ = h;
   palette_ = picture.Colors();
   picture_ = std::move(picture);
-  width_ = h.width;
-  height_ = h.height;
-  bitCount_ = 8;
+  trimmed_ = Surface8();
+  trimmedReady_ = false;
   memoryPalette_ = true;
   memoryBitmap_ = true;
   InitializeVBPalette();
@@ -130,9 +150,27 @@ bool clsBitmap::BitTrim(std::int32_t aLeft, std::int32_t aTop, std::int32_t& aWi
   return true;
 }
 
+std::string clsBitmap::OutputRefusal() const {
+  const BmpHeaders& h = output_;
+  if (!h.IsBM()) return "메모리 상의 비트맵 데이터가 부정확합니다.";
+  if (h.width > kMaxWidth)
+    return "비트맵의 가로 길이가 너무 큽니다. 유효범위는 1∼" + std::to_string(kMaxWidth) + " 입니다.";
+  if (h.height > kMaxHeight)
+    return "비트맵의 세로 길이가 너무 큽니다. 유효범위는 1∼" + std::to_string(kMaxHeight) + " 입니다.";
+  if (h.planes != 1) return "비트맵의 플레인 수가 s맞습니다.";
+  if (h.bitCount != 8) return std::string("비트맵의 색수 (biBitCount)가 부정확합니다.") + "\n" + "[비고] 대응형식：256색(8비트)";
+  if (h.compression != 0) return "비트맵의 압축 플래그(biCompression)가 부정확합니다.";
+  if (!memoryPalette_) return "유효 팔레트가 존재하지 않습니다.";
+  // A cut that was refused, or one that does not lie on the picture read.
+  if (!trimmedReady_) return "메모리 상의 비트맵 데이터가 부정확합니다.";
+  return {};
+}
+
 bool clsBitmap::OutputTrimBitmapToSurface(Surface8& aSurface) {
-  if (!trimmedReady_) {
-    MsgBox("메모리 상의 비트맵 데이터가 부정확합니다.", mb::Critical);
+  const std::string refusal = OutputRefusal();
+  if (!refusal.empty()) {
+    MsgBox(refusal, mb::Critical);
+    Forget();
     return false;
   }
   aSurface = trimmed_;
@@ -148,6 +186,7 @@ bool clsBitmap::OutputTrimBitmapToFile(const std::string& aPath, bool /*aNo8Pixe
     WriteFileAtomic(aPath, EncodeBmp8(cut, output_));
   } catch (const RunError& e) {
     MsgBox("\"" + aPath + "\"" + "에 쓸 수 없습니다." + "\n" + e.NumberAndDescription(), mb::Critical);
+    Forget();
     return false;
   }
   return true;

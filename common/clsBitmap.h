@@ -4,7 +4,8 @@
 // The battle field splits its sprite sheets with it. The format is checked
 // strictly; what is refused is reported in a message box, except the formats
 // the class does not take at all (too large, not 8 bits, compressed), which
-// are refused quietly.
+// are refused quietly. A refused read or write clears what the object held:
+// a later write is refused until a picture is read again.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,6 +17,9 @@ namespace gv {
 
 class clsBitmap {
  public:
+  // The largest picture the class reads.
+  static constexpr std::int32_t kMaxWidth = 1024, kMaxHeight = 2560;
+
   clsBitmap();
 
   std::int16_t BitmapBitCount() const { return bitCount_; }
@@ -39,8 +43,9 @@ class clsBitmap {
   // The packed palette: 256 colours red + green * 256 + blue * 65536, -1 unset.
   std::array<std::int32_t, 256>& VBPalette() { return vbPalette_; }
 
-  // Reads the file named by BitmapFilePath. A file that is refused leaves the
-  // object as it was. Pixels move the same way whatever `aNo8Pixel` says.
+  // Reads the file named by BitmapFilePath. A refused file clears the
+  // picture and both flags; the headers keep what was read of them. Pixels
+  // move the same way whatever `aNo8Pixel` says.
   bool InputBitmapFromFile(bool aNo8Pixel);
   // Makes the rectangle the output. `aWidth` is lowered to a multiple of 4
   // in the caller's variable and must then be a multiple of 16; `aLeft` is
@@ -48,9 +53,12 @@ class clsBitmap {
   // picture is refused with false.
   bool BitTrim(std::int32_t aLeft, std::int32_t aTop, std::int32_t& aWidth, std::int32_t aHeight);
   // Writes the output as a bitmap file (replacing `aPath` whole). An empty
-  // path fails quietly. A failure leaves the read picture usable.
+  // path fails quietly. Output headers that are not a cut of a read picture
+  // (wrong type, too large, not one plane of 8 uncompressed bits), a missing
+  // palette or a refused cut are each told in their message; a refusal or a
+  // failed write clears the object as a refused read does.
   bool OutputTrimBitmapToFile(const std::string& aPath, bool aNo8Pixel);
-  // Hands the output to a surface in memory, with the file palette.
+  // The same checks, handing the output to a surface in memory with the file palette.
   bool OutputTrimBitmapToSurface(Surface8& aSurface);
 
   bool MemoryPalette() const { return memoryPalette_; }
@@ -62,6 +70,10 @@ class clsBitmap {
 
  private:
   void ReportNotBitmap(const std::string& detail);
+  // The message that refuses the output, or empty text when it can be written.
+  std::string OutputRefusal() const;
+  // Drops the picture, the cut and both flags.
+  void Forget();
 
   BmpHeaders source_;
   BmpHeaders output_;

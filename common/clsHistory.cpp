@@ -47,7 +47,15 @@ std::string clsHistory::History(int entry) const {
 }
 
 bool clsHistory::AddHistory(const std::string& aPath) {
-  std::string path = AsStored(aPath);
+  // A path the list file cannot hold as it is would be stored altered and
+  // dropped at the next refresh as a missing file: it is refused at once.
+  const std::string trimmed = TrimFixedString(aPath);
+  if (!AnsiCanHold(trimmed)) {
+    MsgBox(trimmed + " 는 등록할 수 없습니다.\r\n경로에 한국어 코드 페이지로 저장할 수 없는 문자가 들어 있습니다.",
+           mb::Exclamation);
+    return false;
+  }
+  std::string path = AsStored(trimmed);
   // A blank path would only push entry 0 out of a full list.
   if (path.empty()) return true;
   const std::string read = AbsolutePath(path, AppPath());

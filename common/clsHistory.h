@@ -26,7 +26,8 @@ class clsHistory {
   // Adds the trimmed path, as given, unless an entry already names the same
   // path (letter case counts; a relative one read against the program
   // folder). A full list drops entry 0 to make room. A blank path is never
-  // added. Always true.
+  // added. True, except for a path holding a character CP949 lacks, which
+  // the file could not hold: it is refused with a message.
   bool AddHistory(const std::string& aPath);
   // Clears the entry and moves the later entries down by one. Always true.
   bool RemoveHistory(int entry);

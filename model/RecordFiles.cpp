@@ -4,19 +4,13 @@
 
 #include "common/Functions.h"
 #include "common/RunError.h"
+#include "platform/AppInfo.h"
 #include "platform/DialogService.h"
 
 namespace gv {
-namespace {
-ReaderLanguage g_language = ReaderLanguage::Korean;
-}
-
-void SetReaderLanguage(ReaderLanguage language) { g_language = language; }
-
-ReaderLanguage GetReaderLanguage() { return g_language; }
 
 std::string CannotOpenMessage(const std::string& path, const std::string& description) {
-  if (g_language == ReaderLanguage::Japanese)
+  if (GetAppLanguage() == AppLanguage::Japanese)
     return TrimFixedString(path) + " を開けません。\r\n詳細：" + ToFullWidth(description);
   return TrimFixedString(path) + " 열 수 없습니다.\r\n상세：" + ToFullWidth(description);
 }

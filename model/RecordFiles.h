@@ -20,10 +20,4 @@ bool WriteRecordFile(const RecordBlock& record, const std::string& path);
 // The reader's message for `path` and an error description.
 std::string CannotOpenMessage(const std::string& path, const std::string& description);
 
-// The language of the readers' messages, one for the whole program: the
-// episode starter shows them in Japanese, every other program in Korean.
-enum class ReaderLanguage { Korean, Japanese };
-void SetReaderLanguage(ReaderLanguage language);
-ReaderLanguage GetReaderLanguage();
-
 }  // namespace gv

@@ -5,6 +5,7 @@
 #include "common/Arith.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
+#include "platform/AppInfo.h"
 #include "model/RecordFiles.h"
 #include "platform/DialogService.h"
 
@@ -116,7 +117,7 @@ bool clsEngineStory::InputFile(const std::string& aPath) {
   }
   std::int16_t branch = fresh.Int16(4);
   if (!ValidPlace(fresh.Int16(0), fresh.Int16(2)) || branch < 0 || branch > 4) {
-    MsgBox(TrimFixedString(aPath) + (GetReaderLanguage() == ReaderLanguage::Japanese
+    MsgBox(TrimFixedString(aPath) + (GetAppLanguage() == AppLanguage::Japanese
                                          ? "\r\nセーブデータの位置が正しくありません。"
                                          : "\r\n세이브 데이터의 위치가 올바르지 않습니다."));
     return false;

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "common/Arith.h"
+#include "common/FileIO.h"
 #include "common/Functions.h"
+#include "common/RunError.h"
 #include "model/RecordFiles.h"
+#include "platform/DialogService.h"
 #include "platform/Random.h"
 
 namespace gv {
@@ -37,6 +40,20 @@ std::string clsProjectUnitNames::NameDataRandom() const {
 
 bool clsProjectUnitNames::OutputFile(const std::string& aPath) const { return WriteRecordFile(rec_, aPath); }
 
-bool clsProjectUnitNames::InputFile(const std::string& aPath) { return ReadRecordFile(rec_, aPath); }
+bool clsProjectUnitNames::InputFile(const std::string& aPath) {
+  // A missing or short list is no failure: the names it does not hold keep
+  // what they held (a new list's placeholders), and nothing is shown.
+  std::vector<std::uint8_t> head;
+  try {
+    head = ReadFileHead(aPath, FileSize);
+  } catch (const RunError& e) {
+    if (e.Number() == err::FileNotFound) return true;
+    MsgBox(CannotOpenMessage(aPath, e.Description()));
+    return false;
+  }
+  const std::size_t whole = head.size() / kNameWidth * kNameWidth;
+  std::copy(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(whole), rec_.Bytes().begin());
+  return true;
+}
 
 }  // namespace gv

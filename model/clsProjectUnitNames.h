@@ -26,8 +26,10 @@ class clsProjectUnitNames {
   std::string NameDataRandom() const;
 
   bool OutputFile(const std::string& aPath) const;
-  // A missing, short, long or unreadable file is reported, gives false and
-  // keeps the list.
+  // Reads the names the file holds: a missing or short file is no failure
+  // and shows nothing (names it lacks keep what they held); a longer one is
+  // read as far as the list goes. A file that cannot be read is reported,
+  // gives false and keeps the list.
   bool InputFile(const std::string& aPath);
 
   const RecordBlock& Record() const { return rec_; }

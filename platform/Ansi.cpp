@@ -66,4 +66,6 @@ std::string ToAnsiFixed(const std::string& utf8, std::size_t width) {
 
 std::size_t AnsiLength(const std::string& utf8) { return ToAnsi(utf8).size(); }
 
+bool AnsiCanHold(const std::string& utf8) { return FromAnsi(ToAnsi(utf8)) == utf8; }
+
 }  // namespace gv

@@ -23,4 +23,8 @@ std::string ToAnsiFixed(const std::string& utf8, std::size_t width);
 // Number of bytes the text takes in the ANSI code page.
 std::size_t AnsiLength(const std::string& utf8);
 
+// True when CP949 holds every character of the text, so that it reads back
+// from a file as it was written.
+bool AnsiCanHold(const std::string& utf8);
+
 }  // namespace gv

@@ -79,12 +79,16 @@ BmpProblem CheckBmp8(const std::vector<std::uint8_t>& bytes, BmpHeaders* headers
   BmpHeaders h;
   if (!ReadBmpHeaders(bytes, h)) return bytes.size() < 2 ? BmpProblem::NotBmp : BmpProblem::Truncated;
   if (headers) *headers = h;
-  if (h.infoSize != 40) return BmpProblem::UnsupportedHeader;
+  // The longer headers (versions 2 to 5) add masks, colour space and profile
+  // fields after the first 40 bytes; none of them matters to 8-bit indexes.
+  const bool known = h.infoSize == 40 || h.infoSize == 52 || h.infoSize == 56 || h.infoSize == 108 || h.infoSize == 124;
+  if (!known) return BmpProblem::UnsupportedHeader;
+  if (h.ColorTableOffset() > static_cast<std::int64_t>(bytes.size())) return BmpProblem::Truncated;
   if (h.planes != 1 || h.bitCount != 8 || h.compression != 0) return BmpProblem::NotIndexed8;
   if (h.width < 1 || h.height == 0) return BmpProblem::BadSize;
   if (h.height < 0) return BmpProblem::TopDown;
   std::int64_t rows = BmpStride(h.width) * h.height;
-  if (h.offBits < BmpHeaders::kSize || h.offBits + rows > static_cast<std::int64_t>(bytes.size()))
+  if (h.offBits < h.ColorTableOffset() || h.offBits + rows > static_cast<std::int64_t>(bytes.size()))
     return BmpProblem::PixelsOutside;
   return BmpProblem::None;
 }
@@ -95,9 +99,9 @@ BmpProblem DecodeBmp8(const std::vector<std::uint8_t>& bytes, Surface8& picture)
   if (problem != BmpProblem::None) return problem;
   Surface8 decoded(h.width, h.height);
   // The colour table lies between the headers and the pixel rows.
-  int entries = static_cast<int>(std::min<std::int64_t>(256, (h.offBits - BmpHeaders::kSize) / 4));
+  int entries = static_cast<int>(std::min<std::int64_t>(256, (h.offBits - h.ColorTableOffset()) / 4));
   for (int i = 0; i < entries; ++i) {
-    const std::uint8_t* e = bytes.data() + BmpHeaders::kSize + 4 * i;
+    const std::uint8_t* e = bytes.data() + h.ColorTableOffset() + 4 * i;
     decoded.Colors()[i] = {e[0], e[1], e[2], e[3]};
   }
   std::int64_t stride = BmpStride(h.width);

@@ -1,9 +1,10 @@
 #pragma once
-// 8-bit Windows bitmap files (BMP): the 14-byte file header, the 40-byte
-// information header, a colour table and the pixel rows, bottom row first,
-// each row padded to a multiple of 4 bytes. Every size is checked against
-// the file's length before a byte is read, so a damaged file is refused,
-// never read past its end.
+// 8-bit Windows bitmap files (BMP): the 14-byte file header, an information
+// header (the 40-byte one, or a longer one other painters write: 52, 56, 108
+// or 124 bytes, which begin as it does), a colour table right after it and
+// the pixel rows, bottom row first, each row padded to a multiple of 4
+// bytes. Every size is checked against the file's length before a byte is
+// read, so a damaged file is refused, never read past its end.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,18 +32,20 @@ struct BmpHeaders {
   std::int32_t clrUsed = 0;           // 46
   std::int32_t clrImportant = 0;      // 50
 
-  static constexpr int kSize = 54;
+  static constexpr int kSize = 54;  // with the 40-byte information header
   // Where the pixel rows of a file we write begin: after 256 colours.
   static constexpr int kPixelOffset = kSize + 256 * 4;
 
   bool IsBM() const { return type[0] == 'B' && type[1] == 'M'; }
+  // Where the colour table begins: right after the information header.
+  std::int64_t ColorTableOffset() const { return 14 + static_cast<std::int64_t>(infoSize); }
 };
 
 enum class BmpProblem {
   None,
   NotBmp,            // does not begin with "BM"
   Truncated,         // shorter than its headers
-  UnsupportedHeader, // an information header other than the 40-byte one
+  UnsupportedHeader, // an information header of an unknown size
   NotIndexed8,       // not one plane of 8 bits, or compressed
   BadSize,           // width below 1 or height 0
   TopDown,           // rows stored top first

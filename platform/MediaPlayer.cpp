@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/FileLookup.h"
+
 namespace gv {
 namespace {
 
@@ -43,6 +45,10 @@ MediaPlayerFactory& MediaPlayers() {
 }
 
 void SetMediaPlayers(MediaPlayerFactory* factory) { g_factory = factory; }
+
+void OpenMediaFile(MediaPlayer& player, const std::string& path) {
+  player.SetFileName(path.empty() ? path : ResolveNoCase(path));
+}
 
 bool IsMidiFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

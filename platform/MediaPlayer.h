@@ -51,6 +51,10 @@ MediaPlayerFactory& MediaPlayers();
 // Installs `factory` (not owned); nullptr restores the silent one.
 void SetMediaPlayers(MediaPlayerFactory* factory);
 
+// Opens `path` in `player`, the file found whatever its letter case, as every
+// file a record names is found; empty text closes what is open.
+void OpenMediaFile(MediaPlayer& player, const std::string& path);
+
 // True when the file's content is a standard MIDI file (or one wrapped in
 // RIFF), whatever its extension.
 bool IsMidiFile(const std::string& path);

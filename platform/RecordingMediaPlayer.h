@@ -3,6 +3,7 @@
 // how often it was started, and the test reports the events a real player
 // would (file open, stopped, error) when it wants them.
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class RecordingMediaPlayer : public MediaPlayer {
 
   void SetFileName(const std::string& path) override {
     files.push_back(path);
+    existed.push_back(!path.empty() && std::filesystem::is_regular_file(path));
     file_ = path;
     state_ = MediaState::Stopped;
   }
@@ -49,6 +51,7 @@ class RecordingMediaPlayer : public MediaPlayer {
   void Forget() { owner_ = nullptr; }
 
   std::vector<std::string> files;  // every name set, in order
+  std::vector<bool> existed;       // whether each named an existing file when it was set
   int runs = 0;
 
  private:

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/AppInfo.h"
+#include "platform/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
@@ -237,33 +238,9 @@ bool LoadDocument(const std::string& path, Document& doc) {
   return true;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    ssize_t w = ::write(fd, text.data() + done, text.size() - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    done += static_cast<std::size_t>(w);
-  }
-  return true;
-}
-
 // Replaces the file with `text` through a temporary file in its folder.
 bool ReplaceFile(const std::string& path, const std::string& text) {
-  fs::path target(path);
-  fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string tmpl = (folder / (".~" + target.filename().string() + ".XXXXXX")).string();
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) return false;
-  struct stat st {};
-  mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-  bool ok = WriteAll(fd, text) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(name.data(), path.c_str()) == 0) return true;
-  ::unlink(name.data());
-  return false;
+  return ReplaceFileAtomically(path, text.data(), text.size()) == 0;
 }
 
 // Holds an exclusive lock on the lock file beside the settings file.

@@ -9,13 +9,16 @@
 namespace gv {
 
 struct WaveData {
-  std::uint16_t formatTag = 0;      // 1 PCM, 3 IEEE float
+  std::uint16_t formatTag = 0;      // 1 PCM, 3 IEEE float (what Parse gives)
   std::uint16_t channels = 0;
   std::uint32_t sampleRate = 0;
   std::uint16_t bitsPerSample = 0;
   std::vector<std::uint8_t> samples;
 
-  // Nothing when the bytes are not a playable PCM or float wave.
+  // PCM of 8, 16 or 32 bits and 32-bit float are taken as stored; every
+  // other codec the old platform played (ADPCM, mu-law, A-law, MP3 in a
+  // wave, 24-bit or extensible PCM) is decoded to 16-bit PCM. Nothing when
+  // the bytes are not a wave file or hold nothing playable.
   static std::optional<WaveData> Parse(const std::vector<std::uint8_t>& bytes);
   static std::optional<WaveData> Load(const std::string& path);
   // A complete wave file of these samples.

@@ -14,6 +14,7 @@
 #include "platform/DialogService.h"
 #include "platform/FileLookup.h"
 #include "platform/Random.h"
+#include "platform/SystemBeep.h"
 
 namespace gv {
 namespace {
@@ -61,11 +62,12 @@ bool Alert(const std::string& text) {
   return false;
 }
 
-// A class the unit names but the folder lacks: the load goes on without it.
+// A class the unit names but the folder lacks: the beep, a plain message,
+// and the load goes on without it.
 void ReportMissingClass(const std::string& classPath, std::int16_t member, const std::string& unitPath,
                         const std::string& fix) {
-  MsgBox(classPath + " 불러올 수 없습니다.\r\n유닛(No." + std::to_string(member) + ":" + unitPath + ")" + fix,
-         mb::Exclamation);
+  SystemBeep();
+  MsgBox(classPath + " 불러올 수 없습니다.\r\n유닛(No." + std::to_string(member) + ":" + unitPath + ")" + fix);
 }
 
 // Object `index` of a set numbered from 1; raises 9 outside it.

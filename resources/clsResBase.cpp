@@ -6,6 +6,7 @@
 #include "common/FileIO.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
+#include "model/RecordFiles.h"
 #include "platform/Ansi.h"
 #include "platform/DialogService.h"
 #include "platform/FileLookup.h"
@@ -46,7 +47,7 @@ bool clsResBase::ReadRecord(const std::string& path, RecordBlock& into) const {
     ReadFileStart(path, into.Bytes().data(), into.Size());
     return true;
   } catch (const RunError& e) {
-    return Refuse(path + " 열 수 없습니다.\r\n상세：" + ToFullWidth(e.Description()));
+    return Refuse(CannotOpenMessage(path, e.Description()));
   }
 }
 

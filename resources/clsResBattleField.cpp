@@ -49,9 +49,10 @@ constexpr int kGridCells = clsResBattleField::MaxCells * clsResBattleField::MaxC
 
 const ResourceFormat kFormat{kRecordBytes, 3, 0, &kStageWording, WriteFailureText::Number};
 
-// A stored extent held to the grid: 1 to 48.
+// A stored extent held to the grid: above 48 reads as 48, so no scan leaves
+// it; 0 (a stage whose size was never set) stays 0.
 std::int16_t HeldExtent(std::int16_t stored) {
-  return static_cast<std::int16_t>(std::clamp<int>(stored, 1, clsResBattleField::MaxCells));
+  return static_cast<std::int16_t>(std::min<int>(stored, clsResBattleField::MaxCells));
 }
 
 }  // namespace

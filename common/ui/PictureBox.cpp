@@ -7,9 +7,14 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
+#include "common/FileIO.h"
 #include "common/Functions.h"
+#include "common/RunError.h"
+#include "platform/Bmp8.h"
+#include "platform/DialogService.h"
 #include "platform/FileLookup.h"
 
 namespace gv {
@@ -133,16 +138,43 @@ bool PictureBox::LoadPictureSized(const std::string& path) {
 }
 
 bool PictureBox::ReadPicture(const std::string& path, TrueColorImage& picture) {
-  QImageReader reader(QString::fromStdString(path));
+  // Found whatever its letter case, as every file a record names is.
+  QImageReader reader(QString::fromStdString(ResolveNoCase(path)));
   reader.setDecideFormatFromContent(true);
+  // The size comes from the header: a small file may hold a huge picture,
+  // which is refused before a byte of it is decoded.
+  const QSize size = reader.size();
+  if (!size.isValid() || size.isEmpty()) return false;
+  if (static_cast<std::int64_t>(size.width()) * size.height() > kMaxPicturePixels) {
+    MsgBox(NotBitmapMessage(path, "그림이 너무 큽니다: 가로 " + std::to_string(size.width()) + ", 세로 " +
+                                      std::to_string(size.height()) + " (" + std::to_string(kMaxPicturePixels) +
+                                      " 화소까지)"),
+           mb::Critical);
+    return false;
+  }
+  // 8-bit bitmaps, the system's own pictures, go through the checked
+  // decoder the surfaces use.
+  if (reader.format() == "bmp") {
+    try {
+      Surface8 indexed;
+      if (DecodeBmp8(ReadFileBytes(path), indexed) == BmpProblem::None) {
+        TrueColorImage read(indexed.Width(), indexed.Height());
+        read.Copy(indexed, 0, 0, indexed.Width(), indexed.Height(), 0, 0);
+        picture = std::move(read);
+        return true;
+      }
+    } catch (const RunError&) {
+      return false;
+    }
+  }
   QImage loaded = reader.read();
   if (loaded.isNull()) return false;
   loaded = loaded.convertToFormat(QImage::Format_RGB32);
+  // Both hold 0xFFRRGGBB words top row first: whole rows are copied.
   TrueColorImage read(loaded.width(), loaded.height());
-  for (int y = 0; y < loaded.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(loaded.constScanLine(y));
-    for (int x = 0; x < loaded.width(); ++x) read.SetPixel(x, y, TrueColorImage::ToPacked(row[x]));
-  }
+  for (int y = 0; y < loaded.height(); ++y)
+    std::memcpy(read.Bits() + static_cast<std::size_t>(y) * read.Width(), loaded.constScanLine(y),
+                static_cast<std::size_t>(read.BytesPerLine()));
   picture = std::move(read);
   return true;
 }

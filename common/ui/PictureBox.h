@@ -64,15 +64,19 @@ class PictureBox : public QWidget, public PictureCanvas {
   // The box's picture: kept under what is drawn and restored by Cls.
   void SetPicture(const TrueColorImage& picture);
   void ClearPicture();
-  // Loads a picture file of any format the system reads (bitmaps of every
-  // depth included) as the box's picture; false, with nothing changed, when
-  // the file is missing or unreadable.
+  // Loads a picture file as ReadPicture reads it as the box's picture; false,
+  // with nothing changed, when the file is missing or unreadable.
   bool LoadPicture(const std::string& path);
   // The same for a holder box, which takes the picture's size.
   bool LoadPictureSized(const std::string& path);
-  // Reads a picture file as LoadPicture does, into `picture`; false, with
-  // `picture` unchanged, when it cannot.
+  // Reads a picture file of any format the system reads (bitmaps of every
+  // depth included) into `picture`. Its size is checked from its header
+  // before anything is decoded: a picture of more pixels than the largest
+  // any window takes (an effect strip: an 8-bit bitmap of at most 8,000,000
+  // bytes) is refused with a message. False, with `picture` unchanged, when
+  // it cannot be read.
   static bool ReadPicture(const std::string& path, TrueColorImage& picture);
+  static constexpr std::int64_t kMaxPicturePixels = 8000000;
 
   // The image as a QImage sharing its pixels; valid until the box's size
   // changes.

@@ -1,8 +1,9 @@
 #pragma once
 // The system pictures the graphics page offers for replacement: each with
 // the title the page lists, the number the page finds it by, its fixed file
-// name in the project folder, the largest file accepted and the exact size
-// a picture must have. The set's other files (blk064064.rg and the two
+// name in the project folder, the largest file accepted, the exact size a
+// picture must have and whether the battle field's surfaces show it (then it
+// must be an uncompressed 8-bit bitmap). The set's other files (blk064064.rg and the two
 // party windows gorvpc1.rg, gorvpc2.rg) are not offered.
 #include <array>
 #include <cstdint>
@@ -16,6 +17,7 @@ struct SystemPictureEntry {
   std::int32_t maxBytes;
   std::int32_t width;
   std::int32_t height;
+  bool field = false;
 };
 
 inline constexpr int kOfferedSystemPictures = 47;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <exception>
 
+#include "common/CWinG.h"
 #include "common/FileIO.h"
 #include "common/Functions.h"
 #include "common/ui/FormLayout.h"
@@ -180,6 +181,12 @@ void frmProjectResource::SetSource(std::int32_t maxBytes, std::int32_t width, st
       return;
     }
     imgSourceTemp_0->ClearPicture();
+    const SystemPictureEntry* entry = SystemPictureByNumber(selectedType_);
+    if (entry && entry->field && !SurfaceTakes(candidate)) {
+      Say(candidate + " 사용할 수 없습니다. 256색(8비트) 비압축 비트맵이 아닙니다.");
+      cannotSet("");
+      return;
+    }
     // The preview shows the new picture only once the work folder holds it.
     CopyFileReplace(candidate, ResolveNoCase(path));
     imgSource_0->SetPicture(picture);

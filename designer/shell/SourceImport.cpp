@@ -1,5 +1,6 @@
 #include "designer/shell/SourceImport.h"
 
+#include "common/CWinG.h"
 #include "common/FileIO.h"
 #include "common/Functions.h"
 #include "common/ui/PictureBox.h"
@@ -47,6 +48,13 @@ bool SourceImport::CheckSize(const std::string& path, const TrueColorImage& pict
   MsgBox(path + wording_.badSizeEnd + "\r\n" + wording_.badSizeLead + std::to_string(width) + wording_.badSizeMiddle +
              std::to_string(height) + wording_.badSizeTail,
          mb::OkOnly, wording_.badSizeCaption);
+  Failed();
+  return false;
+}
+
+bool SourceImport::CheckFieldPicture(const std::string& path) const {
+  if (SurfaceTakes(ResolveNoCase(path))) return true;
+  MsgBox(path + wording_.notFieldPictureEnd, mb::OkOnly, wording_.badSizeCaption);
   Failed();
   return false;
 }

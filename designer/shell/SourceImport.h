@@ -27,6 +27,8 @@ struct ImportWording {
   std::string badSizeMiddle = "도트, 세로 ";
   std::string badSizeTail = "도트 에 한합니다.";
   std::string badSizeCaption = "파일 선택";
+  // A picture the battle field cannot show: the path, then this.
+  std::string notFieldPictureEnd = " 파일은 사용할 수 없습니다. 256색(8비트) 비압축 비트맵이 아닙니다.";
   std::string importFailedCaption = "파일 선택";
   std::string importFailedText = "소스를 설정할 수 없습니다.";
   // The failure box begins with the error's description (empty when the
@@ -55,6 +57,10 @@ class SourceImport {
   // True when the picture is `width` x `height`; otherwise says so, with
   // the import failure.
   bool CheckSize(const std::string& path, const TrueColorImage& picture, int width, int height) const;
+  // True when the battle field's surfaces take the picture (an uncompressed
+  // 8-bit bitmap); otherwise says so, with the import failure, so the
+  // designer never takes a picture the battle would not show.
+  bool CheckFieldPicture(const std::string& path) const;
   // The import failure, after the description of the error that caused it.
   void Failed(const std::string& description = "") const;
   // A file the import could not read as a picture.

@@ -194,7 +194,7 @@ void WizardFrame::Form_Load() {
   } catch (const RunError& e) {
     SetupFailed(e.Number(), e.Description());
   } catch (const std::bad_alloc&) {
-    SetupFailed(7, RunError::DescriptionOf(7));
+    SetupFailed(err::OutOfMemory, RunError::DescriptionOf(err::OutOfMemory));
   } catch (const std::exception& e) {
     SetupFailed(err::InvalidCall, e.what());
   }
@@ -443,6 +443,7 @@ void WizardFrame::SetSource(bool dropped, const std::string& given) {
         return;
       }
       if (!SourceImport(texts_).CheckSize(*path, picture, kind_.pictureWidth, kind_.pictureHeight)) return;
+      if (kind_.fieldPicture && !SourceImport(texts_).CheckFieldPicture(*path)) return;
     }
     TakeSource(*path, picture);
   } catch (...) {

@@ -121,6 +121,9 @@ struct WizardKind {
   std::int32_t sourceLimit = 0;  // the largest source file in bytes
   int pictureWidth = 0;          // a picture of exactly this size; 0: no picture
   int pictureHeight = 0;
+  // The battle field shows the picture: it must be one the field's surfaces
+  // take (an uncompressed 8-bit bitmap), or the battle would show nothing.
+  bool fieldPicture = false;
   // imgSource shown for a picture of any size; its double click and drop
   // are the wizard's (imgSource_DblClick, imgSource_DragDrop).
   bool pictureBox = false;

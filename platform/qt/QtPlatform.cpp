@@ -1,8 +1,9 @@
 #include "platform/qt/QtPlatform.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include "platform/Clock.h"
+#include "platform/SystemBeep.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtShell.h"
 #include "platform/qt/QtWavePlayer.h"
@@ -17,6 +18,7 @@ void InstallQtPlatform() {
   SetShell(&shell);
   SetWaves(waves);
   SetEventPump([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+  SetSystemBeep([] { QApplication::beep(); });
 }
 
 }  // namespace gv

@@ -1,6 +1,7 @@
 #pragma once
 // Installs the window-system implementations of the platform services:
-// dialogs, wave sounds, the desktop shell and the event pump of waits.
+// dialogs, wave sounds, the system beep, the desktop shell and the event
+// pump of waits.
 // Call once after the QApplication exists.
 
 namespace gv {

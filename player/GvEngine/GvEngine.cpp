@@ -17,7 +17,6 @@ int main(int argc, char** argv) {
   gv::InstallQtPlatform();
   gv::InstallProgramLanguage(gv::AppLanguage::Korean);
   gv::InstallQtMediaPlayers();
-  gv::SetReaderLanguage(gv::ReaderLanguage::Korean);
   auto window = gv::EngineMain();
   gv::InstallStageScreens(*window);
   return app.exec();

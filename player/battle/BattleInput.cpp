@@ -338,8 +338,9 @@ void BattleInput::CellUnder(float X, float Y, std::int16_t& x, std::int16_t& y, 
   y = field.GetCursorPositionY(X, Y, 0);
   if (!clamp) return;
   const clsResBattleField& map = field.File();
-  x = std::clamp<std::int16_t>(x, 0, static_cast<std::int16_t>(map.FieldCellsX() - 1));
-  y = std::clamp<std::int16_t>(y, 0, static_cast<std::int16_t>(map.FieldCellsY() - 1));
+  // A stage of no cells keeps the pointer on cell (0, 0).
+  x = std::clamp<std::int16_t>(x, 0, static_cast<std::int16_t>(std::max(0, map.FieldCellsX() - 1)));
+  y = std::clamp<std::int16_t>(y, 0, static_cast<std::int16_t>(std::max(0, map.FieldCellsY() - 1)));
 }
 
 void BattleInput::picField_MouseDown(std::int16_t Button, std::int16_t, float X, float Y) {

@@ -11,6 +11,7 @@
 #include "common/Functions.h"
 #include "common/modCommon.h"
 #include "platform/AppInfo.h"
+#include "platform/FileLookup.h"
 #include "platform/MediaPlayer.h"
 #include "player/shell/frmEngineMain.h"
 #include "player/shell/modPlayer.h"
@@ -86,7 +87,7 @@ void PlayClickSound() { PlayWave(SystemFolder + "gorvegck.rs", false, false); }
 void PlayErrorSound() { PlayWave(SystemFolder + "gorveger.rs", false, false); }
 
 void PlayBackgroundMusic(const std::string& aFile) {
-  if (g_main) g_main->amvBackground().SetFileName(aFile);
+  if (g_main) OpenMediaFile(g_main->amvBackground(), aFile);
 }
 
 void ShutdownPlayer() {

@@ -339,7 +339,7 @@ void frmEngineMain::ShowScreen(std::int16_t index, const std::string& file) {
     } else if (index == 10) {
       movieArea_->hide();
       movieOn_ = true;
-      movie_->SetFileName(file);
+      OpenMediaFile(*movie_, file);
     }
   });
 }
@@ -353,7 +353,7 @@ bool frmEngineMain::AlartMessage(const std::string& aMessage) {
 }
 
 bool frmEngineMain::TitleMusicStart() {
-  background_->SetFileName(ResolveNoCase(FolderWithSeparator(AppPath()) + "system/gorvegop.rs"));
+  OpenMediaFile(*background_, FolderWithSeparator(AppPath()) + "system/gorvegop.rs");
   return true;
 }
 
@@ -776,7 +776,7 @@ void frmEngineMain::LoadMusic(const std::string& name, std::int32_t waitMs) {
   if (!path) return;
   cMusic = std::make_shared<clsResMusic>();
   if (!cMusic->InputFile(*path)) return;
-  background_->SetFileName(cMusic->TempFilePath());
+  OpenMediaFile(*background_, cMusic->TempFilePath());
   WaitWithEvents(waitMs);
 }
 
@@ -900,7 +900,7 @@ void frmEngineMain::PrepareEnding() {
   cMusic = std::make_shared<clsResMusic>();
   auto path = ExistingResource(ScenarioFolder, cScena().PROPERTY().CreditBGM(), "mus");
   if (path && cMusic->InputFile(*path)) {
-    background_->SetFileName(cMusic->TempFilePath());
+    OpenMediaFile(*background_, cMusic->TempFilePath());
     cMusic.reset();
     WaitWithEvents(2000);
   }

@@ -1,7 +1,10 @@
 // The bitmap cutter against sheets written byte by byte by the tests.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/Functions.h"
+#include "common/RunError.h"
 #include "common/clsBitmap.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/BmpFiles.h"
@@ -109,7 +112,6 @@ TEST(BitmapCutter, RefusesWidthsAndRectanglesItCannotCut) {
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kBadMemory});
   EXPECT_FALSE(FileExists(dir.File("a.bmp")));
 
-  ASSERT_TRUE(Load(bmp, dir, "sheet.bmp", SheetBmp(256, 64)));
   struct Case {
     const char* name;
     int left, top, width, height, widthAfter;
@@ -129,6 +131,7 @@ TEST(BitmapCutter, RefusesWidthsAndRectanglesItCannotCut) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Load(bmp, dir, "sheet.bmp", SheetBmp(256, 64)));
     dialogs.Clear();
     // A good cut first, so the refusal must also undo it.
     std::int32_t good = 64;
@@ -147,11 +150,14 @@ TEST(BitmapCutter, RefusesWidthsAndRectanglesItCannotCut) {
     EXPECT_FALSE(bmp.OutputTrimBitmapToFile(dir.File("b.bmp"), false));
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kBadMemory});
     EXPECT_FALSE(FileExists(dir.File("b.bmp")));
-    EXPECT_TRUE(bmp.MemoryBitmap());
+    EXPECT_FALSE(bmp.MemoryBitmap());
   }
 }
 
-TEST(BitmapCutter, ReportsFilesItRefusesAndKeepsThePictureItHad) {
+// A refused file is told (unless the class does not take its format at
+// all) and the picture read before it is gone: a cut of it is written no
+// more, and the writer names what is wrong with the headers it kept.
+TEST(BitmapCutter, ReportsFilesItRefusesAndForgetsThePictureItHad) {
   TempDir dir;
   ScriptedDialogs dialogs;
   const std::string good = SheetBmp(64, 32);
@@ -159,23 +165,26 @@ TEST(BitmapCutter, ReportsFilesItRefusesAndKeepsThePictureItHad) {
   bits24[28] = 24;
   rle[30] = 1;
   planes[26] = 2;
+  const std::string noPalette = "유효 팔레트가 존재하지 않습니다.";
   struct Case {
     std::string name;
     std::string bytes;  // empty: no file at all
     bool reported;
     std::string detail;  // the line under the message
+    std::string onWrite;  // what a write of a cut says afterwards
   };
   const Case cases[] = {
-      {"missing file", "", true, "53 : File not found"},
-      {"not BM", "XY" + good.substr(2), true, ""},
-      {"rows stored top first", Bmp8Bytes({64, -32, SheetPixel}), true, "위에서부터 저장된 비트맵은 읽을 수 없습니다."},
-      {"cut in the headers", good.substr(0, 30), true, "파일이 헤더보다 짧습니다."},
-      {"cut in the rows", good.substr(0, good.size() - 64), true, "픽셀 데이터가 파일 안에 없습니다."},
-      {"wider than 1024", wide, false, ""},
-      {"taller than 2560", tall, false, ""},
-      {"24 bits", bits24, false, ""},
-      {"compressed", rle, false, ""},
-      {"two planes", planes, false, ""},
+      {"missing file", "", true, RunError(err::FileNotFound).NumberAndDescription(), noPalette},
+      {"not BM", "XY" + good.substr(2), true, "", noPalette},
+      {"rows stored top first", Bmp8Bytes({64, -32, SheetPixel}), true, "위에서부터 저장된 비트맵은 읽을 수 없습니다.",
+       noPalette},
+      {"cut in the headers", good.substr(0, 30), true, "파일이 헤더보다 짧습니다.", noPalette},
+      {"cut in the rows", good.substr(0, good.size() - 64), true, "픽셀 데이터가 파일 안에 없습니다.", noPalette},
+      {"wider than 1024", wide, false, "", noPalette},
+      {"taller than 2560", tall, false, "", noPalette},
+      {"24 bits", bits24, false, "", "비트맵의 색수 (biBitCount)가 부정확합니다.\n[비고] 대응형식：256색(8비트)"},
+      {"compressed", rle, false, "", "비트맵의 압축 플래그(biCompression)가 부정확합니다."},
+      {"two planes", planes, false, "", "비트맵의 플레인 수가 s맞습니다."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -193,13 +202,66 @@ TEST(BitmapCutter, ReportsFilesItRefusesAndKeepsThePictureItHad) {
     } else {
       EXPECT_TRUE(dialogs.Messages().empty());
     }
-    // Still the first picture, still cuttable.
-    EXPECT_TRUE(bmp.MemoryBitmap());
-    EXPECT_EQ(bmp.BitmapWidth(), 48);
-    std::int32_t w = 48;
-    ASSERT_TRUE(bmp.BitTrim(0, 0, w, 16));
-    ASSERT_TRUE(bmp.OutputTrimBitmapToFile(dir.File("out.bmp"), false));
-    ExpectFrameFile(TempDir::Read(dir.File("out.bmp")), 0, 0, 48, 16);
+    EXPECT_FALSE(bmp.MemoryBitmap());
+    EXPECT_FALSE(bmp.MemoryPalette());
+    dialogs.Clear();
+    std::int32_t w = 16;
+    bmp.BitTrim(0, 0, w, 2);
+    EXPECT_FALSE(bmp.OutputTrimBitmapToFile(dir.File("out.bmp"), false));
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{c.onWrite});
+    EXPECT_FALSE(FileExists(dir.File("out.bmp")));
+  }
+}
+
+// Each check of the writer, met in its order; the refusal is told with the
+// critical icon and clears the object, so the next write finds no palette.
+TEST(BitmapCutter, TheWriterTellsWhatItRefusesAndClearsWhatItHeld) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  const std::string sheet = dir.Write("sheet.bmp", SheetBmp(64, 32));
+  struct Case {
+    const char* name;
+    std::function<void(clsBitmap&)> before;  // after the sheet was read
+    std::string message;
+  };
+  auto cut = [](std::int32_t left, std::int32_t w, std::int32_t h) {
+    return [=](clsBitmap& bmp) {
+      std::int32_t width = w;
+      bmp.BitTrim(left, 0, width, h);
+    };
+  };
+  const Case cases[] = {
+      {"nothing read", nullptr, kBadMemory},
+      {"a cut wider than 1024", cut(0, 1040, 16), "비트맵의 가로 길이가 너무 큽니다. 유효범위는 1∼1024 입니다."},
+      {"a cut taller than 2560", cut(0, 32, 2561), "비트맵의 세로 길이가 너무 큽니다. 유효범위는 1∼2560 입니다."},
+      {"a cut beside the picture", cut(64, 32, 16), kBadMemory},
+      {"a write that failed before",
+       [&](clsBitmap& bmp) {
+         cut(0, 32, 16)(bmp);
+         bmp.OutputTrimBitmapToFile(dir.File("no folder/x.bmp"), false);
+       },
+       "유효 팔레트가 존재하지 않습니다."},
+  };
+  for (bool toSurface : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (toSurface ? " (to a surface)" : ""));
+      clsBitmap bmp;
+      if (c.before) {
+        bmp.SetBitmapFilePath(sheet);
+        ASSERT_TRUE(bmp.InputBitmapFromFile(false));
+        c.before(bmp);
+      }
+      dialogs.Clear();
+      Surface8 frame;
+      EXPECT_FALSE(toSurface ? bmp.OutputTrimBitmapToSurface(frame) : bmp.OutputTrimBitmapToFile(dir.File("o.bmp"), false));
+      ASSERT_EQ(dialogs.shown().size(), 1u);
+      EXPECT_EQ(dialogs.shown()[0].text, c.message);
+      EXPECT_EQ(dialogs.shown()[0].style, mb::Critical);
+      EXPECT_TRUE(frame.IsEmpty());
+      EXPECT_FALSE(FileExists(dir.File("o.bmp")));
+      EXPECT_FALSE(bmp.MemoryBitmap());
+      EXPECT_FALSE(bmp.MemoryPalette());
+    }
   }
 }
 
@@ -228,7 +290,7 @@ TEST(BitmapCutter, DamagedFilesNeverBreakIt) {
   }
 }
 
-TEST(BitmapCutter, AFailedWriteLeavesThePictureUsable) {
+TEST(BitmapCutter, AFailedWriteIsToldAndForgetsThePicture) {
   TempDir dir;
   ScriptedDialogs dialogs;
   clsBitmap bmp;
@@ -241,8 +303,13 @@ TEST(BitmapCutter, AFailedWriteLeavesThePictureUsable) {
   EXPECT_FALSE(bmp.OutputTrimBitmapToFile(nowhere, false));
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_TRUE(StartsWith(dialogs.Messages()[0], "\"" + nowhere + "\"에 쓸 수 없습니다.\n"));
-  EXPECT_TRUE(bmp.MemoryBitmap());
-  EXPECT_TRUE(bmp.MemoryPalette());
+  EXPECT_FALSE(bmp.MemoryBitmap());
+  EXPECT_FALSE(bmp.MemoryPalette());
+  EXPECT_FALSE(FileExists(nowhere));
+  // Read again, the same cut is written.
+  ASSERT_TRUE(bmp.InputBitmapFromFile(false));
+  w = 32;
+  ASSERT_TRUE(bmp.BitTrim(16, 8, w, 16));
   ASSERT_TRUE(bmp.OutputTrimBitmapToFile(dir.File("frame.bmp"), false));
   ExpectFrameFile(TempDir::Read(dir.File("frame.bmp")), 16, 8, 32, 16);
 }

@@ -62,6 +62,44 @@ TEST(clsHistory, AddFillsFromEntry31DownAndCountsLetterCase) {
   for (int n = 0; n < 28; ++n) EXPECT_FALSE(list.HistoryUse(n)) << n;
 }
 
+// The list file holds paths in CP949: a path holding a character CP949
+// lacks would come back altered and be dropped at the next refresh as a
+// missing file, so it is refused when it is added, with a message.
+TEST(clsHistory, APathTheListFileCannotHoldIsRefusedWithAMessage) {
+  ScriptedDialogs dialogs;
+  const std::string korean = "/시나리오/새벽의 검/DawnBlade.gvs";
+  const std::string longest = "/" + std::string(255, 'a') + ".gvs";               // 260 bytes
+  const std::string wideLongest = "/" + std::string(253, 'a') + "가.gvs";          // 260 bytes in CP949
+  struct Case {
+    const char* name;
+    std::string path;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"Korean", korean, true},
+      {"260 bytes", longest, true},
+      {"260 bytes with a Korean letter", wideLongest, true},
+      {"a letter CP949 lacks", "/scénario/ş.gvs", false},
+      {"an emoji", "/scenario/\xF0\x9F\x98\x80.gvs", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clsHistory list;
+    list.AddHistory("/kept.gvs");
+    dialogs.Clear();
+    EXPECT_EQ(list.AddHistory(c.path), c.taken);
+    if (c.taken) {
+      EXPECT_TRUE(dialogs.Messages().empty());
+      EXPECT_EQ(list.History(30), c.path);
+    } else {
+      ASSERT_EQ(dialogs.Messages().size(), 1u);
+      EXPECT_EQ(dialogs.Messages()[0].rfind(c.path + " 는 등록할 수 없습니다.", 0), 0u) << dialogs.Messages()[0];
+      EXPECT_FALSE(list.HistoryUse(30));
+      EXPECT_EQ(list.History(31), "/kept.gvs");
+    }
+  }
+}
+
 TEST(clsHistory, AFullListDropsEntry0ForANewPath) {
   clsHistory list;
   for (int i = 0; i < 32; ++i) list.AddHistory("/p" + std::to_string(i));
@@ -175,7 +213,6 @@ TEST(clsHistory, ABadFileIsReportedAndLeavesTheListAsItWas) {
   } cases[] = {
       {"missing", dir.File("missing.gorv")},
       {"short", dir.Write("short.gorv", good.substr(0, 8319))},
-      {"long", dir.Write("long.gorv", good + "x")},
       {"empty", dir.Write("empty.gorv", "")},
       {"folder", dir.File("folder.gorv")},
   };
@@ -190,6 +227,15 @@ TEST(clsHistory, ABadFileIsReportedAndLeavesTheListAsItWas) {
     EXPECT_EQ(list.History(31), "/mine") << c.name;
     EXPECT_FALSE(list.HistoryUse(30)) << c.name;
   }
+}
+
+TEST(clsHistory, ALongerFileReadsItsFirst32Entries) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  clsHistory list;
+  ASSERT_TRUE(list.InputFile(dir.Write("long.gorv", ListFile({{31, "/kept"}}) + "trailing bytes")));
+  EXPECT_EQ(list.History(31), "/kept");
+  EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST(clsHistory, AFailedWriteIsReportedAndReturnsFalse) {

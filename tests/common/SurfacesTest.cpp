@@ -76,6 +76,38 @@ TEST(Surfaces, TransparentCopiesLandWhereAskedAndAreClipped) {
   EXPECT_EQ(sprite.Surface()->Pixel(0, 0), 0);
 }
 
+// A sheet saved with the longer information header of version 4 or 5 gives
+// the surfaces and the cutter the pixels and colours of its 40-byte twin.
+TEST(Surfaces, LongerInformationHeadersGiveTheSamePicturesAsTheir40ByteTwins) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  const std::string twin = SheetBmp(48, 24);
+  for (int infoSize : {40, 108, 124}) {
+    SCOPED_TRACE(infoSize);
+    const std::string path = dir.Write("sheet.rg", infoSize == 40 ? twin : WithLongInfoHeader(twin, infoSize));
+    CWinG back, sprite;
+    ASSERT_TRUE(back.MakeWinGBitFx(path, 64, 32));
+    ASSERT_TRUE(sprite.MakeWinGBitFx(path, 48, 24));
+    EXPECT_EQ(back.Surface()->Colors()[200], (PaletteEntry{PaletteBlue(200), PaletteGreen(200), PaletteRed(200), 0}));
+    sprite.SetSurface(back.Surface());
+    back.Surface()->Fill(77);
+    sprite.TransbitsFx(3, 4, 0);
+    ExpectSheetDrawnAt(*back.Surface(), 3, 4, 77);
+
+    clsBitmap cutter;
+    cutter.SetBitmapFilePath(path);
+    ASSERT_TRUE(cutter.InputBitmapFromFile(false));
+    std::int32_t w = 16;
+    ASSERT_TRUE(cutter.BitTrim(16, 8, w, 16));
+    Surface8 frame;
+    ASSERT_TRUE(cutter.OutputTrimBitmapToSurface(frame));
+    EXPECT_EQ(frame.Colors()[9], (PaletteEntry{PaletteBlue(9), PaletteGreen(9), PaletteRed(9), 0}));
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) ASSERT_EQ(frame.Pixel(x, y), SheetPixel(16 + x, 8 + y)) << x << "," << y;
+  }
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
 TEST(Surfaces, CopyWithoutATargetIsAnErrorNotACrash) {
   TempDir dir;
   CWinG sprite;

@@ -133,9 +133,24 @@ TEST(CharacterCount, CountsWholeCharactersAndCentresOnThem) {
   for (const auto& c : cases) EXPECT_EQ(CentredLeft(c.width, c.pitch, c.count), c.left) << c.width << " " << c.count;
 }
 
-TEST(ToFullWidth, ConvertsAsciiAndBlank) {
-  EXPECT_EQ(ToFullWidth("A1 :"), "Ａ１\xE3\x80\x80：");
-  EXPECT_EQ(ToFullWidth("가"), "가");
+TEST(ToFullWidth, ConvertsAsciiHalfWidthKanaAndHangul) {
+  const struct {
+    const char* text;
+    const char* wide;
+  } cases[] = {
+      {"A1 :", "Ａ１\xE3\x80\x80："},
+      {"가", "가"},
+      {"ｱｲｳ", "アイウ"},
+      {"ｶﾞｷﾞﾊﾟﾎﾟｳﾞ", "ガギパポヴ"},
+      {"ｱﾞ", "ア゛"},                  // a kana without a voiced form keeps the mark apart
+      {"ﾞ", "゛"},
+      {"｡｢｣､･ｰ", "。「」、・ー"},
+      {"ﾡﾤﾾￂￜ", "ㄱㄴㅎㅏㅣ"},        // half-width hangul letters
+      {"￩￭", "←■"},
+      {"Ｆｉｌｅ", "Ｆｉｌｅ"},        // already full width
+      {"\x80" "a", "\x80" "ａ"},     // a stray byte stays as it came
+  };
+  for (const auto& c : cases) EXPECT_EQ(ToFullWidth(c.text), c.wide) << c.text;
 }
 
 TEST(Colours, PackAndSplitAgree) {

@@ -70,7 +70,7 @@ TEST(Arith, SixteenBitRules) {
     FAIL();
   } catch (const RunError& e) {
     EXPECT_EQ(e.Number(), 6);
-    EXPECT_EQ(e.NumberAndDescription(), "6 : Overflow");
+    EXPECT_EQ(e.NumberAndDescription(), "6 : 오버플로가 발생했습니다.");
   }
   EXPECT_EQ(RoundHalfEven(2.5), 2);
   EXPECT_EQ(RoundHalfEven(3.5), 4);
@@ -104,7 +104,7 @@ TEST(RecordBlock, FieldsAndWholeFileRules) {
   EXPECT_EQ(back.Bytes(), r.Bytes());
 
   struct Bad { std::string content; int number; } bad[] = {
-      {std::string(19, 'x'), err::InputPastEnd}, {std::string(21, 'x'), 59}, {"", err::InputPastEnd}};
+      {std::string(19, 'x'), err::InputPastEnd}, {"", err::InputPastEnd}};
   for (const auto& b : bad) {
     std::string p = dir.Write("bad.bin", b.content);
     try {
@@ -121,6 +121,9 @@ TEST(RecordBlock, FieldsAndWholeFileRules) {
   } catch (const RunError& e) {
     EXPECT_EQ(e.Number(), err::FileNotFound);
   }
+  // A file from elsewhere with bytes after the record reads its first 20.
+  back.Load(dir.Write("long.bin", std::string(20, 'r') + "trailing"));
+  EXPECT_EQ(back.Bytes(), std::vector<std::uint8_t>(20, 'r'));
 }
 
 TEST(FileIO, FailedWriteKeepsTheOldFile) {

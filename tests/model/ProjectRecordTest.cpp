@@ -189,7 +189,7 @@ TEST(ProjectRecord, InputFileKeepsThePathEvenWhenTheReadFails) {
   EXPECT_EQ(p.Path(), dir.File("none.gvp"));
   EXPECT_EQ(p.ScenarioAuthor(), "kept");
   ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0], dir.File("none.gvp") + " 열 수 없습니다.\r\n상세：Ｆｉｌｅ　ｎｏｔ　ｆｏｕｎｄ");
+  EXPECT_EQ(dialogs.Messages()[0], dir.File("none.gvp") + " 열 수 없습니다.\r\n상세：파일을　찾을　수　없습니다．");
   EXPECT_FALSE(std::filesystem::exists(dir.File("none.gvp")));
 }
 

@@ -88,7 +88,7 @@ TEST(StoryCursor, RunningPastTheLastColumn) {
   EXPECT_THROW(w.cursor.CurrentSceneType(), RunError);
   w.cursor.NextScene();  // no scene at column 32: reported, cursor kept
   w.Expect(32, 3, 2, __LINE__);
-  EXPECT_EQ(w.dialogs.Messages(), std::vector<std::string>{"9 : Subscript out of range"});
+  EXPECT_EQ(w.dialogs.Messages(), std::vector<std::string>{RunError(err::Subscript).NumberAndDescription()});
 }
 
 TEST(StoryCursor, TownFollowsTheBranchLink) {
@@ -160,7 +160,7 @@ TEST(StoryCursor, BadTownLinksLeaveTheCursorInPlace) {
     w.cursor.NextScene();
     SCOPED_TRACE(c.what);
     w.Expect(3, 4, c.branch, __LINE__);
-    EXPECT_EQ(w.dialogs.Messages(), std::vector<std::string>{"9 : Subscript out of range"});
+    EXPECT_EQ(w.dialogs.Messages(), std::vector<std::string>{RunError(err::Subscript).NumberAndDescription()});
   }
 }
 

@@ -124,7 +124,7 @@ TEST(UseFiles, ExistsTestsMainFilesAndDrivesTheBar) {
   EXPECT_TRUE(empty.UseFilesExists(f.Src(), f.Dst(), nullptr, 0));
   EXPECT_FALSE(empty.UseFilesExists(f.Src(), f.Dst(), nullptr, 32760));  // the bar value overflows
   ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0], "Overflow");
+  EXPECT_EQ(dialogs.Messages()[0], RunError::DescriptionOf(err::Overflow));
 }
 
 TEST(UseFiles, CopyTakesCompanionsAndDrivesTheBar) {

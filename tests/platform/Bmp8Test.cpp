@@ -4,6 +4,8 @@
 
 #include "platform/Bmp8.h"
 #include "support/BmpFiles.h"
+#include "support/Ffmpeg.h"
+#include "support/TempDir.h"
 
 using namespace gv;
 using namespace gvtest;
@@ -46,6 +48,38 @@ TEST(Bmp8, FindsTheRowsAtTheHeaderOffsetNotRightAfterTheColourTable) {
   EXPECT_EQ(s.Pixel(3, 2), SheetPixel(3, 2));
   EXPECT_EQ(s.Colors()[15], (PaletteEntry{PaletteBlue(15), PaletteGreen(15), PaletteRed(15), 0}));
   EXPECT_EQ(s.Colors()[16], PaletteEntry{});
+}
+
+// Other painters save the longer information headers of versions 4 and 5;
+// the colour table follows the header, and the pixels and colours are those
+// of the 40-byte twin, whoever wrote it.
+TEST(Bmp8, LongerInformationHeadersReadAsTheir40ByteTwins) {
+  TempDir dir;
+  Bmp8Layout shortTable{24, 8, SheetPixel};
+  shortTable.offBits = 54 + 16 * 4;
+  const std::string byFfmpeg = FfmpegFile(dir.File("made.bmp"), "-f lavfi -i testsrc=size=40x20 -frames:v 1 -pix_fmt pal8");
+  ASSERT_FALSE(byFfmpeg.empty()) << "ffmpeg wrote no bitmap";
+  const std::pair<const char*, std::string> twins[] = {{"sheet", SheetBmp(48, 24)},
+                                                       {"odd width", SheetBmp(37, 5)},
+                                                       {"short colour table", Bmp8Bytes(shortTable)},
+                                                       {"made by ffmpeg", byFfmpeg}};
+  for (const auto& [name, bmp40] : twins) {
+    Surface8 want;
+    ASSERT_EQ(DecodeBmp8(Bytes(bmp40), want), BmpProblem::None) << name;
+    for (int infoSize : {108, 124}) {
+      SCOPED_TRACE(std::string(name) + ", header of " + std::to_string(infoSize));
+      Surface8 got;
+      ASSERT_EQ(DecodeBmp8(Bytes(WithLongInfoHeader(bmp40, infoSize)), got), BmpProblem::None);
+      ASSERT_EQ(got.Width(), want.Width());
+      ASSERT_EQ(got.Height(), want.Height());
+      EXPECT_EQ(got.Colors(), want.Colors());
+      for (int y = 0; y < want.Height(); ++y)
+        for (int x = 0; x < want.Width(); ++x) ASSERT_EQ(got.Pixel(x, y), want.Pixel(x, y)) << x << "," << y;
+    }
+  }
+  // A long header whose file ends inside it is cut short, not read past.
+  const std::string v5 = WithLongInfoHeader(SheetBmp(16, 2), 124);
+  EXPECT_EQ(CheckBmp8(Bytes(v5.substr(0, 100))), BmpProblem::Truncated);
 }
 
 TEST(Bmp8, SizeFieldsThatLieAreNotTrusted) {
@@ -103,14 +137,14 @@ TEST(Bmp8, NamesWhatIsWrongWithAFile) {
     std::string bytes;
     BmpProblem problem;
   };
-  std::string bits24 = good, v5 = good;
+  std::string bits24 = good, os2 = good;
   bits24[28] = 24;
-  v5[14] = 124;
+  os2[14] = 64;  // a header size no painter of 8-bit bitmaps for this system wrote
   const Case cases[] = {
       {"not BM", "GIF89a" + good.substr(6), BmpProblem::NotBmp},
       {"short", good.substr(0, 40), BmpProblem::Truncated},
       {"24 bits", bits24, BmpProblem::NotIndexed8},
-      {"large header", v5, BmpProblem::UnsupportedHeader},
+      {"unknown header size", os2, BmpProblem::UnsupportedHeader},
       {"top first", Bmp8Bytes({32, -16, SheetPixel}), BmpProblem::TopDown},
       {"cut in the rows", good.substr(0, good.size() - 10), BmpProblem::PixelsOutside},
   };

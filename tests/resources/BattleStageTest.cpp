@@ -58,6 +58,8 @@ TEST(BattleStage, NewStageHasItsDefaultsOnEveryCellAndKind) {
       ASSERT_EQ(value, 0);
   }
   EXPECT_EQ(f.StageBGM(), "");
+  EXPECT_EQ(f.FieldCellsX(), 0);
+  EXPECT_EQ(f.FieldCellsY(), 0);
   EXPECT_EQ(f.StageViewBase1(), 0);
   EXPECT_EQ(f.CurrentPage + f.SelectedCommand + f.ActiveCommand + f.SelectedUnitNumber, 0);
 }
@@ -114,10 +116,10 @@ TEST(BattleStage, CellSideIndexAndWalkableFlagReadTheirStoredBytes) {
   EXPECT_EQ(SavedRecord(f, dir)[CellAt(6, 1, 11)], 1);
 }
 
-TEST(BattleStage, ExtentOutsideOneTo48IsHeldToTheGridButKeptOnDisk) {
+TEST(BattleStage, ExtentAbove48IsHeldToTheGridButKeptOnDisk) {
   TempDir dir;
   ScriptedDialogs dialogs;
-  const std::pair<int, int> extents[] = {{0, 1}, {1, 1}, {10, 10}, {48, 48}, {49, 48}, {255, 48}};
+  const std::pair<int, int> extents[] = {{0, 0}, {1, 1}, {10, 10}, {48, 48}, {49, 48}, {255, 48}};
   for (auto [stored, reads] : extents) {
     clsResBattleField f;
     f.SetFieldCellsX(static_cast<std::int16_t>(stored));

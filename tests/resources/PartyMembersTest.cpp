@@ -13,6 +13,7 @@
 #include "model/clsProjectUnitNames.h"
 #include "platform/Random.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/SystemBeep.h"
 #include "resources/clsProjectGorvPlayer.h"
 #include "support/TempDir.h"
 
@@ -25,7 +26,11 @@ namespace {
 // A scenario folder with the slot data1, unit and class files, and the
 // messages shown.
 struct Scenario {
-  Scenario() : folder(dir.File("scenario")), slot(folder + "/data1") { fs::create_directories(slot); }
+  Scenario() : folder(dir.File("scenario")), slot(folder + "/data1") {
+    fs::create_directories(slot);
+    SetSystemBeep([this] { beeps.push_back(dialogs.shown().size()); });
+  }
+  ~Scenario() { SetSystemBeep(nullptr); }
 
   std::string In(const std::string& name) const { return folder + "/" + name; }
   std::string InSlot(const std::string& name) const { return slot + "/" + name; }
@@ -53,9 +58,17 @@ struct Scenario {
   }
   std::vector<std::string> Messages() const { return dialogs.Messages(); }
 
+  // A missing class is told by the beep, then a plain box.
+  void ExpectBeepThenPlainBox() const {
+    EXPECT_EQ(beeps, std::vector<std::size_t>{0}) << "one beep, before the box";
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].style, mb::OkOnly);
+  }
+
   TempDir dir;
   ScriptedDialogs dialogs;
   std::string folder, slot;
+  std::vector<std::size_t> beeps;  // the number of boxes shown before each beep
 };
 
 std::vector<std::uint8_t> Slots(const clsProjectGorvPlayer& p) {
@@ -99,6 +112,7 @@ TEST(PartyMembers, NewGameLoadsEachMembersUnitAndClasses) {
   // Only the class that is named and missing is reported; an empty title is not.
   EXPECT_EQ(s.Messages(), std::vector<std::string>{s.In("mage.job") + " 불러올 수 없습니다.\r\n유닛(No.1:" +
                                                    s.In("hero.unt") + ")의 설정을 수정해야 합니다."});
+  s.ExpectBeepThenPlainBox();
 }
 
 TEST(PartyMembers, ASavedSlotLoadsBackWithItsClassExperience) {
@@ -435,6 +449,7 @@ TEST(EnemyParty, AMissingUnitStopsTheReadingAndAMissingClassDoesNot) {
   EXPECT_TRUE(s.Read(r));
   EXPECT_EQ(s.Messages(), std::vector<std::string>{s.In("nowhere.job") + " 불러올 수 없습니다.\r\n유닛(No.2:" +
                                                    s.In("e2.unt") + ")의 직업No.1을 바르게 설정할 필요가 있습니다."});
+  s.ExpectBeepThenPlainBox();
   // Only the first class of an enemy is loaded.
   EXPECT_EQ(r.ResUnit(2).ResJob(2).JobName(), "");
   EXPECT_EQ(Slots(r), (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 0, 0}));
@@ -458,14 +473,14 @@ TEST(EnemyParty, RandomNamesComeFromTheListOfTheUnitsSex) {
   EXPECT_EQ(p.ResUnit(6).UnitName(), "Enemy 6");
   EXPECT_TRUE(s.Messages().empty());
 
-  // A list that cannot be read is told once, and its members keep their names.
+  // A scenario published without a list sets up its battle silently: the
+  // members of that sex draw from a new list's placeholders.
   fs::remove(s.In("nameetc.gorv"));
   s.Unit("e5.unt", "Enemy 5", {"grunt"}, 2);
   clsProjectGorvPlayer q;
   ASSERT_TRUE(s.Read(q));
-  EXPECT_EQ(q.ResUnit(2).UnitName(), "Enemy 2");
-  EXPECT_EQ(q.ResUnit(5).UnitName(), "Enemy 5");
+  EXPECT_EQ(q.ResUnit(2).UnitName(), "？？？？？？");
+  EXPECT_EQ(q.ResUnit(5).UnitName(), "？？？？？？");
   EXPECT_EQ(q.ResUnit(3).UnitName(), "Bran");
-  ASSERT_EQ(s.Messages().size(), 1u);
-  EXPECT_EQ(s.Messages()[0].rfind(s.In("nameetc.gorv") + " 열 수 없습니다.", 0), 0u);
+  EXPECT_TRUE(s.Messages().empty()) << s.Messages().front();
 }

@@ -322,11 +322,9 @@ TEST(PartyRecord, ReaderRefusesWhatIsNotAWholeRecord) {
   const Case cases[] = {
       // Nothing was attempted, so there is no error to describe.
       {"missing", [&] { return dir.File("missing.gorv"); }, ""},
-      {"empty", [&] { return dir.Write("empty.gorv", ""); }, "Ｉｎｐｕｔ　ｐａｓｔ　ｅｎｄ　ｏｆ　ｆｉｌｅ"},
+      {"empty", [&] { return dir.Write("empty.gorv", ""); }, "파일에　더　이상　데이터가　없습니다．"},
       {"short", [&] { return dir.Write("short.gorv", std::string(kSize - 1, 'x')); },
-       "Ｉｎｐｕｔ　ｐａｓｔ　ｅｎｄ　ｏｆ　ｆｉｌｅ"},
-      {"long", [&] { return dir.Write("long.gorv", std::string(kSize + 1, 'x')); },
-       "Ｂａｄ　ｒｅｃｏｒｄ　ｌｅｎｇｔｈ"},
+       "파일에　더　이상　데이터가　없습니다．"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -404,5 +402,5 @@ TEST(PartyRecord, WriterReplacesAReadOnlyFileAndReportsFailure) {
   EXPECT_EQ(back.TeamName(), "Saved");
 
   EXPECT_FALSE(party.OutputFile(dir.File("no folder/p1.dat")));
-  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Path not found"});
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{RunError::DescriptionOf(err::PathNotFound)});
 }

@@ -310,7 +310,12 @@ TEST(ResourcePattern, ShortEmptyOrUnreadableHeaderIsRefusedAndChangesNothing) {
 
       EXPECT_FALSE(c.r->InputFile(p));
       ASSERT_EQ(c.Messages().size(), 1u);
-      EXPECT_EQ(c.Messages()[0].rfind(p + " 열 수 없습니다.\r\n상세：", 0), 0u) << c.Messages()[0];
+      // A file that cannot be opened for reading does not exist as far as
+      // the reader's existence test goes; one that opens is read and found short.
+      if (b.unreadable)
+        EXPECT_EQ(c.Messages()[0], p + k.wording.missingOnInput);
+      else
+        EXPECT_EQ(c.Messages()[0].rfind(p + " 열 수 없습니다.\r\n상세：", 0), 0u) << c.Messages()[0];
       EXPECT_EQ(c.Snapshot(), before);
       EXPECT_EQ(c.r->TempFilePath(), "");
       std::filesystem::permissions(p, std::filesystem::perms::owner_all);
@@ -332,7 +337,7 @@ TEST(ResourcePattern, WriteReplacesTheTargetWholeAndReportsFailure) {
 
     EXPECT_FALSE(c.r->OutputFile(c.dir.File("no folder/x." + k.ext)));
     ASSERT_EQ(c.Messages().size(), 1u);
-    EXPECT_EQ(c.Messages()[0], k.writeShowsNumber ? "76" : "Path not found");
+    EXPECT_EQ(c.Messages()[0], k.writeShowsNumber ? "76" : RunError::DescriptionOf(err::PathNotFound));
     EXPECT_FALSE(std::filesystem::exists(c.dir.File("no folder")));
   }
 }

@@ -91,6 +91,21 @@ std::string TrueColorBmpBytes(int width, int height, int bitCount,
 
 std::string SheetBmp(int width, int height) { return Bmp8Bytes({width, height, SheetPixel}); }
 
+std::string WithLongInfoHeader(const std::string& bmp40, int infoSize) {
+  // After the 40 bytes: four colour masks (none for indexed pixels), the
+  // colour space "sRGB", its end points and gamma, and in version 5 the
+  // rendering intent and an empty profile.
+  std::string more(static_cast<std::size_t>(infoSize - 40), '\0');
+  Put32(more, 16, 0x73524742u);
+  if (infoSize >= 124) Put32(more, 68, 4);
+  std::string s = bmp40.substr(0, 54) + more + bmp40.substr(54);
+  const auto grow = static_cast<std::uint32_t>(more.size());
+  Put32(s, 2, Le32(s, 2) + grow);
+  Put32(s, 10, Le32(s, 10) + grow);
+  Put32(s, 14, static_cast<std::uint32_t>(infoSize));
+  return s;
+}
+
 std::uint32_t Le32(const std::string& b, std::size_t at) {
   std::uint32_t v = 0;
   for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<std::uint8_t>(b[at + i]);
@@ -130,7 +145,7 @@ std::vector<DamagedFile> DamagedBmps() {
       {"run-length compressed", with32(30, 1)},
       {"two planes", with16(26, 2)},
       {"small information header", with32(14, 12)},
-      {"large information header", with32(14, 124)},
+      {"information header of an unknown size", with32(14, 64)},
       {"width 0", with32(18, 0)},
       {"negative width", with32(18, static_cast<std::uint32_t>(-32))},
       {"height 0", with32(22, 0)},

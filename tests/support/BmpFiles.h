@@ -31,6 +31,10 @@ std::uint8_t PaletteRed(int i);
 std::uint8_t SheetPixel(int x, int y);
 
 std::string Bmp8Bytes(const Bmp8Layout& layout);
+// The same picture with a longer information header, as other painters save
+// it: 108 bytes (version 4) or 124 (version 5), the colour table and the rows
+// moved back by the difference.
+std::string WithLongInfoHeader(const std::string& bmp40, int infoSize);
 // A valid width x height sheet of SheetPixel.
 std::string SheetBmp(int width, int height);
 

@@ -149,7 +149,7 @@ TEST(HelpBooks, EachBookIsItsSourcesWithTheSharedStyleSheet) {
   const std::string css = Read(sources / "help.css");
   ASSERT_FALSE(css.empty());
   for (const char* book : kBooks) {
-    const fs::path from = sources / book, to = fs::path(GV_BIN_DIR) / book;
+    const fs::path from = sources / book, to = fs::path(GV_BIN_DIR) / kHelpFolder / book;
     std::set<std::string> expected = FileNames(from);
     expected.insert("help.css");
     EXPECT_EQ(FileNames(to), expected) << "a page added or removed without a build, in " << book;
@@ -162,7 +162,7 @@ TEST(HelpBooks, EachBookIsItsSourcesWithTheSharedStyleSheet) {
 TEST(HelpBooks, NoLinkInAnyPageLeadsNowhere) {
   std::vector<fs::path> pages;
   for (const char* book : kBooks) {
-    const std::vector<fs::path> bookPages = PagesUnder(fs::path(GV_BIN_DIR) / book);
+    const std::vector<fs::path> bookPages = PagesUnder(fs::path(GV_BIN_DIR) / kHelpFolder / book);
     EXPECT_GE(bookPages.size(), 5u) << book;
     pages.insert(pages.end(), bookPages.begin(), bookPages.end());
   }
@@ -171,7 +171,7 @@ TEST(HelpBooks, NoLinkInAnyPageLeadsNowhere) {
 
 TEST(HelpBooks, EveryPageIsReachedFromItsIndexAndReadsAsUtf8) {
   for (const char* book : kBooks) {
-    const fs::path folder = fs::path(GV_BIN_DIR) / book;
+    const fs::path folder = fs::path(GV_BIN_DIR) / kHelpFolder / book;
     std::set<std::string> pages;
     for (const fs::path& page : PagesUnder(folder)) {
       pages.insert(page.filename().string());

@@ -11,6 +11,8 @@
 #include <set>
 
 #include "common/CWinG.h"
+#include "common/Functions.h"
+#include "common/HelpLinks.h"
 #include "common/CWinG2Multi.h"
 #include "common/clsBitmap.h"
 #include "platform/Bmp8.h"
@@ -27,6 +29,7 @@
 
 using namespace gv;
 using namespace gvtest;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -446,4 +449,24 @@ TEST(MakeFolderTool, RelativeFoldersAreTakenFromWhereItStartsAndEmptyOnesRefused
   EXPECT_TRUE(std::filesystem::exists(sandbox.dir().File("bin/System/gorvegop.rs")));
   EXPECT_TRUE(std::filesystem::exists(sandbox.dir().File("bin/Scenarios/DawnBlade/DawnBlade.gvs")));
   EXPECT_TRUE(std::filesystem::exists(sandbox.dir().File("screens/system-pictures.png")));
+}
+
+// The program folder can be copied to a disk that ignores letter case: no two
+// names in any of its folders differ only in it (the help books once stood
+// beside the programs as gvdesign and gvengine).
+TEST(ProgramFolderNames, NoTwoNamesInAFolderDifferOnlyInLetterCase) {
+  const fs::path root(GV_BIN_DIR);
+  ASSERT_TRUE(fs::is_regular_file(root / "GvEngine"));
+  ASSERT_TRUE(fs::is_regular_file(root / kHelpFolder / "gvengine" / "index.html"));
+  std::vector<fs::path> folders{root};
+  for (const auto& e : fs::recursive_directory_iterator(root))
+    if (e.is_directory()) folders.push_back(e.path());
+  for (const fs::path& folder : folders) {
+    std::map<std::string, std::string> seen;
+    for (const auto& e : fs::directory_iterator(folder)) {
+      const std::string name = e.path().filename().string();
+      auto [it, fresh] = seen.emplace(UpperAscii(name), name);
+      EXPECT_TRUE(fresh) << folder.string() << ": " << it->second << " and " << name;
+    }
+  }
 }

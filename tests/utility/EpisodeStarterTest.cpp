@@ -158,7 +158,7 @@ TEST_F(EpisodeStarter, ASaveThatCannotBeReadHoldsNoEndData) {
   w.ViewJRXInfo();
   EXPECT_EQ(w.JRXScenario(1).LastDataNumber, 0) << "the place of the earlier read does not count";
   EXPECT_EQ(BoxText(w, 1), For(1, kNoEnd));
-  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Input past end of file"});
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{RunError::DescriptionOf(err::InputPastEnd)});
 }
 
 TEST_F(EpisodeStarter, OfSeveralMatchesTheLowestSlotIsKept) {
@@ -223,7 +223,7 @@ TEST_F(EpisodeStarter, ReadersSpeakJapanese) {
   RegisterList({broken});
   frmAddition1Main w;
   ASSERT_FALSE(dialogs.Messages().empty());
-  EXPECT_EQ(dialogs.Messages()[0], broken + " を開けません。\r\n詳細：" + ToFullWidth("Input past end of file"));
+  EXPECT_EQ(dialogs.Messages()[0], broken + " を開けません。\r\n詳細：" + ToFullWidth(RunError::DescriptionOf(err::InputPastEnd)));
   // Found all the same: the folder is what the start data need.
   EXPECT_TRUE(w.JRXScenario(1).LoadedOnUtility);
 }
@@ -275,7 +275,7 @@ TEST_F(EpisodeStarter, OpensTheJapaneseOptionsAboutAndMail) {
   dialogs.Clear();
   Control<QAction>(&w, "mnuHelpContents")->trigger();
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"ヘルプを開けません。\r\n" + App() +
-                                                         "/gvengine/index.html\r\nヘルプを読むには、ウェブブラウザが必要です。"});
+                                                         "/help/gvengine/index.html\r\nヘルプを読むには、ウェブブラウザが必要です。"});
   shell.opened.clear();
   Control<QAction>(&w, "mnuHelpMail")->trigger();
   ASSERT_EQ(shell.opened.size(), 1u);

@@ -14,6 +14,7 @@
 
 #include "UtilityFixture.h"
 #include "common/Functions.h"
+#include "common/RunError.h"
 #include "common/modCommon.h"
 #include "common/ui/PictureBox.h"
 #include "support/Screens.h"
@@ -204,7 +205,7 @@ TEST_F(ListWindow, AFileThatIsNoScenarioIsNotRegistered) {
   dialogs.AnswerFile(junk);
   Control<QPushButton>(&w, "cmdAdd")->click();
   ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0], junk + " 열 수 없습니다.\r\n상세：" + ToFullWidth("Input past end of file"));
+  EXPECT_EQ(dialogs.Messages()[0], junk + " 열 수 없습니다.\r\n상세：" + ToFullWidth(RunError::DescriptionOf(err::InputPastEnd)));
   EXPECT_EQ(List(w)->count(), 0);
   EXPECT_FALSE(std::filesystem::exists(ListFile()));
 }
@@ -307,7 +308,7 @@ TEST_F(ListWindow, AnUnreadableEntryShowsNoOtherEntrysTitle) {
   EXPECT_EQ(Rows(w), std::vector<std::string>{"Untitled!"});
   EXPECT_EQ(Text(w, "txtInfo"), "작자：\n내용：");
   ASSERT_EQ(dialogs.Messages().size(), 2u);
-  EXPECT_EQ(dialogs.Messages()[1], a + " 열 수 없습니다.\r\n상세：" + ToFullWidth("Input past end of file"));
+  EXPECT_EQ(dialogs.Messages()[1], a + " 열 수 없습니다.\r\n상세：" + ToFullWidth(RunError::DescriptionOf(err::InputPastEnd)));
 }
 
 TEST_F(ListWindow, ARightClickOpensThePopUpForTheSelectedRow) {
@@ -365,14 +366,14 @@ TEST_F(ListWindow, TheHelpMenuOpensTheHelpThePagesAndTheMail) {
   for (const char* name : {"mnuHelpContents", "mnuHelpVantorra", "mnuHelpSupport", "mnuHelpMail"})
     Action(w, name)->trigger();
   ASSERT_EQ(shell.opened.size(), 4u);
-  EXPECT_EQ(shell.opened[0], App() + "/gvengine/index.html");
+  EXPECT_EQ(shell.opened[0], App() + "/help/gvengine/index.html");
   EXPECT_EQ(shell.opened[1], kVantorraSupportAddress);
   EXPECT_EQ(shell.opened[2], kTalvenmoorAddress);
   EXPECT_EQ(shell.opened[3], std::string("mailto:") + kSupportMailAddress +
                                  "?subject=" + PercentEncode("질문[Vantorra 유틸리티(Build 42)]"));
   // A page or mail that does not open is not reported; the help book is.
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"도움말을 열 수 없습니다.\r\n" + App() +
-                                                         "/gvengine/index.html\r\n도움말을 보려면 웹 브라우저가 필요합니다."});
+                                                         "/help/gvengine/index.html\r\n도움말을 보려면 웹 브라우저가 필요합니다."});
   dialogs.Clear();
   shell.answer = 42;
   Action(w, "mnuHelpContents")->trigger();

@@ -18,11 +18,9 @@ namespace gvtest {
 class SeriesTest : public UtilityTest {
  protected:
   SeriesTest() {
-    gv::SetReaderLanguage(gv::ReaderLanguage::Japanese);
     gv::SetAppLanguage(gv::AppLanguage::Japanese);
   }
   ~SeriesTest() override {
-    gv::SetReaderLanguage(gv::ReaderLanguage::Korean);
     gv::SetAppLanguage(gv::AppLanguage::Korean);
   }
 

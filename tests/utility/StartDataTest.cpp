@@ -171,7 +171,7 @@ TEST_F(StartData, AFailedWriteIsNotReportedAsSaved) {
   std::filesystem::create_directories(Slot(1) + "/save.gsv");  // a folder where the file belongs
   EXPECT_FALSE(save.Saving(1));
   ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_NE(dialogs.Messages()[0].find("Path/File access error"), std::string::npos) << dialogs.Messages()[0];
+  EXPECT_NE(dialogs.Messages()[0].find(RunError::DescriptionOf(err::PathFileAccess)), std::string::npos) << dialogs.Messages()[0];
 
   dialogs.Clear();
   std::filesystem::create_directories(Slot(2) + "/P1U3.unt");

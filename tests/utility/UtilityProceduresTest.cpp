@@ -25,7 +25,7 @@ TEST(FolderOfPath, TakesThePartBeforeTheLastSeparator) {
 
 TEST(HelpDocumentPath, NamesTheFirstPageOfTheHelpFolder) {
   gvtest::ScopedSettings settings;
-  EXPECT_EQ(HelpDocumentPath("gvengine.chm"), settings.App() + "/gvengine/index.html");
+  EXPECT_EQ(HelpDocumentPath("gvengine.chm"), settings.App() + "/help/gvengine/index.html");
 }
 
 TEST(QuestionMailLink, CarriesTheSubjectEncoded) {

@@ -20,8 +20,6 @@ int Main(int argc, char** argv) {
   // This program speaks Japanese, its dialogs and message boxes too.
   gv::InstallProgramLanguage(gv::AppLanguage::Japanese);
   gv::SetAppTitle(gv::kAdd1Title);
-  // This program's readers speak Japanese.
-  gv::SetReaderLanguage(gv::ReaderLanguage::Japanese);
   gv::frmAddition1Main window;  // shows itself as it loads
   return app.exec();
 }

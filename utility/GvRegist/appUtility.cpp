@@ -19,7 +19,6 @@ int Main(int argc, char** argv) {
   gv::InstallQtPlatform();
   gv::InstallProgramLanguage(gv::AppLanguage::Korean);
   gv::SetAppTitle(gv::kRegistTitle);
-  gv::SetReaderLanguage(gv::ReaderLanguage::Korean);
   gv::frmRegister window;
   window.show();
   return app.exec();

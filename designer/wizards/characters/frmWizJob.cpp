@@ -21,6 +21,7 @@ WizardKind JobKind() {
   k.tabWidth = 123;
   k.subPageTab = 1;
   k.UseBitmap(6 * kFrame, 4 * kFrame, clsResJob::MaxResourceSize(), "그래픽 :");
+  k.fieldPicture = true;
   k.changedOnlyWhenSavable = true;
   return k;
 }

@@ -20,7 +20,7 @@ int MediaMidiDevice::Open(const std::string& path, const std::string& alias) {
   Sequence s;
   s.player = MediaPlayers().Create(nullptr);
   s.path = path;
-  s.player->SetFileName(path);
+  OpenMediaFile(*s.player, path);
   open_[key] = std::move(s);
   return 0;
 }
@@ -29,7 +29,7 @@ int MediaMidiDevice::PlayFromStart(const std::string& alias) {
   auto it = open_.find(Key(alias));
   if (it == open_.end()) return kNotOpen;
   Sequence& s = it->second;
-  if (s.used) s.player->SetFileName(s.path);
+  if (s.used) OpenMediaFile(*s.player, s.path);
   s.used = true;
   s.player->Run();
   return 0;

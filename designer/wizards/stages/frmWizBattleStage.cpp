@@ -740,6 +740,8 @@ void frmWizBattleStage::SetSource(int index, bool dropped, const std::string& gi
       return;
     }
     if (!SourceImport(Texts()).CheckSize(*path, picture, shape.width, shape.height)) return;
+    // Every picture of a battle stage is the field's.
+    if (!SourceImport(Texts()).CheckFieldPicture(*path)) return;
     Stage().SetSourcePath(*path);
     ShowSourcePicture(index, picture);
     txtSourcePathN[i]->setText(Q(*path));

@@ -3,6 +3,7 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <filesystem>
 #include <set>
 #include <utility>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "common/ui/PictureBox.h"
 #include "common/ui/PictureText.h"
 #include "platform/MemoryCanvas.h"
+#include "platform/ScriptedDialogs.h"
 #include "support/BmpFiles.h"
+#include "support/Ffmpeg.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
 
@@ -208,4 +211,85 @@ TEST(ShowPictureFile, MissingAndUnreadableFilesLeaveTheBoxEmptyAlike) {
       EXPECT_EQ(box.Image().Pixel(5, 3), c.shown ? sheet : 0x0000FFu) << c.path;
     }
   }
+}
+
+// Faces, backgrounds and result pictures come from other painters too: every
+// form is read with the pixels of its plain twin, and a picture larger than
+// any screen takes is refused from its header, with a message, before it is
+// decoded.
+TEST(PictureBox, ReadsPicturesOfEveryFormAndRefusesHugeOnesAtOnce) {
+  gvtest::TempDir dir;
+  ScriptedDialogs dialogs;
+  const std::string sheet = gvtest::SheetBmp(48, 24);
+  TrueColorImage plain;
+  ASSERT_TRUE(PictureBox::ReadPicture(dir.Write("plain.rg", sheet), plain));
+  const std::string source = "-f lavfi -i testsrc=size=48x24 -frames:v 1";
+  const std::string png = gvtest::FfmpegFile(dir.File("made.png"), source);
+  ASSERT_FALSE(png.empty()) << "ffmpeg wrote no picture";
+  TrueColorImage made;
+  ASSERT_TRUE(PictureBox::ReadPicture(dir.File("made.png"), made));
+  struct Twin {
+    const char* name;
+    std::string path;
+    const TrueColorImage& as;
+  };
+  const Twin twins[] = {
+      {"8 bits, version 4 header", dir.Write("v4.rg", gvtest::WithLongInfoHeader(sheet, 108)), plain},
+      {"8 bits, version 5 header", dir.Write("v5.rg", gvtest::WithLongInfoHeader(sheet, 124)), plain},
+      {"24 bits by ffmpeg", (gvtest::FfmpegFile(dir.File("deep.bmp"), source + " -pix_fmt bgr24"), dir.File("deep.bmp")), made},
+      {"png named as a bitmap", dir.Write("face.bmp", png), made},
+  };
+  for (const Twin& t : twins) {
+    SCOPED_TRACE(t.name);
+    TrueColorImage read;
+    ASSERT_TRUE(PictureBox::ReadPicture(t.path, read));
+    ASSERT_EQ(read.Width(), t.as.Width());
+    ASSERT_EQ(read.Height(), t.as.Height());
+    for (int y = 0; y < read.Height(); ++y)
+      for (int x = 0; x < read.Width(); ++x) ASSERT_EQ(read.Pixel(x, y), t.as.Pixel(x, y)) << x << "," << y;
+  }
+  EXPECT_TRUE(dialogs.Messages().empty());
+
+  const struct {
+    const char* size;
+    bool taken;
+  } sizes[] = {{"1024x2560", true},
+               {"2000x4000", true},
+               {"2002x3998", false},  // just over the limit: ffmpeg makes only even sizes
+               {"5600x5600", false}};
+  for (const auto& c : sizes) {
+    SCOPED_TRACE(c.size);
+    dialogs.Clear();
+    const std::string path = dir.File(std::string("big") + c.size + ".r1");
+    ASSERT_FALSE(gvtest::FfmpegFile(dir.File("big.png"), std::string("-f lavfi -i color=c=navy:size=") + c.size +
+                                                        " -frames:v 1")
+                     .empty());
+    std::filesystem::rename(dir.File("big.png"), path);
+    TrueColorImage read(2, 2, 0x123456);
+    if (!c.taken) dialogs.AnswerMsgBox(mb::Ok);
+    EXPECT_EQ(PictureBox::ReadPicture(path, read), c.taken);
+    if (c.taken) {
+      EXPECT_TRUE(dialogs.Messages().empty());
+      // Navy, give or take the colour conversion's rounding.
+      const std::uint32_t navy = read.Pixel(1000, 2000);
+      EXPECT_LE(navy & 0xFFFF, 0x0202u) << std::hex << navy;
+      EXPECT_NEAR(static_cast<int>((navy >> 16) & 0xFF), 0x80, 2) << std::hex << navy;
+    } else {
+      ASSERT_EQ(dialogs.Messages().size(), 1u);
+      EXPECT_EQ(dialogs.Messages()[0].rfind("\"" + path + "\"", 0), 0u) << dialogs.Messages()[0];
+      EXPECT_EQ(read.Width(), 2);
+      EXPECT_EQ(read.Pixel(1, 1), 0x123456u);
+    }
+  }
+
+  // A holder that takes the picture's size takes it from the picture read.
+  PictureBox holder;
+  holder.resize(5, 5);
+  ASSERT_TRUE(holder.LoadPictureSized(dir.File("v5.rg")));
+  EXPECT_EQ(holder.width(), 48);
+  EXPECT_EQ(holder.height(), 24);
+  dialogs.Clear();
+  dialogs.AnswerMsgBox(mb::Ok);
+  EXPECT_FALSE(holder.LoadPictureSized(dir.File("big5600x5600.r1")));
+  EXPECT_EQ(holder.width(), 48);
 }

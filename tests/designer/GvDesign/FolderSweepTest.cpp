@@ -58,6 +58,9 @@ void Bait(const Sandbox& sandbox) {
       sandbox.dir().Write(prefix + std::string(name), "bait");
 }
 
+// Error 76's description, in the program's language.
+std::string PathNotFound() { return gv::RunError::DescriptionOf(gv::err::PathNotFound); }
+
 bool Has(const std::vector<std::string>& said, const std::string& start) {
   for (const auto& s : said)
     if (s.rfind(start, 0) == 0) return true;
@@ -130,7 +133,7 @@ bool ResourceCommandRefused(const std::string& folder, const char* action,
   gv::WorkFolder = folder;
   answer(d.dialogs);
   DesignerBench::Action(d.shell.get(), action)->trigger();
-  return Has(d.dialogs.Messages(), "Path not found");
+  return Has(d.dialogs.Messages(), PathNotFound());
 }
 
 // The list utility's add or remove command, its list file's folder gone.
@@ -148,7 +151,7 @@ bool ListCommandRefused(const std::string& folder, bool remove) {
   gv::frmRegister w;
   gv::HistoryPath = gv::FolderWithSeparator(folder) + "regs.gorv";
   Control<QPushButton>(&w, remove ? "cmdRemove" : "cmdAdd")->click();
-  return Has(u.dialogs.Messages(), "Path not found");
+  return Has(u.dialogs.Messages(), PathNotFound());
 }
 
 struct Procedure {
@@ -278,14 +281,14 @@ std::vector<Procedure> Procedures() {
          gv::WorkFolder = f;
          d.dialogs.AnswerFile(d.settings.dir().Write("outside/pc1.bmp", SheetBmp(360, 104)));
          Control<QPushButton>(party, "cmdSourcePath_0")->click();
-         return Has(d.dialogs.Messages(), "Path not found");
+         return Has(d.dialogs.Messages(), PathNotFound());
        }},
       {"designer: the recent-project list at the end",
        [](const std::string& f) {
          ProjectBench d;
          gv::ProjectListPath = FolderWithSeparator(f) + "regp.gorv";
          gv::SaveHistory();
-         return Has(d.dialogs.Messages(), "Path not found");
+         return Has(d.dialogs.Messages(), PathNotFound());
        }},
 
       // ---- publishing ----

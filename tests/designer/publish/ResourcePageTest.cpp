@@ -140,12 +140,16 @@ TEST_F(ResourcePage, APictureIsTakenOnlyWithinItsFileSizeAndAtItsExactSize) {
   };
   const std::string wrongSize = " 사이즈가 부적절합니다.\r\n사용가능한 그림은, 가로 24도트, 세로 24도트 에 한합니다.";
   const std::string tooLarge = " 사용할 수 없습니다. 파일사이즈가 너무 큽니다.";
+  // The battle field's own pictures must be ones its surfaces take.
+  const std::string notField = " 사용할 수 없습니다. 256색(8비트) 비압축 비트맵이 아닙니다.";
   const Case cases[] = {
       {"at the limit", 39, Sheet(24, 24, 4096), true, {}},
       {"one byte over", 39, Sheet(24, 24, 4097), false, {tooLarge, kCannotSet}},
       {"one pixel too wide", 39, Sheet(25, 24), false, {wrongSize, kCannotSet}},
       {"one pixel too low", 39, Sheet(24, 23), false, {wrongSize, kCannotSet}},
-      {"24-bit symbol", 39, Bmp24(24, 24), true, {}},
+      {"24-bit symbol of the field", 39, Bmp24(24, 24), false, {notField, kCannotSet}},
+      {"symbol with a version 5 header", 39, WithLongInfoHeader(Sheet(24, 24), 124), true, {}},
+      {"24-bit command of the town", 15, Bmp24(96, 24), true, {}},
       {"24-bit title", 8, Bmp24(480, 360), false, {tooLarge, kCannotSet}},
       {"the tall ending", 1, Sheet(480, 5760), true, {}},
       {"the wide sortie background", 4, Sheet(1440, 360), true, {}},

@@ -61,7 +61,7 @@ TEST_F(TestPage, StartsThePlayerUnsavedAndOpensItsHelp) {
 
   shellService.answer = 42;
   page->cmdHelp->click();
-  EXPECT_EQ(shellService.opened, std::vector<std::string>{App() + "/gvengine/index.html"});
+  EXPECT_EQ(shellService.opened, std::vector<std::string>{App() + "/help/gvengine/index.html"});
   EXPECT_TRUE(dialogs.Messages().empty());
   // Without a browser the book is not shown, and that is said.
   shellService.answer = 2;

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/RunError.h"
 #include "DesignerFixture.h"
 #include "common/Functions.h"
 #include "designer/shell/frmOpen.h"
@@ -265,7 +266,7 @@ TEST_F(Chooser, TheTemplateInstallerRunsBesideTheDesigner) {
   c.show();
   Push(c, "cmdTemplate")->click();
   ASSERT_EQ(dialogs.shown().size(), 1u);
-  EXPECT_EQ(dialogs.shown()[0].text, App() + "/template 를 실행할 수 없습니다.\r\nFile not found");
+  EXPECT_EQ(dialogs.shown()[0].text, App() + "/template 를 실행할 수 없습니다.\r\n" + RunError::DescriptionOf(err::FileNotFound));
   EXPECT_EQ(dialogs.shown()[0].title, "템플레이트의 설치");
   EXPECT_FALSE(Option(c, 1)->isChecked());
 

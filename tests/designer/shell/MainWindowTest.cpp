@@ -433,8 +433,8 @@ TEST_F(MainWindow, HelpAndToolsOpenThroughTheDesktopAndStartPrograms) {
   Action(&w, "mnuHelpTalvenmoor")->trigger();
   Action(&w, "mnuHelpMail")->trigger();
   ASSERT_EQ(shellService.opened.size(), 5u);
-  EXPECT_EQ(shellService.opened[0], App() + "/gvdesign/index.html");
-  EXPECT_EQ(shellService.opened[1], App() + "/gvengine/index.html");
+  EXPECT_EQ(shellService.opened[0], App() + "/help/gvdesign/index.html");
+  EXPECT_EQ(shellService.opened[1], App() + "/help/gvengine/index.html");
   EXPECT_EQ(shellService.opened[2], kDesignerSupportAddress);
   EXPECT_EQ(shellService.opened[3], kTalvenmoorAddress);
   EXPECT_EQ(shellService.opened[4], QuestionMailLink("질문[", kDesignerTitle, kDesignerRevision));
@@ -442,8 +442,8 @@ TEST_F(MainWindow, HelpAndToolsOpenThroughTheDesktopAndStartPrograms) {
   // A help book that could not be opened is said, once for each; the pages
   // and the mail are not.
   const std::vector<std::string> unopened = {
-      "도움말을 열 수 없습니다.\r\n" + App() + "/gvdesign/index.html\r\n도움말을 보려면 웹 브라우저가 필요합니다.",
-      "도움말을 열 수 없습니다.\r\n" + App() + "/gvengine/index.html\r\n도움말을 보려면 웹 브라우저가 필요합니다."};
+      "도움말을 열 수 없습니다.\r\n" + App() + "/help/gvdesign/index.html\r\n도움말을 보려면 웹 브라우저가 필요합니다.",
+      "도움말을 열 수 없습니다.\r\n" + App() + "/help/gvengine/index.html\r\n도움말을 보려면 웹 브라우저가 필요합니다."};
   EXPECT_EQ(dialogs.Messages(), unopened);
   dialogs.Clear();
   shellService.answer = 42;

@@ -62,7 +62,7 @@ TEST_F(ProjectFiles, SavingStopsAtTheFirstFileThatCannotBeWritten) {
 
     EXPECT_FALSE(SaveProjectFiles());
     EXPECT_EQ(dialogs.Messages(),
-              (std::vector<std::string>{"Path/File access error", steps[failing].message, kGeneralFailure}));
+              (std::vector<std::string>{RunError::DescriptionOf(err::PathFileAccess), steps[failing].message, kGeneralFailure}));
     for (const auto& shown : dialogs.shown()) EXPECT_EQ(shown.title, kDesignerTitle);
     // What came before the failure is written, nothing after it.
     clsProjectGORV info;
@@ -181,7 +181,7 @@ TEST_F(ProjectFiles, AMissingPictureInTheDefaultSetStopsTheCopyWithTheBareDescri
   WorkFolder = folder;
   DirectEdit = true;
   EXPECT_FALSE(CopyOriginalFiles("Gamma.gvp", false, false));
-  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"File not found"});
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{RunError::DescriptionOf(err::FileNotFound)});
   EXPECT_TRUE(FileExists(folder + "/bsstone.rg")) << "the pictures before it are copied";
   EXPECT_TRUE(FileExists(folder + "/goblin1.unt"));
   for (const char* after : {"bsconf.rg", "gorvlose.rg", "bsbase2.rg", "Gamma.gvp"})

@@ -5,9 +5,11 @@
 // battle on the battle screen's own commands, the epilogue and the staff
 // roll; one window playing again after a battle lost; a weapon bought and
 // put on in the town carried into the battle; a party continued from a slot
-// in a program started afresh; and a town after a battle.
+// in a program started afresh; a town after a battle; and the sample played
+// from a copy whose file names are all in capitals.
 #include <algorithm>
 
+#include "common/Functions.h"
 #include "common/ui/PictureBox.h"
 #include "player/GvEngine/PlayerScreens.h"
 #include "player/battle/BattleFixture.h"
@@ -96,7 +98,9 @@ class WholePlayTest : public BattleTest {
     for (int n : commands) ChooseInTown(*window, clock.clock(), n);
   }
   std::int16_t TownPage() const { return window->cAdventureStage ? window->cAdventureStage->CurrentPage : -1; }
-  std::string Slot(int n) const { return ScenarioFolder() + "/data" + std::to_string(n) + "/"; }
+  std::string Slot(int n, const std::string& folder = "") const {
+    return (folder.empty() ? ScenarioFolder() : folder) + "/data" + std::to_string(n) + "/";
+  }
   // From the village's main page east to the meadow, the members who take
   // part placed beside the hero; the battle running.
   void DepartToTheBattle() {
@@ -137,57 +141,113 @@ class WholePlayTest : public BattleTest {
     ASSERT_EQ(w.CurrentScreen(), 1);
     EXPECT_FALSE(gv::PlayStarted);
   }
+  // The sample played from the title: a new play through the prologue and
+  // the opening movie to the village, saved into slot 2 and left; continued
+  // from that slot, the battle won, the epilogue and the staff roll. The
+  // scenario lies in `folder`.
+  void PlayFromTheTitleToTheStaffRoll(const std::string& folder) {
+    RestartRandom();
+    gv::frmEngineMain& w = Start();
+    ASSERT_EQ(w.CurrentScreen(), 1);
+    SaveScreen(&w, "whole_title");
+    NewPlayToTheVillage();
+    EXPECT_EQ(w.cScena().CurrentSceneX(), 3);
+    for (int i = 0; i < 4; ++i) TownTick(w, clock.clock());
+    SaveScreen(w.picScreen(13), "whole_village");
+
+    // Saved into slot 2; the data page's end leads back to the title.
+    w.cP1().SetTeamWarFunds(777);
+    TownCommands({3, 1, 2});
+    ASSERT_EQ(TownPage(), 61) << Caption();
+    ASSERT_TRUE(fs::exists(Slot(2, folder) + "save.gsv"));
+    TownCommands({5, 3, 2});
+    ASSERT_EQ(w.CurrentScreen(), 1) << Caption();
+    EXPECT_FALSE(gv::PlayStarted);
+
+    // Continued from slot 2 (the list's row 1, "1."): the village as saved.
+    w.TitleMenuCommand(0);
+    w.pbtScreen2List_Click(0);
+    w.ScenarioListCommand(0);
+    EXPECT_EQ(w.pbtScreen6List(1)->Caption().rfind("1. Lv: ", 0), 0u) << w.pbtScreen6List(1)->Caption();
+    SaveScreen(&w, "whole_play_data_saved");
+    w.pbtScreen6List_Click(1);
+    w.pbtScreen6Menu_Click(0);
+    ASSERT_EQ(w.CurrentScreen(), 9) << Caption();
+    w.picScreen_Click(9);
+    ASSERT_EQ(w.CurrentScreen(), 13) << Caption();
+    EXPECT_EQ(gv::DataFolder, Slot(2, folder));
+    EXPECT_EQ(w.cP1().TeamWarFunds(), 777);
+    EXPECT_EQ(w.cScena().CurrentSceneX(), 3);
+
+    // East to the meadow; won, the bonus is paid and the epilogue follows.
+    ASSERT_NO_FATAL_FAILURE(DepartToTheBattle());
+    SaveScreen(&w, "whole_battle");
+    const std::int32_t funds = w.cP1().TeamWarFunds();
+    ASSERT_EQ(FightToTheEnd(), 11) << Caption();
+    EXPECT_EQ(w.cP1().TeamWarFunds(), funds + 300);
+    EXPECT_FALSE(w.cBattleField);
+    EXPECT_EQ(w.cScena().CurrentSceneX(), 7);
+    w.tmrScreen11_Timer();
+    SaveScreen(&w, "whole_epilogue");
+    ASSERT_TRUE(PlayPictureStage(w));
+    ASSERT_NO_FATAL_FAILURE(StaffRoll());
+    EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
+  }
+
+  struct Asked {
+    std::string file;  // the scenario's part of the path in capitals
+    bool existed;
+  };
+  // Every file the media players were asked to open, in order, the path
+  // from the scenario folder `folder` on in capitals, so that plays of
+  // copies compare.
+  std::vector<Asked> MediaAsked(const std::string& folder) const {
+    std::vector<Asked> asked;
+    for (const gv::RecordingMediaPlayer* p : media.players)
+      for (std::size_t i = 0; i < p->files.size(); ++i) {
+        std::string f = p->files[i];
+        if (f.empty()) continue;
+        if (f.rfind(folder + "/", 0) == 0) f = "<scenario>/" + gv::UpperAscii(f.substr(folder.size() + 1));
+        asked.push_back({f, p->existed[i]});
+      }
+    return asked;
+  }
 
  private:
   fs::path cwd_ = fs::current_path();
 };
 
 TEST_F(WholePlayTest, TheSampleIsPlayedFromTheTitleThroughASavedTownAndAWonBattleToTheStaffRoll) {
-  gv::frmEngineMain& w = Start();
-  ASSERT_EQ(w.CurrentScreen(), 1);
-  SaveScreen(&w, "whole_title");
-  NewPlayToTheVillage();
-  EXPECT_EQ(w.cScena().CurrentSceneX(), 3);
-  for (int i = 0; i < 4; ++i) TownTick(w, clock.clock());
-  SaveScreen(w.picScreen(13), "whole_village");
+  PlayFromTheTitleToTheStaffRoll(ScenarioFolder());
+}
 
-  // Saved into slot 2; the data page's end leads back to the title.
-  w.cP1().SetTeamWarFunds(777);
-  TownCommands({3, 1, 2});
-  ASSERT_EQ(TownPage(), 61) << Caption();
-  ASSERT_TRUE(fs::exists(Slot(2) + "save.gsv"));
-  TownCommands({5, 3, 2});
-  ASSERT_EQ(w.CurrentScreen(), 1) << Caption();
-  EXPECT_FALSE(gv::PlayStarted);
+// A scenario copied from a case-insensitive disk, every file name in
+// capitals: the same play asks the media players for the same tunes and
+// movies, each by a path that exists.
+TEST_F(WholePlayTest, TheSampleWithItsFileNamesInCapitalsPlaysTheSameTunesAndMovies) {
+  const std::string capitals = App() + "/Scenarios/DawnCaps";
+  fs::create_directories(capitals);
+  for (const auto& e : fs::directory_iterator(ScenarioFolder()))
+    if (e.is_regular_file()) fs::copy_file(e.path(), capitals + "/" + gv::UpperAscii(e.path().filename().string()));
 
-  // Continued from slot 2 (the list's row 1, "1."): the village as saved.
-  w.TitleMenuCommand(0);
-  w.pbtScreen2List_Click(0);
-  w.ScenarioListCommand(0);
-  EXPECT_EQ(w.pbtScreen6List(1)->Caption().rfind("1. Lv: ", 0), 0u) << w.pbtScreen6List(1)->Caption();
-  SaveScreen(&w, "whole_play_data_saved");
-  w.pbtScreen6List_Click(1);
-  w.pbtScreen6Menu_Click(0);
-  ASSERT_EQ(w.CurrentScreen(), 9) << Caption();
-  w.picScreen_Click(9);
-  ASSERT_EQ(w.CurrentScreen(), 13) << Caption();
-  EXPECT_EQ(gv::DataFolder, Slot(2));
-  EXPECT_EQ(w.cP1().TeamWarFunds(), 777);
-  EXPECT_EQ(w.cScena().CurrentSceneX(), 3);
+  ASSERT_NO_FATAL_FAILURE(PlayFromTheTitleToTheStaffRoll(ScenarioFolder()));
+  const std::vector<Asked> plain = MediaAsked(ScenarioFolder());
+  window.reset();
+  Register({capitals + "/DAWNBLADE.GVS"});
+  ASSERT_NO_FATAL_FAILURE(PlayFromTheTitleToTheStaffRoll(capitals));
+  const std::vector<Asked> asked = MediaAsked(capitals);
 
-  // East to the meadow; won, the bonus is paid and the epilogue follows.
-  ASSERT_NO_FATAL_FAILURE(DepartToTheBattle());
-  SaveScreen(&w, "whole_battle");
-  const std::int32_t funds = w.cP1().TeamWarFunds();
-  ASSERT_EQ(FightToTheEnd(), 11) << Caption();
-  EXPECT_EQ(w.cP1().TeamWarFunds(), funds + 300);
-  EXPECT_FALSE(w.cBattleField);
-  EXPECT_EQ(w.cScena().CurrentSceneX(), 7);
-  w.tmrScreen11_Timer();
-  SaveScreen(&w, "whole_epilogue");
-  ASSERT_TRUE(PlayPictureStage(w));
-  ASSERT_NO_FATAL_FAILURE(StaffRoll());
-  EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
+  std::size_t tunes = 0;
+  for (const Asked& a : plain) {
+    EXPECT_TRUE(a.existed) << a.file;
+    tunes += a.file.rfind("<scenario>/", 0) == 0;
+  }
+  EXPECT_GE(tunes, 3u) << "the scenario's tunes and its movie";
+  ASSERT_EQ(asked.size(), plain.size());
+  for (std::size_t i = 0; i < asked.size(); ++i) {
+    EXPECT_EQ(asked[i].file, plain[i].file) << i;
+    EXPECT_TRUE(asked[i].existed) << asked[i].file;
+  }
 }
 
 TEST_F(WholePlayTest, AfterABattleLostTheSameWindowPlaysOnFromASlotAndWins) {

@@ -33,6 +33,11 @@ class BattleTest : public PlayerTest {
  protected:
   BattleTest() {
     gv::FreezeRandomSeed(true);
+    RestartRandom();
+  }
+  // The same random numbers as at the start, so a second play in one test
+  // fights the same battle.
+  static void RestartRandom() {
     gv::Randomize(20240601);
     gv::SetRandomSequence(std::vector<double>(8, 0.1));  // every enemy joins
   }

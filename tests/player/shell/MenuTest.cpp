@@ -91,7 +91,7 @@ TEST_F(PlayerTest, WithoutTheDesignerTheSecondCommandOpensTheSupportPage) {
   EXPECT_NE(opens.opened[0].find("http"), std::string::npos);
   w.TitleMenuCommand(3);
   ASSERT_EQ(opens.opened.size(), 2u);
-  EXPECT_EQ(opens.opened[1], App() + "/gvengine/index.html");
+  EXPECT_EQ(opens.opened[1], App() + "/help/gvengine/index.html");
 }
 
 TEST_F(PlayerTest, BesideTheDesignerTestPlayListsTheRegisteredProjects) {

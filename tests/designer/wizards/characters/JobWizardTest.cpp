@@ -7,6 +7,8 @@
 #include "common/FileIO.h"
 #include "common/Functions.h"
 #include "designer/wizards/WizardFixture.h"
+#include "support/BmpFiles.h"
+#include "support/Ffmpeg.h"
 #include "designer/wizards/characters/frmWizJob.h"
 #include "resources/clsResJob.h"
 
@@ -138,6 +140,23 @@ TEST_F(JobWizard, ThePictureMustBeA384By256Bitmap) {
   Click(w, "cmdSourcePath");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", gone + " 파일이 없습니다."}}));
   EXPECT_EQ(Str(w, "txtSourcePath"), sheet);
+
+  // The battle field cuts the class's sheet: a picture its surfaces cannot
+  // take is refused here, not found out in a battle; a longer header is taken.
+  dialogs.Clear();
+  std::string mono = Outside("mono.bmp");
+  ASSERT_FALSE(gvtest::FfmpegFile(mono, "-f lavfi -i testsrc=size=384x256 -frames:v 1 -pix_fmt monob").empty());
+  dialogs.AnswerFile(mono);
+  Click(w, "cmdSourcePath");
+  EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", mono + " 파일은 사용할 수 없습니다. 256색(8비트) 비압축 비트맵이 아닙니다."},
+                              {"파일 선택", "소스를 설정할 수 없습니다."}}));
+  EXPECT_EQ(Str(w, "txtSourcePath"), sheet);
+  dialogs.Clear();
+  std::string v5 = WriteOutside("v5.bmp", gvtest::WithLongInfoHeader(Bitmap(384, 256), 124));
+  dialogs.AnswerFile(v5);
+  Click(w, "cmdSourcePath");
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(Str(w, "txtSourcePath"), v5);
 
   std::string caps = WriteOutside("CAPS.BMP", Bitmap(384, 256));
   DropFiles(w, "txtSourcePath", {caps});

@@ -9,6 +9,8 @@
 #include "designer/wizards/ImageBox.h"
 #include "designer/wizards/stages/BattleFixture.h"
 #include "designer/wizards/stages/BattleTilePalette.h"
+#include "support/BmpFiles.h"
+#include "support/Ffmpeg.h"
 
 using namespace gv;
 using namespace gvtest;
@@ -56,9 +58,16 @@ TEST_F(BattleSources, EachSourceTakesOnlyItsExactSizeWithinItsByteLimit) {
   auto tooLarge = [](const std::string& p) {
     return Box{"파일 선택", p + " 파일은 사용할 수 없습니다. 파일 사이즈가 너무 큽니다."};
   };
+  // The field draws every picture of a stage: one its surfaces cannot take
+  // (here one bit a pixel, by ffmpeg) is refused at the import.
+  const std::string mono = Outside("mono.bmp");
+  ASSERT_FALSE(gvtest::FfmpegFile(mono, "-f lavfi -i testsrc=size=480x1024 -frames:v 1 -pix_fmt monob").empty());
+  const Box notField{"파일 선택", mono + " 파일은 사용할 수 없습니다. 256색(8비트) 비압축 비트맵이 아닙니다."};
+  const std::string v4 = WriteOutside("v4.bmp", gvtest::WithLongInfoHeader(Bitmap(320, 1024), 108));
   const Case cases[] = {
       {1, short1, {badSize(short1, 480, 1024), {"파일 선택", refused}}},
       {1, padded, {tooLarge(padded), {"파일 선택", refused}}},
+      {1, mono, {notField, {"파일 선택", refused}}},
       {1, bg, {}},
       {2, tall, {badSize(tall, 320, 256), {"파일 선택", refused}}},
       {2, top, {}},
@@ -66,6 +75,7 @@ TEST_F(BattleSources, EachSourceTakesOnlyItsExactSizeWithinItsByteLimit) {
       {3, bg, {badSize(bg, 320, 1024), {"파일 선택", refused}}},
       {3, garbage, {{"파일 선택", refused}}},
       {3, Outside("missing.bmp"), {{"파일 선택", Outside("missing.bmp") + " 파일이 없습니다."}}},
+      {3, v4, {}},
       {3, sheet, {}},
   };
   auto* w = NewStage("sources");

@@ -1,0 +1,27 @@
+#pragma once
+// Replacing a file whole, so that a reader finds either the old content or
+// the new, never a part: the bytes go to a temporary file in the target's
+// folder, are synced and renamed over the target, and the folder is synced.
+// A save interrupted at any point leaves no temporary file for good.
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace gv {
+
+// Writes `size` bytes as the whole file `path`. An existing target keeps its
+// permission bits (and its owner, where the process may give it); a new one
+// gets the usual ones for a new file. Returns 0, or the errno of the step
+// that failed; the target is then as it was.
+int ReplaceFileAtomically(const std::string& path, const void* data, std::size_t size);
+
+// When the new content reaches the disk: before the rename (and the folder
+// after it), started before the rename for the caller to wait for later, or
+// whenever the system gets to it.
+enum class FileSync { Now, Started, None };
+
+// The same with the content written by `fill` into the open temporary file;
+// `fill` gives 0, or the errno that stops the save.
+int ReplaceFileWith(const std::string& path, const std::function<int(int fd)>& fill, FileSync sync);
+
+}  // namespace gv

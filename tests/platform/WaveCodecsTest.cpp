@@ -1,0 +1,137 @@
+// Wave files of every codec the old platform played, made by the ffmpeg tool
+// or by hand, decode to samples that sound like their plain PCM twin.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/WaveData.h"
+#include "support/Ffmpeg.h"
+#include "support/TempDir.h"
+
+using namespace gv;
+using gvtest::FfmpegFile;
+using gvtest::TempDir;
+
+namespace {
+
+std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+// The first channel's samples as fractions of full scale, whatever the format.
+std::vector<double> Samples(const WaveData& w) {
+  std::vector<double> out;
+  const std::size_t width = w.bitsPerSample / 8, frame = width * w.channels;
+  for (std::size_t at = 0; at + frame <= w.samples.size(); at += frame) {
+    const std::uint8_t* p = w.samples.data() + at;
+    if (width == 1) {
+      out.push_back((p[0] - 128) / 128.0);
+    } else if (width == 2) {
+      out.push_back(static_cast<std::int16_t>(p[0] | p[1] << 8) / 32768.0);
+    } else {
+      std::uint32_t v = p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+      if (w.formatTag == 3) {
+        float f;
+        std::memcpy(&f, &v, 4);
+        out.push_back(f);
+      } else {
+        out.push_back(static_cast<std::int32_t>(v) / 2147483648.0);
+      }
+    }
+  }
+  return out;
+}
+
+double Rms(const std::vector<double>& s) {
+  double sum = 0;
+  for (double v : s) sum += v * v;
+  return s.empty() ? 0 : std::sqrt(sum / static_cast<double>(s.size()));
+}
+
+// Sign changes of the tone, counted only once the signal has swung past a
+// tenth of `level`, so that coding noise around zero does not count.
+int ZeroCrossings(const std::vector<double>& s, double level) {
+  int n = 0, side = 0;
+  for (double v : s) {
+    int now = v > level / 10 ? 1 : v < -level / 10 ? -1 : 0;
+    if (now != 0 && side != 0 && now != side) ++n;
+    if (now != 0) side = now;
+  }
+  return n;
+}
+
+}  // namespace
+
+TEST(WaveCodecs, EveryCodecTheOldPlatformPlayedDecodesToItsTone) {
+  TempDir dir;
+  // Half a second of 440 Hz at 22,050 samples a second: 440 sign changes.
+  const std::string tone = "-f lavfi -i sine=frequency=440:duration=0.5:sample_rate=22050 -ac 1";
+  auto plain = WaveData::Parse(Bytes(FfmpegFile(dir.File("plain.wav"), tone + " -c:a pcm_s16le")));
+  ASSERT_TRUE(plain.has_value()) << "ffmpeg made no wave file";
+  const double level = Rms(Samples(*plain));
+  ASSERT_GT(level, 0.05);
+  const struct {
+    const char* name;
+    const char* codec;
+    std::uint16_t tag;  // as the file stores it
+  } cases[] = {
+      {"IMA ADPCM", "adpcm_ima_wav", 0x11}, {"Microsoft ADPCM", "adpcm_ms", 2}, {"mu-law", "pcm_mulaw", 7},
+      {"A-law", "pcm_alaw", 6},             {"MP3 in a wave", "libmp3lame", 0x55}, {"24-bit PCM", "pcm_s24le", 0xFFFE},
+      {"8-bit PCM", "pcm_u8", 1},            {"float, extensible header", "pcm_f32le", 0xFFFE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = FfmpegFile(dir.File(std::string(c.codec) + ".wav"), tone + " -c:a " + c.codec);
+    ASSERT_GT(file.size(), 44u) << "ffmpeg made no wave file";
+    ASSERT_EQ(static_cast<std::uint8_t>(file[20]) | static_cast<std::uint8_t>(file[21]) << 8, c.tag);
+    auto wave = WaveData::Parse(Bytes(file));
+    ASSERT_TRUE(wave.has_value());
+    EXPECT_EQ(wave->sampleRate, 22050u);
+    EXPECT_EQ(wave->channels, 1);
+    // MP3 adds a frame of padding; ADPCM blocks round the length up.
+    EXPECT_NEAR(wave->DurationMs(), 500, 80);
+    const std::vector<double> samples = Samples(*wave);
+    EXPECT_NEAR(Rms(samples), level, level * 0.15);
+    EXPECT_NEAR(ZeroCrossings(samples, level), 440, 25);
+  }
+}
+
+TEST(WaveCodecs, HandMadeMuLawBytesGiveTheirLevels) {
+  // G.711 mu-law: 0xFF and 0x7F are silence, 0x80 the loudest positive
+  // sample and 0x00 the loudest negative one.
+  WaveData w;
+  w.formatTag = 7;
+  w.channels = 1;
+  w.sampleRate = 8000;
+  w.bitsPerSample = 8;
+  w.samples = {0xFF, 0x80, 0x00, 0x7F, 0xFF, 0x80};
+  std::vector<std::uint8_t> bytes = w.Serialize();
+  auto wave = WaveData::Parse(bytes);
+  ASSERT_TRUE(wave.has_value());
+  ASSERT_EQ(wave->bitsPerSample, 16);
+  const std::vector<double> s = Samples(*wave);
+  ASSERT_EQ(s.size(), 6u);
+  const double loudest = 32124 / 32768.0;
+  const double want[] = {0, loudest, -loudest, 0, 0, loudest};
+  for (std::size_t i = 0; i < s.size(); ++i) EXPECT_NEAR(s[i], want[i], 0.001) << i;
+}
+
+TEST(WaveCodecs, DataNoCodecPlaysStaysSilent) {
+  TempDir dir;
+  const std::string file = FfmpegFile(dir.File("ms.wav"), "-f lavfi -i sine=duration=0.2 -c:a adpcm_ms");
+  ASSERT_GT(file.size(), 100u);
+  std::string unknown = file;
+  unknown[20] = 0x34;  // a format tag nobody knows
+  unknown[21] = 0x12;
+  std::string cut = file.substr(0, 70);
+  std::string noise = file.substr(0, 60) + std::string(4000, '\x5A');
+  EXPECT_FALSE(WaveData::Parse(Bytes(unknown)).has_value());
+  for (const std::string& damaged : {cut, noise}) {
+    auto wave = WaveData::Parse(Bytes(damaged));  // decodes what it can, or nothing: never a crash
+    if (wave) {
+      EXPECT_LE(wave->DurationMs(), 1000u);
+    }
+  }
+}
