@@ -13,6 +13,9 @@ namespace gv {
 // The whole file (found without regard to case), in one read of its size.
 // Raises 53 when missing or not a plain file, 75 when it cannot be read.
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
+// The whole file when it holds exactly `size` bytes; a file of another size
+// is not read: 62 when it is shorter, 59 when longer (53 and 75 as above).
+std::vector<std::uint8_t> ReadFileOfSize(const std::string& path, std::size_t size);
 // The first `size` bytes of the file into `into`, bytes after them left
 // unread; 62 when it is shorter.
 void ReadFileStart(const std::string& path, std::uint8_t* into, std::size_t size);
