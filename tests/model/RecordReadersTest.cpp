@@ -21,11 +21,12 @@
 #include "platform/AppInfo.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/DamagedFiles.h"
+#include "support/EveryValue.h"
 
 using namespace gv;
 using gvtest::BytesOf;
 using gvtest::TempDir;
-using gvtest::Tolerate;
+using gvtest::ReadEveryValue;
 
 namespace {
 
@@ -33,63 +34,31 @@ struct ProjectKind {
   using Type = clsProjectGORV;
   static constexpr std::size_t size = 17087;
   static void Touch(Type& o) { o.SetScenarioAuthor("touched"); }
-  static void Use(Type& o) {
-    for (int k = 0; k < clsProjectGORV::EffectCount; ++k) Tolerate([&] { o.Effect(k); });
-    for (int g = 0; g < clsProjectGORV::ColorGroupCount; ++g) Tolerate([&] { o.ColorRGB(g); });
-    Tolerate([&] { o.ScenarioAuthor(); });
-    Tolerate([&] { o.Path(); });
-  }
+  static void Use(Type& o) { ReadEveryValue(o); }
 };
 struct StoryKind {
   using Type = clsProjectGorvSTORY;
   static constexpr std::size_t size = 1130408;
   static void Touch(Type& o) { o.SetSceneType(3, 3, 2); }
-  static void Use(Type& o) {
-    for (std::int16_t x = 0; x < clsProjectGorvSTORY::Columns; ++x) {
-      for (std::int16_t y = 0; y < clsProjectGorvSTORY::Rows; ++y) {
-        Tolerate([&] { o.SceneCaption(x, y); });
-        Tolerate([&] { o.SceneSymbol(x, y); });
-        Tolerate([&] { o.BattleStageEnemyTeamDesignateLevel(x, y); });
-        Tolerate([&] { o.BattleStageBonusExp(x, y); });
-        Tolerate([&] { o.GotoKeyItem(x, y); });
-        Tolerate([&] { o.TakeKeyItem(x, y); });
-        for (std::int16_t i = 1; i <= 4; ++i) {
-          Tolerate([&] { o.BSMessageText(x, y, i); });
-          Tolerate([&] { o.AdventureStageLinkDirectionX(x, y, i); });
-        }
-      }
-    }
-    std::uint8_t ex = 0, ey = 0;
-    Tolerate([&] { o.CheckFixed("", ex, ey); });
-  }
+  static void Use(Type& o) { ReadEveryValue(o); }
 };
 struct TermKind {
   using Type = clsProjectGorvString;
   static constexpr std::size_t size = 31104;
   static void Touch(Type& o) { o.SetGlobalWordNameHP("touched"); }
-  static void Use(Type& o) {
-    for (int t = 1; t <= clsProjectGorvString::TermCount; ++t) Tolerate([&] { o.Term(t); });
-  }
+  static void Use(Type& o) { ReadEveryValue(o); }
 };
 struct NamesKind {
   using Type = clsProjectUnitNames;
   static constexpr std::size_t size = 1600;
   static void Touch(Type& o) { o.SetNameData(7, "touched"); }
-  static void Use(Type& o) {
-    for (std::int16_t n = 0; n < clsProjectUnitNames::NameCount; ++n) Tolerate([&] { o.NameData(n); });
-    Tolerate([&] { o.NameDataRandom(); });
-  }
+  static void Use(Type& o) { ReadEveryValue(o); }
 };
 struct CursorKind {
   using Type = clsEngineStory;
   static constexpr std::size_t size = 52;
   static void Touch(Type& o) { o.SetSaveYear(1999); }
-  static void Use(Type& o) {
-    Tolerate([&] { o.SavePlace(); });
-    Tolerate([&] { o.CurrentSceneType(); });
-    Tolerate([&] { o.NextScene(); });
-    Tolerate([&] { o.GetStartUpScene(); });
-  }
+  static void Use(Type& o) { ReadEveryValue(o); }
 };
 
 // The play-state reader shows the description alone; the others name the file.

@@ -13,6 +13,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "resources/clsProjectGorvPlayer.h"
 #include "support/DamagedFiles.h"
+#include "support/EveryValue.h"
 #include "support/TempDir.h"
 
 using namespace gv;
@@ -354,35 +355,7 @@ TEST(PartyRecord, NoiseOfTheRecordsSizeReadsWithoutHarm) {
     const std::string path = dir.Write("noise.gorv", noise);
     clsProjectGorvPlayer party;
     ASSERT_TRUE(party.InputFile(path));
-    for (std::int16_t n = 1; n <= clsProjectGorvPlayer::Members; ++n) {
-      gvtest::Tolerate([&] { party.MemberUnit(n); });
-      gvtest::Tolerate([&] { party.MemberRole(n); });
-      gvtest::Tolerate([&] { party.MemberEnabled(n); });
-      gvtest::Tolerate([&] { party.MemberEnabled2(n); });
-      gvtest::Tolerate([&] { party.MemberLastMessage(n); });
-      gvtest::Tolerate([&] { party.MemberStatusPoison(n); });
-      gvtest::Tolerate([&] { party.MemberStrategyDefault(n); });
-    }
-    for (std::int16_t slot = 1; slot <= clsProjectGorvPlayer::FormationSlots; ++slot)
-      gvtest::Tolerate([&] { party.TeamFormation(slot); });
-    for (std::int32_t kind = clsProjectGorvPlayer::ItemWeapon; kind <= clsProjectGorvPlayer::ItemKey; ++kind) {
-      for (std::int16_t e = 1; e <= clsProjectGorvPlayer::ItemEntries; ++e)
-        gvtest::Tolerate([&] { party.TakeItemUse(kind, e); });
-      gvtest::Tolerate([&] { party.TakeItemIndex(kind, ""); });
-    }
-    for (std::int16_t e = 1; e <= clsProjectGorvPlayer::ItemEntries; ++e) {
-      gvtest::Tolerate([&] { party.TeamTakeWeaponFile(e); });
-      gvtest::Tolerate([&] { party.TeamTakeKeyItemCount(e); });
-    }
-    gvtest::Tolerate([&] { party.TeamName(); });
-    gvtest::Tolerate([&] { party.TeamFormationCount(); });
-    gvtest::Tolerate([&] { party.TeamActiveMembers(); });
-    gvtest::Tolerate([&] { party.CheckFullChargeUnit(); });
-    gvtest::Tolerate([&] { party.GetTeamLevelAverage(); });
-    gvtest::Tolerate([&] { party.GetTeamLevelHighest(); });
-    gvtest::Tolerate([&] { party.GetPartyLevelTotal(); });
-    gvtest::Tolerate([&] { party.GetPartyLevelAverage(); });
-    gvtest::Tolerate([&] { party.GetPartyLeaderLevel(); });
+    gvtest::ReadEveryValue(party);
     EXPECT_TRUE(Saved(party, dir) == noise);
     EXPECT_TRUE(dialogs.Messages().empty());
   }

@@ -31,11 +31,13 @@
 #include "resources/clsResWeapon.h"
 #include "resources/SavedRecord.h"
 #include "support/DamagedFiles.h"
+#include "support/EveryValue.h"
 #include "support/TempDir.h"
 
 using namespace gv;
 using gvtest::SavedRecord;
 using gvtest::TempDir;
+using gvtest::ReadEveryValue;
 using gvtest::Tolerate;
 
 namespace {
@@ -406,159 +408,6 @@ TEST(ResourcePattern, MusicTempFilePathCanBeClearedAndMusicAndSoundReadAlike) {
   EXPECT_EQ(sound.TempFilePath(), "");
 }
 
-namespace {
-
-template <class T, class... Getter>
-void CallEach(const T& o, Getter... getters) {
-  (Tolerate([&] { (o.*getters)(); }), ...);
-}
-
-// Each getter of an entry, for every entry from `first` to `last`.
-template <class T, class... Getter>
-void CallEachAt(const T& o, int first, int last, Getter... getters) {
-  for (int n = first; n <= last; ++n) {
-    const auto at = static_cast<std::int16_t>(n);
-    (Tolerate([&] { (o.*getters)(at); }), ...);
-  }
-}
-
-// Each getter of a battle stage cell, for every cell of the grid.
-template <class... Getter>
-void CallEachCell(const clsResBattleField& o, Getter... getters) {
-  for (std::int16_t x = 0; x < 48; ++x)
-    for (std::int16_t y = 0; y < 48; ++y) (Tolerate([&] { (o.*getters)(x, y); }), ...);
-}
-
-// Every value a kind reads from its record, the computed ones included.
-void ReadEveryValue(clsResBase& r) {
-  CallEach(r, &clsResBase::Fixed, &clsResBase::SourcePath, &clsResBase::TempFilePath);
-  if (auto* o = dynamic_cast<clsResWeapon*>(&r)) {
-    using K = clsResWeapon;
-    CallEach(*o, &K::WeaponName, &K::WeaponAbout, &K::WeaponEquipType, &K::WeaponRange, &K::WeaponHeight,
-             &K::WeaponEffectType, &K::WeaponElementalFire, &K::WeaponElementalEarth, &K::WeaponElementalWater,
-             &K::WeaponElementalWind, &K::WeaponWeight, &K::WeaponSpeed, &K::WeaponWpHIT, &K::WeaponWpATK,
-             &K::WeaponMgATK, &K::WeaponMgHIT, &K::WeaponWpDEF, &K::WeaponMgDEF, &K::WeaponPrice, &K::WeaponBullet);
-  }
-  if (auto* o = dynamic_cast<clsResCloth*>(&r)) {
-    using K = clsResCloth;
-    CallEach(*o, &K::ClothName, &K::ClothAbout, &K::ClothPrice, &K::ClothEquipType, &K::ClothMove, &K::ClothWeight,
-             &K::ClothWpDEF, &K::ClothMgDEF, &K::ClothWpPRT, &K::ClothMgPRT, &K::ClothElementalFire,
-             &K::ClothElementalEarth, &K::ClothElementalWater, &K::ClothElementalWind, &K::ClothResistPoison,
-             &K::ClothResistSleep, &K::ClothResistStone, &K::ClothResistConfusion);
-  }
-  if (auto* o = dynamic_cast<clsResUsableItem*>(&r)) {
-    using K = clsResUsableItem;
-    CallEach(*o, &K::ItemName, &K::ItemAbout, &K::ItemPrice, &K::ItemForceType, &K::ItemForceLevel, &K::ItemHeight,
-             &K::ItemRange, &K::ItemExtent, &K::ItemNotUs, &K::ItemNotEnemy, &K::ItemDefenseType, &K::ItemEffectUser,
-             &K::ItemEffectDisplay, &K::ItemEffectTarget);
-  }
-  if (auto* o = dynamic_cast<clsResKeyItem*>(&r)) {
-    using K = clsResKeyItem;
-    CallEach(*o, &K::KeyName, &K::KeyAbout, &K::KeyPrice);
-  }
-  if (auto* o = dynamic_cast<clsResStrategy*>(&r)) {
-    using K = clsResStrategy;
-    CallEach(*o, &K::StrategyName, &K::StrategyAbout, &K::StrategyMove, &K::StrategyMoveValue, &K::StrategyMaxMove,
-             &K::StrategyMoveFirst);
-  }
-  if (auto* o = dynamic_cast<clsResEffect*>(&r)) {
-    using K = clsResEffect;
-    CallEach(*o, &K::EffectFrames, &K::EffectTimes, &K::EffectInterval, &K::EffectSizePer, &K::TempFilePath2);
-  }
-  if (auto* o = dynamic_cast<clsResMovie*>(&r)) {
-    using K = clsResMovie;
-    CallEach(*o, &K::OriginalExt);
-  }
-  if (auto* o = dynamic_cast<clsResStage*>(&r)) {
-    using K = clsResStage;
-    CallEach(*o, &K::TempFilePath1, &K::TempFilePath2, &K::TempFilePath3, &K::StageBGM);
-  }
-  if (auto* o = dynamic_cast<clsResAdventureStage*>(&r)) {
-    using K = clsResAdventureStage;
-    CallEach(*o, &K::BuyItemTotalPrice, &K::SellItemTotalPrice, &K::PriceLevel, &K::Shop1Enabled, &K::Data1Enabled,
-             &K::Organize1Enabled, &K::Goto1CommandNameBranch1, &K::Goto1CommandNameBranch2,
-             &K::Goto1CommandNameBranch3, &K::Goto1CommandNameExit, &K::Data1CommandNameSave, &K::Data1CommandNameLoad,
-             &K::Data1CommandNameExit, &K::Shop1CommandNameBuy, &K::Shop1CommandNameSell, &K::Shop1CommandNameExit,
-             &K::Shop2CommandNameWeapon, &K::Shop2CommandNameCloth, &K::Shop2CommandNameUsableItem,
-             &K::Shop2CommandNameExit, &K::Organize1CommandNameStatus, &K::Organize1CommandNameEquip,
-             &K::Organize1CommandNameJob, &K::Organize1CommandNameExit, &K::Organize2JobCommandNameChange,
-             &K::Organize2JobCommandNameAbility, &K::Organize2JobCommandNameExit, &K::Organize2EquipCommandNameEquip,
-             &K::Organize2EquipCommandNameRemove, &K::Organize2EquipCommandNameExit, &K::Organize2StatusCommandNameNext,
-             &K::Organize2StatusCommandNameBack, &K::Organize2StatusCommandNameExit, &K::ListWeapons, &K::ListCloths,
-             &K::ListUsableItems);
-  }
-  if (auto* o = dynamic_cast<clsResBattleField*>(&r)) {
-    using K = clsResBattleField;
-    CallEach(*o, &K::FieldCellsX, &K::FieldCellsY, &K::StageViewBase1, &K::StageViewBase2);
-    CallEachCell(*o, &K::FieldGraphicTopIndex, &K::FieldGraphicSideIndex, &K::FieldGraphicObjectIndex,
-                 &K::FieldObjectType, &K::FieldObjectFile, &K::FieldUnitIndex, &K::FieldUnitDirection,
-                 &K::FieldWalkable);
-    CallEachAt(*o, 0, 39, &K::CellElementalFire, &K::CellElementalEarth, &K::CellElementalWater, &K::CellElementalWind,
-               &K::CellSpeed, &K::CellWpDEF, &K::CellMgDEF, &K::CellWpPRT, &K::CellMgPRT, &K::CellHeight,
-               &K::CellFloating, &K::CellFloatingRandom);
-    CallEachAt(*o, 0, 101, &K::FormationEnabled);
-  }
-  if (auto* o = dynamic_cast<clsResPictureStage*>(&r)) {
-    using K = clsResPictureStage;
-    CallEach(*o, &K::StageFadeIn, &K::StageFadeOut);
-    CallEachAt(*o, 1, 64, &K::PageText, &K::PageVoice, &K::PageUnit, &K::PagePositionX, &K::PagePositionY);
-  }
-  if (auto* o = dynamic_cast<clsResJob*>(&r)) {
-    using K = clsResJob;
-    CallEach(*o, &K::JobName, &K::JobAbout, &K::JobExp, &K::JobLevel, &K::JobHPPercent, &K::JobMPPercent,
-             &K::JobCTPercent, &K::JobSpeed, &K::JobMove, &K::JobJump, &K::JobWpHIT, &K::JobMgHIT, &K::JobWpATK,
-             &K::JobMgATK, &K::JobWpDEF, &K::JobMgDEF, &K::JobWpPRT, &K::JobMgPRT, &K::JobResistPoison,
-             &K::JobResistSleep, &K::JobResistStone, &K::JobResistConfusion);
-    CallEachAt(*o, 1, 8, &K::AbilityName, &K::AbilityAbout, &K::AbilityNeedLevel, &K::AbilityCostMP, &K::AbilityCostHP);
-  }
-  if (auto* o = dynamic_cast<clsResTeam*>(&r)) {
-    using K = clsResTeam;
-    CallEach(*o, &K::TeamName, &K::TeamAbout);
-    CallEachAt(*o, 1, 8, &K::MemberUnit, &K::MemberJoinPercent, &K::MemberFixedLevel, &K::MemberLastMessage,
-               &K::MemberStrategyDefault);
-  }
-  if (auto* o = dynamic_cast<clsResUnit*>(&r)) {
-    using K = clsResUnit;
-    CallEach(*o, &K::SelectedAbilityName, &K::SelectedAbilityEffectUser, &K::SelectedAbilityEffectDisplay,
-             &K::SelectedAbilityEffectTarget, &K::SelectedAbilityForceType, &K::SelectedAbilityForceLevel,
-             &K::SelectedAbilityCostHP, &K::SelectedAbilityCostMP, &K::SelectedAbilityRange,
-             &K::SelectedAbilityStraight, &K::SelectedAbilityThrough, &K::SelectedAbilityExtent,
-             &K::SelectedAbilityHeight, &K::SelectedAbilityNotUs, &K::SelectedAbilityNotEnemy, &K::SelectedAbilityPose,
-             &K::SelectedAbilityDefenseType, &K::SelectedAbilityDelay, &K::UnitName, &K::UnitAbout, &K::UnitSex,
-             &K::UnitGraphicFixed, &K::UnitDefaultAI, &K::UnitExp, &K::UnitLevel, &K::UnitSelectedJOB,
-             &K::JobGraphicNumber, &K::UnitElementalFire, &K::UnitElementalEarth, &K::UnitElementalWater,
-             &K::UnitElementalWind, &K::UnitBaseHP, &K::UnitBaseMP, &K::UnitBaseCT, &K::UnitBaseSpeed, &K::UnitBaseMove,
-             &K::UnitBaseJump, &K::UnitWpHIT, &K::UnitMgHIT, &K::UnitWpATK, &K::UnitMgATK, &K::UnitWpDEF, &K::UnitMgDEF,
-             &K::UnitWpPRT, &K::UnitMgPRT, &K::UnitResistPoison, &K::UnitResistSleep, &K::UnitResistStone,
-             &K::UnitResistConfusion, &K::EquipWeaponR, &K::EquipWeaponL, &K::EquipClothBody, &K::EquipClothETC,
-             &K::EquipUseItem1, &K::EquipUseItem2, &K::EquipUseItem3, &K::EquipUseItem4, &K::UnitChangeHP,
-             &K::UnitChangeMP, &K::UnitChangeSpeed, &K::UnitChangeMove, &K::UnitChangeJump, &K::UnitChangeWpHIT,
-             &K::UnitChangeMgHIT, &K::UnitChangeWpATK, &K::UnitChangeMgATK, &K::UnitChangeWpDEF, &K::UnitChangeMgDEF,
-             &K::UnitChangeWpPRT, &K::UnitChangeMgPRT, &K::UnitChangeElementalFire, &K::UnitChangeElementalEarth,
-             &K::UnitChangeElementalWater, &K::UnitChangeElementalWind, &K::UnitChangeResistPoison,
-             &K::UnitChangeResistSleep, &K::UnitChangeResistStone, &K::UnitChangeResistConfusion, &K::UnitMaxHP,
-             &K::UnitMaxMP, &K::UnitStartCT, &K::UnitNowHP, &K::UnitNowMP, &K::UnitNowSpeed, &K::UnitNowMove,
-             &K::UnitNowJump, &K::UnitNowWpHIT, &K::UnitNowWpATK, &K::UnitNowMgHIT, &K::UnitNowMgATK, &K::UnitNowWpDEF,
-             &K::UnitNowMgDEF, &K::UnitNowWpPRT, &K::UnitNowMgPRT, &K::UnitNowElementalFire, &K::UnitNowElementalEarth,
-             &K::UnitNowElementalWater, &K::UnitNowElementalWind, &K::UnitNowResistPoison, &K::UnitNowResistSleep,
-             &K::UnitNowResistStone, &K::UnitNowResistConfusion, &K::UnitNowCT);
-    CallEachAt(*o, 1, 8, &K::JobCarryJOB, &K::JobNeedLevel, &K::JobSaveExp, &K::UnitSelectedJobAbilityName,
-               &K::UnitSelectedJobAbilityCostMP, &K::UnitSelectedJobAbilityCostHP, &K::UnitSelectedJobAbilityRange);
-    CallEachAt(*o, 1, 2, &K::UnitForceWpHIT, &K::UnitForceWpATK, &K::UnitWeaponElementalFire);
-    // The chosen action reads the class's ability or the consumable slot.
-    for (bool item : {false, true}) {
-      o->SetSelectedAbilityIsItem(item);
-      for (std::int16_t n = 0; n <= 9; ++n) {
-        o->SetSelectedAbilityNumber(n);
-        CallEach(*o, &K::SelectedAbilityName, &K::SelectedAbilityRange, &K::SelectedAbilityCostMP,
-                 &K::SelectedAbilityDelay);
-      }
-    }
-    Tolerate([&] { o->UnitNowCTPlus(); });
-  }
-}
-
-}  // namespace
 
 // Noise of the record's exact size is taken whole: the header is not checked
 // on reading. Every value then reads or raises a RunError, and a write gives
