@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the programs need,
 # when any is missing. Sourced by the other scripts.
 GV_PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config clang
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libqt6multimediawidgets6 qt6-qpa-plugins libgl-dev
   libfluidsynth-dev timgm6mb-soundfont libsndfile1-dev ffmpeg
   googletest libgtest-dev libbenchmark-dev

@@ -1,0 +1,45 @@
+#pragma once
+// What every fuzz target shares: a private folder for the files a reader is
+// given, the message boxes it shows, and the check of the readers' promise:
+// a file is taken whole or refused with a message and the object as it was;
+// a taken file, written back, gives the bytes it was read from.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/ScriptedDialogs.h"
+
+namespace gvfuzz {
+
+// A folder of this process's own (on /dev/shm when it exists), removed at exit.
+const std::string &Folder();
+// The path of `name` in the folder.
+std::string PathOf(const std::string &name);
+// Writes `bytes` as the file `name` of the folder; its path.
+std::string WriteFile(const std::string &name, const std::string &bytes);
+// The whole file; empty when it cannot be read.
+std::string ReadFile(const std::string &path);
+// A finding: names the broken promise and stops the run.
+[[noreturn]] void Fail(const std::string &what);
+inline void Require(bool ok, const std::string &what) {
+  if (!ok) Fail(what);
+}
+// The scripted message boxes every target installs, cleared for each input.
+gv::ScriptedDialogs &Dialogs();
+
+// One reader under test, told as what it does to one object.
+struct ReaderCheck {
+  std::function<std::string()> state;              // the object as bytes (its record)
+  std::function<bool(const std::string &)> read;   // reads the file at the path
+  std::function<bool(const std::string &)> write;  // writes the object to the path
+  std::function<void()> use;                       // reads every value, tolerating RunErrors
+  bool refusalShowsMessage = true;
+};
+
+// Runs the reader over `bytes` and checks its promise. A taken file gives a
+// record that is the input's first bytes (all of them when the record is
+// as long); written back it gives those bytes again.
+void CheckReader(const std::string &bytes, const std::string &fileName, const ReaderCheck &check);
+
+}  // namespace gvfuzz

@@ -1,0 +1,8 @@
+// The armour resource reader over any bytes.
+#include "fuzz/RecordFuzz.h"
+#include "resources/clsResCloth.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  gvfuzz::FuzzResource<gv::clsResCloth>(data, size, "clt");
+  return 0;
+}

@@ -1,0 +1,35 @@
+// The 8-bit bitmap decoder over any bytes: a file it takes gives a picture
+// that encodes and decodes to itself; a file it refuses leaves the picture
+// as it was and has a reason to show.
+#include "fuzz/FuzzSupport.h"
+#include "platform/Bmp8.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  const std::vector<std::uint8_t> bytes(data, data + size);
+  gv::Surface8 picture(3, 2, 7);
+  picture.Colors()[7].red = 200;
+  const gv::Surface8 held = picture;
+  gv::BmpHeaders headers;
+  const gv::BmpProblem checked = gv::CheckBmp8(bytes, &headers);
+  const gv::BmpProblem problem = gv::DecodeBmp8(bytes, picture);
+  gvfuzz::Require(problem == checked, "the decoder and the check disagree");
+  auto same = [](const gv::Surface8 &a, const gv::Surface8 &b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height() || a.Colors() != b.Colors()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x)
+        if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+    return true;
+  };
+  if (problem != gv::BmpProblem::None) {
+    gvfuzz::Require(same(picture, held), "a refused file changed the picture");
+    gvfuzz::Require(!gv::BmpProblemText(problem).empty(), "a refusal has no reason to show");
+    return 0;
+  }
+  gvfuzz::Require(picture.Width() == headers.width && picture.Height() == headers.height,
+                  "the picture is not the size its headers give");
+  const std::vector<std::uint8_t> written = gv::EncodeBmp8(picture, headers);
+  gv::Surface8 again;
+  gvfuzz::Require(gv::DecodeBmp8(written, again) == gv::BmpProblem::None, "a written picture is refused");
+  gvfuzz::Require(same(again, picture), "a written picture reads back otherwise");
+  return 0;
+}

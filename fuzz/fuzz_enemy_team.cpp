@@ -1,0 +1,8 @@
+// The enemy team resource reader over any bytes.
+#include "fuzz/RecordFuzz.h"
+#include "resources/clsResTeam.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  gvfuzz::FuzzResource<gv::clsResTeam>(data, size, "atm");
+  return 0;
+}

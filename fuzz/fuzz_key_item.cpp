@@ -1,0 +1,8 @@
+// The key item resource reader over any bytes.
+#include "fuzz/RecordFuzz.h"
+#include "resources/clsResKeyItem.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  gvfuzz::FuzzResource<gv::clsResKeyItem>(data, size, "iky");
+  return 0;
+}

@@ -1,0 +1,46 @@
+// The picture box's loader over any bytes, every format the window system
+// reads: a file it refuses leaves the box's picture as it was.
+#include <QApplication>
+#include <cstdlib>
+
+#include "common/ui/PictureBox.h"
+#include "fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static QApplication app(*argc, *argv);
+  return 0;
+}
+
+namespace {
+
+bool Same(const gv::TrueColorImage &a, const gv::TrueColorImage &b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  const std::string path = gvfuzz::WriteFile("fuzz.rg", std::string(reinterpret_cast<const char *>(data), size));
+  gv::PictureBox box;
+  box.resize(24, 16);
+  gv::TrueColorImage held(5, 3);
+  held.SetPixel(1, 1, 0x123456);
+  box.SetPicture(held);
+  box.Cls();
+  const gv::TrueColorImage before = box.Image();
+  if (!box.LoadPicture(path)) {
+    box.Cls();
+    gvfuzz::Require(Same(box.Image(), before), "a refused picture changed the box");
+    return 0;
+  }
+  box.Cls();
+  gv::TrueColorImage read;
+  gvfuzz::Require(gv::PictureBox::ReadPicture(path, read), "a picture read once is refused the second time");
+  gvfuzz::Require(read.Width() > 0 && read.Height() > 0, "a picture taken has no pixels");
+  return 0;
+}

@@ -1,0 +1,8 @@
+// The town stage resource reader over any bytes.
+#include "fuzz/RecordFuzz.h"
+#include "resources/clsResAdventureStage.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  gvfuzz::FuzzResource<gv::clsResAdventureStage>(data, size, "sta");
+  return 0;
+}

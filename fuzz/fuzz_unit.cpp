@@ -1,0 +1,8 @@
+// The unit resource reader over any bytes.
+#include "fuzz/RecordFuzz.h"
+#include "resources/clsResUnit.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  gvfuzz::FuzzResource<gv::clsResUnit>(data, size, "unt");
+  return 0;
+}
