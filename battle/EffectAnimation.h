@@ -12,14 +12,53 @@
 
 namespace gv {
 
-// Saves the 480 x 256 field into aPicBackUp, starts aSound (empty: silence),
-// then aTimes runs of frames 0 to aFrames - 1: the frame's aWidth x aHeight
-// rectangle of aPicEffect at (aLeft, aTop), a refresh, the clean field put
-// back unseen, each frame held aInterval milliseconds from its start; a
-// last refresh shows the clean field. Frames are addressed in 32 bits, so a
-// tall strip is no overflow: what lies beyond it is no picture.
-void PlayEffect(PictureCanvas& field, clsPictureFunctions& pictures, std::int16_t aWidth, std::int16_t aHeight,
+// The most runs an effect is played: the designer offers no more.
+constexpr std::int16_t kMaxEffectTimes = 9;
+
+// One effect being played, a frame at a time. The counts are bounded as the
+// effect is made: no more frames than the strip holds (none when a frame
+// would be less than a row high), no more than kMaxEffectTimes runs, no
+// negative interval. A damaged effect file can so neither run for hours nor
+// hold the window between two frames.
+class EffectAnimation {
+ public:
+  // Saves the 480 x 256 field into aPicBackUp and starts aSound (empty:
+  // silence).
+  EffectAnimation(PictureCanvas &field, clsPictureFunctions &pictures, std::int16_t aWidth, std::int16_t aHeight,
+                  std::int16_t aLeft, std::int16_t aTop, std::int16_t aFrames, std::int32_t aInterval,
+                  std::int16_t aTimes, PictureCanvas &aPicEffect, PictureCanvas &aPicBackUp, const std::string &aSound);
+
+  // One tick: shows the next frame once the one before has been held its
+  // interval, then puts the clean field back unseen; after the last frame's
+  // interval, a last refresh shows the clean field. At most one frame a
+  // call. False once the animation has ended.
+  bool Tick();
+  // Milliseconds until the next tick has something to do (0: now).
+  std::int32_t MillisecondsToNextTick() const;
+
+  std::int16_t Frames() const { return frames_; }
+  std::int16_t Times() const { return times_; }
+  std::int32_t FramesShown() const { return shown_; }
+
+ private:
+  PictureCanvas &field_;
+  clsPictureFunctions &pictures_;
+  PictureCanvas &effect_;
+  PictureCanvas &backUp_;
+  std::int16_t width_, height_, left_, top_;
+  std::int16_t frames_, times_;
+  std::int32_t interval_;
+  std::int32_t shown_ = 0;
+  std::uint32_t frameStart_ = 0;
+  bool ended_ = false;
+};
+
+// Plays the whole animation: aTimes runs of frames 0 to aFrames - 1 (as
+// bounded above), each frame held aInterval milliseconds from its start
+// while window events go on, then the clean field. Frames are addressed in
+// 32 bits, so a tall strip is no overflow.
+void PlayEffect(PictureCanvas &field, clsPictureFunctions &pictures, std::int16_t aWidth, std::int16_t aHeight,
                 std::int16_t aLeft, std::int16_t aTop, std::int16_t aFrames, std::int32_t aInterval,
-                std::int16_t aTimes, PictureCanvas& aPicEffect, PictureCanvas& aPicBackUp, const std::string& aSound);
+                std::int16_t aTimes, PictureCanvas &aPicEffect, PictureCanvas &aPicBackUp, const std::string &aSound);
 
 }  // namespace gv

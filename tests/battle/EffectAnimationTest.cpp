@@ -3,8 +3,11 @@
 // started once, and the field as it was at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "battle/EffectAnimation.h"
 #include "battle/clsGorvBattleField.h"
 #include "common/RunError.h"
 #include "model/RecordTestSupport.h"
@@ -106,10 +109,11 @@ TEST(EffectAnimation, AFrameOverTheEdgeIsClippedAndATallStripIsNoOverflow) {
   EXPECT_EQ(EffectStage::FrameAt(edge.seen[1].image, 476, 253), 1);
   EXPECT_TRUE(edge.Clean());
 
-  // Frame 2 would begin 40,000 rows down a strip of 40,000: nothing is there to show.
+  // Frame 2 would begin 40,000 rows down a strip of 40,000: the strip holds
+  // two frames, and two are played.
   EffectStage tall(2, 20000);
   tall.Play(10, 10, 3, 10, 1, 20000);
-  ASSERT_EQ(tall.seen.size(), 4u);
+  ASSERT_EQ(tall.seen.size(), 3u);
   EXPECT_EQ(EffectStage::FrameAt(tall.seen[0].image, 20, 20), 0);
   EXPECT_EQ(EffectStage::FrameAt(tall.seen[1].image, 20, 20), 1);
   EXPECT_EQ(EffectStage::FrameAt(tall.seen[2].image, 20, 20), -1);
@@ -121,4 +125,61 @@ TEST(EffectAnimation, NoFieldPictureIsAnError) {
   s.field.vPicControl = nullptr;
   EXPECT_EQ(gvtest::ErrorOf([&] { s.Play(0, 0, 1, 10, 1); }), err::ObjectNotSet);
   EXPECT_TRUE(s.waves.calls().empty());
+}
+
+// What a damaged effect file asks for is bounded: no more frames than the
+// strip holds (none when a frame would be less than a row high), no more
+// runs than the designer offers, no negative interval.
+TEST(EffectAnimation, CountsAreBoundedByTheStripAndTheRunsOffered) {
+  const struct {
+    int stripFrames;          // frames the strip holds, 16 rows each
+    std::int16_t frames, times, height;
+    std::int32_t interval;
+    int shown;                // frames shown in all
+  } cases[] = {
+      {6, 6, 1, kH, 60, 6},            // as the sample plays it
+      {6, 255, 255, kH, -1, 6 * 9},    // every setting byte 0xFF
+      {6, 255, 255, 0, -1, 0},         // the strip's height shared by 255 frames
+      {4, 4, 9, kH, 10, 36},
+      {4, 4, 10, kH, 10, 36},
+      {4, 9, 1, kH, 10, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.frames) + " x " + std::to_string(c.times));
+    EffectStage s(c.stripFrames);
+    s.Play(100, 50, c.frames, c.interval, c.times, c.height);
+    EXPECT_EQ(s.seen.size(), static_cast<std::size_t>(c.shown) + 1);
+    EXPECT_TRUE(s.Clean());
+    EXPECT_EQ(s.clock.clock().Now(), 1000u + static_cast<std::uint32_t>(std::max(c.interval, 0) * c.shown));
+  }
+}
+
+// One tick shows at most one frame, however short the interval: between
+// two frames the window's events run.
+TEST(EffectAnimation, ATickShowsAtMostOneFrame) {
+  for (std::int32_t interval : {-1, 0, 60}) {
+    SCOPED_TRACE(interval);
+    EffectStage s(6);
+    clsPictureFunctions pictures;
+    EffectAnimation animation(s.picture, pictures, kW, kH, 100, 50, 255, interval, 255, s.effect, s.backup, "");
+    int ticks = 0;
+    std::int32_t before = 0;
+    while (animation.Tick()) {
+      ++ticks;
+      EXPECT_EQ(s.seen.size(), static_cast<std::size_t>(animation.FramesShown()));
+      EXPECT_LE(animation.FramesShown() - before, 1);
+      before = animation.FramesShown();
+      // A tick before the frame's interval has passed shows nothing.
+      const std::int32_t shown = animation.FramesShown();
+      if (interval > 0) {
+        EXPECT_TRUE(animation.Tick());
+        EXPECT_EQ(animation.FramesShown(), shown);
+      }
+      s.clock.clock().Advance(static_cast<std::uint32_t>(animation.MillisecondsToNextTick()));
+      ASSERT_LT(ticks, 1000);
+    }
+    EXPECT_EQ(animation.FramesShown(), 6 * kMaxEffectTimes);
+    EXPECT_EQ(s.seen.size(), static_cast<std::size_t>(6 * kMaxEffectTimes) + 1);
+    EXPECT_TRUE(s.Clean());
+  }
 }
