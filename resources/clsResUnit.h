@@ -22,6 +22,8 @@ class clsResUnit : public clsResBase {
   clsResUnit();
 
   static constexpr std::int32_t MaxResourceSize() { return 8192; }
+  // The consumable slots a unit carries, 1 to ItemSlots.
+  static constexpr std::int16_t ItemSlots = 4;
 
   // --- Run-time flags, read and written freely by the party and the battle.
   bool FullCharge = false;  // the charge reached 100 at the last step

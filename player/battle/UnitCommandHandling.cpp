@@ -153,7 +153,8 @@ bool UnitCommandHandling::MoveMenu(std::int16_t command) {
 bool UnitCommandHandling::ChoiceMenu(std::int16_t command) {
   clsGorvBattleField& field = s_.Field();
   const bool items = s_.MenuPage == BattleScreen::ItemMenu;
-  if (command >= 1 && command <= 8) {
+  // An item is chosen among the unit's item slots, an ability among its eight.
+  if (command >= 1 && command <= (items ? clsResUnit::ItemSlots : 8)) {
     PlayClickSound();
     s_.ChosenNumber = command;
     s_.FieldInfo().BSCloseFieldInfo();

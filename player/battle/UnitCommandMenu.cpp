@@ -91,7 +91,7 @@ void UnitCommandMenu::FillDoingMenu(Usable& usable, std::int16_t aUnitNumber) {
 }
 
 void UnitCommandMenu::FillItemMenu(Usable& usable, std::int16_t aUnitNumber) {
-  for (std::int16_t n = 1; n <= 4; ++n) {
+  for (std::int16_t n = 1; n <= clsResUnit::ItemSlots; ++n) {
     usable[static_cast<std::size_t>(n)] = Try([&] {
       clsResUnit& unit = s_.UnitOf(aUnitNumber);
       if (!unit.EnabledEquipItem(n, ScenarioFolder)) return false;

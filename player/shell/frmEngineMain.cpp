@@ -39,10 +39,6 @@ const std::uint32_t kForeColor = RGBColor(255, 255, 255);
 const std::uint32_t kBackColor = RGBColor(0, 0, 0);
 const std::uint32_t kShadowColor = RGBColor(0, 0, 96);
 
-// Scenes that need no screen of their own send the story on at once; a
-// story whose jumps go round in a circle is stopped after this many.
-constexpr int kMaxSceneHops = 1000;
-
 constexpr const char* kSupportSite = "https://vantorra.example.org/support/";
 
 std::string ToText(std::int32_t n) { return std::to_string(n); }
@@ -316,7 +312,7 @@ void frmEngineMain::ShowScreen(std::int16_t index, const std::string& file) {
       return;
     }
     try {
-      SetupScreen(index, file);
+      if (!SetupScreen(index, file)) return;
     } catch (...) {
       // The screen is shown as far as its set-up got.
     }
@@ -387,7 +383,7 @@ void frmEngineMain::ShowLoadingPicture() { ShowPictureFile(*picScreen(9), Scenar
 
 // ---- set-up of the screens ----
 
-void frmEngineMain::SetupScreen(std::int16_t index, const std::string& file) {
+bool frmEngineMain::SetupScreen(std::int16_t index, const std::string& file) {
   setCursor(Qt::WaitCursor);
   repaint();
   struct PointerBack {
@@ -399,7 +395,7 @@ void frmEngineMain::SetupScreen(std::int16_t index, const std::string& file) {
     case 1: SetupTitle(); break;
     case 2: SetupScenarioList(); break;
     case 6: SetupPlayDataList(); break;
-    case 9: SetupStart(); break;
+    case 9: return SetupStart();
     case 10:
       AlartMessage("");
       movieArea_->hide();
@@ -416,6 +412,7 @@ void frmEngineMain::SetupScreen(std::int16_t index, const std::string& file) {
     case 15: SetupStaffRoll(); break;
     default: break;
   }
+  return true;
 }
 
 void frmEngineMain::MenuButton(ctlPicButton* b, int k, int base) {
@@ -485,13 +482,13 @@ void frmEngineMain::SetupPlayDataList() {
   SelectedDataRow = -1;
 }
 
-void frmEngineMain::SetupStart() {
+bool frmEngineMain::SetupStart() {
   AlartMessage("");
   if (PlayStarted) {
     setCursor(Qt::WaitCursor);
     repaint();
     ShowLoadingPicture();
-    return;
+    return true;
   }
   TitleMusicStop();
   ShowPictureFile(*picScreen(9), ScenarioFile("gorvtit.rg"), false);
@@ -501,22 +498,33 @@ void frmEngineMain::SetupStart() {
     p1_.reset();
     p2_.reset();
     p1_ = std::make_shared<clsProjectGorvPlayer>();
-    if (cOwner->MustLoad()) {
-      p1_->InputFile(ResolveNoCase(FolderWithSeparator(DataFolder) + "p1.dat"));
-      p1_->LoadMembers(ScenarioFolder, DataFolder);
-      PlayStarted = true;
-    } else {
-      p1_->InputFile(ScenarioFile("gorvpl1.gorv"));
-      p1_->InitMembers(ScenarioFolder, DataFolder, 1);
-      p1_->SetPartyLevel(-1, false, true);
+    // A party whose file cannot be read, or that has no member to play
+    // (a damaged file), would leave the play stranded in its first battle.
+    const bool saved = cOwner->MustLoad();
+    const bool read = p1_->InputFile(saved ? ResolveNoCase(FolderWithSeparator(DataFolder) + "p1.dat")
+                                           : ScenarioFile("gorvpl1.gorv"));
+    if (read) {
+      if (saved)
+        p1_->LoadMembers(ScenarioFolder, DataFolder);
+      else
+        p1_->InitMembers(ScenarioFolder, DataFolder, 1);
     }
+    if (!read || !PartyCanPlay(*p1_, ScenarioFolder)) {
+      LeavePlay("플레이어１을 불러올 수 없습니다.");
+      return false;
+    }
+    if (saved)
+      PlayStarted = true;
+    else
+      p1_->SetPartyLevel(-1, false, true);
     // The equipment counts from the first screen on, not from the first battle.
     p1_->TeamRefreshEquipment(1, ScenarioFolder, DataFolder);
   }
   picSymbols_->ClearPicture();
   // Without the town's symbol sheet the set-up ends here: no title wait.
-  if (!ShowPictureFile(*picSymbols_, ScenarioFile("advsmbls.rg"), true)) return;
+  if (!ShowPictureFile(*picSymbols_, ScenarioFile("advsmbls.rg"), true)) return true;
   tmrScreen(9)->start();
+  return true;
 }
 
 void frmEngineMain::SetupPictureStage(const std::string& file) {
@@ -679,19 +687,14 @@ void frmEngineMain::StartScreenClick() {
     bool& flag;
     ~FlowEnd() { flag = false; }
   } end{inFlow_};
-  int hops = 0;
+  walked_.clear();
   do {
     flowAgain_ = false;
-    StartScreenVisit();
-    if (flowAgain_ && ++hops > kMaxSceneHops) {
-      flowAgain_ = false;
-      PlayErrorSound();
-      AlartMessage("장면이 끝없이 되풀이되어 더 진행할 수 없습니다.");
-    }
+    if (!StartScreenVisit()) break;
   } while (flowAgain_);
 }
 
-void frmEngineMain::StartScreenVisit() {
+bool frmEngineMain::StartScreenVisit() {
   tmrScreen(9)->stop();
   picScreen(9)->setEnabled(false);
   setCursor(Qt::WaitCursor);
@@ -721,12 +724,23 @@ void frmEngineMain::StartScreenVisit() {
     WaitMilliseconds(10);
     scena_ = std::make_shared<clsEngineStory>();
     scena_->STORY().InputFile(ScenarioFile("gorvstry.gpr"));
+    // A start outside the grid (a damaged story) has no scene to begin with.
+    if (!IsStoryStart(scena_->STORY())) {
+      LeavePlay("시작 장면의 위치가 잘못되어 있습니다.");
+      return false;
+    }
     scena_->GetStartUpScene();
     scena_->STRINGS().InputFile(ScenarioFile("gorvstrg.gpr"));
     scena_->PROPERTY().InputFile(ResolveNoCase(ScenarioPath));
     PlayStarted = true;
   }
+  // A walk that comes back to a scene it has shown goes round for ever.
+  if (!walked_.emplace(cScena().CurrentSceneX(), cScena().CurrentSceneY()).second) {
+    LeavePlay("장면이 끝없이 되풀이되어 더 진행할 수 없습니다.");
+    return false;
+  }
   DispatchScene();
+  return true;
 }
 
 void frmEngineMain::DispatchScene() {
@@ -759,6 +773,15 @@ void frmEngineMain::SceneFailure(const std::string& message, bool goOn) {
   AlartMessage(message);
   WaitMilliseconds(5000);
   if (goOn) ShowScreen(9);
+}
+
+void frmEngineMain::LeavePlay(const std::string& message) {
+  PlayErrorSound();
+  tmrScreen(9)->stop();
+  PlayStarted = false;
+  TitleMusicStart();
+  ShowScreen(1);
+  AlartMessage(message);
 }
 
 void frmEngineMain::PassOverStage(std::int16_t index) {
@@ -839,12 +862,15 @@ void frmEngineMain::PrepareBattle(std::int16_t x, std::int16_t y) {
 void frmEngineMain::PrepareTown(std::int16_t x, std::int16_t y) {
   cAdventureStage = std::make_shared<clsResAdventureStage>();
   const StageFile stage = ResolveStageFile(ScenarioFolder, cScena().STORY().AdventureStageFile(x, y), "sta");
-  if (stage.failure != StageFileFailure::None) {
+  // A town that cannot be read is left as one the screen cannot show: by
+  // its first branch, so the story has a way on.
+  auto townFailure = [&](StageFileFailure failure) {
     cAdventureStage.reset();
-    SceneFailure(StageFailureMessage(2, stage.failure), false);
-    return;
-  }
-  cAdventureStage->InputFile(stage.path);
+    cScena().SetSelectedBranch(1);
+    SceneFailure(StageFailureMessage(2, failure), true);
+  };
+  if (stage.failure != StageFileFailure::None) return townFailure(stage.failure);
+  if (!cAdventureStage->InputFile(stage.path)) return townFailure(StageFileFailure::FileMissing);
   background_->SetFileName("");
   WaitWithEvents(500);
   LoadMusic(cAdventureStage->StageBGM(), 2000);

@@ -16,8 +16,10 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "battle/BattleFieldHost.h"
 #include "battle/clsGorvBattleField.h"
@@ -177,11 +179,12 @@ class frmEngineMain : public QWidget, public BattleFieldHost {
   void BuildControls();
   void PlaceScreens();
   void SetBackColor(std::uint32_t color);
-  void SetupScreen(std::int16_t index, const std::string& file);
+  // False when the set-up gave the screen up (the play was left for the title).
+  bool SetupScreen(std::int16_t index, const std::string& file);
   void SetupTitle();
   void SetupScenarioList();
   void SetupPlayDataList();
-  void SetupStart();
+  bool SetupStart();
   void SetupPictureStage(const std::string& file);
   void SetupStaffRoll();
   void SetupTown(const std::string& file);
@@ -193,7 +196,8 @@ class frmEngineMain : public QWidget, public BattleFieldHost {
   // The start screen's click: one visit after another while scenes that
   // need no screen of their own send the story on.
   void StartScreenClick();
-  void StartScreenVisit();
+  // False when the visit left the play.
+  bool StartScreenVisit();
   void DispatchScene();
   void PrepareBattle(std::int16_t x, std::int16_t y);
   void PrepareTown(std::int16_t x, std::int16_t y);
@@ -208,6 +212,8 @@ class frmEngineMain : public QWidget, public BattleFieldHost {
   void PassOverStage(std::int16_t index);
   void LoadMusic(const std::string& name, std::int32_t waitMs);
   void ReturnToTitle(std::int16_t index);
+  // The play cannot go on: error sound, the message in the caption, the title.
+  void LeavePlay(const std::string& message);
   void LeaveMovie();
   void ShowLoadingPicture();
   std::string ProgramFile(const std::string& name) const;
@@ -246,6 +252,7 @@ class frmEngineMain : public QWidget, public BattleFieldHost {
   bool movieOn_ = false;  // a movie stage is showing and has not been left
   bool inFlow_ = false;   // the start screen's click is running
   bool flowAgain_ = false;
+  std::set<std::pair<int, int>> walked_;  // the scenes the running click has visited
   int handlerDepth_ = 0;
   bool closePending_ = false;
   bool unloaded_ = false;

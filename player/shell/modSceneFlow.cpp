@@ -77,6 +77,17 @@ bool IsStoryPlace(std::int32_t x, std::int32_t y) {
   return x >= 0 && x <= clsEngineStory::PastEnd && y >= 0 && y < clsProjectGorvSTORY::Rows;
 }
 
+bool IsStoryStart(const clsProjectGorvSTORY& story) {
+  const std::int16_t x = story.StartUpPositionX(), y = story.StartUpPositionY();
+  return x >= 0 && x < clsProjectGorvSTORY::Columns && y >= 0 && y < clsProjectGorvSTORY::Rows;
+}
+
+bool PartyCanPlay(const clsProjectGorvPlayer& party, const std::string& scenarioFolder) {
+  for (std::int16_t m = 1; m <= clsProjectGorvPlayer::Members; ++m)
+    if (party.MemberEnabled2(m) && ExistingResource(scenarioFolder, party.MemberUnit(m), "unt")) return true;
+  return false;
+}
+
 void ApplyPartySetting(const clsProjectGorvSTORY& story, std::int16_t x, std::int16_t y,
                        clsProjectGorvPlayer& party) {
   for (std::int16_t i = 1; i <= clsProjectGorvPlayer::Members; ++i) {

@@ -49,6 +49,10 @@ bool JumpConditionHolds(const clsProjectGorvSTORY& story, std::int16_t x, std::i
                         const clsProjectGorvPlayer& party);
 // A story place a jump can lead to: a column 0 to 32 (32: past the end) and a row 0 to 8.
 bool IsStoryPlace(std::int32_t x, std::int32_t y);
+// The story's start position lies on the grid: a column 0 to 31 and a row 0 to 8.
+bool IsStoryStart(const clsProjectGorvSTORY& story);
+// Some member has a unit whose file the scenario holds and is not lost.
+bool PartyCanPlay(const clsProjectGorvPlayer& party, const std::string& scenarioFolder);
 
 // Members who join or leave, levels gained, roles, and the key item handed over.
 void ApplyPartySetting(const clsProjectGorvSTORY& story, std::int16_t x, std::int16_t y, clsProjectGorvPlayer& party);
