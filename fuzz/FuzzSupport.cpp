@@ -12,9 +12,9 @@
 namespace gvfuzz {
 namespace fs = std::filesystem;
 
-const std::string &Folder() {
+const std::string& Folder() {
   // Never destroyed: the exit handler that removes the folder still reads it.
-  static const std::string *folder = new std::string([] {
+  static const std::string* folder = new std::string([] {
     std::error_code ec;
     const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
     fs::path dir = base / ("gvfuzz-" + std::to_string(::getpid()));
@@ -28,9 +28,9 @@ const std::string &Folder() {
   return *folder;
 }
 
-std::string PathOf(const std::string &name) { return Folder() + "/" + name; }
+std::string PathOf(const std::string& name) { return Folder() + "/" + name; }
 
-std::string WriteFile(const std::string &name, const std::string &bytes) {
+std::string WriteFile(const std::string& name, const std::string& bytes) {
   const std::string path = PathOf(name);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -38,7 +38,7 @@ std::string WriteFile(const std::string &name, const std::string &bytes) {
   return path;
 }
 
-std::string ReadFile(const std::string &path) {
+std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
   std::ostringstream bytes;
@@ -46,18 +46,18 @@ std::string ReadFile(const std::string &path) {
   return bytes.str();
 }
 
-void Fail(const std::string &what) {
+void Fail(const std::string& what) {
   std::fprintf(stderr, "\n*** broken promise: %s\n", what.c_str());
   std::fflush(stderr);
   std::abort();
 }
 
-gv::ScriptedDialogs &Dialogs() {
-  static auto *dialogs = new gv::ScriptedDialogs();
+gv::ScriptedDialogs& Dialogs() {
+  static auto* dialogs = new gv::ScriptedDialogs();
   return *dialogs;
 }
 
-void CheckReader(const std::string &bytes, const std::string &fileName, const ReaderCheck &check) {
+void CheckReader(const std::string& bytes, const std::string& fileName, const ReaderCheck& check) {
   Dialogs().Clear();
   const std::string path = WriteFile(fileName, bytes);
   const std::string before = check.state();
@@ -66,8 +66,11 @@ void CheckReader(const std::string &bytes, const std::string &fileName, const Re
   if (taken) {
     Require(Dialogs().Messages().empty(),
             "a taken file showed a message: " + (Dialogs().Messages().empty() ? "" : Dialogs().Messages().front()));
-    Require(bytes.size() >= after.size() && bytes.compare(0, after.size(), after) == 0,
-            "the record taken is not the file's bytes");
+    if (check.expected)
+      Require(after == check.expected(before, bytes), "the record taken is not what the file holds");
+    else
+      Require(bytes.size() >= after.size() && bytes.compare(0, after.size(), after) == 0,
+              "the record taken is not the file's bytes");
   } else {
     if (check.refusalShowsMessage) Require(!Dialogs().Messages().empty(), "a refused file showed no message");
     Require(after == before, "a refused file changed the object");

@@ -13,33 +13,46 @@
 namespace gvfuzz {
 
 // A folder of this process's own (on /dev/shm when it exists), removed at exit.
-const std::string &Folder();
+const std::string& Folder();
 // The path of `name` in the folder.
-std::string PathOf(const std::string &name);
+std::string PathOf(const std::string& name);
 // Writes `bytes` as the file `name` of the folder; its path.
-std::string WriteFile(const std::string &name, const std::string &bytes);
+std::string WriteFile(const std::string& name, const std::string& bytes);
 // The whole file; empty when it cannot be read.
-std::string ReadFile(const std::string &path);
+std::string ReadFile(const std::string& path);
 // A finding: names the broken promise and stops the run.
-[[noreturn]] void Fail(const std::string &what);
-inline void Require(bool ok, const std::string &what) {
+[[noreturn]] void Fail(const std::string& what);
+inline void Require(bool ok, const std::string& what) {
   if (!ok) Fail(what);
 }
+// Two pictures of one size whose every pixel is the same.
+template <class Picture>
+bool SamePixels(const Picture& a, const Picture& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+  return true;
+}
+
 // The scripted message boxes every target installs, cleared for each input.
-gv::ScriptedDialogs &Dialogs();
+gv::ScriptedDialogs& Dialogs();
 
 // One reader under test, told as what it does to one object.
 struct ReaderCheck {
-  std::function<std::string()> state;              // the object as bytes (its record)
-  std::function<bool(const std::string &)> read;   // reads the file at the path
-  std::function<bool(const std::string &)> write;  // writes the object to the path
-  std::function<void()> use;                       // reads every value, tolerating RunErrors
+  std::function<std::string()> state;             // the object as bytes (its record)
+  std::function<bool(const std::string&)> read;   // reads the file at the path
+  std::function<bool(const std::string&)> write;  // writes the object to the path
+  std::function<void()> use;                      // reads every value, tolerating RunErrors
   bool refusalShowsMessage = true;
+  // The record a taken file must give, from the record before and the
+  // file's bytes; unset, it is the file's first bytes.
+  std::function<std::string(const std::string& before, const std::string& bytes)> expected;
 };
 
 // Runs the reader over `bytes` and checks its promise. A taken file gives a
 // record that is the input's first bytes (all of them when the record is
 // as long); written back it gives those bytes again.
-void CheckReader(const std::string &bytes, const std::string &fileName, const ReaderCheck &check);
+void CheckReader(const std::string& bytes, const std::string& fileName, const ReaderCheck& check);
 
 }  // namespace gvfuzz

@@ -12,30 +12,30 @@
 
 namespace gvfuzz {
 
-inline std::string BytesOf(const gv::RecordBlock &block) {
+inline std::string BytesOf(const gv::RecordBlock& block) {
   return std::string(block.Bytes().begin(), block.Bytes().end());
 }
 
 // A table or list object: InputFile, OutputFile and Record().
 template <class T>
-void FuzzTable(T &object, const std::uint8_t *data, std::size_t size, const std::string &fileName) {
-  CheckReader(std::string(reinterpret_cast<const char *>(data), size), fileName,
-              {[&] { return BytesOf(object.Record()); }, [&](const std::string &p) { return object.InputFile(p); },
-               [&](const std::string &p) { return object.OutputFile(p); }, [&] { gvtest::ReadEveryValue(object); }});
+void FuzzTable(T& object, const std::uint8_t* data, std::size_t size, const std::string& fileName) {
+  CheckReader(std::string(reinterpret_cast<const char*>(data), size), fileName,
+              {[&] { return BytesOf(object.Record()); }, [&](const std::string& p) { return object.InputFile(p); },
+               [&](const std::string& p) { return object.OutputFile(p); }, [&] { gvtest::ReadEveryValue(object); }});
 }
 
 // A resource kind: its header file read through InputFile.
 template <class T>
-void FuzzResource(const std::uint8_t *data, std::size_t size, const std::string &extension) {
+void FuzzResource(const std::uint8_t* data, std::size_t size, const std::string& extension) {
   T object;
   const std::string scratch = PathOf("state." + extension);
-  CheckReader(std::string(reinterpret_cast<const char *>(data), size), "fuzz." + extension,
+  CheckReader(std::string(reinterpret_cast<const char*>(data), size), "fuzz." + extension,
               {[&] {
                  Require(object.OutputFile(scratch), "a resource could not be written");
                  return ReadFile(scratch);
                },
-               [&](const std::string &p) { return object.InputFile(p); },
-               [&](const std::string &p) { return object.OutputFile(p); }, [&] { gvtest::ReadEveryValue(object); }});
+               [&](const std::string& p) { return object.InputFile(p); },
+               [&](const std::string& p) { return object.OutputFile(p); }, [&] { gvtest::ReadEveryValue(object); }});
 }
 
 }  // namespace gvfuzz

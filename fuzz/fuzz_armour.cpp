@@ -2,7 +2,7 @@
 #include "fuzz/RecordFuzz.h"
 #include "resources/clsResCloth.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   gvfuzz::FuzzResource<gv::clsResCloth>(data, size, "clt");
   return 0;
 }

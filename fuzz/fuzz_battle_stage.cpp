@@ -15,13 +15,13 @@ using gvtest::Tolerate;
 
 // Search settings drawn from the input, so the fuzzer steers them too.
 struct Settings {
-  const std::uint8_t *data;
+  const std::uint8_t* data;
   std::size_t size;
   std::size_t at = 0;
   std::uint8_t Next() { return size == 0 ? 0 : data[at++ % size]; }
 };
 
-void Search(gv::clsResBattleField &map, Settings &s) {
+void Search(gv::clsResBattleField& map, Settings& s) {
   gv::FieldSearchGrid grid;
   gv::RangeSearch range(map, grid);
   gv::TargetSearch target(map, grid);
@@ -45,12 +45,12 @@ void Search(gv::clsResBattleField &map, Settings &s) {
   if (all.empty())
     all.push_back({1, static_cast<std::int16_t>(s.Next() % 50), static_cast<std::int16_t>(s.Next() % 50)});
   std::size_t searched = 0;
-  for (const gv::FieldSideUnit &u : all) {
+  for (const gv::FieldSideUnit& u : all) {
     if (++searched > 4) break;
     const std::int16_t move = s.Next() % 12, jump = s.Next() % 10, reach = s.Next() % 10, extent = s.Next() % 4;
     const std::int16_t height = s.Next() % 12, straight = s.Next() % 2;
-    const auto &enemies = u.number <= 8 ? second : first;
-    const auto &friends = u.number <= 8 ? first : second;
+    const auto& enemies = u.number <= 8 ? second : first;
+    const auto& friends = u.number <= 8 ? first : second;
     std::int16_t rx = -1, ry = -1;
     Tolerate([&] { range.ClearMarks(); });
     Tolerate([&] { range.MarkWalkable(u.x, u.y, move, jump, s.Next() % 2 == 1, [] {}); });
@@ -61,7 +61,7 @@ void Search(gv::clsResBattleField &map, Settings &s) {
         target.NearPosition(u.number, u.x, u.y, enemies[0].x, enemies[0].y, reach, straight, height, 0, 1, rx, ry);
     });
     std::vector<std::pair<std::int16_t, std::int16_t>> cells;
-    for (const auto &e : enemies) cells.emplace_back(e.x, e.y);
+    for (const auto& e : enemies) cells.emplace_back(e.x, e.y);
     Tolerate([&] { target.SafePosition(cells, rx, ry); });
     const std::int16_t endX = s.Next() % 50, endY = s.Next() % 50;
     Tolerate([&] {
@@ -97,17 +97,17 @@ void Search(gv::clsResBattleField &map, Settings &s) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   gv::clsResBattleField map;
   const std::string scratch = gvfuzz::PathOf("state.stb");
   bool taken = false;
-  gvfuzz::CheckReader(std::string(reinterpret_cast<const char *>(data), size), "fuzz.stb",
+  gvfuzz::CheckReader(std::string(reinterpret_cast<const char*>(data), size), "fuzz.stb",
                       {[&] {
                          gvfuzz::Require(map.OutputFile(scratch), "a stage could not be written");
                          return gvfuzz::ReadFile(scratch);
                        },
-                       [&](const std::string &p) { return taken = map.InputFile(p); },
-                       [&](const std::string &p) { return map.OutputFile(p); }, [&] { gvtest::ReadEveryValue(map); }});
+                       [&](const std::string& p) { return taken = map.InputFile(p); },
+                       [&](const std::string& p) { return map.OutputFile(p); }, [&] { gvtest::ReadEveryValue(map); }});
   if (taken) {
     Settings s{data, size, 53377};
     Search(map, s);

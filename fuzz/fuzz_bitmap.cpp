@@ -19,7 +19,7 @@ std::string HeldSheet() {
 
 // Cuts a piece and writes it; the written bytes, empty when refused. The
 // width is the cutter's: lowered to a multiple of 4.
-std::string Piece(gv::clsBitmap &bitmap, std::int32_t left, std::int32_t top, std::int32_t &width,
+std::string Piece(gv::clsBitmap& bitmap, std::int32_t left, std::int32_t top, std::int32_t& width,
                   std::int32_t height) {
   const std::string out = gvfuzz::PathOf("piece.bmp");
   std::remove(out.c_str());
@@ -30,9 +30,9 @@ std::string Piece(gv::clsBitmap &bitmap, std::int32_t left, std::int32_t top, st
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string held = HeldSheet();
-  const std::string bytes(reinterpret_cast<const char *>(data), size);
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
   gv::clsBitmap bitmap;
   bitmap.SetBitmapFilePath(gvfuzz::WriteFile("held.bmp", held));
   gvfuzz::Require(bitmap.InputBitmapFromFile(false), "the held sheet was refused");
@@ -42,16 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
   bitmap.SetBitmapFilePath(gvfuzz::WriteFile("fuzz.bmp", bytes));
   if (!bitmap.InputBitmapFromFile(false)) {
-    gvfuzz::Require(bitmap.MemoryBitmap() && bitmap.BitmapWidth() == 32 && bitmap.BitmapHeight() == 16,
-                    "a refused file changed the picture held");
-    gvfuzz::Require(Piece(bitmap, 16, 0, heldWidth, 8) == heldPiece, "a refused file changed the pieces cut");
+    // A refused file leaves no picture: nothing is cut from what was held before.
+    gvfuzz::Require(!bitmap.MemoryBitmap() && !bitmap.MemoryPalette(), "a refused file left a picture held");
+    gvfuzz::Require(Piece(bitmap, 16, 0, heldWidth, 8).empty(), "a refused file still gives pieces");
     return 0;
   }
   const std::int32_t w = bitmap.BitmapWidth(), h = bitmap.BitmapHeight();
   const std::uint8_t a = size > 60 ? data[60] : 0, b = size > 61 ? data[61] : 0;
   const std::int32_t cuts[][4] = {{0, 0, w, h},           {0, 0, 16, 1},    {a * 4, b, 16 * (1 + a % 4), 1 + b % 32},
                                   {w - 16, h - 1, 16, 1}, {-16, -1, 16, 1}, {0, 0, w + 16, h + 1}};
-  for (const auto &c : cuts) {
+  for (const auto& c : cuts) {
     std::int32_t width = c[2];
     const std::string piece = Piece(bitmap, c[0], c[1], width, c[3]);
     if (piece.empty()) continue;

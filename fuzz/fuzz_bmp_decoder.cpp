@@ -4,7 +4,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "platform/Bmp8.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::uint8_t> bytes(data, data + size);
   gv::Surface8 picture(3, 2, 7);
   picture.Colors()[7].red = 200;
@@ -13,12 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const gv::BmpProblem checked = gv::CheckBmp8(bytes, &headers);
   const gv::BmpProblem problem = gv::DecodeBmp8(bytes, picture);
   gvfuzz::Require(problem == checked, "the decoder and the check disagree");
-  auto same = [](const gv::Surface8 &a, const gv::Surface8 &b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height() || a.Colors() != b.Colors()) return false;
-    for (int y = 0; y < a.Height(); ++y)
-      for (int x = 0; x < a.Width(); ++x)
-        if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-    return true;
+  auto same = [](const gv::Surface8& a, const gv::Surface8& b) {
+    return a.Colors() == b.Colors() && gvfuzz::SamePixels(a, b);
   };
   if (problem != gv::BmpProblem::None) {
     gvfuzz::Require(same(picture, held), "a refused file changed the picture");

@@ -2,7 +2,7 @@
 #include "common/clsHistory.h"
 #include "fuzz/RecordFuzz.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   gv::clsHistory object;
   gvfuzz::FuzzTable(object, data, size, "regs.gorv");
   return 0;

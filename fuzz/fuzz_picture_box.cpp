@@ -6,26 +6,14 @@
 #include "common/ui/PictureBox.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static QApplication app(*argc, *argv);
   return 0;
 }
 
-namespace {
-
-bool Same(const gv::TrueColorImage &a, const gv::TrueColorImage &b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-  return true;
-}
-
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  const std::string path = gvfuzz::WriteFile("fuzz.rg", std::string(reinterpret_cast<const char *>(data), size));
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string path = gvfuzz::WriteFile("fuzz.rg", std::string(reinterpret_cast<const char*>(data), size));
   gv::PictureBox box;
   box.resize(24, 16);
   gv::TrueColorImage held(5, 3);
@@ -35,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const gv::TrueColorImage before = box.Image();
   if (!box.LoadPicture(path)) {
     box.Cls();
-    gvfuzz::Require(Same(box.Image(), before), "a refused picture changed the box");
+    gvfuzz::Require(gvfuzz::SamePixels(box.Image(), before), "a refused picture changed the box");
     return 0;
   }
   box.Cls();

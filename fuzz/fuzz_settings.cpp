@@ -10,14 +10,14 @@
 namespace {
 
 std::string Lower(std::string text) {
-  for (char &c : text)
+  for (char& c : text)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return text;
 }
 
 // The sections and names the file seems to hold, as they stand in its lines,
 // and the programs' own.
-std::set<std::pair<std::string, std::string>> NamesIn(const std::string &text) {
+std::set<std::pair<std::string, std::string>> NamesIn(const std::string& text) {
   std::set<std::pair<std::string, std::string>> names = {{"Talvenmoor\\6271538400512", "screen"},
                                                          {"Talvenmoor\\6271538400512", "RegistPathSingle"},
                                                          {"Talvenmoor\\6271538400510", "ddlist"}};
@@ -40,13 +40,13 @@ std::set<std::pair<std::string, std::string>> NamesIn(const std::string &text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  const std::string bytes(reinterpret_cast<const char *>(data), size);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
   const std::string path = gvfuzz::WriteFile("settings.ini", bytes);
   gv::SettingsStore store(path);
   const auto names = NamesIn(bytes);
   std::vector<std::optional<std::string>> before;
-  for (const auto &[section, name] : names) before.push_back(store.Read(section, name));
+  for (const auto& [section, name] : names) before.push_back(store.Read(section, name));
   store.HasSection("Talvenmoor");
   gvfuzz::Require(gvfuzz::ReadFile(path) == bytes, "reading changed the settings file");
 
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   }
   gvfuzz::Require(store.Read(section, name) == value, "a value written reads back otherwise");
   std::size_t i = 0;
-  for (const auto &[s, n] : names) {
+  for (const auto& [s, n] : names) {
     const bool same = Lower(s) == Lower(section) || store.Read(s, n) == before[i];
     gvfuzz::Require(same, "a write changed the value of [" + s + "] " + n);
     ++i;

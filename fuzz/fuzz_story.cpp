@@ -2,7 +2,7 @@
 #include "fuzz/RecordFuzz.h"
 #include "model/clsProjectGorvSTORY.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   gv::clsProjectGorvSTORY object;
   gvfuzz::FuzzTable(object, data, size, "gorvstry.gpr");
   return 0;

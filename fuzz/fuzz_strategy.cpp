@@ -2,7 +2,7 @@
 #include "fuzz/RecordFuzz.h"
 #include "resources/clsResStrategy.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   gvfuzz::FuzzResource<gv::clsResStrategy>(data, size, "stg");
   return 0;
 }

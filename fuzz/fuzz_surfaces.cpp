@@ -7,18 +7,12 @@
 
 namespace {
 
-bool Same(const gv::Surface8 &a, const gv::Surface8 &b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height() || a.Colors() != b.Colors()) return false;
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-  return true;
-}
+bool Same(const gv::Surface8& a, const gv::Surface8& b) { return a.Colors() == b.Colors() && gvfuzz::SamePixels(a, b); }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  const std::string bytes(reinterpret_cast<const char *>(data), size);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
   gvfuzz::Dialogs().Clear();
   const std::string path = gvfuzz::WriteFile("fuzz.rg", bytes);
 

@@ -2,7 +2,7 @@
 #include "fuzz/RecordFuzz.h"
 #include "resources/clsResAdventureStage.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   gvfuzz::FuzzResource<gv::clsResAdventureStage>(data, size, "sta");
   return 0;
 }

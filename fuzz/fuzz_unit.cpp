@@ -2,7 +2,7 @@
 #include "fuzz/RecordFuzz.h"
 #include "resources/clsResUnit.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   gvfuzz::FuzzResource<gv::clsResUnit>(data, size, "unt");
   return 0;
 }
