@@ -17,8 +17,9 @@ TEST_F(PlayerTest, StagesThatCannotBePreparedSayWhyAndStopOrGoOn) {
   } const cases[] = {
       {1, "", "전투 스테이지 설정되어 있지 않습니다.", true},
       {1, "nomap", "전투 스테이지의 설정이 잘못되어 있습니다.", true},
-      {2, "", "거리 스테이지 지정되어 있지 않습니다.", false},
-      {2, "notown", "거리 스테이지의 설정이 잘못되어있습니다.", false},
+      // A town is left by its first branch, here to the game over.
+      {2, "", "거리 스테이지 지정되어 있지 않습니다.", true},
+      {2, "notown", "거리 스테이지의 설정이 잘못되어있습니다.", true},
       {3, "", "대사 스테이지 지정되어 있지 않습니다.", false},
       {3, "../DawnBlade/prologue", "대사 스테이지의 설정에 오류가 있습니다.", false},
       {4, "", "동화 스테이지 설정되어 있지 않습니다.", false},
@@ -32,6 +33,8 @@ TEST_F(PlayerTest, StagesThatCannotBePreparedSayWhyAndStopOrGoOn) {
       s.SetAdventureStageFile(0, 0, c.file);
       s.SetPictureStageFile(0, 0, c.file);
       s.SetMovieStageFile(0, 0, c.file);
+      s.SetAdventureStageLinkDirectionX(0, 0, 1, 1);
+      s.SetAdventureStageLinkDirectionY(0, 0, 1, 0);
       s.SetSceneType(1, 0, 5);  // game over after it
     });
     gv::frmEngineMain& w = ToStartScreen();
@@ -222,6 +225,7 @@ TEST_F(PlayerTest, JumpsFollowTheirConditions) {
   }
 }
 
+// Stopped the first time the walk comes back to it, and the play left for the title.
 TEST_F(PlayerTest, AJumpThatLeadsToItselfIsStoppedWithAMessage) {
   OneScene([](gv::clsProjectGorvSTORY& s) {
     s.SetSceneType(0, 0, 7);
@@ -229,8 +233,11 @@ TEST_F(PlayerTest, AJumpThatLeadsToItselfIsStoppedWithAMessage) {
     s.SetGotoPositionY(0, 0, 0);
   });
   gv::frmEngineMain& w = ToStartScreen();
+  const std::uint32_t before = clock.clock().Now();
   w.picScreen_Click(9);
-  EXPECT_EQ(w.CurrentScreen(), 9);
+  EXPECT_LT(clock.clock().Now() - before, 5000u);
+  EXPECT_EQ(w.CurrentScreen(), 1);
+  EXPECT_FALSE(gv::PlayStarted);
   EXPECT_EQ(Caption(), "Vantorra 플레이어 - 장면이 끝없이 되풀이되어 더 진행할 수 없습니다.");
 }
 
