@@ -149,6 +149,24 @@ TEST_F(CommandFlowTest, AnItemIsUsedUpFromItsSlotAndTheOthersStay) {
   EXPECT_EQ(hero.EquipUseItem2(), second);
 }
 
+// The item menu's rows past the unit's slots are hidden rows: a click there
+// chooses nothing and the menu stays.
+TEST_F(CommandFlowTest, AnItemIsChosenOnlyAmongTheUnitsSlots) {
+  HeroTurnBesideAnEnemy();
+  Command(4);
+  ASSERT_EQ(screen->MenuPage, BattleScreen::ItemMenu);
+  for (std::int16_t row = gv::clsResUnit::ItemSlots + 1; row <= 8; ++row) {
+    SCOPED_TRACE(row);
+    Command(row);
+    EXPECT_EQ(screen->MenuPage, BattleScreen::ItemMenu);
+    EXPECT_FALSE(screen->ChosenIsItem);
+    EXPECT_TRUE(Marked(2).empty());
+  }
+  Command(1);
+  EXPECT_EQ(screen->MenuPage, BattleScreen::ItemTarget);
+  EXPECT_EQ(screen->ChosenNumber, 1);
+}
+
 TEST_F(CommandFlowTest, ADelayedAbilityWaitsForItsDelayAndRunsOnItsOwn) {
   HeroTurnBesideAnEnemy();
   gv::clsResUnit& hero = window->cP1().ResUnit(1);
