@@ -52,6 +52,8 @@ struct Damage {
   bool reachesEnd = false;
   // No event may show a raw run-time error ("9 : Subscript out of range").
   bool noRawError = false;
+  // The play must reach an effect (its sound starts as it does).
+  bool showsEffect = false;
 };
 
 // A row asking only what every row asks.
@@ -317,6 +319,7 @@ std::vector<Damage> Rows() {
         });
       },
       "", Then::OnWithinTheBound));
+  rows.back().showsEffect = true;
 
   // Counts and extents out of range.
   // The stage's columns and rows, bytes 19 and 20 of its file, beyond the grid.
@@ -612,6 +615,9 @@ TEST_P(DamagedScenarioTest, PlaysOnOrLeavesWithAMessageAndTouchesNothingOutside)
   }
   if (d.noRawError) {
     EXPECT_EQ(RawErrors(), std::vector<std::string>{});
+  }
+  if (d.showsEffect) {
+    EXPECT_GT(SoundsOf(".efc.r1"), 0) << "the play reached no effect";
   }
 }
 
