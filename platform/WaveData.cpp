@@ -1,9 +1,5 @@
 #include "platform/WaveData.h"
 
-#include <sndfile.h>
-
-#include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -24,66 +20,6 @@ void Put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
 void Put16(std::vector<std::uint8_t>& b, std::uint16_t v) {
   b.push_back(static_cast<std::uint8_t>(v));
   b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-// The wave bytes as libsndfile reads them: a file in memory.
-struct MemoryFile {
-  const std::vector<std::uint8_t>& bytes;
-  sf_count_t at = 0;
-};
-
-sf_count_t Length(void* user) { return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes.size()); }
-
-sf_count_t Seek(sf_count_t offset, int whence, void* user) {
-  auto* f = static_cast<MemoryFile*>(user);
-  sf_count_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? f->at : Length(user);
-  sf_count_t to = base + offset;
-  if (to < 0 || to > Length(user)) return -1;
-  f->at = to;
-  return f->at;
-}
-
-sf_count_t Read(void* into, sf_count_t count, void* user) {
-  auto* f = static_cast<MemoryFile*>(user);
-  sf_count_t n = std::min(count, Length(user) - f->at);
-  if (n <= 0) return 0;
-  std::memcpy(into, f->bytes.data() + f->at, static_cast<std::size_t>(n));
-  f->at += n;
-  return n;
-}
-
-sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
-
-sf_count_t Tell(void* user) { return static_cast<MemoryFile*>(user)->at; }
-
-// Wave data of any other codec (ADPCM, mu-law, A-law, MP3 in a wave, 24-bit
-// or extensible PCM) decoded to 16-bit PCM; nothing when it cannot be.
-std::optional<WaveData> Decode(const std::vector<std::uint8_t>& bytes) {
-  MemoryFile file{bytes};
-  SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
-  SF_INFO info{};
-  SNDFILE* sound = sf_open_virtual(&io, SFM_READ, &info, &file);
-  if (!sound) return std::nullopt;
-  // Float samples (full scale 1.0) read as shorts at full scale, not as 0 or 1.
-  sf_command(sound, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
-  WaveData w;
-  w.formatTag = 1;
-  w.bitsPerSample = 16;
-  w.channels = static_cast<std::uint16_t>(info.channels);
-  w.sampleRate = static_cast<std::uint32_t>(info.samplerate);
-  std::vector<short> block(4096 * static_cast<std::size_t>(std::max(1, info.channels)));
-  sf_count_t n = 0;
-  while ((n = sf_read_short(sound, block.data(), static_cast<sf_count_t>(block.size()))) > 0) {
-    for (sf_count_t i = 0; i < n; ++i) {
-      // Stored little-endian whatever the machine's order.
-      auto v = static_cast<std::uint16_t>(block[static_cast<std::size_t>(i)]);
-      w.samples.push_back(static_cast<std::uint8_t>(v));
-      w.samples.push_back(static_cast<std::uint8_t>(v >> 8));
-    }
-  }
-  sf_close(sound);
-  if (w.samples.empty() || w.channels == 0 || w.channels > 8 || w.sampleRate == 0) return std::nullopt;
-  return w;
 }
 
 }  // namespace
@@ -118,7 +54,7 @@ std::optional<WaveData> WaveData::Parse(const std::vector<std::uint8_t>& b) {
   if (!haveFmt || !haveData) return std::nullopt;
   bool pcm = w.formatTag == 1 && (w.bitsPerSample == 8 || w.bitsPerSample == 16 || w.bitsPerSample == 32);
   bool flt = w.formatTag == 3 && w.bitsPerSample == 32;
-  if (!(pcm || flt)) return Decode(b);
+  if (!(pcm || flt)) return std::nullopt;
   if (w.channels == 0 || w.channels > 8 || w.sampleRate == 0) return std::nullopt;
   return w;
 }

@@ -15,10 +15,9 @@ struct WaveData {
   std::uint16_t bitsPerSample = 0;
   std::vector<std::uint8_t> samples;
 
-  // PCM of 8, 16 or 32 bits and 32-bit float are taken as stored; every
-  // other codec the old platform played (ADPCM, mu-law, A-law, MP3 in a
-  // wave, 24-bit or extensible PCM) is decoded to 16-bit PCM. Nothing when
-  // the bytes are not a wave file or hold nothing playable.
+  // PCM of 8, 16 or 32 bits and 32-bit float, taken as stored. Nothing when
+  // the bytes are not a wave file or hold another codec (the media
+  // framework decodes those: QtWaveDecoder).
   static std::optional<WaveData> Parse(const std::vector<std::uint8_t>& bytes);
   static std::optional<WaveData> Load(const std::string& path);
   // A complete wave file of these samples.

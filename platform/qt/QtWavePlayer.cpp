@@ -1,16 +1,18 @@
 #include "platform/qt/QtWavePlayer.h"
 
-#include <QAudioBuffer>
-#include <QAudioDecoder>
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QMediaDevices>
-#include <QTimer>
+#include <optional>
+#include <vector>
 
+#include "platform/FileLookup.h"
 #include "platform/WaveData.h"
+#include "platform/qt/QtWaveDecoder.h"
 
 namespace gv {
 namespace {
@@ -25,38 +27,6 @@ QAudioFormat FormatOf(const WaveData& wave) {
     default: format.setSampleFormat(wave.formatTag == 3 ? QAudioFormat::Float : QAudioFormat::Int32); break;
   }
   return format;
-}
-
-// The samples converted to `wanted` (rate, channels, sample format) by the
-// media framework's resampler; empty when it cannot.
-QByteArray Convert(const WaveData& wave, const QAudioFormat& wanted) {
-  const std::vector<std::uint8_t> file = wave.Serialize();
-  QBuffer source;
-  source.setData(reinterpret_cast<const char*>(file.data()), static_cast<qsizetype>(file.size()));
-  source.open(QIODevice::ReadOnly);
-  QAudioDecoder decoder;
-  decoder.setAudioFormat(wanted);
-  decoder.setSourceDevice(&source);
-  QByteArray converted;
-  QEventLoop wait;
-  QObject::connect(&decoder, &QAudioDecoder::bufferReady, &wait, [&] {
-    QAudioBuffer b = decoder.read();
-    converted.append(b.constData<char>(), b.byteCount());
-  });
-  QObject::connect(&decoder, &QAudioDecoder::finished, &wait, &QEventLoop::quit);
-  QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &wait, [&] {
-    converted.clear();
-    wait.quit();
-  });
-  // A sound plays for seconds; a conversion that takes longer is given up.
-  QTimer::singleShot(10000, &wait, [&] {
-    converted.clear();
-    wait.quit();
-  });
-  decoder.start();
-  if (decoder.isDecoding()) wait.exec(QEventLoop::ExcludeUserInputEvents);
-  decoder.stop();
-  return converted;
 }
 
 }  // namespace
@@ -78,7 +48,11 @@ void QtWavePlayer::Stop() {
 void QtWavePlayer::Play(const std::string& path, int flags) {
   Stop();
   if (path.empty()) return;
-  auto wave = WaveData::Load(path);
+  QFile file(QString::fromStdString(ResolveNoCase(path)));
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const QByteArray read = file.readAll();
+  const std::vector<std::uint8_t> bytes(read.begin(), read.end());
+  const std::optional<WaveData> wave = QtWaveDecoder::Read(bytes);
   if (!wave) return;
   QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (device.isNull()) return;
@@ -89,7 +63,8 @@ void QtWavePlayer::Play(const std::string& path, int flags) {
   } else {
     // The output takes another rate, channel count or sample format.
     format = device.preferredFormat();
-    buffer_->setData(Convert(*wave, format));
+    const std::vector<std::uint8_t> converted = QtWaveDecoder::Convert(wave->Serialize(), format);
+    buffer_->setData(reinterpret_cast<const char*>(converted.data()), static_cast<qsizetype>(converted.size()));
     if (buffer_->data().isEmpty()) {
       buffer_.reset();
       return;

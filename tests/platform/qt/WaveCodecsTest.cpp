@@ -1,14 +1,17 @@
 // Wave files of every codec the old platform played, made by the ffmpeg tool
-// or by hand, decode to samples that sound like their plain PCM twin.
+// or by hand, decode through the media framework to samples that sound like
+// their plain PCM twin.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/WaveData.h"
+#include "platform/qt/QtWaveDecoder.h"
 #include "support/Ffmpeg.h"
 #include "support/TempDir.h"
 
@@ -17,6 +20,9 @@ using gvtest::FfmpegFile;
 using gvtest::TempDir;
 
 namespace {
+
+// Decoding goes through the FFmpeg backend, as in the programs.
+const bool kBackendChosen = [] { return setenv("QT_MEDIA_BACKEND", "ffmpeg", 0) == 0; }();
 
 std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
 
@@ -65,10 +71,11 @@ int ZeroCrossings(const std::vector<double>& s, double level) {
 }  // namespace
 
 TEST(WaveCodecs, EveryCodecTheOldPlatformPlayedDecodesToItsTone) {
+  ASSERT_TRUE(kBackendChosen);
   TempDir dir;
   // Half a second of 440 Hz at 22,050 samples a second: 440 sign changes.
   const std::string tone = "-f lavfi -i sine=frequency=440:duration=0.5:sample_rate=22050 -ac 1";
-  auto plain = WaveData::Parse(Bytes(FfmpegFile(dir.File("plain.wav"), tone + " -c:a pcm_s16le")));
+  auto plain = QtWaveDecoder::Read(Bytes(FfmpegFile(dir.File("plain.wav"), tone + " -c:a pcm_s16le")));
   ASSERT_TRUE(plain.has_value()) << "ffmpeg made no wave file";
   const double level = Rms(Samples(*plain));
   ASSERT_GT(level, 0.05);
@@ -86,7 +93,7 @@ TEST(WaveCodecs, EveryCodecTheOldPlatformPlayedDecodesToItsTone) {
     const std::string file = FfmpegFile(dir.File(std::string(c.codec) + ".wav"), tone + " -c:a " + c.codec);
     ASSERT_GT(file.size(), 44u) << "ffmpeg made no wave file";
     ASSERT_EQ(static_cast<std::uint8_t>(file[20]) | static_cast<std::uint8_t>(file[21]) << 8, c.tag);
-    auto wave = WaveData::Parse(Bytes(file));
+    auto wave = QtWaveDecoder::Read(Bytes(file));
     ASSERT_TRUE(wave.has_value());
     EXPECT_EQ(wave->sampleRate, 22050u);
     EXPECT_EQ(wave->channels, 1);
@@ -108,7 +115,7 @@ TEST(WaveCodecs, HandMadeMuLawBytesGiveTheirLevels) {
   w.bitsPerSample = 8;
   w.samples = {0xFF, 0x80, 0x00, 0x7F, 0xFF, 0x80};
   std::vector<std::uint8_t> bytes = w.Serialize();
-  auto wave = WaveData::Parse(bytes);
+  auto wave = QtWaveDecoder::Read(bytes);
   ASSERT_TRUE(wave.has_value());
   ASSERT_EQ(wave->bitsPerSample, 16);
   const std::vector<double> s = Samples(*wave);
@@ -127,9 +134,9 @@ TEST(WaveCodecs, DataNoCodecPlaysStaysSilent) {
   unknown[21] = 0x12;
   std::string cut = file.substr(0, 70);
   std::string noise = file.substr(0, 60) + std::string(4000, '\x5A');
-  EXPECT_FALSE(WaveData::Parse(Bytes(unknown)).has_value());
+  EXPECT_FALSE(QtWaveDecoder::Read(Bytes(unknown)).has_value());
   for (const std::string& damaged : {cut, noise}) {
-    auto wave = WaveData::Parse(Bytes(damaged));  // decodes what it can, or nothing: never a crash
+    auto wave = QtWaveDecoder::Read(Bytes(damaged));  // decodes what it can, or nothing: never a crash
     if (wave) {
       EXPECT_LE(wave->DurationMs(), 1000u);
     }

@@ -1,0 +1,28 @@
+#pragma once
+// Wave data of the codecs the old platform also played (ADPCM, mu-law,
+// A-law, MP3 in a wave, 24-bit or extensible PCM), decoded by the media
+// framework's FFmpeg backend rather than by hand.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/WaveData.h"
+
+class QAudioFormat;
+
+namespace gv {
+
+class QtWaveDecoder {
+ public:
+  // The wave file's samples: PCM and float as stored, any other codec
+  // decoded; nothing when the bytes hold no playable wave.
+  static std::optional<WaveData> Read(const std::vector<std::uint8_t>& file);
+  // The whole wave file `file` as 16-bit PCM at its own rate and channel
+  // count; nothing when the media framework cannot decode it.
+  static std::optional<WaveData> Decode(const std::vector<std::uint8_t>& file);
+  // The whole wave file converted to `wanted` (rate, channels, sample
+  // format); empty when it cannot be.
+  static std::vector<std::uint8_t> Convert(const std::vector<std::uint8_t>& file, const QAudioFormat& wanted);
+};
+
+}  // namespace gv
