@@ -208,7 +208,10 @@ void RegisteredListWindow::RestorePosition() {
   const std::optional<std::int32_t> left = LongValue(ReadRegString(texts_.Section, texts_.LeftValue));
   const std::optional<std::int32_t> top = LongValue(ReadRegString(texts_.Section, texts_.TopValue));
   if (left && top) {
-    move(*left / kTwipsPerPixel, *top / kTwipsPerPixel);
+    // The place is the client area's, as saved: a window manager adds its
+    // frame around it, so a frame position restored as a client one would
+    // creep up by the title bar at every start.
+    setGeometry(*left / kTwipsPerPixel, *top / kTwipsPerPixel, width(), height());
   } else {
     CenterForm(this);
   }
@@ -366,8 +369,8 @@ void RegisteredListWindow::Form_Unload() {
 
 void RegisteredListWindow::SaveWindowSettings() {
   cHistory.reset();
-  WriteRegString(texts_.Section, texts_.LeftValue, std::to_string(x() * kTwipsPerPixel));
-  WriteRegString(texts_.Section, texts_.TopValue, std::to_string(y() * kTwipsPerPixel));
+  WriteRegString(texts_.Section, texts_.LeftValue, std::to_string(geometry().x() * kTwipsPerPixel));
+  WriteRegString(texts_.Section, texts_.TopValue, std::to_string(geometry().y() * kTwipsPerPixel));
   // The program file as it lies in the program folder (programs have no extension here).
   WriteRegString(texts_.Section, "Path", FolderWithSeparator(AppPath()) + texts_.ProgramName);
 }

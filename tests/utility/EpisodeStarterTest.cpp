@@ -250,11 +250,13 @@ TEST_F(EpisodeStarter, KeepsItsOwnPlaceAndProgramPath) {
   WriteRegString(section, "Addition1Left", "3000");
   WriteRegString(section, "Addition1Top", "1500");
   frmAddition1Main w;
-  EXPECT_EQ(w.pos(), QPoint(200, 100));
+  // The place kept is the client area's, whatever frame the window gets.
+  EXPECT_EQ(w.geometry().topLeft(), QPoint(200, 100));
   w.move(10, 20);
+  const QPoint client = w.geometry().topLeft();
   Control<QAction>(&w, "mnuFileQuit")->trigger();
-  EXPECT_EQ(ReadRegString(section, "Addition1Left"), "150");
-  EXPECT_EQ(ReadRegString(section, "Addition1Top"), "300");
+  EXPECT_EQ(ReadRegString(section, "Addition1Left"), std::to_string(client.x() * 15));
+  EXPECT_EQ(ReadRegString(section, "Addition1Top"), std::to_string(client.y() * 15));
   EXPECT_EQ(ReadRegString(section, "Path"), App() + "/GvAdd1");
   EXPECT_EQ(ReadRegString("Talvenmoor\\6271538400512", "RegisterLeft"), "");
 }

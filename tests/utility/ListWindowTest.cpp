@@ -342,7 +342,7 @@ TEST_F(ListWindow, KeepsItsPlaceInTwips) {
     WriteRegString(kSection, "RegisterTop", c.top);
     frmRegister w;
     if (c.kept) {
-      EXPECT_EQ(w.pos(), QPoint(std::atoi(c.left) / 15, std::atoi(c.top) / 15));
+      EXPECT_EQ(w.geometry().topLeft(), QPoint(std::atoi(c.left) / 15, std::atoi(c.top) / 15));
     } else {
       QRect screen = w.screen()->geometry();
       EXPECT_EQ(w.pos(), QPoint((screen.width() - w.frameGeometry().width()) / 2,
@@ -350,12 +350,21 @@ TEST_F(ListWindow, KeepsItsPlaceInTwips) {
     }
   }
 
+  // Closed and opened again, the window stands where it stood: the place
+  // kept is the client area's, so a frame never makes it creep.
   frmRegister w;
   w.show();
   w.move(40, 30);
+  const QPoint client = w.geometry().topLeft();
   w.close();
-  EXPECT_EQ(ReadRegString(kSection, "RegisterLeft"), "600");
-  EXPECT_EQ(ReadRegString(kSection, "RegisterTop"), "450");
+  EXPECT_EQ(ReadRegString(kSection, "RegisterLeft"), std::to_string(client.x() * 15));
+  EXPECT_EQ(ReadRegString(kSection, "RegisterTop"), std::to_string(client.y() * 15));
+  for (int start = 0; start < 3; ++start) {
+    frmRegister again;
+    again.show();
+    EXPECT_EQ(again.geometry().topLeft(), client) << start;
+    again.close();
+  }
   EXPECT_EQ(ReadRegString(kSection, "Path"), App() + "/GvRegist");
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(cHistory, nullptr);
