@@ -297,7 +297,7 @@ void frmProjectPlayer::BuildMemberPage(int team) {
                        places[f][0], places[f][1], places[f][2]);
     OnClick(field.edit, [this, team, f] { PickMemberFile(team, f); });
     if (field.clear) OnClick(field.clear, [this, f] { ClearMemberFile(f); });
-    OnDrop(field.box, [this, team, f](const QMimeData&) { DropMemberFile(team, f); });
+    OnDrop(field.box, [this, team, f](const QMimeData& data) { DropMemberFile(team, f, data); });
     c.memberFiles[static_cast<std::size_t>(f)] = field.box;
     if (f == 0) c.delUnit = field.clear;
   }
@@ -585,9 +585,9 @@ void frmProjectPlayer::ClearMemberFile(int field) {
   Changing();
 }
 
-void frmProjectPlayer::DropMemberFile(int team, int field) {
+void frmProjectPlayer::DropMemberFile(int team, int field, const QMimeData& data) {
   const MemberFile& file = kMemberFiles[field];
-  if (std::optional<std::string> title = DroppedResourceTitle(ResourceExtension(file.kind))) {
+  if (std::optional<std::string> title = DroppedResourceTitle(data, ResourceExtension(file.kind))) {
     Controls(team).memberFiles[static_cast<std::size_t>(field)]->setText(ToQ(*title));
     (Party(team).*file.set)(Member(team), *title);
   } else {

@@ -122,7 +122,7 @@ class frmProjectPlayer : public QWidget {
   // The unit and strategy fields: 0 unit, 1 default, 2 self-danger, 3 friend-danger strategy.
   void PickMemberFile(int team, int field);
   void ClearMemberFile(int field);
-  void DropMemberFile(int team, int field);
+  void DropMemberFile(int team, int field, const QMimeData& data);
   void ShowMemberFile(int team, int field);
 
   void cmdItemInit_Click(int list);

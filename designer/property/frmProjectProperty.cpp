@@ -382,7 +382,7 @@ void frmProjectProperty::BuildFileField(QWidget* page, const FileRow& row, int l
       page, {ToQ(row.label), ToQ(row.caption), ToQ(row.box), ToQ(row.button), credit ? "delCreditBGM" : ""}, left, top,
       boxWidth);
   OnClick(field.edit, [this, &row] { PickFile(row); });
-  OnDrop(field.box, [this, &row](const QMimeData&) { DropFile(row); });
+  OnDrop(field.box, [this, &row](const QMimeData& data) { DropFile(row, data); });
   if (field.clear) OnClick(field.clear, [this] { delCreditBGM_Click(); });
 }
 
@@ -720,8 +720,8 @@ void frmProjectProperty::PickFile(const FileRow& row) {
   Changing();
 }
 
-void frmProjectProperty::DropFile(const FileRow& row) {
-  if (std::optional<std::string> title = DroppedResourceTitle(ResourceExtension(row.kind))) {
+void frmProjectProperty::DropFile(const FileRow& row, const QMimeData& data) {
+  if (std::optional<std::string> title = DroppedResourceTitle(data, ResourceExtension(row.kind))) {
     Find<QLineEdit>(this, row.box)->setText(ToQ(*title));
     row.set(Info(), *title);
   } else {

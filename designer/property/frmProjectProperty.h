@@ -17,6 +17,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
 class QRadioButton;
 
@@ -72,7 +73,7 @@ class frmProjectProperty : public QWidget {
   void PickSampleColor(const ColorRow& row);
   void ShowColor(const ColorRow& row);
   void PickFile(const FileRow& row);
-  void DropFile(const FileRow& row);
+  void DropFile(const FileRow& row, const QMimeData& data);
   void optEnemyLevelType_Click(int index);
   void optCreditScroll_Click(int index);
   void EditCreditLine(int line);

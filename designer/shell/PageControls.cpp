@@ -16,6 +16,7 @@
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "common/ui/FormLayout.h"
+#include "designer/shell/ControlEvents.h"
 #include "designer/shell/appEditor.h"
 #include "designer/shell/modDesignerCommon.h"
 #include "designer/shell/modEditor.h"
@@ -24,47 +25,6 @@
 namespace gv {
 namespace {
 
-// Watches one control for the events the pages give a meaning to.
-class ControlEvents : public QObject {
- public:
-  explicit ControlEvents(QWidget* control) : QObject(control) { control->installEventFilter(this); }
-
-  std::function<void()> doubleClick;
-  std::function<void(const QMimeData&)> drop;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::MouseButtonDblClick:
-        if (!doubleClick) break;
-        HandleEvent(doubleClick);
-        return true;
-      case QEvent::DragEnter:
-      case QEvent::DragMove:
-        if (!drop) break;
-        static_cast<QDropEvent*>(event)->acceptProposedAction();
-        return true;
-      case QEvent::Drop:
-        if (!drop) break;
-        {
-          auto* e = static_cast<QDropEvent*>(event);
-          e->acceptProposedAction();
-          if (const QMimeData* data = e->mimeData()) HandleEvent([this, data] { drop(*data); });
-        }
-        return true;
-      default:
-        break;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-};
-
-ControlEvents* EventsOf(QWidget* control) {
-  for (QObject* child : control->children())
-    if (auto* found = dynamic_cast<ControlEvents*>(child)) return found;
-  return new ControlEvents(control);
-}
-
 }  // namespace
 
 void OnClick(QAbstractButton* button, std::function<void()> handler) {
@@ -72,12 +32,15 @@ void OnClick(QAbstractButton* button, std::function<void()> handler) {
 }
 
 void OnDoubleClick(QWidget* control, std::function<void()> handler) {
-  EventsOf(control)->doubleClick = std::move(handler);
+  QObject::connect(ControlEvents::Of(control), &ControlEvents::DblClick, control,
+                   [handler = std::move(handler)] { HandleEvent(handler); });
 }
 
 void OnDrop(QWidget* control, std::function<void(const QMimeData&)> handler) {
-  control->setAcceptDrops(true);
-  EventsOf(control)->drop = std::move(handler);
+  ControlEvents* events = ControlEvents::Of(control);
+  events->AcceptAnyDrops(true);
+  QObject::connect(events, &ControlEvents::Dropped, control,
+                   [handler = std::move(handler)](const QMimeData& data) { HandleEvent([&] { handler(data); }); });
 }
 
 void ReportLoadFailure(const QWidget* window, const std::exception& failure) {
@@ -180,11 +143,13 @@ ValueField MakeValueField(QWidget* page, const ValueFieldNames& names, int left,
   return field;
 }
 
-std::optional<std::string> DroppedResourceTitle(const std::string& extension) {
+std::optional<std::string> DroppedResourceTitle(const QMimeData& data, const std::string& extension) {
+  if (DraggedFileName.empty() || data.hasUrls() || !data.hasText()) return std::nullopt;
+  if (data.text().toStdString() != DraggedFileName) return std::nullopt;
   std::string name = TrimFixedString(DraggedFileName);
   if (UpperAscii(FileExtension(name)) != UpperAscii(extension)) return std::nullopt;
-  std::string title = CutAnsiBytes(GetBaseName(name), 32);
-  if (TrimFixedString(title).empty()) return std::nullopt;
+  std::string title = TrimFixedString(CutAnsiBytes(GetBaseName(name), 32));
+  if (title.empty()) return std::nullopt;
   return title;
 }
 

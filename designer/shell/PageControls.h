@@ -76,10 +76,12 @@ struct ValueFieldNames {
 // `top` is the box's top; the caption's line ends there.
 ValueField MakeValueField(QWidget* page, const ValueFieldNames& names, int left, int top, int boxWidth);
 
-// The title of the resource file last dragged out of the main window's list,
+// The title of a file of the main window's resource list dropped as `data`,
 // when its extension is `extension` (any case): its name before the first
-// "." cut to 32 ANSI bytes, as a pick would store it. Nothing otherwise.
-std::optional<std::string> DroppedResourceTitle(const std::string& extension);
+// "." cut to 32 ANSI bytes, as a pick would store it. Nothing for a file of
+// another kind, nor for a drop from anywhere but the list (the list's drag
+// carries the name it set in DraggedFileName as its text, and no files).
+std::optional<std::string> DroppedResourceTitle(const QMimeData& data, const std::string& extension);
 
 // Text between the pages and Qt.
 inline QString ToQ(const std::string& text) { return QString::fromStdString(text); }

@@ -3,6 +3,8 @@
 namespace gv {
 
 FieldTextBox::FieldTextBox(QWidget* parent) : QLineEdit(parent), events_(new ControlEvents(this)) {
+  // Drops come only of the kinds the field is set to take.
+  setAcceptDrops(false);
   setReadOnly(true);
   setContextMenuPolicy(Qt::NoContextMenu);
   QPalette p = palette();

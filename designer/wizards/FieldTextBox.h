@@ -4,7 +4,7 @@
 // clicks and the drops it is set to take come through Events().
 #include <QLineEdit>
 
-#include "designer/wizards/ControlEvents.h"
+#include "designer/shell/ControlEvents.h"
 
 namespace gv {
 

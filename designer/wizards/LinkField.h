@@ -9,6 +9,8 @@
 #include "designer/wizards/StringField.h"
 #include "resources/ResourceKind.h"
 
+class QMimeData;
+
 namespace gv {
 
 class LinkField : public StringField {
@@ -17,8 +19,8 @@ class LinkField : public StringField {
             TextAccess access);
 
   void cmd_Click() override;
-  // A name dragged out of the resource list (DraggedFileName) dropped here.
-  void txt_DragDrop();
+  // A name dragged out of the resource list dropped here.
+  void txt_DragDrop(const QMimeData& data);
   ResourceKind Kind() const { return kind_; }
 
  private:

@@ -1,12 +1,12 @@
 #include "designer/editors/story/FieldEvents.h"
 
-#include <QDropEvent>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include "designer/editors/story/StoryGuideTexts.h"
+#include "designer/shell/ControlEvents.h"
 
 namespace gv {
 namespace {
@@ -39,19 +39,10 @@ void FieldEvents::OnDoubleClick(QWidget* widget, std::function<void()> handler) 
 }
 
 void FieldEvents::OnDrop(QWidget* widget, std::function<void(const QMimeData*)> handler) {
-  widget->setAcceptDrops(true);
-  auto letIn = [](QEvent* e) {
-    static_cast<QDropEvent*>(e)->acceptProposedAction();
-    return true;
-  };
-  On(widget, QEvent::DragEnter, letIn);
-  On(widget, QEvent::DragMove, letIn);
-  On(widget, QEvent::Drop, [handler = std::move(handler)](QEvent* e) {
-    auto* drop = static_cast<QDropEvent*>(e);
-    drop->acceptProposedAction();
-    handler(drop->mimeData());
-    return true;
-  });
+  ControlEvents* events = ControlEvents::Of(widget);
+  events->AcceptAnyDrops(true);
+  connect(events, &ControlEvents::Dropped, this,
+          [this, handler = std::move(handler)](const QMimeData& data) { guard_([&] { handler(&data); }); });
 }
 
 void FieldEvents::ShowGuides(QWidget* root, QLabel* guide) {

@@ -26,7 +26,8 @@ class FieldEvents : public QObject {
   // The handler takes the event; it answers true when the event is done with.
   void On(QWidget* widget, QEvent::Type type, std::function<bool(QEvent*)> handler);
   void OnDoubleClick(QWidget* widget, std::function<void()> handler);
-  // Every drag over the widget is let in; the handler gets what was dropped.
+  // Every drag over the widget is let in, through the designer's one drop
+  // watcher; the handler gets what was dropped.
   void OnDrop(QWidget* widget, std::function<void(const QMimeData*)> handler);
   // Every control under `root` that has a guide text puts it into `guide`
   // when the mouse enters or moves over it.

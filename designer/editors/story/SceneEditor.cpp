@@ -8,16 +8,12 @@
 
 #include "common/Functions.h"
 #include "designer/editors/story/FieldEvents.h"
+#include "designer/shell/PageControls.h"
 #include "designer/shell/frmSelectFile.h"
 #include "designer/shell/modDesignerCommon.h"
 #include "designer/shell/modEditor.h"
 
 namespace gv {
-namespace {
-
-std::string Upper(const std::string& text) { return UpperAscii(text); }
-
-}  // namespace
 
 void SceneEditor::OnClick(QAbstractButton* button, std::function<void()> handler) {
   QObject::connect(button, &QAbstractButton::clicked, button, [this, handler = std::move(handler)] { Run(handler); });
@@ -66,7 +62,7 @@ void SceneEditor::FileField(QLineEdit* box, ResourceKind kind, const std::functi
 
 void SceneEditor::DroppedFile(QLineEdit* box, ResourceKind kind, const QMimeData* data,
                               const std::function<void(const std::string&)>& store) {
-  if (std::optional<std::string> title = DroppedTitle(data, kind)) {
+  if (std::optional<std::string> title = DroppedResourceTitle(*data, ResourceExtension(kind))) {
     box->setText(QString::fromStdString(*title));
     store(*title);
   } else {
@@ -93,18 +89,6 @@ void SceneEditor::ClearField(QLineEdit* box, const std::function<void(const std:
   store("");
   box->clear();
   Changing();
-}
-
-std::string SceneEditor::ListFileName(const QMimeData* data) {
-  // Only a drag out of the resource list names DraggedFileName in its text.
-  if (!data || DraggedFileName.empty() || !data->hasText()) return "";
-  return data->text().toStdString() == DraggedFileName ? DraggedFileName : "";
-}
-
-std::optional<std::string> SceneEditor::DroppedTitle(const QMimeData* data, ResourceKind kind) {
-  std::string name = TrimFixedString(ListFileName(data));
-  if (name.empty() || Upper(FileExtension(name)) != Upper(ResourceExtension(kind))) return std::nullopt;
-  return GetBaseName(name);
 }
 
 }  // namespace gv

@@ -73,13 +73,6 @@ class SceneEditor {
   void WireTextField(QAbstractButton* button, QLineEdit* box, const std::string& title, std::int16_t limit, bool chars,
                      TextStore store);
   void WireClearButton(QAbstractButton* button, QLineEdit* box, TextStore store);
-
-  // The file name a drag from the resource list carries, or empty text when
-  // the data came from anywhere else.
-  static std::string ListFileName(const QMimeData* data);
-  // The title (cut before its first ".") of a file of the kind dragged from
-  // the resource list; nothing for a file of another kind or other data.
-  static std::optional<std::string> DroppedTitle(const QMimeData* data, ResourceKind kind);
 };
 
 }  // namespace gv

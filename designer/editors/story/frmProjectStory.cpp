@@ -30,6 +30,7 @@
 #include "designer/publish/frmProjectCheck.h"
 #include "designer/shell/DesignerArt.h"
 #include "designer/shell/Hourglass.h"
+#include "designer/shell/PageControls.h"
 #include "designer/shell/appEditor.h"
 #include "designer/shell/frmSelectFile.h"
 #include "designer/shell/frmShell.h"
@@ -502,7 +503,7 @@ void frmProjectStory::cmdSymbol_Click() {
 }
 
 void frmProjectStory::picSymbol_DragDrop(const QMimeData* data) {
-  if (std::optional<std::string> title = DroppedTitle(data, ResourceKind::SceneSymbol)) {
+  if (std::optional<std::string> title = DroppedResourceTitle(*data, ResourceExtension(ResourceKind::SceneSymbol))) {
     Story().SetSceneSymbol(SelectedSceneX(), SelectedSceneY(), *title);
     ShowSceneCell(selectedCell_);
     ShowSelectedScene();

@@ -5,7 +5,7 @@
 
 #include "common/Functions.h"
 #include "common/ui/PictureText.h"
-#include "designer/wizards/ControlEvents.h"
+#include "designer/shell/ControlEvents.h"
 #include "designer/wizards/FieldTextBox.h"
 #include "designer/wizards/ForceTypes.h"
 #include "designer/wizards/ImageBox.h"

@@ -29,7 +29,7 @@
 #include "designer/shell/modDesignerCommon.h"
 #include "designer/shell/modEditor.h"
 #include "designer/wizards/ClockTimer.h"
-#include "designer/wizards/ControlEvents.h"
+#include "designer/shell/ControlEvents.h"
 #include "designer/wizards/FieldTextBox.h"
 #include "designer/wizards/ImageBox.h"
 #include "designer/wizards/LinkField.h"

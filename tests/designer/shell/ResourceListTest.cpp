@@ -6,12 +6,18 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include "DesignerFixture.h"
 #include "common/Functions.h"
+#include "designer/shell/PageControls.h"
+#include "designer/shell/modEditor.h"
+
+#include <optional>
 
 using namespace gv;
 using namespace gvtest;
@@ -472,4 +478,47 @@ TEST_F(ResourceList, AWizardThatAsksBeforeClosingKeepsItsSlot) {
   });
   w.OpenWizard(false);
   EXPECT_EQ(CountOpenWizards(), 0);
+}
+
+// Every field that takes a file dragged out of the list (the pages' fields,
+// the wizards' links, the story's fields) takes its title through
+// DroppedResourceTitle: the kind's extension in any letter case, the name
+// before its first ".", cut to the 32 bytes a field stores, never empty; and
+// only from the list's own drag, whose text is the name it dragged.
+TEST(DroppedResourceTitle, TakesTheTitleOfAFileOfTheKind) {
+  const std::string longName(40, 'k');
+  const std::string korean = "가나다라마바사아자차카타파하거너다";  // 17 characters, 34 bytes
+  enum class Carries { ListName, OtherText, NoText, Files };
+  const struct {
+    std::string dragged;
+    Carries carries;
+    std::string extension;
+    std::optional<std::string> title;
+  } cases[] = {
+      {"hero.unt", Carries::ListName, "unt", "hero"},
+      {"HERO.UNT", Carries::ListName, "unt", "HERO"},
+      {"  hero.unt  ", Carries::ListName, "UNT", "hero"},
+      {"hero.tar.unt", Carries::ListName, "unt", "hero"},
+      {"sword.wpn", Carries::ListName, "unt", std::nullopt},
+      {"hero", Carries::ListName, "unt", std::nullopt},
+      {".unt", Carries::ListName, "unt", std::nullopt},
+      {" .unt", Carries::ListName, "unt", std::nullopt},
+      {"", Carries::ListName, "unt", std::nullopt},
+      {longName + ".unt", Carries::ListName, "unt", std::string(32, 'k')},
+      {korean + ".unt", Carries::ListName, "unt", "가나다라마바사아자차카타파하거너"},
+      // A name left from an earlier drag is not what another drop carries.
+      {"hero.unt", Carries::OtherText, "unt", std::nullopt},
+      {"hero.unt", Carries::NoText, "unt", std::nullopt},
+      {"hero.unt", Carries::Files, "unt", std::nullopt},
+  };
+  const std::string saved = DraggedFileName;
+  for (const auto& c : cases) {
+    DraggedFileName = c.dragged;
+    QMimeData data;
+    if (c.carries == Carries::ListName || c.carries == Carries::Files) data.setText(QString::fromStdString(c.dragged));
+    if (c.carries == Carries::OtherText) data.setText("battle.unt");
+    if (c.carries == Carries::Files) data.setUrls({QUrl::fromLocalFile("/tmp/" + QString::fromStdString(c.dragged))});
+    EXPECT_EQ(DroppedResourceTitle(data, c.extension), c.title) << '"' << c.dragged << "\" " << static_cast<int>(c.carries);
+  }
+  DraggedFileName = saved;
 }

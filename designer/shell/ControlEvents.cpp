@@ -1,6 +1,7 @@
-#include "designer/wizards/ControlEvents.h"
+#include "designer/shell/ControlEvents.h"
 
 #include <QDropEvent>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QUrl>
@@ -20,28 +21,41 @@ std::vector<std::string> LocalFiles(const QMimeData* data) {
 
 ControlEvents::ControlEvents(QWidget* control) : QObject(control), control_(control) {
   control->installEventFilter(this);
-  control->setAcceptDrops(false);
+}
+
+ControlEvents* ControlEvents::Of(QWidget* control) {
+  for (QObject* child : control->children())
+    if (auto* found = qobject_cast<ControlEvents*>(child)) return found;
+  return new ControlEvents(control);
 }
 
 void ControlEvents::AcceptFileDrops(bool on) {
   files_ = on;
-  control_->setAcceptDrops(files_ || list_);
+  TakeDrops();
 }
 
 void ControlEvents::AcceptListDrops(bool on) {
   list_ = on;
-  control_->setAcceptDrops(files_ || list_);
+  TakeDrops();
 }
+
+void ControlEvents::AcceptAnyDrops(bool on) {
+  any_ = on;
+  TakeDrops();
+}
+
+void ControlEvents::TakeDrops() { control_->setAcceptDrops(files_ || list_ || any_); }
 
 bool ControlEvents::Takes(const QMimeData* data) const {
   if (!data) return false;
-  return (files_ && data->hasUrls()) || (list_ && data->hasText() && !data->hasUrls());
+  return any_ || (files_ && data->hasUrls()) || (list_ && data->hasText() && !data->hasUrls());
 }
 
 bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
   if (watched != control_) return false;
   switch (event->type()) {
     case QEvent::MouseButtonDblClick:
+      if (!isSignalConnected(QMetaMethod::fromSignal(&ControlEvents::DblClick))) return false;
       emit DblClick();
       return true;
     case QEvent::MouseButtonPress: {
@@ -51,6 +65,7 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::DragEnter:
     case QEvent::DragMove: {
+      if (!files_ && !list_ && !any_) return false;
       auto* drag = static_cast<QDropEvent*>(event);
       if (Takes(drag->mimeData())) {
         drag->acceptProposedAction();
@@ -60,6 +75,7 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     case QEvent::Drop: {
+      if (!files_ && !list_ && !any_) return false;
       auto* drop = static_cast<QDropEvent*>(event);
       const QMimeData* data = drop->mimeData();
       if (!Takes(data)) {
@@ -67,10 +83,10 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       drop->acceptProposedAction();
-      if (files_ && data->hasUrls()) {
+      if (!any_ && files_ && data->hasUrls()) {
         emit FilesDropped(LocalFiles(data));
       } else {
-        emit ListDropped();
+        emit Dropped(*data);
       }
       return true;
     }
