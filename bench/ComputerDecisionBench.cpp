@@ -15,7 +15,10 @@ namespace {
 void BM_ComputerDecision(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   gvtest::DecisionField f(side, 7);
-  f.Strategy(9, {0, {3, 1, 0}, {0, 0, 0}, {2, 0, 0}});
+  if (!f.Strategy(9, {0, {3, 1, 0}, {0, 0, 0}, {2, 0, 0}})) {
+    state.SkipWithError("the strategy file could not be written");
+    return;
+  }
   const auto home = f.Cell(9);
   const std::int16_t facing = f.field.GetUnitDirection(9);
   gvtest::DecisionLog log;

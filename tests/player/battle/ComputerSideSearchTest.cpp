@@ -76,7 +76,7 @@ TEST(ComputerSideSearch, EitherWalkingSearchGivesTheSameTurns) {
         f->map().SetFieldUnitIndex(static_cast<std::int16_t>(side - 2), 1, gv::kBaseMarker2);
         std::size_t i = seed;
         for (std::int16_t n : {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14})
-          f->Strategy(n, kStrategies[i++ % std::size(kStrategies)]);
+          ASSERT_TRUE(f->Strategy(n, kStrategies[i++ % std::size(kStrategies)]));
       }
       for (int round = 0; round < 2; ++round)
         for (std::int16_t n : {9, 10, 11, 12, 13, 14, 1, 2, 3, 4, 5, 6}) {

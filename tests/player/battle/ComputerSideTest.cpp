@@ -7,7 +7,7 @@
 #include "battle/ActionFixture.h"
 #include "player/battle/ComputerDecision.h"
 #include "player/battle/ComputerTurnActions.h"
-#include "resources/clsResStrategy.h"
+#include "player/battle/StrategyRows.h"
 #include "support/TempDir.h"
 
 namespace gvtest {
@@ -37,11 +37,6 @@ struct RecordingActions : gv::ComputerTurnActions {
   std::function<void()> onExecute;
   void AlartMessage(const std::string& text) override { captions.push_back(text); }
   void PlayErrorSound() override { ++errors; }
-};
-
-struct StrategySpec {
-  std::uint8_t moveFirst = 0;
-  std::array<std::uint8_t, 3> act{0, 0, 0}, target{0, 0, 0}, move{0, 0, 0};
 };
 
 // An open 9 x 9 field; enemy unit 9 acts, unit 1 of the party is its foe.
@@ -79,15 +74,8 @@ class ComputerSideTest : public ::testing::Test {
     job.SetAbilityDelay(a, delay);
     if (force >= 11 && force <= 15) battle.Unit(n).EnabledWeaponR = true;
   }
-  void Strategy(const std::string& name, const StrategySpec& spec) {
-    gv::clsResStrategy s;
-    s.SetStrategyMoveFirst(spec.moveFirst);
-    for (std::int16_t i = 1; i <= 3; ++i) {
-      s.SetStrategyDoType(i, spec.act[i - 1]);
-      s.SetStrategyTargetType(i, spec.target[i - 1]);
-      s.SetStrategyMoveType(i, spec.move[i - 1]);
-    }
-    ASSERT_TRUE(s.OutputFile(folder.File(name + ".stg")));
+  void Strategy(const std::string& name, const StrategyRows& rows) {
+    ASSERT_TRUE(WriteStrategy(folder.File(name + ".stg"), rows));
   }
   void Decide(std::int16_t n = 9) {
     gv::ComputerDecision::StrategySelect(battle.field, battle.host, actions, folder.path(), n);

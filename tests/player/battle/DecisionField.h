@@ -13,7 +13,7 @@
 #include "battle/GeneratedField.h"
 #include "player/battle/ComputerDecision.h"
 #include "player/battle/ComputerTurnActions.h"
-#include "resources/clsResStrategy.h"
+#include "player/battle/StrategyRows.h"
 
 namespace gvtest {
 
@@ -31,13 +31,6 @@ struct DecisionLog : gv::ComputerTurnActions {
   void ExecuteUnitAbility(std::int16_t n) override { events.push_back("execute " + std::to_string(n)); }
   void AlartMessage(const std::string& text) override { events.push_back("caption " + text); }
   void PlayErrorSound() override { events.push_back("error sound"); }
-};
-
-// One strategy: move first, then the action kinds, target rules and
-// movement kinds of priorities 1 to 3.
-struct StrategyRows {
-  std::uint8_t moveFirst = 0;
-  std::uint8_t act[3] = {0, 0, 0}, target[3] = {0, 0, 0}, move[3] = {0, 0, 0};
 };
 
 class DecisionField : public GeneratedField {
@@ -60,15 +53,8 @@ class DecisionField : public GeneratedField {
   const std::string& Folder() const { return folder_; }
 
   // Writes the strategy that unit `n` reads.
-  void Strategy(std::int16_t n, const StrategyRows& rows) {
-    gv::clsResStrategy s;
-    s.SetStrategyMoveFirst(rows.moveFirst);
-    for (std::int16_t i = 1; i <= 3; ++i) {
-      s.SetStrategyDoType(i, rows.act[i - 1]);
-      s.SetStrategyTargetType(i, rows.target[i - 1]);
-      s.SetStrategyMoveType(i, rows.move[i - 1]);
-    }
-    s.OutputFile(folder_ + "/s" + std::to_string(n) + ".stg");
+  [[nodiscard]] bool Strategy(std::int16_t n, const StrategyRows& rows) {
+    return WriteStrategy(folder_ + "/s" + std::to_string(n) + ".stg", rows);
   }
 
   // One turn of unit n.
