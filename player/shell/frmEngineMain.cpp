@@ -39,23 +39,9 @@ const std::uint32_t kForeColor = RGBColor(255, 255, 255);
 const std::uint32_t kBackColor = RGBColor(0, 0, 0);
 const std::uint32_t kShadowColor = RGBColor(0, 0, 96);
 
-constexpr const char* kSupportSite = "https://vantorra.example.org/support/";
-
-std::string ToText(std::int32_t n) { return std::to_string(n); }
-
 }  // namespace
 
 // ---- handlers: depth, reports and ticks ----
-
-template <typename F>
-void frmEngineMain::Handle(F&& f) {
-  ++handlerDepth_;
-  ReportFailures(std::forward<F>(f));
-  if (--handlerDepth_ == 0 && closePending_) {
-    closePending_ = false;
-    QTimer::singleShot(0, this, [this] { close(); });
-  }
-}
 
 template <typename F>
 void frmEngineMain::Tick(bool& running, F&& f) {
@@ -116,7 +102,7 @@ void frmEngineMain::BuildControls() {
   auto named = [](QObject* w, const std::string& name) { w->setObjectName(QString::fromStdString(name)); };
   for (int i = 0; i < kScreens; ++i) {
     auto* s = new PictureBox(this);
-    named(s, "picScreen_" + ToText(i));
+    named(s, "picScreen_" + std::to_string(i));
     UseScreenFont(*s);
     s->resize(kScreenWidth, kScreenHeight);
     s->SetBackColor(0);
@@ -132,7 +118,7 @@ void frmEngineMain::BuildControls() {
 
   auto button = [&](int screen, const std::string& name, int i, auto handler) {
     auto* b = new ctlPicButton(picScreen(screen));
-    named(b, name + "_" + ToText(i));
+    named(b, name + "_" + std::to_string(i));
     b->hide();
     connect(b, &ctlPicButton::Click, this, [this, handler, i] { (this->*handler)(static_cast<std::int16_t>(i)); });
     return b;
@@ -162,7 +148,7 @@ void frmEngineMain::BuildControls() {
     return t;
   };
   for (auto [index, interval] : {std::pair{0, 10000}, std::pair{9, 30000}, std::pair{12, 30000}}) {
-    QTimer* t = timer("tmrScreen_" + ToText(index), interval);
+    QTimer* t = timer("tmrScreen_" + std::to_string(index), interval);
     const auto i = static_cast<std::int16_t>(index);
     connect(t, &QTimer::timeout, this, [this, i] { tmrScreen_Timer(i); });
     timers_[index] = t;
@@ -275,6 +261,35 @@ void frmEngineMain::Form_Unload() {
   ShutdownPlayer();
 }
 
+void frmEngineMain::MenuButton(ctlPicButton* b, int k, int base) {
+  b->resize(160, 24);
+  b->oPicNormal = ProgramPicture(1001);
+  b->oPicCurrent = ProgramPicture(1002);
+  b->move((kScreenWidth - b->width()) / 2, (b->height() + 6) * k + base);
+  b->SetActiveColor(kActiveColor);
+  b->SetSelectedColor(kSelectedColor);
+  b->SetForeColor(kForeColor);
+  b->SetBackColor(kBackColor);
+  b->SetShadowColor(kShadowColor);
+  b->show();
+}
+
+void frmEngineMain::ListRow(ctlPicButton* b, int k) {
+  b->SetSelectable(true);
+  b->BeUnselected();
+  b->oPicNormal = ProgramPicture(1003);
+  b->oPicCurrent = ProgramPicture(1004);
+  b->oPicSelected = ProgramPicture(1005);
+  b->resize(320, 20);
+  b->move((kScreenWidth - b->width()) / 2, 24 * k + 92);
+  b->SetActiveColor(kActiveColor);
+  b->SetSelectedColor(kSelectedColor);
+  b->SetForeColor(kForeColor);
+  b->SetDisableColor(0);
+  b->SetBackColor(kBackColor);
+  b->SetShadowColor(kShadowColor);
+}
+
 // ---- owned objects ----
 
 clsProjectGorvPlayer& frmEngineMain::cP1() {
@@ -298,7 +313,7 @@ std::int16_t frmEngineMain::ViewWalkInterval() const { return gv::ViewWalkInterv
 
 QTimer* frmEngineMain::tmrScreen(int index) const {
   auto it = timers_.find(index);
-  if (it == timers_.end()) throw RunError(340, "컨트롤 배열의 요소 " + ToText(index) + " 이(가) 없습니다.");
+  if (it == timers_.end()) throw RunError(340, "컨트롤 배열의 요소 " + std::to_string(index) + " 이(가) 없습니다.");
   return it->second;
 }
 
@@ -321,7 +336,7 @@ void frmEngineMain::ShowScreen(std::int16_t index, const std::string& file) {
       if (i != index) picScreen(i)->hide();
     current_ = index;
     if (index == 2) {
-      picScreen(2)->setToolTip(QString::fromStdString("현재의 페이지:" + ToText(ScenarioListPage)));
+      picScreen(2)->setToolTip(QString::fromStdString("현재의 페이지:" + std::to_string(ScenarioListPage)));
     } else if (index == 9) {
       // A scene shown from inside the walk (a jump, a party setting, a
       // stage passed over) asks for the next visit; it runs there, not one
@@ -380,575 +395,6 @@ std::string frmEngineMain::ProgramFile(const std::string& name) const {
 }
 
 void frmEngineMain::ShowLoadingPicture() { ShowPictureFile(*picScreen(9), ScenarioFile("gorvload.rg"), false); }
-
-// ---- set-up of the screens ----
-
-bool frmEngineMain::SetupScreen(std::int16_t index, const std::string& file) {
-  setCursor(Qt::WaitCursor);
-  repaint();
-  struct PointerBack {
-    QWidget* w;
-    ~PointerBack() { w->unsetCursor(); }
-  } back{this};
-  switch (index) {
-    case 0: tmrScreen(0)->start(); break;
-    case 1: SetupTitle(); break;
-    case 2: SetupScenarioList(); break;
-    case 6: SetupPlayDataList(); break;
-    case 9: return SetupStart();
-    case 10:
-      AlartMessage("");
-      movieArea_->hide();
-      movieArea_->move(kScreenWidth, kScreenHeight);
-      break;
-    case 11: SetupPictureStage(file); break;
-    case 12:
-      ShowPictureFile(*picScreen(12), ScenarioFile("gorvover.rg"), false);
-      tmrScreen(12)->setInterval(30000);
-      tmrScreen(12)->start();
-      break;
-    case 13: SetupTown(file); break;
-    case 14: SetupBattle(); break;
-    case 15: SetupStaffRoll(); break;
-    default: break;
-  }
-  return true;
-}
-
-void frmEngineMain::MenuButton(ctlPicButton* b, int k, int base) {
-  b->resize(160, 24);
-  b->oPicNormal = ProgramPicture(1001);
-  b->oPicCurrent = ProgramPicture(1002);
-  b->move((kScreenWidth - b->width()) / 2, (b->height() + 6) * k + base);
-  b->SetActiveColor(kActiveColor);
-  b->SetSelectedColor(kSelectedColor);
-  b->SetForeColor(kForeColor);
-  b->SetBackColor(kBackColor);
-  b->SetShadowColor(kShadowColor);
-  b->show();
-}
-
-void frmEngineMain::ListRow(ctlPicButton* b, int k) {
-  b->SetSelectable(true);
-  b->BeUnselected();
-  b->oPicNormal = ProgramPicture(1003);
-  b->oPicCurrent = ProgramPicture(1004);
-  b->oPicSelected = ProgramPicture(1005);
-  b->resize(320, 20);
-  b->move((kScreenWidth - b->width()) / 2, 24 * k + 92);
-  b->SetActiveColor(kActiveColor);
-  b->SetSelectedColor(kSelectedColor);
-  b->SetForeColor(kForeColor);
-  b->SetDisableColor(0);
-  b->SetBackColor(kBackColor);
-  b->SetShadowColor(kShadowColor);
-}
-
-void frmEngineMain::SetupTitle() {
-  SetBackColor(RGBColor(0, 0, 0));
-  for (int k = 0; k < 5; ++k) MenuButton(menu1_[k], k, 132);
-  const char* captions[] = {"플레이", ProgramFile("GvDesign").empty() ? "서포트 사이트로 " : "테스트", "시나리오 등록",
-                            "도움말", "종료"};
-  for (int k = 0; k < 5; ++k) menu1_[k]->SetCaption(captions[k]);
-}
-
-void frmEngineMain::SetupScenarioList() {
-  for (int k = 0; k < 4; ++k) MenuButton(menu2_[k], k, 204);
-  const char* captions[] = {"선택", "다음 페이지", "이전 페이지 ", "취소"};
-  for (int k = 0; k < 4; ++k) menu2_[k]->SetCaption(captions[k]);
-  OpenRegistHistory(cOwner->IsTest() ? 1 : 0);
-  for (int k = 0; k < 4; ++k) ListRow(list2_[k], k);
-  ShowScenarioListPage(1);
-  SelectedScenarioRow = -1;
-}
-
-void frmEngineMain::SetupPlayDataList() {
-  for (int k = 0; k < 2; ++k) MenuButton(menu6_[k], k, 204);
-  menu6_[0]->SetCaption("선택");
-  menu6_[1]->SetCaption("취소");
-  for (int k = 0; k < 4; ++k) {
-    ListRow(list6_[k], k);
-    const std::string save =
-        FolderWithSeparator(FolderWithSeparator(ScenarioFolder) + "data" + ToText(k + 1)) + "save.gsv";
-    if (FileExists(save)) {
-      clsEngineStory story;
-      story.InputFile(ResolveNoCase(save));
-      list6_[k]->SetCaption(PlayDataCaption(k, &story));
-    } else {
-      list6_[k]->SetCaption(PlayDataCaption(k, nullptr));
-    }
-    list6_[k]->show();
-  }
-  SelectedDataRow = -1;
-}
-
-bool frmEngineMain::SetupStart() {
-  AlartMessage("");
-  if (PlayStarted) {
-    setCursor(Qt::WaitCursor);
-    repaint();
-    ShowLoadingPicture();
-    return true;
-  }
-  TitleMusicStop();
-  ShowPictureFile(*picScreen(9), ScenarioFile("gorvtit.rg"), false);
-  SetBackColor(RGBColor(0, 0, 0));
-  repaint();
-  if (cOwner->PlayMode() == 2) {
-    p1_.reset();
-    p2_.reset();
-    p1_ = std::make_shared<clsProjectGorvPlayer>();
-    // A party whose file cannot be read, or that has no member to play
-    // (a damaged file), would leave the play stranded in its first battle.
-    const bool saved = cOwner->MustLoad();
-    const bool read = p1_->InputFile(saved ? ResolveNoCase(FolderWithSeparator(DataFolder) + "p1.dat")
-                                           : ScenarioFile("gorvpl1.gorv"));
-    if (read) {
-      if (saved)
-        p1_->LoadMembers(ScenarioFolder, DataFolder);
-      else
-        p1_->InitMembers(ScenarioFolder, DataFolder, 1);
-    }
-    if (!read || !PartyCanPlay(*p1_, ScenarioFolder)) {
-      LeavePlay("플레이어１을 불러올 수 없습니다.");
-      return false;
-    }
-    if (saved)
-      PlayStarted = true;
-    else
-      p1_->SetPartyLevel(-1, false, true);
-    // The equipment counts from the first screen on, not from the first battle.
-    p1_->TeamRefreshEquipment(1, ScenarioFolder, DataFolder);
-  }
-  picSymbols_->ClearPicture();
-  // Without the town's symbol sheet the set-up ends here: no title wait.
-  if (!ShowPictureFile(*picSymbols_, ScenarioFile("advsmbls.rg"), true)) return true;
-  tmrScreen(9)->start();
-  return true;
-}
-
-void frmEngineMain::SetupPictureStage(const std::string& file) {
-  PictureBox& screen = *picScreen(11);
-  screen.ClearPicture();
-  PumpEvents();
-  screen.Refresh();
-  PictureBox& background = picBG_.Create(1);
-  background.resize(kScreenWidth, kScreenHeight);
-  ShowPictureFile(background, file, true);
-  screen.show();
-  screen.Refresh();
-  if (!cPictureStage) cPictureStage = std::make_shared<clsResPictureStage>();
-  cPicFunctions->DrawBG(background, screen, cPictureStage->StageFadeIn() != 0, kScreenWidth, kScreenHeight, 0, 0, 0, 0,
-                        0, false);
-  PictureBox& frame = picBG_.Create(2);
-  if (!ShowPictureFile(frame, ScenarioFile("gorvfk3.rg"), true)) {
-    QApplication::beep();
-    AlartMessage(std::string("필요한 ") + "gorvfk3.rg" + "파일이 없습니다.");
-  }
-  picMessage_->resize(frame.size());
-  timer11_->start();
-  cPictureStage->CurrentPage = 0;
-  cPictureStage->NextPage = true;
-}
-
-void frmEngineMain::SetupStaffRoll() {
-  picScreen(15)->ClearPicture();
-  background_->SetPlayCount(1);
-  PictureBox& credits = picBG_.Create(4);
-  credits.SetBackColor(0);
-  credits.resize(kScreenWidth, kStaffRollHeight);
-  credits.Cls();
-  const clsProjectGORV& project = cScena().PROPERTY();
-  if (project.CreditScroll() <= 2) {
-    auto write = [&](const std::string& line, std::int32_t y, std::uint32_t fore, std::uint32_t shadow) {
-      if (line.empty()) return;
-      const std::int32_t left = CreditLineLeft(line);
-      std::int32_t i = 0;
-      for (const std::string& c : SplitCharacters(line)) {
-        if (i >= 32) break;
-        PrintShadowText(c, credits, left + kCreditCell * i, y, fore, shadow);
-        ++i;
-      }
-    };
-    for (std::int16_t g = 1; g <= 16; ++g) {
-      const std::int32_t base = (g - 1) * kStaffRollGroupHeight;
-      write(project.CreditTitle(g), base + 172, project.ColorEndTitleForeRGB(), project.ColorEndTitleBackRGB());
-      const std::string staff[] = {project.CreditStaff1(g), project.CreditStaff2(g), project.CreditStaff3(g),
-                                   project.CreditStaff4(g)};
-      for (int s = 0; s < 4; ++s)
-        write(staff[s], base + 196 + 24 * s, project.ColorEndStaffForeRGB(), project.ColorEndStaffBackRGB());
-    }
-  }
-  PictureBox& end = picBG_.Create(5);
-  if (!ShowPictureFile(end, ScenarioFile("gorvend.rg"), true)) {
-    end.resize(kScreenWidth, kStaffRollHeight);
-    end.SetBackColor(0);
-  }
-  StaffRollStep = 0;
-  StaffRollStartTime = TimeNow();
-  timer15_->setInterval(20);
-  timer15_->start();
-}
-
-void frmEngineMain::SetupTown(const std::string& file) {
-  PictureBox& screen = *picScreen(13);
-  screen.ClearPicture();
-  PictureBox& background = picBG_.Create(1);
-  background.resize(kScreenWidth, kScreenHeight);
-  ShowPictureFile(background, file, true);
-  screen.show();
-  if (cAdventureStage) {
-    cAdventureStage->CurrentPage = 0;
-    cAdventureStage->SelectedCommand = -1;
-    cAdventureStage->ActiveCommand = -1;
-  }
-  cPicFunctions->DrawBG(background, screen, true, kScreenWidth, kScreenHeight, 0, 0, 0, 0, 0, false);
-  picBG_.Remove(1);
-  const std::pair<int, const char*> pictures[] = {{1, "advactun.rg"}, {2, "advact24.rg"}, {4, "advcmdcl.rg"},
-                                                  {7, "bsffin.rg"},   {5, "advcmdbk.rg"}, {6, "advcmdnx.rg"}};
-  std::string missing;
-  for (auto [holder, name] : pictures)
-    if (!ShowPictureFile(picCmdGr_.Create(holder), ScenarioFile(name), true) && missing.empty()) missing = name;
-  // The town still opens; its windows lack the picture that is named.
-  if (!missing.empty()) {
-    PlayErrorSound();
-    AlartMessage("필요한 " + missing + "파일이 없습니다.");
-  }
-  town_->OpenFirstCommandWindow();
-  timer13_->start();
-}
-
-void frmEngineMain::SetupBattle() {
-  PictureBox& screen = *picScreen(14);
-  screen.ClearPicture();
-  picField_->hide();
-  picFieldInfo_->hide();
-  PictureBox& background = picBG_.Create(1);
-  ShowPictureFile(background, ScenarioFile("gorvat.rg"), true);
-  screen.show();
-  if (cBattleField) {
-    clsResBattleField& map = cBattleField->File();
-    map.CurrentPage = 0;
-    map.SelectedCommand = -1;
-    map.ActiveCommand = -1;
-    map.SelectedUnitNumber = 0;
-    if (OptionFastDraw == "1") cBattleField->FastDraw = true;
-  }
-  cPicFunctions->DrawBG(background, screen, true, kScreenWidth, kScreenHeight, 0, 0, 0, 0, 0, false);
-  battle_->OpenFirstCommandWindow();
-  picBattleMessage_->resize(288, 96);
-  picField_->setEnabled(false);
-  timer14_->start();
-}
-
-// ---- clicks on the screens: the scene flow ----
-
-void frmEngineMain::picScreen_Click(std::int16_t index) {
-  Handle([&] {
-    switch (index) {
-      case 0:
-        if (current_ != 0) return;  // the title is shown once
-        tmrScreen(0)->stop();
-        ShowScreen(1);
-        break;
-      case 9:
-        // A click that arrives while the walk waits is no change of screen.
-        if (!inFlow_) StartScreenClick();
-        break;
-      case 12:
-      case 15:
-        if (current_ != index) return;
-        ReturnToTitle(index);
-        break;
-      default: break;
-    }
-  });
-}
-
-void frmEngineMain::ReturnToTitle(std::int16_t index) {
-  PlayClickSound();
-  tmrScreen(12)->stop();
-  timer15_->stop();
-  if (index == 15) {
-    picBG_.Remove(4);
-    picBG_.Remove(5);
-    // The title music repeats again, however the roll was left.
-    background_->SetPlayCount(0);
-  }
-  PlayStarted = false;
-  WaitMilliseconds(500);
-  TitleMusicStart();
-  ShowScreen(1);
-}
-
-void frmEngineMain::StartScreenClick() {
-  inFlow_ = true;
-  struct FlowEnd {
-    bool& flag;
-    ~FlowEnd() { flag = false; }
-  } end{inFlow_};
-  walked_.clear();
-  do {
-    flowAgain_ = false;
-    if (!StartScreenVisit()) break;
-  } while (flowAgain_);
-}
-
-bool frmEngineMain::StartScreenVisit() {
-  tmrScreen(9)->stop();
-  picScreen(9)->setEnabled(false);
-  setCursor(Qt::WaitCursor);
-  repaint();
-  if (PlayStarted) {
-    if (cOwner->MustLoad()) {
-      PlayClickSound();
-      ShowLoadingPicture();
-      repaint();
-      WaitMilliseconds(10);
-      scena_ = std::make_shared<clsEngineStory>();
-      scena_->InputFile(ResolveNoCase(FolderWithSeparator(DataFolder) + "save.gsv"));
-      scena_->STORY().InputFile(ScenarioFile("gorvstry.gpr"));
-      scena_->STRINGS().InputFile(ScenarioFile("gorvstrg.gpr"));
-      scena_->PROPERTY().InputFile(ResolveNoCase(ScenarioPath));
-      cOwner->SetMustLoad(false);
-    } else if (cOwner->NoNext()) {
-      cOwner->SetNoNext(false);
-    } else {
-      WaitMilliseconds(500);
-      cScena().NextScene();
-    }
-  } else {
-    PlayClickSound();
-    ShowLoadingPicture();
-    repaint();
-    WaitMilliseconds(10);
-    scena_ = std::make_shared<clsEngineStory>();
-    scena_->STORY().InputFile(ScenarioFile("gorvstry.gpr"));
-    // A start outside the grid (a damaged story) has no scene to begin with.
-    if (!IsStoryStart(scena_->STORY())) {
-      LeavePlay("시작 장면의 위치가 잘못되어 있습니다.");
-      return false;
-    }
-    scena_->GetStartUpScene();
-    scena_->STRINGS().InputFile(ScenarioFile("gorvstrg.gpr"));
-    scena_->PROPERTY().InputFile(ResolveNoCase(ScenarioPath));
-    PlayStarted = true;
-  }
-  // A walk that comes back to a scene it has shown goes round for ever.
-  if (!walked_.emplace(cScena().CurrentSceneX(), cScena().CurrentSceneY()).second) {
-    LeavePlay("장면이 끝없이 되풀이되어 더 진행할 수 없습니다.");
-    return false;
-  }
-  DispatchScene();
-  return true;
-}
-
-void frmEngineMain::DispatchScene() {
-  clsEngineStory& story = cScena();
-  if (story.CurrentSceneX() >= clsEngineStory::PastEnd) {
-    ShowScreen(12);
-    return;
-  }
-  const std::int16_t x = story.CurrentSceneX(), y = story.CurrentSceneY();
-  switch (story.CurrentSceneType()) {
-    case 1: PrepareBattle(x, y); break;
-    case 2: PrepareTown(x, y); break;
-    case 3: PreparePictureStage(x, y); break;
-    case 4: PrepareMovie(x, y); break;
-    case 5: ShowScreen(12); break;
-    case 6: PrepareEnding(); break;
-    case 7: Jump(x, y); break;
-    case 8:
-      ApplyPartySetting(story.STORY(), x, y, cP1());
-      // Members who join bring their equipment with them.
-      cP1().TeamRefreshEquipment(1, ScenarioFolder, DataFolder);
-      ShowScreen(9);
-      break;
-    default: ShowScreen(9); break;
-  }
-}
-
-void frmEngineMain::SceneFailure(const std::string& message, bool goOn) {
-  PlayErrorSound();
-  AlartMessage(message);
-  WaitMilliseconds(5000);
-  if (goOn) ShowScreen(9);
-}
-
-void frmEngineMain::LeavePlay(const std::string& message) {
-  PlayErrorSound();
-  tmrScreen(9)->stop();
-  PlayStarted = false;
-  TitleMusicStart();
-  ShowScreen(1);
-  AlartMessage(message);
-}
-
-void frmEngineMain::PassOverStage(std::int16_t index) {
-  PlayErrorSound();
-  AlartMessage(std::string(index == 13 ? "거리 스테이지" : "전투 스테이지") +
-               " 화면이 아직 준비되지 않아 다음 장면으로 넘어갑니다.");
-  // A town is left by one of its branches: the first one, as if chosen.
-  if (index == 13) cScena().SetSelectedBranch(1);
-  WaitMilliseconds(3000);
-  ShowScreen(9);
-}
-
-void frmEngineMain::LoadMusic(const std::string& name, std::int32_t waitMs) {
-  auto path = ExistingResource(ScenarioFolder, name, "mus");
-  if (!path) return;
-  cMusic = std::make_shared<clsResMusic>();
-  if (!cMusic->InputFile(*path)) return;
-  OpenMediaFile(*background_, cMusic->TempFilePath());
-  WaitWithEvents(waitMs);
-}
-
-void frmEngineMain::PrepareBattle(std::int16_t x, std::int16_t y) {
-  const clsProjectGorvSTORY& story = cScena().STORY();
-  cBattleField = std::make_shared<clsGorvBattleField>();
-  const StageFile stage = ResolveStageFile(ScenarioFolder, story.BattleStageFile(x, y), "stb");
-  if (stage.failure != StageFileFailure::None) {
-    cBattleField.reset();
-    SceneFailure(StageFailureMessage(1, stage.failure), true);
-    return;
-  }
-  cBattleField->File().InputFile(stage.path);
-  p2_ = std::make_shared<clsProjectGorvPlayer>();
-  auto enemyFailure = [this](const char* message) {
-    p2_.reset();
-    cBattleField.reset();
-    SceneFailure(message, false);
-  };
-  const std::string team = TrimFixedString(story.BattleStageEnemyTeam(x, y));
-  if (team.empty()) return enemyFailure("팀２가 설정되어 있지 않습니다.");
-  if (auto teamPath = ExistingResource(ScenarioFolder, team, "atm")) {
-    if (!p2_->InputFile(ScenarioFile("gorvpl2.gorv"))) return enemyFailure("플레이어２를 불러올 수 없습니다.");
-    const clsResBattleField& map = cBattleField->File();
-    if (!p2_->ReadEnemyTeam(*teamPath, ScenarioFolder, DataFolder, map.FormationEnabled(9), map.FormationEnabled(10),
-                            map.FormationEnabled(11), map.FormationEnabled(12), map.FormationEnabled(13),
-                            map.FormationEnabled(14), map.FormationEnabled(15), map.FormationEnabled(16)))
-      return enemyFailure("적팀 불러오기／초기화에 실패했습니다.");
-  }
-  PlayBackgroundMusic("");
-  WaitWithEvents(500);
-  LoadMusic(cScena().PROPERTY().TeamBGM(), 1000);
-  clsGorvBattleField& field = *cBattleField;
-  field.vForm = this;
-  picField_->hide();
-  picField_->ClearPicture();
-  picField_->setGeometry(0, 0, kScreenWidth, 256);
-  field.vPicControl = picField_;
-  field.DrawBG = true;
-  field.DrawObject = true;
-  field.DrawSide = true;
-  field.DrawTop = false;
-  field.DrawUnit = true;
-  field.DrawNumber = false;
-  field.DrawSubPointer = true;
-  field.DrawStop = false;
-  field.InitSettingBattleField(false, ScenarioFolder);
-  for (std::int16_t n = 1; n <= 4; ++n) {
-    field.SetMessageIsEnemy(n, story.BSMessageIsEnemy(x, y, n) != 0);
-    field.SetMessageNoImage(n, story.BSMessageNoImage(x, y, n) != 0);
-    field.SetMessageText(n, story.BSMessageText(x, y, n));
-    field.SetMessageUnitNumber(n, story.BSMessageUnitNumber(x, y, n));
-    field.SetMessageVoice(n, story.BSMessageVoice(x, y, n));
-  }
-  field.BonusExp = story.BattleStageBonusExp(x, y);
-  field.BonusMoney = story.BattleStageBonusMoney(x, y);
-  ShowScreen(14);
-}
-
-void frmEngineMain::PrepareTown(std::int16_t x, std::int16_t y) {
-  cAdventureStage = std::make_shared<clsResAdventureStage>();
-  const StageFile stage = ResolveStageFile(ScenarioFolder, cScena().STORY().AdventureStageFile(x, y), "sta");
-  // A town that cannot be read is left as one the screen cannot show: by
-  // its first branch, so the story has a way on.
-  auto townFailure = [&](StageFileFailure failure) {
-    cAdventureStage.reset();
-    cScena().SetSelectedBranch(1);
-    SceneFailure(StageFailureMessage(2, failure), true);
-  };
-  if (stage.failure != StageFileFailure::None) return townFailure(stage.failure);
-  if (!cAdventureStage->InputFile(stage.path)) return townFailure(StageFileFailure::FileMissing);
-  background_->SetFileName("");
-  WaitWithEvents(500);
-  LoadMusic(cAdventureStage->StageBGM(), 2000);
-  ShowScreen(13, cAdventureStage->TempFilePath1());
-}
-
-void frmEngineMain::PreparePictureStage(std::int16_t x, std::int16_t y) {
-  cPictureStage = std::make_shared<clsResPictureStage>();
-  const StageFile stage = ResolveStageFile(ScenarioFolder, cScena().STORY().PictureStageFile(x, y), "stp");
-  if (stage.failure != StageFileFailure::None) {
-    cPictureStage.reset();
-    SceneFailure(StageFailureMessage(3, stage.failure), false);
-    return;
-  }
-  cPictureStage->InputFile(stage.path);
-  LoadMusic(cPictureStage->StageBGM(), 1000);
-  ShowScreen(11, cPictureStage->TempFilePath1());
-}
-
-void frmEngineMain::PrepareMovie(std::int16_t x, std::int16_t y) {
-  cMovie = std::make_shared<clsResMovie>();
-  const StageFile stage = ResolveStageFile(ScenarioFolder, cScena().STORY().MovieStageFile(x, y), "stm");
-  if (stage.failure != StageFileFailure::None) {
-    cMovie.reset();
-    SceneFailure(StageFailureMessage(4, stage.failure), false);
-    return;
-  }
-  cMovie->InputFile(stage.path);
-  const std::string companion = cMovie->TempFilePath();
-  std::string playable = PlayableMovieFile(companion, cMovie->OriginalExt());
-  if (playable != companion && !FileExists(playable)) {
-    // Beside the movie when the folder takes it, else in the temporary
-    // folder (a scenario on a read-only medium); the companion as it is
-    // when neither does.
-    const std::string candidates[] = {playable, GetTempFolder() + GetFileName(playable)};
-    std::string made;
-    for (const std::string& target : candidates) {
-      try {
-        CopyFileReplace(companion, target);
-        made = target;
-        break;
-      } catch (const std::exception&) {
-      }
-    }
-    if (!made.empty()) RegisterTempFile(made);
-    playable = made.empty() ? companion : made;
-  }
-  cMovie.reset();
-  ShowScreen(10, playable);
-}
-
-void frmEngineMain::PrepareEnding() {
-  cMusic = std::make_shared<clsResMusic>();
-  auto path = ExistingResource(ScenarioFolder, cScena().PROPERTY().CreditBGM(), "mus");
-  if (path && cMusic->InputFile(*path)) {
-    OpenMediaFile(*background_, cMusic->TempFilePath());
-    cMusic.reset();
-    WaitWithEvents(2000);
-  }
-  ShowScreen(15);
-}
-
-void frmEngineMain::Jump(std::int16_t x, std::int16_t y) {
-  clsEngineStory& story = cScena();
-  if (JumpConditionHolds(story.STORY(), x, y, cP1())) {
-    const std::int32_t toX = story.STORY().GotoPositionX(x, y), toY = story.STORY().GotoPositionY(x, y);
-    if (IsStoryPlace(toX, toY)) {
-      story.SetCurrentSceneX(static_cast<std::uint8_t>(toX));
-      story.SetCurrentSceneY(static_cast<std::uint8_t>(toY));
-      cOwner->SetNoNext(true);
-    } else {
-      // A target outside the story: the jump is not taken.
-      PlayErrorSound();
-      AlartMessage("점프할 장면의 위치가 잘못되어 있습니다.");
-    }
-  }
-  ShowScreen(9);
-}
 
 // ---- timers ----
 
@@ -1048,175 +494,6 @@ void frmEngineMain::picMessage_Click() {
     if (!cPictureStage) return;
     PlayClickSound();
     cPictureStage->NextPage = true;
-  });
-}
-
-// ---- menus ----
-
-void frmEngineMain::TitleMenuCommand(std::int16_t i) {
-  Handle([&] {
-    switch (i) {
-      case 0:
-        cOwner->SetPlayMode(2);
-        cOwner->SetIsTest(false);
-        PlayClickSound();
-        ShowScreen(2);
-        break;
-      case 1:
-        if (!ProgramFile("GvDesign").empty()) {
-          cOwner->SetPlayMode(2);
-          cOwner->SetIsTest(true);
-          PlayClickSound();
-          ShowScreen(2);
-        } else {
-          PlayClickSound();
-          ShellOpen(kSupportSite);
-        }
-        break;
-      case 2: {
-        const std::string utility = ProgramFile("GvRegist");
-        if (!utility.empty()) {
-          PlayClickSound();
-          StartProgram(utility);
-        } else {
-          AlartMessage(std::string("Vantorra 유틸리티") + " 찾을 수 없습니다.");
-          PlayErrorSound();
-        }
-        break;
-      }
-      case 3:
-        PlayClickSound();
-        OpenHelpBook("gvengine.chm");
-        break;
-      case 4:
-        PlayClickSound();
-        ShutdownPlayer();
-        break;
-      default: break;
-    }
-  });
-}
-
-void frmEngineMain::ScenarioListCommand(std::int16_t i) {
-  Handle([&] {
-    switch (i) {
-      case 0: {
-        const std::string path = SelectedScenarioRow >= 0 && SelectedScenarioRow < 4 && cScenarioRows[SelectedScenarioRow]
-                                     ? cScenarioRows[SelectedScenarioRow]->Path()
-                                     : std::string();
-        if (path.empty()) {
-          PlayErrorSound();
-          AlartMessage("시나리오를 선택해주세요.");
-          return;
-        }
-        PlayClickSound();
-        ScenarioPath = path;
-        ScenarioFolder = GetFolderName(path);
-        ShowScreen(6);
-        break;
-      }
-      case 1:
-      case 2: {
-        PlayClickSound();
-        SelectedScenarioRow = -1;
-        std::int16_t page = static_cast<std::int16_t>(ScenarioListPage + (i == 1 ? 1 : -1));
-        if (page > 8) page = 1;
-        if (page < 1) page = 8;
-        ShowScenarioListPage(page);
-        picScreen(2)->setToolTip(QString::fromStdString("현재 페이지 :" + ToText(page)));
-        break;
-      }
-      case 3:
-        PlayClickSound();
-        ShowScreen(1);
-        break;
-      default: break;
-    }
-  });
-}
-
-void frmEngineMain::ShowScenarioListPage(std::int16_t page) {
-  for (auto& row : cScenarioRows) row = std::make_shared<clsProjectGORV>();
-  for (ctlPicButton* row : list2_) {
-    row->BeUnselected();
-    row->SetCaption("(EMPTY)");
-    row->BeNormal();
-    row->SetEnabled(false);
-  }
-  for (int k = 0; k < 4; ++k) {
-    const int n = (page - 1) * 4 + k;
-    if (n > 99 || n >= clsHistory::kEntries || !cHistory) break;
-    const std::string entry = TrimFixedString(cHistory->History(n));
-    if (entry.empty()) continue;
-    cScenarioRows[k]->InputFile(entry);
-    list2_[k]->SetEnabled(true);
-    list2_[k]->SetCaption(cScenarioRows[k]->ScenarioTitle());
-    list2_[k]->BeNormal();
-  }
-  ScenarioListPage = page;
-}
-
-void frmEngineMain::SelectRow(std::array<ctlPicButton*, 4>& rows, std::int16_t i, std::int16_t& selected) {
-  Handle([&] {
-    if (i < 0 || i > 3) return;
-    // An empty row is refused with a sound; the choice stays.
-    if (!rows[i]->Enabled()) {
-      PlayErrorSound();
-      return;
-    }
-    PlayClickSound();
-    for (int k = 0; k < 4; ++k)
-      if (k != i) rows[k]->BeUnselected();
-    rows[i]->BeSelected();
-    selected = i;
-  });
-}
-
-void frmEngineMain::pbtScreen2List_Click(std::int16_t i) { SelectRow(list2_, i, SelectedScenarioRow); }
-
-void frmEngineMain::pbtScreen6List_Click(std::int16_t i) { SelectRow(list6_, i, SelectedDataRow); }
-
-void frmEngineMain::pbtScreen6Menu_Click(std::int16_t i) {
-  Handle([&] {
-    if (i == 1) {
-      PlayClickSound();
-      ShowScreen(1);
-      return;
-    }
-    if (i != 0) return;
-    if (SelectedDataRow == -1) {
-      PlayErrorSound();
-      AlartMessage("플레이 데이터를 선택해주세요.");
-      return;
-    }
-    // A scenario without a folder of its own has nowhere for its slots:
-    // they would land beside whatever folder the player runs in.
-    if (!IsAbsolutePath(ScenarioFolder)) {
-      PlayErrorSound();
-      AlartMessage("플레이 데이터 폴더를 만들 수 없습니다.");
-      return;
-    }
-    const int slot = SelectedDataRow + 1;
-    const std::string folder = FolderWithSeparator(ScenarioFolder) + "data" + ToText(slot);
-    const bool saved = FileExists(FolderWithSeparator(folder) + "save.gsv");
-    if (!saved) {
-      // A new play needs the four slot folders; one that cannot be made
-      // (a read-only medium) stops the start with a message.
-      try {
-        for (int n = 1; n <= 4; ++n) MakeFolder(FolderWithSeparator(ScenarioFolder) + "data" + ToText(n));
-      } catch (const std::exception&) {
-        PlayErrorSound();
-        AlartMessage("플레이 데이터 폴더를 만들 수 없습니다.");
-        return;
-      }
-    }
-    PlayClickSound();
-    cOwner->SetNewGame(!saved);
-    cOwner->SetMustLoad(saved);
-    PlayStarted = false;
-    DataFolder = FolderWithSeparator(folder);
-    picScreen(9)->setEnabled(true);
-    ShowScreen(9);
   });
 }
 

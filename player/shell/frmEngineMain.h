@@ -11,6 +11,11 @@
 // stage objects of the current scene. The town and battle screens are
 // registered into it (StageScreen.h); until one is, its scenes are passed
 // over with a caption message.
+//
+// Its sources: frmEngineMain.cpp (loading, layout, timers, media, keys),
+// frmEngineMainSetup.cpp (each screen set up before it shows),
+// frmEngineMainScenes.cpp (the screens' clicks and the scene flow) and
+// frmEngineMainMenus.cpp (the title menu and the two lists).
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -30,6 +35,7 @@
 #include "platform/MediaPlayer.h"
 #include "platform/qt/VideoHost.h"
 #include "player/shell/PictureHolders.h"
+#include "player/shell/ReportFailures.h"
 #include "player/shell/StageScreen.h"
 #include "player/shell/clsGorvOwner.h"
 #include "player/shell/ctlPicButton.h"
@@ -259,5 +265,16 @@ class frmEngineMain : public QWidget, public BattleFieldHost {
   std::array<bool, kScreens> tickScreen_{};
   bool tick11_ = false, tick13_ = false, tick14_ = false, tick15_ = false;
 };
+
+// Runs an event handler; a close asked for inside it waits for the outermost.
+template <typename F>
+void frmEngineMain::Handle(F&& f) {
+  ++handlerDepth_;
+  ReportFailures(std::forward<F>(f));
+  if (--handlerDepth_ == 0 && closePending_) {
+    closePending_ = false;
+    QTimer::singleShot(0, this, [this] { close(); });
+  }
+}
 
 }  // namespace gv

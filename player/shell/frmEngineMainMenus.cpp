@@ -1,0 +1,208 @@
+// The main window's menus: the title menu, the scenario list and the play data list.
+#include "player/shell/frmEngineMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <algorithm>
+#include <exception>
+
+#include "common/FileIO.h"
+#include "common/HelpLinks.h"
+#include "common/Functions.h"
+#include "common/RunError.h"
+#include "common/modCommon.h"
+#include "common/ui/FormLayout.h"
+#include "common/ui/PictureText.h"
+#include "platform/AppInfo.h"
+#include "platform/Clock.h"
+#include "platform/DialogService.h"
+#include "platform/FileLookup.h"
+#include "platform/Random.h"
+#include "platform/qt/KeyPosition.h"
+#include "platform/qt/VideoHost.h"
+#include "player/shell/ClickFilter.h"
+#include "player/shell/ProgramPictures.h"
+#include "player/shell/appGorvEngine.h"
+#include "player/shell/modPlayer.h"
+#include "player/shell/modSceneFlow.h"
+#include "resources/ui/PictureStageDrawing.h"
+
+namespace gv {
+namespace {
+
+constexpr const char* kSupportSite = "https://vantorra.example.org/support/";
+
+}  // namespace
+
+// ---- menus ----
+
+void frmEngineMain::TitleMenuCommand(std::int16_t i) {
+  Handle([&] {
+    switch (i) {
+      case 0:
+        cOwner->SetPlayMode(2);
+        cOwner->SetIsTest(false);
+        PlayClickSound();
+        ShowScreen(2);
+        break;
+      case 1:
+        if (!ProgramFile("GvDesign").empty()) {
+          cOwner->SetPlayMode(2);
+          cOwner->SetIsTest(true);
+          PlayClickSound();
+          ShowScreen(2);
+        } else {
+          PlayClickSound();
+          ShellOpen(kSupportSite);
+        }
+        break;
+      case 2: {
+        const std::string utility = ProgramFile("GvRegist");
+        if (!utility.empty()) {
+          PlayClickSound();
+          StartProgram(utility);
+        } else {
+          AlartMessage(std::string("Vantorra 유틸리티") + " 찾을 수 없습니다.");
+          PlayErrorSound();
+        }
+        break;
+      }
+      case 3:
+        PlayClickSound();
+        OpenHelpBook("gvengine.chm");
+        break;
+      case 4:
+        PlayClickSound();
+        ShutdownPlayer();
+        break;
+      default: break;
+    }
+  });
+}
+
+void frmEngineMain::ScenarioListCommand(std::int16_t i) {
+  Handle([&] {
+    switch (i) {
+      case 0: {
+        const std::string path = SelectedScenarioRow >= 0 && SelectedScenarioRow < 4 && cScenarioRows[SelectedScenarioRow]
+                                     ? cScenarioRows[SelectedScenarioRow]->Path()
+                                     : std::string();
+        if (path.empty()) {
+          PlayErrorSound();
+          AlartMessage("시나리오를 선택해주세요.");
+          return;
+        }
+        PlayClickSound();
+        ScenarioPath = path;
+        ScenarioFolder = GetFolderName(path);
+        ShowScreen(6);
+        break;
+      }
+      case 1:
+      case 2: {
+        PlayClickSound();
+        SelectedScenarioRow = -1;
+        std::int16_t page = static_cast<std::int16_t>(ScenarioListPage + (i == 1 ? 1 : -1));
+        if (page > 8) page = 1;
+        if (page < 1) page = 8;
+        ShowScenarioListPage(page);
+        picScreen(2)->setToolTip(QString::fromStdString("현재 페이지 :" + std::to_string(page)));
+        break;
+      }
+      case 3:
+        PlayClickSound();
+        ShowScreen(1);
+        break;
+      default: break;
+    }
+  });
+}
+
+void frmEngineMain::ShowScenarioListPage(std::int16_t page) {
+  for (auto& row : cScenarioRows) row = std::make_shared<clsProjectGORV>();
+  for (ctlPicButton* row : list2_) {
+    row->BeUnselected();
+    row->SetCaption("(EMPTY)");
+    row->BeNormal();
+    row->SetEnabled(false);
+  }
+  for (int k = 0; k < 4; ++k) {
+    const int n = (page - 1) * 4 + k;
+    if (n > 99 || n >= clsHistory::kEntries || !cHistory) break;
+    const std::string entry = TrimFixedString(cHistory->History(n));
+    if (entry.empty()) continue;
+    cScenarioRows[k]->InputFile(entry);
+    list2_[k]->SetEnabled(true);
+    list2_[k]->SetCaption(cScenarioRows[k]->ScenarioTitle());
+    list2_[k]->BeNormal();
+  }
+  ScenarioListPage = page;
+}
+
+void frmEngineMain::SelectRow(std::array<ctlPicButton*, 4>& rows, std::int16_t i, std::int16_t& selected) {
+  Handle([&] {
+    if (i < 0 || i > 3) return;
+    // An empty row is refused with a sound; the choice stays.
+    if (!rows[i]->Enabled()) {
+      PlayErrorSound();
+      return;
+    }
+    PlayClickSound();
+    for (int k = 0; k < 4; ++k)
+      if (k != i) rows[k]->BeUnselected();
+    rows[i]->BeSelected();
+    selected = i;
+  });
+}
+
+void frmEngineMain::pbtScreen2List_Click(std::int16_t i) { SelectRow(list2_, i, SelectedScenarioRow); }
+
+void frmEngineMain::pbtScreen6List_Click(std::int16_t i) { SelectRow(list6_, i, SelectedDataRow); }
+
+void frmEngineMain::pbtScreen6Menu_Click(std::int16_t i) {
+  Handle([&] {
+    if (i == 1) {
+      PlayClickSound();
+      ShowScreen(1);
+      return;
+    }
+    if (i != 0) return;
+    if (SelectedDataRow == -1) {
+      PlayErrorSound();
+      AlartMessage("플레이 데이터를 선택해주세요.");
+      return;
+    }
+    // A scenario without a folder of its own has nowhere for its slots:
+    // they would land beside whatever folder the player runs in.
+    if (!IsAbsolutePath(ScenarioFolder)) {
+      PlayErrorSound();
+      AlartMessage("플레이 데이터 폴더를 만들 수 없습니다.");
+      return;
+    }
+    const int slot = SelectedDataRow + 1;
+    const std::string folder = FolderWithSeparator(ScenarioFolder) + "data" + std::to_string(slot);
+    const bool saved = FileExists(FolderWithSeparator(folder) + "save.gsv");
+    if (!saved) {
+      // A new play needs the four slot folders; one that cannot be made
+      // (a read-only medium) stops the start with a message.
+      try {
+        for (int n = 1; n <= 4; ++n) MakeFolder(FolderWithSeparator(ScenarioFolder) + "data" + std::to_string(n));
+      } catch (const std::exception&) {
+        PlayErrorSound();
+        AlartMessage("플레이 데이터 폴더를 만들 수 없습니다.");
+        return;
+      }
+    }
+    PlayClickSound();
+    cOwner->SetNewGame(!saved);
+    cOwner->SetMustLoad(saved);
+    PlayStarted = false;
+    DataFolder = FolderWithSeparator(folder);
+    picScreen(9)->setEnabled(true);
+    ShowScreen(9);
+  });
+}
+
+}  // namespace gv
