@@ -15,6 +15,11 @@
 // sheet (320 x 256, never saved), 3 the side-tile sheet (320 x 1024,
 // companion .r3). The field view starts (cmdPlay) once 1 and 3 are set; the
 // stage can be saved once, besides, each team has a unit on the map.
+//
+// Its sources: frmWizBattleStage.cpp (loading, saving, sources, palettes,
+// display), frmWizBattleStagePages.cpp (the pages and the field view built),
+// frmWizBattleStageField.cpp (the field view's editing) and the constants
+// they share, frmWizBattleStageConstants.h.
 #include <QPointer>
 #include <array>
 #include <cstdint>
