@@ -1,15 +1,11 @@
 #include "player/shell/ReportFailures.h"
 #include "player/shell/frmEngineMain.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
-#include <exception>
 
-#include "common/FileIO.h"
-#include "common/HelpLinks.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "common/modCommon.h"
@@ -25,7 +21,6 @@
 #include "player/shell/ClickFilter.h"
 #include "player/shell/ProgramPictures.h"
 #include "player/shell/appGorvEngine.h"
-#include "player/shell/modPlayer.h"
 #include "player/shell/modSceneFlow.h"
 #include "resources/ui/PictureStageDrawing.h"
 

@@ -1,33 +1,13 @@
 // The main window's menus: the title menu, the scenario list and the play data list.
 #include "player/shell/frmEngineMain.h"
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QLabel>
-#include <algorithm>
 #include <exception>
 
-#include "common/FileIO.h"
 #include "common/HelpLinks.h"
 #include "common/Functions.h"
-#include "common/RunError.h"
 #include "common/modCommon.h"
-#include "common/ui/FormLayout.h"
-#include "common/ui/PictureText.h"
 #include "platform/AppInfo.h"
-#include "platform/Clock.h"
-#include "platform/DialogService.h"
-#include "platform/FileLookup.h"
-#include "platform/Random.h"
-#include "platform/qt/KeyPosition.h"
-#include "platform/qt/VideoHost.h"
-#include "player/shell/ClickFilter.h"
-#include "player/shell/ProgramPictures.h"
 #include "player/shell/appGorvEngine.h"
-#include "player/shell/modPlayer.h"
-#include "player/shell/modSceneFlow.h"
-#include "resources/ui/PictureStageDrawing.h"
 
 namespace gv {
 namespace {

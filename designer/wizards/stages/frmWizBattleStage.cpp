@@ -1,28 +1,18 @@
 #include "designer/wizards/stages/frmWizBattleStage.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
-#include <new>
 
 #include "battle/clsGorvBattleField.h"
-#include "common/FileIO.h"
 #include "common/Functions.h"
-#include "common/RunError.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/PictureText.h"
 #include "designer/shell/ControlEvents.h"
@@ -41,7 +31,6 @@
 #include "platform/AppInfo.h"
 #include "platform/Clock.h"
 #include "platform/DialogService.h"
-#include "platform/FileLookup.h"
 #include "resources/clsResBattleField.h"
 
 namespace gv {

@@ -2,35 +2,23 @@
 #include "designer/wizards/stages/frmWizBattleStage.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <algorithm>
-#include <new>
 
 #include "battle/clsGorvBattleField.h"
-#include "common/FileIO.h"
-#include "common/Functions.h"
-#include "common/RunError.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/PictureText.h"
 #include "designer/shell/ControlEvents.h"
-#include "designer/shell/Hourglass.h"
 #include "designer/shell/PageControls.h"
 #include "designer/shell/modDesignerCommon.h"
-#include "designer/shell/modEditor.h"
 #include "designer/wizards/ClockTimer.h"
 #include "designer/wizards/FieldTextBox.h"
 #include "designer/wizards/ImageBox.h"
@@ -39,10 +27,6 @@
 #include "designer/wizards/stages/BattleTilePalette.h"
 #include "designer/wizards/stages/frmWizBattleStageConstants.h"
 #include "designer/wizards/stages/frmWizBattleStageMap.h"
-#include "platform/AppInfo.h"
-#include "platform/Clock.h"
-#include "platform/DialogService.h"
-#include "platform/FileLookup.h"
 #include "resources/clsResBattleField.h"
 
 namespace gv {
