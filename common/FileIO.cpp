@@ -12,6 +12,7 @@
 #include <set>
 #include <system_error>
 
+#include "common/Functions.h"
 #include "common/RunError.h"
 #include "platform/AppInfo.h"
 #include "platform/AtomicFile.h"
@@ -47,41 +48,25 @@ std::optional<std::string> PlainFile(const std::string& path) {
 }
 
 // A plain file opened for reading, found without regard to case, with its
-// size; closed when it goes.
-class InputFile {
+// size, read from its start on; closed when it goes. A missing one raises 53.
+class InputFile : public ReadableFile {
  public:
   explicit InputFile(const std::string& path) {
     const std::optional<std::string> found = PlainFile(path);
     if (!found) throw RunError(err::FileNotFound);
-    fd_ = ::open(found->c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) throw RunError(err::PathFileAccess);
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0) throw RunError(err::PathFileAccess);
-    size_ = static_cast<std::size_t>(st.st_size);
+    Open(*found);
+    if (!IsOpen()) throw RunError(err::PathFileAccess);
   }
-  ~InputFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  InputFile(const InputFile&) = delete;
-  InputFile& operator=(const InputFile&) = delete;
-
-  std::size_t Size() const { return size_; }
-  // Reads up to n bytes; fewer only at the end of the file.
+  std::size_t Size() const { return static_cast<std::size_t>(Length()); }
+  // Up to n bytes from where the last read ended; fewer only at the end.
   std::size_t Read(std::uint8_t* into, std::size_t n) {
-    std::size_t done = 0;
-    while (done < n) {
-      const ssize_t got = ::read(fd_, into + done, n - done);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) throw RunError(err::PathFileAccess);
-      if (got == 0) break;
-      done += static_cast<std::size_t>(got);
-    }
-    return done;
+    const std::size_t got = ReadAt(position_, into, n);
+    position_ += got;
+    return got;
   }
 
  private:
-  int fd_ = -1;
-  std::size_t size_ = 0;
+  std::size_t position_ = 0;
 };
 
 // Writes all of the bytes; false on a failure.
@@ -155,18 +140,64 @@ bool SyncPath(const std::string& path, bool folder) {
 
 }  // namespace
 
-std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
-  InputFile in(path);
-  std::vector<std::uint8_t> bytes(in.Size());
-  std::size_t done = in.Read(bytes.data(), bytes.size());
+ReadableFile::ReadableFile(const std::string& path) {
+  const std::string name = ExistenceName(path);
+  if (name.empty()) return;
+  if (const std::optional<std::string> found = PlainFile(name)) Open(*found);
+}
+
+ReadableFile::~ReadableFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void ReadableFile::Open(const std::string& found) {
+  // Not blocking: should a pipe have taken the file's place since it was
+  // looked up, it is refused below instead of waited on.
+  fd_ = ::open(found.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd_ < 0) return;
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    return;
+  }
+  length_ = static_cast<std::int64_t>(st.st_size);
+}
+
+std::size_t ReadableFile::ReadAt(std::size_t offset, std::uint8_t* into, std::size_t n) const {
+  if (fd_ < 0) throw RunError(err::FileNotFound);
+  std::size_t done = 0;
+  while (done < n) {
+    const ssize_t got = ::pread(fd_, into + done, n - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw RunError(err::PathFileAccess);
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
+
+void ReadableFile::ReadStart(std::uint8_t* into, std::size_t size) const {
+  if (ReadAt(0, into, size) < size) throw RunError(err::InputPastEnd);
+}
+
+std::vector<std::uint8_t> ReadableFile::ReadAll() const {
+  const std::size_t length = length_ > 0 ? static_cast<std::size_t>(length_) : 0;
+  std::vector<std::uint8_t> bytes(length);
+  std::size_t done = ReadAt(0, bytes.data(), bytes.size());
   bytes.resize(done);
   // A file that grew since it was measured is read on to its end.
-  if (done == in.Size()) {
+  if (done == length) {
     std::uint8_t more[16384];
-    while (std::size_t n = in.Read(more, sizeof more)) bytes.insert(bytes.end(), more, more + n);
+    while (std::size_t n = ReadAt(done, more, sizeof more)) {
+      bytes.insert(bytes.end(), more, more + n);
+      done += n;
+    }
   }
   return bytes;
 }
+
+std::vector<std::uint8_t> ReadFileBytes(const std::string& path) { return InputFile(path).ReadAll(); }
 
 std::vector<std::uint8_t> ReadFileOfSize(const std::string& path, std::size_t size) {
   InputFile in(path);
@@ -180,8 +211,7 @@ std::vector<std::uint8_t> ReadFileOfSize(const std::string& path, std::size_t si
 }
 
 void ReadFileStart(const std::string& path, std::uint8_t* into, std::size_t size) {
-  InputFile in(path);
-  if (in.Read(into, size) < size) throw RunError(err::InputPastEnd);
+  InputFile(path).ReadStart(into, size);
 }
 
 std::vector<std::uint8_t> ReadFileHead(const std::string& path, std::size_t count) {

@@ -42,6 +42,37 @@ bool RemoveFile(const std::string& path);
 // Length in bytes, -1 when the file does not exist.
 std::int64_t FileLength(const std::string& path);
 
+// A file opened once for a reader that checks it, measures it and reads it,
+// instead of looking it up again for each step: the readable plain file
+// FileExists(path) finds, or none (IsOpen false). Opening never raises.
+class ReadableFile {
+ public:
+  explicit ReadableFile(const std::string& path);
+  ~ReadableFile();
+  ReadableFile(const ReadableFile&) = delete;
+  ReadableFile& operator=(const ReadableFile&) = delete;
+
+  bool IsOpen() const { return fd_ >= 0; }
+  // Length in bytes when it was opened, -1 when none was.
+  std::int64_t Length() const { return length_; }
+  // The first `size` bytes into `into`; 62 when the file is shorter, 75
+  // when it cannot be read, 53 when none was opened.
+  void ReadStart(std::uint8_t* into, std::size_t size) const;
+  // The whole file, read on to its end should it have grown since it was
+  // opened (53 and 75 as above).
+  std::vector<std::uint8_t> ReadAll() const;
+
+ protected:
+  ReadableFile() = default;
+  void Open(const std::string& found);
+  // Up to n bytes from `offset`; fewer only at the end of the file.
+  std::size_t ReadAt(std::size_t offset, std::uint8_t* into, std::size_t n) const;
+
+ private:
+  int fd_ = -1;
+  std::int64_t length_ = -1;
+};
+
 // While one is open, the writes above are not forced to disk one by one:
 // Sync forces every file written meanwhile, and their folders, at once. For
 // a set of files written together, as a published scenario. One at a time.

@@ -311,10 +311,16 @@ std::string AddFileExtension(const std::string& name, const std::string& extensi
   return n + tail;
 }
 
-bool FileExists(const std::string& path) {
+std::string ExistenceName(const std::string& path) {
   std::string p = Unquote(path);
   if (!p.empty() && IsSep(p.back())) p.pop_back();
-  if (p.empty() || p.find_first_of("*?") != std::string::npos) return false;
+  if (p.find_first_of("*?") != std::string::npos) return "";
+  return p;
+}
+
+bool FileExists(const std::string& path) {
+  const std::string p = ExistenceName(path);
+  if (p.empty()) return false;
   // A plain file that can be opened for reading; only a name missing as
   // given is looked for without regard to case.
   struct stat st {};

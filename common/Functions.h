@@ -75,6 +75,9 @@ std::string AddFileExtension(const std::string& name, const std::string& extensi
 // The path names a readable file (found without regard to case). Quotes
 // around the path and one trailing separator are ignored; folders give false.
 bool FileExists(const std::string& path);
+// The name FileExists looks up for `path`: unquoted, without one trailing
+// separator; empty when it looks up nothing (no name, or wildcards).
+std::string ExistenceName(const std::string& path);
 bool FolderExists(const std::string& path);
 // Creates one folder level when missing; raises RunError when it cannot,
 // and 76 (path not found) for a relative path.

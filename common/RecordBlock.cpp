@@ -61,10 +61,15 @@ void RecordBlock::Fill(std::size_t offset, std::size_t width, std::uint8_t value
 }
 
 void RecordBlock::Load(const std::string& path) {
+  // The bytes are read beside the block and swapped in, so a failed read
+  // leaves it as it was. The buffer the block gave up is kept for the next
+  // read of the same size: a large record (the story holds 1.1 MB) is then
+  // read without a fresh allocation to clear and fault in.
+  thread_local std::vector<std::uint8_t> spare;
+  if (spare.size() != bytes_.size()) std::vector<std::uint8_t>(bytes_.size()).swap(spare);
   // Bytes after the record (a file from elsewhere may carry some) are left unread.
-  std::vector<std::uint8_t> read(bytes_.size());
-  ReadFileStart(path, read.data(), read.size());
-  bytes_.swap(read);
+  ReadFileStart(path, spare.data(), spare.size());
+  bytes_.swap(spare);
 }
 
 void RecordBlock::Save(const std::string& path) const { WriteFileAtomic(path, bytes_); }

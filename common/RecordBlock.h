@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/RunError.h"
@@ -15,6 +16,7 @@ namespace gv {
 class RecordBlock {
  public:
   explicit RecordBlock(std::size_t size) : bytes_(size, 0) {}
+  explicit RecordBlock(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
 
   std::size_t Size() const { return bytes_.size(); }
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }

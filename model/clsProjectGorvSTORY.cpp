@@ -60,7 +60,18 @@ std::size_t RecordOffset(std::int16_t aX, std::int16_t aY, std::size_t base, std
 
 }  // namespace
 
-clsProjectGorvSTORY::clsProjectGorvSTORY() : rec_(FileSize) { Class_Initialize(); }
+clsProjectGorvSTORY::clsProjectGorvSTORY() : rec_(EmptyRecord()) {}
+
+const RecordBlock& clsProjectGorvSTORY::EmptyRecord() {
+  // Clearing 288 scenes field by field costs more than reading a story;
+  // every new story is the same copy of this.
+  static const RecordBlock empty = [] {
+    clsProjectGorvSTORY story{RecordBlock(FileSize)};
+    story.Class_Initialize();
+    return story.rec_;
+  }();
+  return empty;
+}
 
 void clsProjectGorvSTORY::Class_Initialize() {
   SetStartUpPositionX(0);

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "common/RecordBlock.h"
 
@@ -191,6 +192,9 @@ class clsProjectGorvSTORY {
   // Text properties store their value trimmed.
   void SetTrimmed(std::size_t offset, std::size_t width, const std::string& v);
   void ClearLink(std::size_t offset);
+  explicit clsProjectGorvSTORY(RecordBlock record) : rec_(std::move(record)) {}
+  // The record of an empty story, made once.
+  static const RecordBlock& EmptyRecord();
 
   RecordBlock rec_;
 };

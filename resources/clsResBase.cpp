@@ -9,7 +9,6 @@
 #include "model/RecordFiles.h"
 #include "platform/Ansi.h"
 #include "platform/DialogService.h"
-#include "platform/FileLookup.h"
 #include "resources/ResourceKind.h"
 
 namespace gv {
@@ -39,39 +38,40 @@ bool clsResBase::Refuse(const std::string& message) const {
   return false;
 }
 
+bool clsResBase::ReadSource(const std::string& aPath) {
+  const std::string source = SourcePath();
+  if (source.empty()) return Refuse(format_->wording->notSet);
+  const ReadableFile file(source);
+  if (!file.IsOpen()) return Refuse(source + format_->wording->missingOnRead);
+  return ReadSourceFrom(file, source, aPath);
+}
+
+bool clsResBase::InputFile(const std::string& aPath) {
+  const std::string path = TrimFixedString(aPath);
+  const ReadableFile file(path);
+  if (!file.IsOpen()) return Refuse(path + format_->wording->missingOnInput);
+  sourcePath_ = path;
+  return ReadSourceFrom(file, path, aPath);
+}
+
 // Only the record's bytes are read: a header file may be longer than its
 // record (up to the kind's limit), and a kind without a limit must not pull
 // a large file into memory.
-bool clsResBase::ReadRecord(const std::string& path, RecordBlock& into) const {
-  try {
-    ReadFileStart(path, into.Bytes().data(), into.Size());
-    return true;
-  } catch (const RunError& e) {
-    return Refuse(CannotOpenMessage(path, e.Description()));
-  }
-}
-
-bool clsResBase::ReadSource(const std::string& aPath) {
+bool clsResBase::ReadSourceFrom(const ReadableFile& file, const std::string& source, const std::string& aPath) {
   const ResourceWording& w = *format_->wording;
-  const std::string source = SourcePath();
-  if (source.empty()) return Refuse(w.notSet);
-  if (!FileExists(source)) return Refuse(source + w.missingOnRead);
-  if (format_->readLimit > 0 && FileLength(source) > format_->readLimit)
+  if (format_->readLimit > 0 && file.Length() > format_->readLimit)
     return Refuse(source + w.tooLarge + "\r\n" + source + w.cannotLoad);
   RecordBlock fresh(record_.Size());
-  if (!ReadRecord(source, fresh)) return false;
+  try {
+    file.ReadStart(fresh.Bytes().data(), fresh.Size());
+  } catch (const RunError& e) {
+    return Refuse(CannotOpenMessage(source, e.Description()));
+  }
   record_ = std::move(fresh);
   // A NUL or blanks around the given path must not reach a companion's name.
   const std::string header = TrimFixedString(aPath);
   for (int n = 1; n <= 3; ++n) companions_[n - 1] = n <= format_->companions ? CompanionPath(header, n) : "";
   return true;
-}
-
-bool clsResBase::InputFile(const std::string& aPath) {
-  const std::string path = TrimFixedString(aPath);
-  if (!FileExists(path)) return Refuse(path + format_->wording->missingOnInput);
-  sourcePath_ = path;
-  return ReadSource(aPath);
 }
 
 bool clsResBase::OutputFile(const std::string& aPath) const {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/Arith.h"
+#include "common/FileIO.h"
 #include "common/RecordBlock.h"
 
 namespace gv {
@@ -119,7 +120,9 @@ class clsResBase {
 
  private:
   bool Refuse(const std::string& message) const;
-  bool ReadRecord(const std::string& path, RecordBlock& into) const;
+  // Reads the record from `file`, opened from `source`, and takes it over
+  // with the companions of `aPath`.
+  bool ReadSourceFrom(const ReadableFile& file, const std::string& source, const std::string& aPath);
 
   const ResourceFormat* format_;
   RecordBlock record_;

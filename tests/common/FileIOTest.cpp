@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/FileIO.h"
+#include "common/Functions.h"
 #include "common/RunError.h"
 #include "support/TempDir.h"
 
@@ -89,6 +90,59 @@ TEST(FileIO, OnlyPlainFilesAreRead) {
     EXPECT_EQ(NumberOf([&] { ReadFileStart(path, head, sizeof head); }), err::FileNotFound);
     EXPECT_EQ(FileLength(path), -1);
   }
+}
+
+// A reader that checks, measures and reads a file opens it once: it opens
+// what FileExists finds, under every form of the name FileExists takes, and
+// reads the file it opened even after the name went.
+TEST(FileIO, AFileOpenedOnceIsTheOneFileExistsFinds) {
+  TempDir dir;
+  const std::string content = Bytes(70000, 7);
+  const std::string file = dir.Write("Hero.UNT", content);
+  dir.Write("empty.bin", "");
+  const std::string pipe = dir.File("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    std::int64_t length;  // -1: none is opened
+  } cases[] = {
+      {file, 70000},
+      {dir.File("hero.unt"), 70000},
+      {"\"" + file + "\"", 70000},
+      {file + "/", 70000},
+      {"  " + dir.File("HERO.unt") + " ", 70000},
+      {dir.File("empty.bin"), 0},
+      {dir.File("*.unt"), -1},
+      {dir.File("Hero.UN?"), -1},
+      {dir.File("missing.unt"), -1},
+      {dir.path(), -1},
+      {pipe, -1},
+      {"", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("'" + c.path + "'");
+    const ReadableFile opened(c.path);
+    EXPECT_EQ(opened.IsOpen(), FileExists(c.path));
+    EXPECT_EQ(opened.IsOpen(), c.length >= 0);
+    EXPECT_EQ(opened.Length(), c.length);
+    if (c.length < 0) {
+      EXPECT_EQ(NumberOf([&] { opened.ReadAll(); }), err::FileNotFound);
+      continue;
+    }
+    EXPECT_EQ(opened.ReadAll(), AsVector(content.substr(0, static_cast<std::size_t>(c.length))));
+    // Read from the start each time, whatever was read before.
+    std::vector<std::uint8_t> head(8, 0xAA);
+    if (c.length > 0) {
+      opened.ReadStart(head.data(), 4);
+      EXPECT_EQ(std::vector<std::uint8_t>(head.begin(), head.begin() + 4), AsVector(content.substr(0, 4)));
+      EXPECT_EQ(head[4], 0xAA);
+    }
+    std::vector<std::uint8_t> past(static_cast<std::size_t>(c.length) + 1);
+    EXPECT_EQ(NumberOf([&] { opened.ReadStart(past.data(), past.size()); }), err::InputPastEnd);
+  }
+  const ReadableFile opened(file);
+  std::filesystem::remove(file);
+  EXPECT_EQ(opened.ReadAll(), AsVector(content)) << "the file opened, not its name";
 }
 
 // Copies and working files replace their target whole and leave nothing

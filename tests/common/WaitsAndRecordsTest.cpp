@@ -126,6 +126,29 @@ TEST(RecordBlock, FieldsAndWholeFileRules) {
   EXPECT_EQ(back.Bytes(), std::vector<std::uint8_t>(20, 'r'));
 }
 
+// Blocks of different sizes loaded in turn, each read into a buffer another
+// block gave up: every block gets its own file's bytes and keeps them, and a
+// failed load between them changes none.
+TEST(RecordBlock, BlocksLoadedInTurnEachHoldTheirOwnFile) {
+  TempDir dir;
+  const std::string big = dir.Write("big.bin", std::string(70000, 'b'));
+  const std::string small = dir.Write("small.bin", std::string(30, 's'));
+  const std::string other = dir.Write("other.bin", std::string(70000, 'o'));
+  RecordBlock a(70000), b(30), c(70000), d(70000);
+  a.Load(big);
+  b.Load(small);
+  c.Load(other);
+  EXPECT_THROW(d.Load(small), RunError);
+  d.Load(big);
+  EXPECT_EQ(a.Bytes(), std::vector<std::uint8_t>(70000, 'b'));
+  EXPECT_EQ(b.Bytes(), std::vector<std::uint8_t>(30, 's'));
+  EXPECT_EQ(c.Bytes(), std::vector<std::uint8_t>(70000, 'o'));
+  EXPECT_EQ(d.Bytes(), std::vector<std::uint8_t>(70000, 'b'));
+  a.Load(other);
+  EXPECT_EQ(a.Bytes(), std::vector<std::uint8_t>(70000, 'o'));
+  EXPECT_EQ(d.Bytes(), std::vector<std::uint8_t>(70000, 'b')) << "the block a gave up is no other's";
+}
+
 TEST(FileIO, FailedWriteKeepsTheOldFile) {
   TempDir dir;
   std::string p = dir.Write("keep.bin", "old");

@@ -125,6 +125,22 @@ TEST(StoryGrid, NewStoryFileHoldsTheClearedScenes) {
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
+// New stories share one cleared record as their start: what one story
+// changes or reads reaches no story made after it.
+TEST(StoryGrid, EveryNewStoryStartsClearedWhateverEarlierOnesHold) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  {
+    clsProjectGorvSTORY first;
+    first.SetSceneCaption(0, 0, "first");
+    first.SetStartUpPositionX(5);
+    ASSERT_TRUE(first.InputFile(dir.Write("pattern.gpr", std::string(kSize, 'p'))));
+  }
+  clsProjectGorvSTORY second;
+  EXPECT_TRUE(BytesOf(second.Record()) == NewStoryBytes());
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
 TEST(StoryGrid, DefaultBranchTargetsWrapAtTheEdges) {
   clsProjectGorvSTORY s;
   struct Case {

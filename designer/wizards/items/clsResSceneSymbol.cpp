@@ -8,7 +8,6 @@
 #include "platform/Ansi.h"
 #include "platform/AppInfo.h"
 #include "platform/DialogService.h"
-#include "platform/FileLookup.h"
 
 namespace gv {
 namespace {
@@ -59,23 +58,29 @@ std::string clsResSceneSymbol::TempFilePath() const { return TrimFixedString(tem
 bool clsResSceneSymbol::ReadSource(const std::string& key) {
   const std::string source = SourcePath();
   if (source.empty()) return Say("읽어올 소스파일이 설정되어 있지 않습니다.");
-  if (!FileExists(source)) return Say(source + " 는, 이미 존재하지 않습니다.");
+  const ReadableFile file(source);
+  if (!file.IsOpen()) return Say(source + " 는, 이미 존재하지 않습니다.");
+  return ReadSourceFrom(key, file, source);
+}
+
+bool clsResSceneSymbol::InputFile(const std::string& key, const std::string& path) {
+  const std::string trimmed = Trim(path);
+  const ReadableFile file(trimmed);
+  if (!file.IsOpen()) return Say(trimmed + " 는 이미 존재하지 않습니다.");
+  SetSourcePath(trimmed);
+  return ReadSourceFrom(key, file, SourcePath());
+}
+
+bool clsResSceneSymbol::ReadSourceFrom(const std::string& key, const ReadableFile& file, const std::string& source) {
   const std::string tooLarge = source + " 는 사이즈가 너무 큽니다.\r\n" + source + " 는 불러올 수 없습니다.";
-  if (FileLength(source) > MaxResourceSize()) return Say(tooLarge);
-  std::vector<std::uint8_t> bytes = ReadFileBytes(ResolveNoCase(source));
+  if (file.Length() > MaxResourceSize()) return Say(tooLarge);
+  std::vector<std::uint8_t> bytes = file.ReadAll();
   // The file may have grown since it was measured.
   if (bytes.size() > static_cast<std::size_t>(MaxResourceSize())) return Say(tooLarge);
   // The held bytes and the working copy change together or not at all.
   if (!WriteTempCopy(TempNameDigits(key), bytes)) return false;
   data_ = std::move(bytes);
   return true;
-}
-
-bool clsResSceneSymbol::InputFile(const std::string& key, const std::string& path) {
-  const std::string trimmed = Trim(path);
-  if (!FileExists(trimmed)) return Say(trimmed + " 는 이미 존재하지 않습니다.");
-  SetSourcePath(trimmed);
-  return ReadSource(key);
 }
 
 bool clsResSceneSymbol::OutputFile(const std::string& path) const { return WriteBytes(WriteFileAtomic, path, data_); }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/FileIO.h"
+
 namespace gv {
 
 class clsResSceneSymbol {
@@ -50,6 +52,8 @@ class clsResSceneSymbol {
   // combined with a constant: three digits each, so that different keys
   // give different names.
   static std::string TempNameDigits(const std::string& key);
+  // Reads `file`, opened from `source`, and writes its working copy.
+  bool ReadSourceFrom(const std::string& key, const ReadableFile& file, const std::string& source);
   // Writes `bytes` as the working copy named by `digits`, then lets the
   // previous copy go; a failure is shown and leaves the previous one.
   bool WriteTempCopy(const std::string& digits, const std::vector<std::uint8_t>& bytes);
