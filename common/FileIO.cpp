@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
-#include <set>
+#include <map>
 #include <system_error>
 
 #include "common/Functions.h"
@@ -84,20 +84,22 @@ bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t n) {
 // The target of a replacing write: the existing entry of another letter
 // case, or the name as given. Its folder must exist; a read-only target is
 // made writable first.
-fs::path ReplacementTarget(const std::string& path) {
+fs::path ReplacementTarget(const std::string& path, bool lookUp = true) {
   if (path.empty()) throw RunError(err::BadFileName);
   if (!IsAbsolutePath(path)) throw RunError(err::PathNotFound);
-  fs::path t(ResolveNoCase(path));
+  fs::path t(lookUp ? ResolveNoCase(path) : path);
   std::error_code ec;
+  const fs::file_status target = fs::status(t, ec);
+  if (fs::exists(target)) {
+    // An existing target's folder exists too.
+    if (fs::is_directory(target)) throw RunError(err::PathFileAccess);
+    // An existing read-only target is made writable first, as it always was.
+    if ((target.permissions() & fs::perms::owner_write) == fs::perms::none)
+      fs::permissions(t, fs::perms::owner_write, fs::perm_options::add, ec);
+    return t;
+  }
   fs::path folder = t.has_parent_path() ? t.parent_path() : fs::path(".");
   if (!fs::is_directory(folder, ec)) throw RunError(err::PathNotFound);
-  if (fs::is_directory(t, ec)) throw RunError(err::PathFileAccess);
-  // An existing read-only target is made writable first, as it always was.
-  if (fs::exists(t, ec)) {
-    auto perms = fs::status(t, ec).permissions();
-    if ((perms & fs::perms::owner_write) == fs::perms::none)
-      fs::permissions(t, fs::perms::owner_write, fs::perm_options::add, ec);
-  }
   return t;
 }
 
@@ -225,15 +227,29 @@ void WriteFileAtomic(const std::string& path, const std::vector<std::uint8_t>& b
   ReplaceFile(ReplacementTarget(path), SaveSync(), [&](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); });
 }
 
-void CopyFileReplace(const std::string& source, const std::string& destination) {
-  InputFile in(source);
-  const fs::path target = ReplacementTarget(destination);
+namespace {
+
+void CopyTo(const ReadableFile& in, const fs::path& target) {
   ReplaceFile(target, SaveSync(), [&](int fd) {
     std::uint8_t buffer[65536];
-    while (std::size_t n = in.Read(buffer, sizeof buffer))
+    std::size_t done = 0;
+    while (std::size_t n = in.ReadAt(done, buffer, sizeof buffer)) {
       if (!WriteAll(fd, buffer, n)) return false;
+      done += n;
+    }
     return true;
   });
+}
+
+}  // namespace
+
+void CopyFileReplace(const std::string& source, const std::string& destination) {
+  InputFile in(source);
+  CopyTo(in, ReplacementTarget(destination));
+}
+
+void CopyOpenedFile(const ReadableFile& source, const std::string& destination) {
+  CopyTo(source, ReplacementTarget(destination, false));
 }
 
 void WriteScratchFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -286,13 +302,17 @@ DeferredSync::~DeferredSync() {
 
 void DeferredSync::Sync() {
   bool ok = true;
-  std::set<std::string> folders;
+  // The files written into each folder, whose leftovers are swept there.
+  std::map<std::string, std::vector<std::string>> folders;
   for (const std::string& file : files_) {
     ok = SyncPath(file, false) && ok;
     const fs::path p(file);
-    folders.insert(p.has_parent_path() ? p.parent_path().string() : ".");
+    folders[p.has_parent_path() ? p.parent_path().string() : "."].push_back(p.filename().string());
   }
-  for (const std::string& folder : folders) ok = SyncPath(folder, true) && ok;
+  for (const auto& [folder, names] : folders) {
+    SweepLeftovers(folder, names);
+    ok = SyncPath(folder, true) && ok;
+  }
   files_.clear();
   if (!ok) throw RunError(err::PathFileAccess);
 }

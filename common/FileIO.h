@@ -31,6 +31,10 @@ std::vector<std::uint8_t> ReadFileHead(const std::string& path, std::size_t coun
 void WriteFileAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes);
 // Copies a file over an existing destination, as WriteFileAtomic writes.
 void CopyFileReplace(const std::string& source, const std::string& destination);
+class ReadableFile;
+// The same from an opened file, to a destination whose name was already
+// found without regard to case: it is taken as it is.
+void CopyOpenedFile(const ReadableFile& source, const std::string& destination);
 // Writes a working file of the program's own, which nothing needs after a
 // crash: not forced to disk, and written in place when the name is new. A
 // failed write leaves no new file and an existing one as it was. A relative
@@ -61,12 +65,12 @@ class ReadableFile {
   // The whole file, read on to its end should it have grown since it was
   // opened (53 and 75 as above).
   std::vector<std::uint8_t> ReadAll() const;
+  // Up to n bytes from `offset`; fewer only at the end of the file.
+  std::size_t ReadAt(std::size_t offset, std::uint8_t* into, std::size_t n) const;
 
  protected:
   ReadableFile() = default;
   void Open(const std::string& found);
-  // Up to n bytes from `offset`; fewer only at the end of the file.
-  std::size_t ReadAt(std::size_t offset, std::uint8_t* into, std::size_t n) const;
 
  private:
   int fd_ = -1;

@@ -36,6 +36,25 @@ bool CopyResourceFile(const std::string& source, const std::string& destination)
   return true;
 }
 
+bool CopyResourceFile(const FolderListing& from, FolderListing& to, const std::string& title) {
+  const std::optional<std::string> source = from.Path(title), target = to.Path(title);
+  if (!source || !target || !from.Has(title)) return false;
+  const ReadableFile header(*source);
+  if (!header.IsOpen()) return false;
+  CopyOpenedFile(header, *target);
+  const std::string sourceTitle = GetFileName(*source), targetTitle = GetFileName(*target);
+  to.Add(targetTitle);
+  for (const char* ext : kCompanions) {
+    if (!from.Has(sourceTitle + ext)) continue;
+    const ReadableFile companion(*from.Path(sourceTitle + ext));
+    if (!companion.IsOpen()) continue;
+    const std::string copy = *to.Path(targetTitle + ext);
+    CopyOpenedFile(companion, copy);
+    to.Add(GetFileName(copy));
+  }
+  return true;
+}
+
 std::shared_ptr<clsHistory> cHistory;
 std::string HistoryPath;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/clsHistory.h"
+#include "platform/FileLookup.h"
 
 namespace gv {
 
@@ -16,6 +17,9 @@ std::int32_t ResourceFileSize(const std::string& path);
 // Copies the header file and its existing companions; false when the source
 // does not exist. A failed copy raises RunError; what was copied stays.
 bool CopyResourceFile(const std::string& source, const std::string& destination);
+// The same for the file `title` of one listed folder into another, for a
+// set of copies: nothing is looked up on disk, and `to` notes the copies.
+bool CopyResourceFile(const FolderListing& from, FolderListing& to, const std::string& title);
 
 // The registered list the program has open, and the path of its file.
 extern std::shared_ptr<clsHistory> cHistory;

@@ -100,12 +100,13 @@ bool clsUseFileLists::Copy(const std::string& aSrcFolder, const std::string& aDe
   std::string failure;
   std::string current;
   try {
+    // Each folder is listed once instead of searched for every name.
+    const FolderListing sources(TrimFixedString(aSrcFolder));
+    FolderListing targets(TrimFixedString(aDestFolder));
     Walk(
         [&](const std::string& name) {
           current = name;
-          auto source = ListedPath(aSrcFolder, name);
-          auto destination = ListedPath(aDestFolder, name);
-          if (!source || !destination || !CopyResourceFile(*source, *destination)) notCopied.push_back(name);
+          if (!CopyResourceFile(sources, targets, name)) notCopied.push_back(name);
           current.clear();
         },
         [&](int i) { SetProgress(aProgressBar, aStartValue, i, 20); });

@@ -52,16 +52,6 @@ bool Alive(long pid) {
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
 }
 
-// Removes what earlier saves of `target` left when they were cut short.
-void SweepLeftovers(const fs::path& folder, const std::string& target) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  while (dirent* entry = ::readdir(dir)) {
-    std::string name = entry->d_name;
-    if (IsTemporaryOf(name, target) && !Alive(OwnerOf(name, target))) ::unlinkat(::dirfd(dir), name.c_str(), 0);
-  }
-  ::closedir(dir);
-}
 
 int WriteAll(int fd, const void* data, std::size_t size) {
   const char* p = static_cast<const char*>(data);
@@ -163,7 +153,7 @@ int ReplaceFileWith(const std::string& path, const std::function<int(int fd)>& f
   const fs::path target(path);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   const std::string name = target.filename().string();
-  SweepLeftovers(folder, name);
+  if (sync != FileSync::Started) SweepLeftovers(folder.string(), {name});
 
   std::string temporary;
   // The content is written once: the nameless way only where the folder
@@ -185,6 +175,21 @@ int ReplaceFileWith(const std::string& path, const std::function<int(int fd)>& f
     ::close(dir);
   }
   return 0;
+}
+
+void SweepLeftovers(const std::string& folder, const std::vector<std::string>& names) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return;
+  while (dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    for (const std::string& target : names) {
+      if (IsTemporaryOf(name, target) && !Alive(OwnerOf(name, target))) {
+        ::unlinkat(::dirfd(dir), name.c_str(), 0);
+        break;
+      }
+    }
+  }
+  ::closedir(dir);
 }
 
 }  // namespace gv

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace gv {
 
@@ -18,10 +19,16 @@ int ReplaceFileAtomically(const std::string& path, const void* data, std::size_t
 // When the new content reaches the disk: before the rename (and the folder
 // after it), started before the rename for the caller to wait for later, or
 // whenever the system gets to it.
+// A save started this way also leaves what earlier saves of the same file
+// left behind for SweepLeftovers, so that a set of saves looks at each
+// folder once.
 enum class FileSync { Now, Started, None };
 
 // The same with the content written by `fill` into the open temporary file;
 // `fill` gives 0, or the errno that stops the save.
 int ReplaceFileWith(const std::string& path, const std::function<int(int fd)>& fill, FileSync sync);
+// Removes what saves of the files `names` in `folder` left when they were
+// cut short, in one look at the folder.
+void SweepLeftovers(const std::string& folder, const std::vector<std::string>& names);
 
 }  // namespace gv

@@ -10,6 +10,11 @@ namespace fs = std::filesystem;
 namespace gv {
 namespace {
 
+std::string Folded(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
+
 bool EqualNoCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -79,6 +84,30 @@ std::optional<std::string> SafeJoin(const std::string& folder, const std::string
   if (!joined.empty() && joined.back() != '/' && joined.back() != '\\') joined += '/';
   joined += title;
   return ResolveNoCase(joined);
+}
+
+FolderListing::FolderListing(const std::string& folder) : folder_(ResolveNoCase(folder)) {
+  std::error_code ec;
+  fs::directory_iterator it(folder_.empty() ? fs::path(".") : fs::path(folder_), ec);
+  if (!ec)
+    for (const auto& entry : it) Add(entry.path().filename().string());
+  if (!folder_.empty() && folder_.back() != '/' && folder_.back() != '\\') folder_ += '/';
+}
+
+std::optional<std::string> FolderListing::Path(const std::string& title) const {
+  if (!IsSafeTitle(title)) return std::nullopt;
+  if (names_.count(title)) return folder_ + title;
+  const auto match = folded_.find(Folded(title));
+  return folder_ + (match != folded_.end() ? match->second : title);
+}
+
+bool FolderListing::Has(const std::string& title) const {
+  return names_.count(title) || folded_.count(Folded(title));
+}
+
+void FolderListing::Add(const std::string& title) {
+  names_.insert(title);
+  folded_.emplace(Folded(title), title);
 }
 
 }  // namespace gv

@@ -4,6 +4,8 @@
 // record is a name inside its folder, never a path.
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace gv {
 
@@ -23,5 +25,26 @@ bool IsSafeTitle(const std::string& title);
 // The path of file `title` inside `folder` (found without regard to case when
 // it exists), or nothing when the title is not a safe name.
 std::optional<std::string> SafeJoin(const std::string& folder, const std::string& title);
+
+// The entries of one folder, listed once, for work that looks up many
+// names in it: each look-up then gives what SafeJoin gives, without a search
+// of the folder. Entries made meanwhile are noted with Add.
+class FolderListing {
+ public:
+  explicit FolderListing(const std::string& folder);
+  // The path of `title` in the folder: the entry of that name, else one
+  // whose name equals it without regard to case, else the name joined to
+  // the folder; nothing when the title is not a safe name.
+  std::optional<std::string> Path(const std::string& title) const;
+  // The folder holds an entry of that name, without regard to case.
+  bool Has(const std::string& title) const;
+  void Add(const std::string& title);
+
+ private:
+  std::string folder_;
+  std::unordered_set<std::string> names_;
+  // Each name in lower case, with the first entry of that name as listed.
+  std::unordered_map<std::string, std::string> folded_;
+};
 
 }  // namespace gv

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "common/RunError.h"
+#include "common/modCommon.h"
 #include "model/clsProjectGORV.h"
+#include "platform/FileLookup.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -165,4 +169,58 @@ TEST(UseFiles, CopyReportsTheFilesItCouldNotCopy) {
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_NE(dialogs.Messages()[0].find("hero.unt"), std::string::npos);
   EXPECT_NE(dialogs.Messages()[0].find("상세："), std::string::npos);
+}
+
+// Publishing lists each folder once instead of searching it for every name:
+// the published folder is the one copying the files one by one, each looked
+// up on disk, gives, names and bytes, whatever the letter case of the names
+// in the list, on disk and already in the target folder.
+TEST(UseFiles, CopyGivesTheTreeThatCopyingFileByFileGives) {
+  namespace fs = std::filesystem;
+  ScriptedDialogs dialogs;
+  TempDir dir;
+  const std::string src = dir.File("src");
+  fs::create_directories(src + "/folder.wpn");
+  const std::string big(200000, 'b');
+  const struct {
+    std::string name, content;
+  } files[] = {
+      {"hero.unt", "unit"},         {"hero.UNT.R1", "one"},        {"hero.unt.r3", "three"},
+      {"Sword.WPN", big},           {"SWORD.wpn.r2", "sword two"}, {"empty.sde", ""},
+      {"Tune.MUS", "tune"},         {"tune.mus", "tune lower"},    {"ring.wpn", "ring"},
+  };
+  for (const auto& f : files) dir.Write("src/" + f.name, f.content);
+  auto prepare = [&](const std::string& target) {
+    fs::create_directories(target);
+    dir.Write(target.substr(dir.path().size() + 1) + "/sword.WPN", "old sword");
+    dir.Write(target.substr(dir.path().size() + 1) + "/Sword.wpn.R2", "old companion");
+    const std::string ring = dir.Write(target.substr(dir.path().size() + 1) + "/RING.WPN", "old ring");
+    fs::permissions(ring, fs::perms::owner_read, fs::perm_options::replace);
+  };
+  const std::vector<std::string> listed = {"HERO.UNT", "sword.wpn", "empty.sde", "tune.mus", "Ring.wpn",
+                                           "folder.wpn", "gone.wpn", "../src/hero.unt"};
+  clsProjectGORV p;
+  for (const std::string& name : listed) p.UseFilesWeaponFileAdd(name);
+
+  const std::string ours = dir.File("ours"), plain = dir.File("plain");
+  prepare(ours);
+  prepare(plain);
+  EXPECT_FALSE(p.UseFilesCopy(src, ours, nullptr, 50));
+  for (const std::string& name : listed) {
+    const auto source = SafeJoin(src, name), target = SafeJoin(plain, name);
+    if (source && target) CopyResourceFile(*source, *target);
+  }
+  auto tree = [](const std::string& folder) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& e : fs::directory_iterator(folder))
+      entries.emplace_back(e.path().filename().string(),
+                           e.is_directory() ? std::string("<folder>") : TempDir::Read(e.path().string()));
+    std::sort(entries.begin(), entries.end());
+    return entries;
+  };
+  EXPECT_EQ(tree(ours), tree(plain));
+  EXPECT_EQ(TempDir::Read(ours + "/sword.WPN"), big) << "the target's own name is kept";
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  for (const char* name : {"folder.wpn", "gone.wpn", "../src/hero.unt"})
+    EXPECT_NE(dialogs.Messages()[0].find(name), std::string::npos) << name;
 }
