@@ -62,14 +62,18 @@ void RecordBlock::Fill(std::size_t offset, std::size_t width, std::uint8_t value
 
 void RecordBlock::Load(const std::string& path) {
   // The bytes are read beside the block and swapped in, so a failed read
-  // leaves it as it was. The buffer the block gave up is kept for the next
-  // read of the same size: a large record (the story holds 1.1 MB) is then
+  // leaves it as it was. The largest buffer a block gave up is kept for the
+  // next read of its size: a large record (the story holds 1.1 MB) is then
   // read without a fresh allocation to clear and fault in.
   thread_local std::vector<std::uint8_t> spare;
-  if (spare.size() != bytes_.size()) std::vector<std::uint8_t>(bytes_.size()).swap(spare);
+  const bool ready = spare.size() == bytes_.size();
+  std::vector<std::uint8_t> fresh;
+  if (!ready) fresh.resize(bytes_.size());
+  std::vector<std::uint8_t>& into = ready ? spare : fresh;
   // Bytes after the record (a file from elsewhere may carry some) are left unread.
-  ReadFileStart(path, spare.data(), spare.size());
-  bytes_.swap(spare);
+  ReadFileStart(path, into.data(), into.size());
+  bytes_.swap(into);
+  if (!ready && fresh.size() > spare.size()) spare.swap(fresh);
 }
 
 void RecordBlock::Save(const std::string& path) const { WriteFileAtomic(path, bytes_); }
