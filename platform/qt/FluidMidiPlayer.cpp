@@ -1,10 +1,12 @@
 #include "platform/qt/FluidMidiPlayer.h"
 
 #include <filesystem>
+#include <type_traits>
 
 #include "platform/MediaPlayer.h"
 
 #ifdef GV_HAVE_FLUIDSYNTH
+#include <dlfcn.h>
 #include <fluidsynth.h>
 #endif
 
@@ -23,13 +25,59 @@ const char* SoundFont() {
   return nullptr;
 }
 
-// The synthesizer's complaints (no audio device) are no concern of the player's.
-void QuietLog() {
-  static bool done = [] {
-    for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) fluid_set_log_function(level, nullptr, nullptr);
-    return true;
+// The synthesizer's library, opened on the thread that loads the first
+// tune; nothing when it cannot be opened.
+struct FluidLibrary {
+  decltype(&new_fluid_settings) newSettings;
+  decltype(&delete_fluid_settings) deleteSettings;
+  decltype(&new_fluid_synth) newSynth;
+  decltype(&delete_fluid_synth) deleteSynth;
+  decltype(&fluid_synth_sfload) sfload;
+  decltype(&new_fluid_player) newPlayer;
+  decltype(&delete_fluid_player) deletePlayer;
+  decltype(&fluid_player_add) add;
+  decltype(&fluid_player_play) play;
+  decltype(&fluid_player_stop) stop;
+  decltype(&fluid_player_set_loop) setLoop;
+  decltype(&fluid_player_get_status) status;
+  decltype(&new_fluid_audio_driver) newDriver;
+  decltype(&delete_fluid_audio_driver) deleteDriver;
+  decltype(&fluid_is_midifile) isMidiFile;
+  decltype(&fluid_set_log_function) setLog;
+};
+
+const FluidLibrary* Fluid() {
+  static const FluidLibrary* const library = []() -> const FluidLibrary* {
+    void* handle = ::dlopen(GV_FLUIDSYNTH_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return nullptr;
+    static FluidLibrary f{};
+    bool found = true;
+    auto load = [&](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(handle, name));
+      found = found && function;
+    };
+    load(f.newSettings, "new_fluid_settings");
+    load(f.deleteSettings, "delete_fluid_settings");
+    load(f.newSynth, "new_fluid_synth");
+    load(f.deleteSynth, "delete_fluid_synth");
+    load(f.sfload, "fluid_synth_sfload");
+    load(f.newPlayer, "new_fluid_player");
+    load(f.deletePlayer, "delete_fluid_player");
+    load(f.add, "fluid_player_add");
+    load(f.play, "fluid_player_play");
+    load(f.stop, "fluid_player_stop");
+    load(f.setLoop, "fluid_player_set_loop");
+    load(f.status, "fluid_player_get_status");
+    load(f.newDriver, "new_fluid_audio_driver");
+    load(f.deleteDriver, "delete_fluid_audio_driver");
+    load(f.isMidiFile, "fluid_is_midifile");
+    load(f.setLog, "fluid_set_log_function");
+    if (!found) return nullptr;
+    // The synthesizer's complaints (no audio device) are no concern of the player's.
+    for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) f.setLog(level, nullptr, nullptr);
+    return &f;
   }();
-  (void)done;
+  return library;
 }
 
 }  // namespace
@@ -42,13 +90,15 @@ struct FluidMidiPlayer::Parts {
   bool ready = false;  // the file is queued on the player
 
   ~Parts() {
-    if (driver) delete_fluid_audio_driver(driver);
+    const FluidLibrary* f = Fluid();
+    if (!f) return;  // nothing was made
+    if (driver) f->deleteDriver(driver);
     if (player) {
-      fluid_player_stop(player);
-      delete_fluid_player(player);
+      f->stop(player);
+      f->deletePlayer(player);
     }
-    if (synth) delete_fluid_synth(synth);
-    if (settings) delete_fluid_settings(settings);
+    if (synth) f->deleteSynth(synth);
+    if (settings) f->deleteSettings(settings);
   }
 };
 
@@ -58,24 +108,25 @@ namespace {
 // takes the most of a second to load.
 std::unique_ptr<FluidMidiPlayer::Parts> LoadSynthesizer(const std::string& path) {
   auto parts = std::make_unique<FluidMidiPlayer::Parts>();
-  parts->settings = new_fluid_settings();
+  const FluidLibrary* f = Fluid();
+  if (!f || !f->isMidiFile(path.c_str())) return parts;
+  parts->settings = f->newSettings();
   if (!parts->settings) return parts;
-  parts->synth = new_fluid_synth(parts->settings);
+  parts->synth = f->newSynth(parts->settings);
   if (!parts->synth) return parts;
-  if (const char* font = SoundFont()) fluid_synth_sfload(parts->synth, font, 1);
-  parts->player = new_fluid_player(parts->synth);
+  if (const char* font = SoundFont()) f->sfload(parts->synth, font, 1);
+  parts->player = f->newPlayer(parts->synth);
   if (!parts->player) return parts;
-  parts->ready = fluid_player_add(parts->player, path.c_str()) == FLUID_OK;
+  parts->ready = f->add(parts->player, path.c_str()) == FLUID_OK;
   return parts;
 }
 
 }  // namespace
 
 FluidMidiPlayer::FluidMidiPlayer(const std::string& path) {
-  QuietLog();
-  loaded_ = IsMidiFile(path) && fluid_is_midifile(path.c_str());
-  // The synthesizer loads beside the caller, so a window need not wait for
-  // it; the first play waits for what is left of the load.
+  loaded_ = IsMidiFile(path);
+  // The synthesizer (its library too) loads beside the caller, so a window
+  // need not wait for it; the first play waits for what is left of the load.
   if (loaded_) loading_ = std::async(std::launch::async, LoadSynthesizer, path);
 }
 
@@ -89,20 +140,21 @@ FluidMidiPlayer::Parts* FluidMidiPlayer::Synthesizer() {
 void FluidMidiPlayer::Play(int count) {
   Parts* parts = loaded_ ? Synthesizer() : nullptr;
   if (!parts) return;
-  fluid_player_set_loop(parts->player, count <= 0 ? -1 : count);
-  fluid_player_play(parts->player);
+  const FluidLibrary* f = Fluid();
+  f->setLoop(parts->player, count <= 0 ? -1 : count);
+  f->play(parts->player);
   // The audio device drives the synthesizer; without one the music is silent.
-  if (!parts->driver) parts->driver = new_fluid_audio_driver(parts->settings, parts->synth);
+  if (!parts->driver) parts->driver = f->newDriver(parts->settings, parts->synth);
 }
 
 void FluidMidiPlayer::Stop() {
   // Never played while it still loads: nothing to stop.
-  if (loaded_ && !loading_.valid() && parts_ && parts_->ready) fluid_player_stop(parts_->player);
+  if (loaded_ && !loading_.valid() && parts_ && parts_->ready) Fluid()->stop(parts_->player);
 }
 
 bool FluidMidiPlayer::Finished() const {
   return loaded_ && !loading_.valid() && parts_ && parts_->ready && parts_->driver &&
-         fluid_player_get_status(parts_->player) == FLUID_PLAYER_DONE;
+         Fluid()->status(parts_->player) == FLUID_PLAYER_DONE;
 }
 
 #else

@@ -77,9 +77,11 @@ frmEngineMain::frmEngineMain(QWidget* parent)
   TitleMusicStart();
   picBlack_->resize(kScreenWidth, kScreenHeight);
   picBlack_->SetBackColor(0);
-  WaitWithEvents(1000);
+  // The logo's first second, in which the title music sets in, is spent
+  // with the window on the screen rather than before it appears.
   ShowScreen(0);
   show();
+  WaitWithEvents(1000);
   AlartMessage("");
 }
 
