@@ -29,6 +29,10 @@ class WholePlayTest : public BattleTest {
     fs::current_path(cwd_, ec);
   }
 
+  // Screens of a second play in one test are kept under names of their own.
+  std::string shotPrefix;
+  void Shot(QWidget* w, const std::string& name) { SaveScreen(w, shotPrefix + name); }
+
   // The program's start: the start procedure, then the two screens.
   gv::frmEngineMain& Start() {
     window = gv::EngineMain();
@@ -92,7 +96,7 @@ class WholePlayTest : public BattleTest {
       }
     EXPECT_GT(shown, 0);
     EXPECT_EQ(missing, 0);
-    SaveScreen(w.picScreen(11), "whole_prologue_portrait");
+    Shot(w.picScreen(11), "whole_prologue_portrait");
   }
   void TownCommands(std::initializer_list<int> commands) {
     for (int n : commands) ChooseInTown(*window, clock.clock(), n);
@@ -118,7 +122,7 @@ class WholePlayTest : public BattleTest {
       for (int k = 0; k < 16 && Field().File().SelectedUnitNumber != joined[i]; ++k) FormationCommand(9);
       FormationCommand(static_cast<std::int16_t>(i + 2));
     }
-    SaveScreen(&w, "whole_formation");
+    Shot(&w, "whole_formation");
     StartBattle();
   }
   // The hero's values as the formation and the battle read them.
@@ -134,7 +138,7 @@ class WholePlayTest : public BattleTest {
     ASSERT_EQ(w.CurrentScreen(), 15) << Caption();
     clock.clock().Advance(120 * 600);
     w.tmrScreen15_Timer();
-    SaveScreen(w.picScreen(15), "whole_staff_roll");
+    Shot(w.picScreen(15), "whole_staff_roll");
     clock.clock().Advance(120 * 1600);
     w.tmrScreen15_Timer();
     w.tmrScreen15_Timer();
@@ -149,11 +153,11 @@ class WholePlayTest : public BattleTest {
     RestartRandom();
     gv::frmEngineMain& w = Start();
     ASSERT_EQ(w.CurrentScreen(), 1);
-    SaveScreen(&w, "whole_title");
+    Shot(&w, "whole_title");
     NewPlayToTheVillage();
     EXPECT_EQ(w.cScena().CurrentSceneX(), 3);
     for (int i = 0; i < 4; ++i) TownTick(w, clock.clock());
-    SaveScreen(w.picScreen(13), "whole_village");
+    Shot(w.picScreen(13), "whole_village");
 
     // Saved into slot 2; the data page's end leads back to the title.
     w.cP1().SetTeamWarFunds(777);
@@ -169,7 +173,7 @@ class WholePlayTest : public BattleTest {
     w.pbtScreen2List_Click(0);
     w.ScenarioListCommand(0);
     EXPECT_EQ(w.pbtScreen6List(1)->Caption().rfind("1. Lv: ", 0), 0u) << w.pbtScreen6List(1)->Caption();
-    SaveScreen(&w, "whole_play_data_saved");
+    Shot(&w, "whole_play_data_saved");
     w.pbtScreen6List_Click(1);
     w.pbtScreen6Menu_Click(0);
     ASSERT_EQ(w.CurrentScreen(), 9) << Caption();
@@ -181,14 +185,14 @@ class WholePlayTest : public BattleTest {
 
     // East to the meadow; won, the bonus is paid and the epilogue follows.
     ASSERT_NO_FATAL_FAILURE(DepartToTheBattle());
-    SaveScreen(&w, "whole_battle");
+    Shot(&w, "whole_battle");
     const std::int32_t funds = w.cP1().TeamWarFunds();
     ASSERT_EQ(FightToTheEnd(), 11) << Caption();
     EXPECT_EQ(w.cP1().TeamWarFunds(), funds + 300);
     EXPECT_FALSE(w.cBattleField);
     EXPECT_EQ(w.cScena().CurrentSceneX(), 7);
     w.tmrScreen11_Timer();
-    SaveScreen(&w, "whole_epilogue");
+    Shot(&w, "whole_epilogue");
     ASSERT_TRUE(PlayPictureStage(w));
     ASSERT_NO_FATAL_FAILURE(StaffRoll());
     EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
@@ -234,6 +238,7 @@ TEST_F(WholePlayTest, TheSampleWithItsFileNamesInCapitalsPlaysTheSameTunesAndMov
   const std::vector<Asked> plain = MediaAsked(ScenarioFolder());
   window.reset();
   Register({capitals + "/DAWNBLADE.GVS"});
+  shotPrefix = "capitals_";
   ASSERT_NO_FATAL_FAILURE(PlayFromTheTitleToTheStaffRoll(capitals));
   const std::vector<Asked> asked = MediaAsked(capitals);
 
