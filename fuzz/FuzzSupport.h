@@ -47,7 +47,7 @@ struct ReaderCheck {
   bool refusalShowsMessage = true;
   // The record a taken file must give, from the record before and the
   // file's bytes; unset, it is the file's first bytes.
-  std::function<std::string(const std::string& before, const std::string& bytes)> expected;
+  std::function<std::string(const std::string& before, const std::string& bytes)> expected = nullptr;
 };
 
 // Runs the reader over `bytes` and checks its promise. A taken file gives a
