@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "platform/FileLookup.h"
 
@@ -24,11 +25,11 @@ void Put16(std::vector<std::uint8_t>& b, std::uint16_t v) {
 
 }  // namespace
 
-std::optional<WaveData> WaveData::Parse(const std::vector<std::uint8_t>& b) {
+std::optional<WaveChunks> WaveChunks::Find(const std::vector<std::uint8_t>& b) {
   if (b.size() < 12) return std::nullopt;
   if (std::string(b.begin(), b.begin() + 4) != "RIFF" || std::string(b.begin() + 8, b.begin() + 12) != "WAVE")
     return std::nullopt;
-  WaveData w;
+  WaveChunks c;
   bool haveFmt = false, haveData = false;
   std::size_t pos = 12;
   while (pos + 8 <= b.size()) {
@@ -36,22 +37,37 @@ std::optional<WaveData> WaveData::Parse(const std::vector<std::uint8_t>& b) {
     std::uint32_t len = U32(b, pos + 4);
     std::size_t body = pos + 8;
     std::size_t avail = b.size() - body;
+    std::size_t n = len < avail ? len : avail;  // a short chunk keeps what is there
     if (id == "fmt ") {
       if (len < 16 || avail < 16) return std::nullopt;
-      w.formatTag = U16(b, body);
-      w.channels = U16(b, body + 2);
-      w.sampleRate = U32(b, body + 4);
-      w.bitsPerSample = U16(b, body + 14);
+      c.format.assign(b.begin() + body, b.begin() + body + n);
       haveFmt = true;
     } else if (id == "data") {
-      std::size_t n = len < avail ? len : avail;  // a short data chunk plays what is there
-      w.samples.assign(b.begin() + body, b.begin() + body + n);
+      c.data.assign(b.begin() + body, b.begin() + body + n);
       haveData = true;
     }
     if (len > avail) break;
     pos = body + len + (len & 1);
   }
   if (!haveFmt || !haveData) return std::nullopt;
+  return c;
+}
+
+std::uint16_t WaveChunks::FormatTag() const { return U16(format, 0); }
+std::uint16_t WaveChunks::Channels() const { return U16(format, 2); }
+std::uint32_t WaveChunks::SampleRate() const { return U32(format, 4); }
+std::uint16_t WaveChunks::BlockAlign() const { return U16(format, 12); }
+std::uint16_t WaveChunks::BitsPerSample() const { return U16(format, 14); }
+
+std::optional<WaveData> WaveData::Parse(const std::vector<std::uint8_t>& b) {
+  std::optional<WaveChunks> chunks = WaveChunks::Find(b);
+  if (!chunks) return std::nullopt;
+  WaveData w;
+  w.formatTag = chunks->FormatTag();
+  w.channels = chunks->Channels();
+  w.sampleRate = chunks->SampleRate();
+  w.bitsPerSample = chunks->BitsPerSample();
+  w.samples = std::move(chunks->data);
   bool pcm = w.formatTag == 1 && (w.bitsPerSample == 8 || w.bitsPerSample == 16 || w.bitsPerSample == 32);
   bool flt = w.formatTag == 3 && w.bitsPerSample == 32;
   if (!(pcm || flt)) return std::nullopt;
@@ -66,24 +82,31 @@ std::optional<WaveData> WaveData::Load(const std::string& path) {
   return Parse(bytes);
 }
 
-std::vector<std::uint8_t> WaveData::Serialize() const {
-  std::vector<std::uint8_t> b;
-  std::uint16_t block = static_cast<std::uint16_t>(channels * bitsPerSample / 8);
-  b.insert(b.end(), {'R', 'I', 'F', 'F'});
-  Put32(b, static_cast<std::uint32_t>(36 + samples.size() + (samples.size() & 1)));
+std::vector<std::uint8_t> WaveChunks::File(const std::vector<std::uint8_t>& format, const std::uint8_t* data,
+                                            std::size_t size) {
+  std::vector<std::uint8_t> b{'R', 'I', 'F', 'F'};
+  Put32(b, static_cast<std::uint32_t>(4 + 8 + format.size() + (format.size() & 1) + 8 + size + (size & 1)));
   b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-  Put32(b, 16);
-  Put16(b, formatTag);
-  Put16(b, channels);
-  Put32(b, sampleRate);
-  Put32(b, sampleRate * block);
-  Put16(b, block);
-  Put16(b, bitsPerSample);
+  Put32(b, static_cast<std::uint32_t>(format.size()));
+  b.insert(b.end(), format.begin(), format.end());
+  if (format.size() & 1) b.push_back(0);
   b.insert(b.end(), {'d', 'a', 't', 'a'});
-  Put32(b, static_cast<std::uint32_t>(samples.size()));
-  b.insert(b.end(), samples.begin(), samples.end());
-  if (samples.size() & 1) b.push_back(0);
+  Put32(b, static_cast<std::uint32_t>(size));
+  b.insert(b.end(), data, data + size);
+  if (size & 1) b.push_back(0);
   return b;
+}
+
+std::vector<std::uint8_t> WaveData::Serialize() const {
+  std::vector<std::uint8_t> format;
+  std::uint16_t block = static_cast<std::uint16_t>(channels * bitsPerSample / 8);
+  Put16(format, formatTag);
+  Put16(format, channels);
+  Put32(format, sampleRate);
+  Put32(format, sampleRate * block);
+  Put16(format, block);
+  Put16(format, bitsPerSample);
+  return WaveChunks::File(format, samples.data(), samples.size());
 }
 
 std::uint32_t WaveData::DurationMs() const {

@@ -1,12 +1,30 @@
 #pragma once
 // A RIFF wave file taken apart: its PCM format and sample bytes. Wave data is
 // recognised by its content, whatever the file's extension.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace gv {
+
+// The format chunk and the data chunk of a RIFF wave file, as stored;
+// a chunk cut short keeps what is there.
+struct WaveChunks {
+  std::vector<std::uint8_t> format, data;
+
+  // Nothing when the bytes are not a wave file or lack either chunk.
+  static std::optional<WaveChunks> Find(const std::vector<std::uint8_t>& bytes);
+  std::uint16_t FormatTag() const;
+  std::uint16_t Channels() const;
+  std::uint32_t SampleRate() const;
+  std::uint16_t BlockAlign() const;
+  std::uint16_t BitsPerSample() const;
+  // A complete wave file of the format chunk `format` holding `size` bytes of data.
+  static std::vector<std::uint8_t> File(const std::vector<std::uint8_t>& format, const std::uint8_t* data,
+                                        std::size_t size);
+};
 
 struct WaveData {
   std::uint16_t formatTag = 0;      // 1 PCM, 3 IEEE float (what Parse gives)

@@ -6,64 +6,10 @@
 #include <QBuffer>
 #include <QEventLoop>
 #include <QTimer>
-#include <algorithm>
 #include <string>
 
 namespace gv {
 namespace {
-
-std::uint32_t U32(const std::vector<std::uint8_t>& b, std::size_t o) {
-  return b[o] | (b[o + 1] << 8) | (b[o + 2] << 16) | (static_cast<std::uint32_t>(b[o + 3]) << 24);
-}
-void Put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
-// The format chunk's and the data chunk's bytes; empty when either is missing.
-struct Chunks {
-  std::vector<std::uint8_t> format, data;
-  std::uint16_t Tag() const { return static_cast<std::uint16_t>(format[0] | format[1] << 8); }
-  int Channels() const { return format[2] | format[3] << 8; }
-  int Rate() const { return static_cast<int>(U32(format, 4)); }
-  std::size_t BlockAlign() const { return static_cast<std::size_t>(format[12] | format[13] << 8); }
-};
-
-std::optional<Chunks> ChunksOf(const std::vector<std::uint8_t>& b) {
-  if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF" ||
-      std::string(b.begin() + 8, b.begin() + 12) != "WAVE")
-    return std::nullopt;
-  Chunks c;
-  bool data = false;
-  for (std::size_t pos = 12; pos + 8 <= b.size();) {
-    const std::string id(b.begin() + pos, b.begin() + pos + 4);
-    const std::size_t body = pos + 8;
-    const std::size_t len = std::min<std::size_t>(U32(b, pos + 4), b.size() - body);  // a cut file keeps what is there
-    if (id == "fmt " && c.format.empty()) c.format.assign(b.begin() + body, b.begin() + body + len);
-    if (id == "data" && !data) {
-      c.data.assign(b.begin() + body, b.begin() + body + len);
-      data = true;
-    }
-    pos = body + len + (len & 1);
-  }
-  if (c.format.size() < 16 || !data) return std::nullopt;
-  return c;
-}
-
-// A wave file of the format chunk `format` holding `data`.
-std::vector<std::uint8_t> WaveFile(const std::vector<std::uint8_t>& format, const std::uint8_t* data,
-                                   std::size_t size) {
-  std::vector<std::uint8_t> b{'R', 'I', 'F', 'F'};
-  Put32(b, static_cast<std::uint32_t>(4 + 8 + format.size() + (format.size() & 1) + 8 + size + (size & 1)));
-  b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-  Put32(b, static_cast<std::uint32_t>(format.size()));
-  b.insert(b.end(), format.begin(), format.end());
-  if (format.size() & 1) b.push_back(0);
-  b.insert(b.end(), {'d', 'a', 't', 'a'});
-  Put32(b, static_cast<std::uint32_t>(size));
-  b.insert(b.end(), data, data + size);
-  if (size & 1) b.push_back(0);
-  return b;
-}
 
 // The codecs the old platform played besides plain PCM and float. Any other
 // tag is refused at once rather than left to the decoder, which may wait
@@ -127,9 +73,10 @@ std::optional<WaveData> QtWaveDecoder::Read(const std::vector<std::uint8_t>& fil
 }
 
 std::optional<WaveData> QtWaveDecoder::Decode(const std::vector<std::uint8_t>& file) {
-  const std::optional<Chunks> chunks = ChunksOf(file);
-  if (!chunks || !KnownCodec(chunks->Tag())) return std::nullopt;
-  const int channels = chunks->Channels(), rate = chunks->Rate();
+  const std::optional<WaveChunks> chunks = WaveChunks::Find(file);
+  if (!chunks || !KnownCodec(chunks->FormatTag())) return std::nullopt;
+  const int channels = chunks->Channels();
+  const int rate = static_cast<int>(chunks->SampleRate());
   if (channels <= 0 || channels > 8 || rate <= 0) return std::nullopt;
   QAudioFormat format;
   format.setSampleRate(rate);
@@ -141,10 +88,10 @@ std::optional<WaveData> QtWaveDecoder::Decode(const std::vector<std::uint8_t>& f
   w.channels = static_cast<std::uint16_t>(channels);
   w.sampleRate = static_cast<std::uint32_t>(rate);
   const std::size_t block = chunks->BlockAlign();
-  if (BlockCodec(chunks->Tag()) && block > 0) {
+  if (BlockCodec(chunks->FormatTag()) && block > 0) {
     // Whole blocks only: a block cut short at the end is left out.
     for (std::size_t at = 0; at + block <= chunks->data.size(); at += block) {
-      const std::vector<std::uint8_t> part = Convert(WaveFile(chunks->format, chunks->data.data() + at, block), format);
+      const std::vector<std::uint8_t> part = Convert(WaveChunks::File(chunks->format, chunks->data.data() + at, block), format);
       w.samples.insert(w.samples.end(), part.begin(), part.end());
     }
   } else {
