@@ -51,25 +51,33 @@ void QtWavePlayer::Play(const std::string& path, int flags) {
   QFile file(QString::fromStdString(ResolveNoCase(path)));
   if (!file.open(QIODevice::ReadOnly)) return;
   const QByteArray read = file.readAll();
-  const std::vector<std::uint8_t> bytes(read.begin(), read.end());
-  const std::optional<WaveData> wave = QtWaveDecoder::Read(bytes);
-  if (!wave) return;
   QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (device.isNull()) return;
-  QAudioFormat format = FormatOf(*wave);
-  buffer_ = std::make_unique<QBuffer>();
-  if (device.isFormatSupported(format)) {
-    buffer_->setData(reinterpret_cast<const char*>(wave->samples.data()), static_cast<qsizetype>(wave->samples.size()));
-  } else {
-    // The output takes another rate, channel count or sample format.
-    format = device.preferredFormat();
-    const std::vector<std::uint8_t> converted = QtWaveDecoder::Convert(wave->Serialize(), format);
-    buffer_->setData(reinterpret_cast<const char*>(converted.data()), static_cast<qsizetype>(converted.size()));
-    if (buffer_->data().isEmpty()) {
-      buffer_.reset();
-      return;
+  // A battle plays the same few sounds over and over: the samples made for
+  // the output are kept for the last file and device.
+  if (read != lastFile_ || device.id() != lastDevice_) {
+    lastFile_ = read;
+    lastDevice_ = device.id();
+    lastSamples_.clear();
+    const std::vector<std::uint8_t> bytes(read.begin(), read.end());
+    if (const std::optional<WaveData> wave = QtWaveDecoder::Read(bytes)) {
+      lastFormat_ = FormatOf(*wave);
+      if (device.isFormatSupported(lastFormat_)) {
+        lastSamples_ = QByteArray(reinterpret_cast<const char*>(wave->samples.data()),
+                                  static_cast<qsizetype>(wave->samples.size()));
+      } else {
+        // The output takes another rate, channel count or sample format.
+        lastFormat_ = device.preferredFormat();
+        const std::vector<std::uint8_t> converted = QtWaveDecoder::Convert(wave->Serialize(), lastFormat_);
+        lastSamples_ = QByteArray(reinterpret_cast<const char*>(converted.data()),
+                                  static_cast<qsizetype>(converted.size()));
+      }
     }
   }
+  if (lastSamples_.isEmpty()) return;
+  const QAudioFormat format = lastFormat_;
+  buffer_ = std::make_unique<QBuffer>();
+  buffer_->setData(lastSamples_);
   buffer_->open(QIODevice::ReadOnly);
   sink_ = std::make_unique<QAudioSink>(device, format);
   loop_ = (flags & snd::Loop) != 0;

@@ -1,5 +1,7 @@
 #pragma once
 // Wave playback on the default audio output. Silent where there is none.
+#include <QAudioFormat>
+#include <QByteArray>
 #include <memory>
 
 #include "platform/WavePlayer.h"
@@ -20,6 +22,8 @@ class QtWavePlayer : public WavePlayer {
   std::unique_ptr<QAudioSink> sink_;
   std::unique_ptr<QBuffer> buffer_;
   bool loop_ = false;
+  QByteArray lastFile_, lastDevice_, lastSamples_;
+  QAudioFormat lastFormat_;
 };
 
 }  // namespace gv
