@@ -83,8 +83,8 @@ bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t n) {
 
 // The target of a replacing write: the existing entry of another letter
 // case, or the name as given. Its folder must exist; a read-only target is
-// made writable first.
-fs::path ReplacementTarget(const std::string& path, bool lookUp = true) {
+// made writable first, unless `keepMode`.
+fs::path ReplacementTarget(const std::string& path, bool lookUp = true, bool keepMode = false) {
   if (path.empty()) throw RunError(err::BadFileName);
   if (!IsAbsolutePath(path)) throw RunError(err::PathNotFound);
   fs::path t(lookUp ? ResolveNoCase(path) : path);
@@ -94,7 +94,7 @@ fs::path ReplacementTarget(const std::string& path, bool lookUp = true) {
     // An existing target's folder exists too.
     if (fs::is_directory(target)) throw RunError(err::PathFileAccess);
     // An existing read-only target is made writable first, as it always was.
-    if ((target.permissions() & fs::perms::owner_write) == fs::perms::none)
+    if (!keepMode && (target.permissions() & fs::perms::owner_write) == fs::perms::none)
       fs::permissions(t, fs::perms::owner_write, fs::perm_options::add, ec);
     return t;
   }
@@ -164,6 +164,28 @@ void ReadableFile::Open(const std::string& found) {
     return;
   }
   length_ = static_cast<std::int64_t>(st.st_size);
+  changedSeconds_ = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+  changedNanoseconds_ = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+  own_ = st.st_uid == ::geteuid();
+}
+
+bool ReadableFile::LinkAs(const std::string& path) const {
+  if (fd_ < 0 || !own_ || !IsAbsolutePath(path)) return false;
+  if (::linkat(fd_, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) != 0) {
+    // Systems that keep linking an opened file to the privileged take it
+    // through its name under /proc.
+    if (errno != ENOENT && errno != EPERM) return false;
+    const std::string opened = "/proc/self/fd/" + std::to_string(fd_);
+    if (::linkat(AT_FDCWD, opened.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) != 0) return false;
+  }
+  // A file written to since it was opened may no longer hold what was read.
+  struct stat st {};
+  if (::fstat(fd_, &st) == 0 && static_cast<std::int64_t>(st.st_size) == length_ &&
+      static_cast<std::int64_t>(st.st_mtim.tv_sec) == changedSeconds_ &&
+      static_cast<std::int64_t>(st.st_mtim.tv_nsec) == changedNanoseconds_)
+    return true;
+  ::unlink(path.c_str());
+  return false;
 }
 
 std::size_t ReadableFile::ReadAt(std::size_t offset, std::uint8_t* into, std::size_t n) const {
@@ -184,12 +206,23 @@ void ReadableFile::ReadStart(std::uint8_t* into, std::size_t size) const {
 }
 
 std::vector<std::uint8_t> ReadableFile::ReadAll() const {
+  if (fd_ < 0) throw RunError(err::FileNotFound);
   const std::size_t length = length_ > 0 ? static_cast<std::size_t>(length_) : 0;
-  std::vector<std::uint8_t> bytes(length);
-  std::size_t done = ReadAt(0, bytes.data(), bytes.size());
+  // One byte more than measured is asked for, so that the read that brings
+  // the file also tells whether it ends where it was measured to.
+  std::vector<std::uint8_t> bytes(length + 1);
+  std::size_t done = 0;
+  for (;;) {
+    const ssize_t got = ::pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw RunError(err::PathFileAccess);
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+    if (done >= length) break;
+  }
   bytes.resize(done);
   // A file that grew since it was measured is read on to its end.
-  if (done == length) {
+  if (done > length) {
     std::uint8_t more[16384];
     while (std::size_t n = ReadAt(done, more, sizeof more)) {
       bytes.insert(bytes.end(), more, more + n);
@@ -258,7 +291,10 @@ void WriteScratchFile(const std::string& path, const std::vector<std::uint8_t>& 
   // A new name is written in place; an existing file is replaced whole.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0 && errno == EEXIST) {
-    ReplaceFile(ReplacementTarget(path), SyncWhen::Never,
+    // The rename needs no write permission on the old file, which may share
+    // its storage with a file of the user's (ReadableFile::LinkAs): its mode
+    // is left alone.
+    ReplaceFile(ReplacementTarget(path, true, true), SyncWhen::Never,
                 [&](int out) { return WriteAll(out, bytes.data(), bytes.size()); });
     return;
   }

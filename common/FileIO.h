@@ -67,6 +67,14 @@ class ReadableFile {
   std::vector<std::uint8_t> ReadAll() const;
   // Up to n bytes from `offset`; fewer only at the end of the file.
   std::size_t ReadAt(std::size_t offset, std::uint8_t* into, std::size_t n) const;
+  // Gives the opened file the new name `path` as well, sharing its storage
+  // instead of copying its bytes, when that is safe: the file is the user's
+  // own (so the name can be taken away again from a shared folder), on the
+  // same disk, and unchanged since it was opened. False otherwise, with
+  // nothing made; never raises. The program replaces files by renaming a new
+  // one over them, never by writing into them, so the two names keep the
+  // same bytes for as long as the program is what changes them.
+  bool LinkAs(const std::string& path) const;
 
  protected:
   ReadableFile() = default;
@@ -75,6 +83,10 @@ class ReadableFile {
  private:
   int fd_ = -1;
   std::int64_t length_ = -1;
+  // The file's last change and owner when it was opened.
+  std::int64_t changedSeconds_ = 0;
+  std::int64_t changedNanoseconds_ = 0;
+  bool own_ = false;
 };
 
 // While one is open, the writes above are not forced to disk one by one:

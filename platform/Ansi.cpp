@@ -1,5 +1,6 @@
 #include "platform/Ansi.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -10,6 +11,8 @@ namespace {
 // and skipped by `skip` bytes so the conversion always finishes.
 std::string Convert(const char* to, const char* from, const std::string& in, std::size_t skip) {
   if (in.empty()) return {};
+  // Plain ASCII is the same in both encodings: no converter is opened.
+  if (std::all_of(in.begin(), in.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return in;
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return in;
   std::string out;

@@ -1,10 +1,14 @@
 // Whole-file reads in one read of the file's size, replacing writes, and
 // sets of writes forced to disk together.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -143,6 +147,120 @@ TEST(FileIO, AFileOpenedOnceIsTheOneFileExistsFinds) {
   const ReadableFile opened(file);
   std::filesystem::remove(file);
   EXPECT_EQ(opened.ReadAll(), AsVector(content)) << "the file opened, not its name";
+}
+
+// A file that grows or shrinks after it was opened and measured is read as
+// it is when read, one byte past the measure included.
+TEST(FileIO, AFileChangedAfterItWasMeasuredIsReadAsItIsNow) {
+  TempDir dir;
+  const struct {
+    std::string before, after;
+  } cases[] = {
+      {"", "x"},
+      {"", Bytes(40000, 3)},
+      {"abc", "abcd"},
+      {Bytes(16384, 5), Bytes(16384, 5) + "z"},
+      {Bytes(16384, 5), Bytes(50000, 6)},
+      {"abcdef", "ab"},
+      {"abcdef", ""},
+      {"abcdef", "ABCDEF"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.before.size()) + " -> " + std::to_string(c.after.size()));
+    const std::string path = dir.Write("changing.bin", c.before);
+    const ReadableFile opened(path);
+    ASSERT_EQ(opened.Length(), static_cast<std::int64_t>(c.before.size()));
+    std::filesystem::resize_file(path, 0);
+    {
+      std::FILE* f = std::fopen(path.c_str(), "r+b");
+      ASSERT_NE(f, nullptr);
+      std::fwrite(c.after.data(), 1, c.after.size(), f);
+      std::fclose(f);
+    }
+    EXPECT_EQ(opened.ReadAll(), AsVector(c.after));
+  }
+}
+
+// A second name shares the opened file only when it is the user's own, on
+// the same disk and unchanged since it was opened; otherwise nothing is
+// made, and the caller writes a copy instead.
+TEST(FileIO, ASecondNameSharesTheFileOnlyWhenThatIsSafe) {
+  TempDir dir;
+  const std::string content = Bytes(9270, 11);
+  // An hour old, so that any write after opening shows in its time.
+  const auto aged = [](const std::string& path) {
+    const struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+    EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    return path;
+  };
+  const auto appendTo = [](const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    std::fputc('!', f);
+    std::fclose(f);
+  };
+  const auto rewriteInPlace = [](const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "r+b");
+    std::fputc('X', f);
+    std::fclose(f);
+  };
+  // Someone else's file: made over to another user where that can be done.
+  std::string others = "/etc/passwd";
+  if (::geteuid() == 0) {
+    others = dir.Write("others.bin", content);
+    ASSERT_EQ(::chown(others.c_str(), 65534, 65534), 0);
+  }
+  const struct {
+    std::string what;
+    std::string source;
+    std::function<void(const std::string&)> afterOpening;
+    std::string name;
+    bool linked;
+  } cases[] = {
+      {"own and unchanged", aged(dir.Write("a.bin", content)), nullptr, dir.File("a.tmp"), true},
+      {"grown after opening", aged(dir.Write("b.bin", content)), appendTo, dir.File("b.tmp"), false},
+      {"written into after opening", aged(dir.Write("c.bin", content)), rewriteInPlace, dir.File("c.tmp"), false},
+      {"name taken", aged(dir.Write("d.bin", content)), nullptr, dir.Write("taken.tmp", "kept"), false},
+      {"relative name", aged(dir.Write("e.bin", content)), nullptr, "e.tmp", false},
+      {"missing folder", aged(dir.Write("f.bin", content)), nullptr, dir.File("no/f.tmp"), false},
+      {"no file opened", dir.File("missing.bin"), nullptr, dir.File("g.tmp"), false},
+      {"someone else's", others, nullptr, dir.File("h.tmp"), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string before = TempDir::Read(c.name);
+    const ReadableFile opened(c.source);
+    if (c.afterOpening) c.afterOpening(c.source);
+    EXPECT_EQ(opened.LinkAs(c.name), c.linked);
+    struct stat source {}, name {};
+    const bool named = ::stat(c.name.c_str(), &name) == 0;
+    if (c.linked) {
+      ASSERT_TRUE(named);
+      ASSERT_EQ(::stat(c.source.c_str(), &source), 0);
+      EXPECT_EQ(name.st_ino, source.st_ino);
+      EXPECT_EQ(TempDir::Read(c.name), content);
+    } else {
+      EXPECT_EQ(named, !before.empty());
+      EXPECT_EQ(TempDir::Read(c.name), before) << "what stood at the name stays";
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists("e.tmp"));
+}
+
+// A working file that shares a read-only file's storage is replaced by a
+// new one: the shared file keeps its bytes and its mode.
+TEST(FileIO, ReplacingASharedWorkingFileLeavesTheOtherNameAlone) {
+  TempDir dir;
+  const std::string source = dir.Write("source.bmp", "picture");
+  ASSERT_EQ(::chmod(source.c_str(), 0444), 0);
+  const std::string scratch = dir.File("gv1.tmp");
+  ASSERT_TRUE(ReadableFile(source).LinkAs(scratch));
+  WriteScratchFile(scratch, AsVector("another picture"));
+  EXPECT_EQ(TempDir::Read(scratch), "another picture");
+  EXPECT_EQ(TempDir::Read(source), "picture");
+  struct stat st {};
+  ASSERT_EQ(::stat(source.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0444u);
+  EXPECT_EQ(st.st_nlink, 1u);
 }
 
 // Copies and working files replace their target whole and leave nothing

@@ -78,7 +78,7 @@ bool clsResSceneSymbol::ReadSourceFrom(const std::string& key, const ReadableFil
   // The file may have grown since it was measured.
   if (bytes.size() > static_cast<std::size_t>(MaxResourceSize())) return Say(tooLarge);
   // The held bytes and the working copy change together or not at all.
-  if (!WriteTempCopy(TempNameDigits(key), bytes)) return false;
+  if (!WriteTempCopy(TempNameDigits(key), bytes, &file)) return false;
   data_ = std::move(bytes);
   return true;
 }
@@ -95,10 +95,13 @@ std::string clsResSceneSymbol::TempNameDigits(const std::string& key) {
   return digits;
 }
 
-bool clsResSceneSymbol::WriteTempCopy(const std::string& digits, const std::vector<std::uint8_t>& bytes) {
+bool clsResSceneSymbol::WriteTempCopy(const std::string& digits, const std::vector<std::uint8_t>& bytes,
+                                      const ReadableFile* source) {
   const std::string path = GetTempFolder() + "gv" + digits + ".tmp";
-  // A working copy need not survive a crash: it is not forced to disk.
-  if (!WriteBytes(WriteScratchFile, path, bytes)) return false;
+  // The source file itself serves as the copy under a second name when that
+  // is safe, which saves making and filling a new file. A working copy need
+  // not survive a crash: it is not forced to disk.
+  if (!(source && source->LinkAs(path)) && !WriteBytes(WriteScratchFile, path, bytes)) return false;
   if (path != TempFilePath()) DeleteTempCopy();
   tempPath_ = path;
   return true;

@@ -54,9 +54,11 @@ class clsResSceneSymbol {
   static std::string TempNameDigits(const std::string& key);
   // Reads `file`, opened from `source`, and writes its working copy.
   bool ReadSourceFrom(const std::string& key, const ReadableFile& file, const std::string& source);
-  // Writes `bytes` as the working copy named by `digits`, then lets the
-  // previous copy go; a failure is shown and leaves the previous one.
-  bool WriteTempCopy(const std::string& digits, const std::vector<std::uint8_t>& bytes);
+  // Writes `bytes`, read from `source`, as the working copy named by
+  // `digits`, then lets the previous copy go; a failure is shown and leaves
+  // the previous one.
+  bool WriteTempCopy(const std::string& digits, const std::vector<std::uint8_t>& bytes,
+                     const ReadableFile* source);
   void DeleteTempCopy() const;
 
   std::string headWord_ = std::string(4, ' ');

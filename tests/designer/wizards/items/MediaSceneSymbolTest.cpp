@@ -1,6 +1,10 @@
 // The scene symbol resource: the bitmap's bytes held and written as they
 // are, the working copy in the temporary folder, the refusals.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "common/FileIO.h"
 #include "designer/wizards/items/clsResSceneSymbol.h"
@@ -146,4 +150,90 @@ TEST_F(SceneSymbolResource, AWorkingCopyThatCannotBeWrittenKeepsThePreviousOne) 
   dialogs.Clear();
   EXPECT_FALSE(s.OutputFile(Dir() + "/no/such/folder/x.ssb"));
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"76"});
+}
+
+// Whichever way the working copy is made (a second name for the user's own
+// file on the same disk, or the bytes written out), it and the held bytes
+// are the file's bytes as a plain read gives them: over every file of the
+// sample project, read where it lies and as the user's own copy, and over
+// hand-made and damaged files. The sources come out as they went in.
+TEST_F(SceneSymbolResource, TheWorkingCopyIsTheFilesBytesWhicheverWayItIsMade) {
+  struct Case {
+    std::string path;
+    std::string plain;  // the bytes as a plain read gives them
+    std::string file;   // the file the path names, when not in its letter case
+    const std::string& File() const { return file.empty() ? path : file; }
+  };
+  std::vector<Case> cases;
+  for (const auto& e : fs::directory_iterator(std::string(GV_BIN_DIR) + "/Projects/DawnBlade")) {
+    const std::string name = e.path().filename().string();
+    const std::string bytes = TempDir::Read(e.path().string());
+    cases.push_back({e.path().string(), bytes, ""});
+    cases.push_back({WriteOutside("own-" + name, bytes), bytes, ""});
+  }
+  const std::string bmp = DeepBitmap(64, 48);
+  for (const std::string& bytes : {std::string(), std::string("B"), std::string("BM\x10"), bmp.substr(0, 100),
+                                   bmp + "trailing", std::string(10000, 'c'), std::string(10001, 'd')})
+    cases.push_back({WriteOutside("made" + std::to_string(cases.size()) + ".bmp", bytes), bytes, ""});
+  const std::string readOnly = WriteOutside("read-only.bmp", bmp);
+  fs::permissions(readOnly, fs::perms::owner_read, fs::perm_options::replace);
+  cases.push_back({readOnly, bmp, ""});
+  cases.push_back({Outside("LOWER.BMP"), bmp, WriteOutside("lower.bmp", bmp)});
+  // A file on another disk, where the system has one at hand.
+  std::error_code ec;
+  const std::string shm = "/dev/shm/gv-symbol-" + std::to_string(::getpid()) + ".bmp";
+  if (fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0) {
+    if (std::FILE* f = std::fopen(shm.c_str(), "wb")) {
+      std::fwrite(bmp.data(), 1, bmp.size(), f);
+      std::fclose(f);
+      cases.push_back({shm, bmp, ""});
+    }
+  }
+
+  const std::string held = WriteOutside("held.bmp", "BM held");
+  {
+    clsResSceneSymbol s;
+    ASSERT_TRUE(s.InputFile("ssb0", held));
+    int n = 0;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.path);
+      dialogs.Clear();
+      const std::string before(s.Bytes().begin(), s.Bytes().end());
+      const std::string copyBefore = s.TempFilePath();
+      const bool fits = c.plain.size() <= 10000;
+      EXPECT_EQ(s.InputFile("ssb" + std::to_string(++n), c.path), fits);
+      const std::string now(s.Bytes().begin(), s.Bytes().end());
+      EXPECT_EQ(now, fits ? c.plain : before);
+      ASSERT_EQ(Copies().size(), 1u);
+      EXPECT_EQ(TempDir::Read(s.TempFilePath()), now);
+      if (!fits) {
+        EXPECT_EQ(s.TempFilePath(), copyBefore);
+        EXPECT_EQ(dialogs.Messages().size(), 1u);
+        continue;
+      }
+      EXPECT_TRUE(dialogs.shown().empty());
+      // The storage is shared exactly when that is safe.
+      struct stat source {}, copy {}, folder {};
+      ASSERT_EQ(::stat(c.File().c_str(), &source), 0);
+      ASSERT_EQ(::stat(s.TempFilePath().c_str(), &copy), 0);
+      ASSERT_EQ(::stat(TempFolder().c_str(), &folder), 0);
+      const bool shareable = source.st_uid == ::geteuid() && source.st_dev == folder.st_dev;
+      EXPECT_EQ(copy.st_ino == source.st_ino && copy.st_dev == source.st_dev, shareable);
+    }
+    // The same key again over a read-only source: the source keeps its mode.
+    ASSERT_TRUE(s.InputFile("ssbR", readOnly));
+    ASSERT_TRUE(s.InputFile("ssbR", readOnly));
+    EXPECT_EQ(Copies().size(), 1u);
+    EXPECT_EQ(TempDir::Read(s.TempFilePath()), bmp);
+    EXPECT_EQ(fs::status(readOnly).permissions() & fs::perms::all, fs::perms::owner_read);
+  }
+  EXPECT_TRUE(Copies().empty());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(TempDir::Read(c.File()), c.plain) << "the source as it was";
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(readOnly.c_str(), &st), 0);
+  EXPECT_EQ(st.st_nlink, 1u);
+  fs::remove(shm, ec);
 }
