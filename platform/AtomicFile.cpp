@@ -167,13 +167,10 @@ int ReplaceFileWith(const std::string& path, const std::function<int(int fd)>& f
     ::unlink(temporary.c_str());
     return e;
   }
-  // The rename itself lasts only once the folder is on the disk.
-  if (sync != FileSync::Now) return 0;
-  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  // The folder is not synced after the rename: that would flush the disk a
+  // second time, at nearly the cost of the file's own sync, for a rename the
+  // system makes lasting within seconds anyway. A crash before then finds
+  // the target whole, with its old content.
   return 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Replacing a file whole, so that a reader finds either the old content or
-// the new, never a part: the bytes go to a temporary file in the target's
-// folder, are synced and renamed over the target, and the folder is synced.
+// the new, never a part, even after a crash: the bytes go to a temporary
+// file in the target's folder, are synced and renamed over the target.
 // A save interrupted at any point leaves no temporary file for good.
 #include <cstddef>
 #include <functional>
@@ -16,9 +16,9 @@ namespace gv {
 // that failed; the target is then as it was.
 int ReplaceFileAtomically(const std::string& path, const void* data, std::size_t size);
 
-// When the new content reaches the disk: before the rename (and the folder
-// after it), started before the rename for the caller to wait for later, or
-// whenever the system gets to it.
+// When the new content reaches the disk: before the rename, started before
+// the rename for the caller to wait for later (with the folders, as
+// DeferredSync does), or whenever the system gets to it.
 // A save started this way also leaves what earlier saves of the same file
 // left behind for SweepLeftovers, so that a set of saves looks at each
 // folder once.
