@@ -1,5 +1,6 @@
 #include "platform/qt/FluidMidiPlayer.h"
 
+#include <chrono>
 #include <filesystem>
 #include <type_traits>
 
@@ -132,24 +133,56 @@ FluidMidiPlayer::FluidMidiPlayer(const std::string& path) {
 
 FluidMidiPlayer::~FluidMidiPlayer() = default;
 
+bool FluidMidiPlayer::Available() { return Fluid() != nullptr; }
+
 FluidMidiPlayer::Parts* FluidMidiPlayer::Synthesizer() {
-  if (loading_.valid()) parts_ = loading_.get();
+  if (loading_.valid()) {
+    if (loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    parts_ = loading_.get();
+  }
   return parts_ && parts_->ready ? parts_.get() : nullptr;
 }
 
-void FluidMidiPlayer::Play(int count) {
-  Parts* parts = loaded_ ? Synthesizer() : nullptr;
-  if (!parts) return;
+void FluidMidiPlayer::Start(Parts& parts, int count) {
   const FluidLibrary* f = Fluid();
-  f->setLoop(parts->player, count <= 0 ? -1 : count);
-  f->play(parts->player);
+  f->setLoop(parts.player, count <= 0 ? -1 : count);
+  f->play(parts.player);
   // The audio device drives the synthesizer; without one the music is silent.
-  if (!parts->driver) parts->driver = f->newDriver(parts->settings, parts->synth);
+  if (!parts.driver) parts.driver = f->newDriver(parts.settings, parts.synth);
+}
+
+void FluidMidiPlayer::Play(int count) {
+  if (!loaded_) return;
+  if (Parts* parts = Synthesizer()) {
+    Start(*parts, count);
+    return;
+  }
+  // Still loading: the window that asked goes on, and Update starts it.
+  if (loading_.valid()) {
+    playPending_ = true;
+    pendingCount_ = count;
+  }
+}
+
+void FluidMidiPlayer::Update() {
+  if (!playPending_) return;
+  if (Parts* parts = Synthesizer()) {
+    playPending_ = false;
+    Start(*parts, pendingCount_);
+  } else if (!loading_.valid()) {
+    playPending_ = false;  // the load failed: nothing will play
+  }
 }
 
 void FluidMidiPlayer::Stop() {
+  playPending_ = false;
   // Never played while it still loads: nothing to stop.
   if (loaded_ && !loading_.valid() && parts_ && parts_->ready) Fluid()->stop(parts_->player);
+}
+
+bool FluidMidiPlayer::Playing() const {
+  return loaded_ && !loading_.valid() && parts_ && parts_->ready &&
+         Fluid()->status(parts_->player) == FLUID_PLAYER_PLAYING;
 }
 
 bool FluidMidiPlayer::Finished() const {
@@ -167,9 +200,13 @@ FluidMidiPlayer::FluidMidiPlayer(const std::string& path) {
   loaded_ = std::filesystem::is_regular_file(path, ec);
 }
 FluidMidiPlayer::~FluidMidiPlayer() = default;
+bool FluidMidiPlayer::Available() { return false; }
 FluidMidiPlayer::Parts* FluidMidiPlayer::Synthesizer() { return nullptr; }
+void FluidMidiPlayer::Start(Parts&, int) {}
 void FluidMidiPlayer::Play(int) {}
 void FluidMidiPlayer::Stop() {}
+void FluidMidiPlayer::Update() {}
+bool FluidMidiPlayer::Playing() const { return false; }
 bool FluidMidiPlayer::Finished() const { return false; }
 
 #endif

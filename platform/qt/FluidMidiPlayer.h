@@ -2,7 +2,8 @@
 // A MIDI file played through the fluidsynth synthesizer with the General
 // MIDI sound font of the system's packages. Without a sound font or an
 // audio device it stays silent and never finishes. The synthesizer loads
-// on a thread of its own from the moment the file is set.
+// on a thread of its own from the moment the file is set; a play asked for
+// before the load is over starts at the first Update after it.
 #include <future>
 #include <memory>
 #include <string>
@@ -18,22 +19,33 @@ class FluidMidiPlayer {
 
   struct Parts;
 
+  // The synthesizer's library is there to play with.
+  static bool Available();
+
   // The file is a MIDI file.
   bool Loaded() const { return loaded_; }
-  // Plays `count` times; 0 repeats until stopped.
+  // Plays `count` times; 0 repeats until stopped. Never waits for the load.
   void Play(int count);
   void Stop();
+  // Starts a play that waited for the load, once the load is over.
+  void Update();
+  // The tune is playing (with or without an audio device to hear it).
+  bool Playing() const;
   // The last repetition has ended.
   bool Finished() const;
 
  private:
-  // The loaded synthesizer with the file queued, waiting for the load;
-  // nothing when it could not be made.
+  // The loaded synthesizer with the file queued; nothing while it loads or
+  // when it could not be made.
   Parts* Synthesizer();
+  void Start(Parts& parts, int count);
 
   std::future<std::unique_ptr<Parts>> loading_;
   std::unique_ptr<Parts> parts_;
   bool loaded_ = false;
+  // A play asked for while the synthesizer loads, and its count.
+  bool playPending_ = false;
+  int pendingCount_ = 0;
 };
 
 }  // namespace gv

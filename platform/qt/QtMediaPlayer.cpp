@@ -118,8 +118,11 @@ void QtMediaPlayer::Run() {
     midi_->Play(count_);
     ChangeState(MediaState::Running);
     midiWatch_ = std::make_unique<QTimer>();
-    midiWatch_->setInterval(200);
+    // Often enough that a tune waiting for the synthesizer starts soon after
+    // the load; the checks are cheap.
+    midiWatch_->setInterval(50);
     QObject::connect(midiWatch_.get(), &QTimer::timeout, &context_, [this] {
+      if (midi_) midi_->Update();
       if (midi_ && midi_->Finished()) {
         midiWatch_->stop();
         ChangeState(MediaState::Stopped);

@@ -76,6 +76,26 @@ TEST(MediaPlayer, TheTitleMusicOpensAndRunsWhileTheSynthesizerLoads) {
   direct.reset();
 }
 
+// A play asked for while the synthesizer loads does not wait for it: the
+// tune starts at an update after the load, and one stopped before that
+// never starts.
+TEST(MediaPlayer, APlayAskedForDuringTheLoadStartsAfterIt) {
+  if (!FluidMidiPlayer::Available()) GTEST_SKIP() << "no synthesizer on this machine";
+  FluidMidiPlayer played(kTitleMusic), stopped(kTitleMusic);
+  played.Play(0);
+  stopped.Play(0);
+  stopped.Stop();
+  ASSERT_TRUE(WaitFor([&] {
+    played.Update();
+    stopped.Update();
+    return played.Playing();
+  })) << "the tune never started";
+  EXPECT_FALSE(played.Finished());
+  EXPECT_FALSE(stopped.Playing());
+  played.Stop();
+  EXPECT_FALSE(played.Playing());
+}
+
 // A file that is no MIDI goes to the movie backend, made for it then: a
 // picture of no media format is refused with the format error, a missing
 // file with error 2.
