@@ -71,9 +71,12 @@ bool CenterOverOwner(QWidget* form) {
 bool PlaceControl(QWidget* form, QWidget* control, std::int32_t width, std::int32_t height, std::int32_t left,
                   std::int32_t top, bool visible) {
   if (!form || !control) return false;
-  control->setVisible(visible);
   // Only what differs is set, so a control already in place is not disturbed.
-  if (control->width() != width || control->height() != height) control->resize(width, height);
+  // The size comes before the showing: a control shown before it was ever
+  // sized measures its contents for a size of its own first.
+  if (!control->testAttribute(Qt::WA_Resized) || control->width() != width || control->height() != height)
+    control->resize(width, height);
+  control->setVisible(visible);
   if (control->x() != left || control->y() != top) control->move(left, top);
   return true;
 }

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include "common/FileIO.h"
@@ -47,6 +46,14 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 }
 
 TrueColorImage& PictureBox::Image() {
+  // A clear asked for earlier is made now, at the size the box had then, so
+  // the result is the same as clearing at once; a box never drawn or shown
+  // (most of the player's screens at its start) never fills its pixels.
+  if (clearPending_) {
+    clearPending_ = false;
+    image_ = TrueColorImage(clearWidth_, clearHeight_, backColor_);
+    image_.Copy(picture_, 0, 0, picture_.Width(), picture_.Height(), 0, 0);
+  }
   // A hidden box gets its resize event late: follow the size here too.
   image_.Resize(width(), height(), backColor_);
   return image_;
@@ -108,15 +115,22 @@ std::int32_t PictureBox::TextWidth(const std::string& text) const {
 std::int32_t PictureBox::TextHeight(const std::string& /*text*/) const { return QFontMetrics(font()).height(); }
 
 void PictureBox::Cls() {
-  TrueColorImage& img = Image();
-  img.Fill(backColor_);
-  img.Copy(picture_, 0, 0, picture_.Width(), picture_.Height(), 0, 0);
+  // Only the size is taken now: the back colour and the picture change
+  // through calls that clear again.
+  clearPending_ = true;
+  clearWidth_ = width();
+  clearHeight_ = height();
   currentX_ = currentY_ = 0;
   update();
 }
 
 void PictureBox::SetPicture(const TrueColorImage& picture) {
   picture_ = picture;
+  Cls();
+}
+
+void PictureBox::SetPicture(TrueColorImage&& picture) {
+  picture_ = std::move(picture);
   Cls();
 }
 
@@ -167,16 +181,23 @@ bool PictureBox::ReadPicture(const std::string& path, TrueColorImage& picture) {
       return false;
     }
   }
-  QImage loaded = reader.read();
+  const QImage loaded = reader.read();
   if (loaded.isNull()) return false;
-  loaded = loaded.convertToFormat(QImage::Format_RGB32);
-  // Both hold 0xFFRRGGBB words top row first: whole rows are copied.
-  TrueColorImage read(loaded.width(), loaded.height());
-  for (int y = 0; y < loaded.height(); ++y)
-    std::memcpy(read.Bits() + static_cast<std::size_t>(y) * read.Width(), loaded.constScanLine(y),
-                static_cast<std::size_t>(read.BytesPerLine()));
-  picture = std::move(read);
+  picture = ToTrueColor(loaded);
   return true;
+}
+
+TrueColorImage ToTrueColor(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  // Both hold 0xFFRRGGBB words top row first; the top byte is made opaque as
+  // every pixel the image stores is.
+  TrueColorImage out(rgb.width(), rgb.height());
+  for (int y = 0; y < out.Height(); ++y) {
+    const auto* from = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
+    std::uint32_t* to = out.Bits() + static_cast<std::size_t>(y) * out.Width();
+    for (int x = 0; x < out.Width(); ++x) to[x] = from[x] | 0xFF000000u;
+  }
+  return out;
 }
 
 QImage PictureBox::QtImage() {

@@ -63,6 +63,7 @@ class PictureBox : public QWidget, public PictureCanvas {
   void Cls();
   // The box's picture: kept under what is drawn and restored by Cls.
   void SetPicture(const TrueColorImage& picture);
+  void SetPicture(TrueColorImage&& picture);
   void ClearPicture();
   // Loads a picture file as ReadPicture reads it as the box's picture; false,
   // with nothing changed, when the file is missing or unreadable.
@@ -91,12 +92,19 @@ class PictureBox : public QWidget, public PictureCanvas {
 
   TrueColorImage image_;
   TrueColorImage picture_;
+  // Cls waits for the image's next use; the box's size when it was asked.
+  bool clearPending_ = false;
+  int clearWidth_ = 0;
+  int clearHeight_ = 0;
   std::int32_t currentX_ = 0;
   std::int32_t currentY_ = 0;
   std::uint32_t foreColor_ = 0x000000;
   std::uint32_t backColor_ = 0xC0C0C0;
   double fontSize_ = 9;
 };
+
+// A Qt picture as a picture box's picture.
+TrueColorImage ToTrueColor(const QImage& image);
 
 // Gives the box the picture of a file found in any letter case, and with
 // `autoSize` the picture's size (a holder's frame, face or screen picture):

@@ -1,6 +1,7 @@
 #include "designer/shell/appEditor.h"
 
 #include <QDir>
+#include <QPointer>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -12,6 +13,7 @@
 #include "designer/shell/modEditor.h"
 #include "platform/AppInfo.h"
 #include "platform/DialogService.h"
+#include "platform/qt/FirstPaint.h"
 
 namespace gv {
 
@@ -24,7 +26,7 @@ std::unique_ptr<clsHistory> ProjectHistory;
 
 namespace {
 
-// The pages loaded at start-up, hidden, in this order.
+// The pages loaded at start-up, hidden, in this order, after the sheet.
 const ProjectPage kStartPages[] = {ProjectPage::Story, ProjectPage::Resource, ProjectPage::String,
                                    ProjectPage::Test,  ProjectPage::Check,    ProjectPage::Build};
 
@@ -45,7 +47,13 @@ frmShell* Main() {
     shell->setAttribute(Qt::WA_DeleteOnClose);
     shell->setCursor(Qt::WaitCursor);
     UpdateCaptions();
-    for (ProjectPage page : kStartPages) shell->LoadPage(page);
+    // The hidden pages load once the main window is on the screen, before
+    // the user can reach them; each one asked for sooner loads then.
+    AfterFirstPaint(shell, [window = QPointer<frmShell>(shell)] {
+      if (!window || window->Unloaded()) return;
+      window->LoadPage(ProjectPage::Property);
+      for (ProjectPage page : kStartPages) window->LoadPage(page);
+    });
     shell->show();
     shell->ShowChooser(-1);
     return shell->Unloaded() ? nullptr : shell;

@@ -516,6 +516,7 @@ void frmShell::LoadPage(ProjectPage page) {
   // A close by the user only hides the page, through its button.
   w->installEventFilter(this);
   slot.window = w;
+  if (page == ProjectPage::Property) UpdateCaptions();
 }
 
 void frmShell::UnloadPage(ProjectPage page) {

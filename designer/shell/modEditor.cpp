@@ -221,8 +221,9 @@ void UpdateCaptions() {
   if (!shell) return;
   std::string title = TrimFixedString(shell->ProjectInfo().ScenarioTitle());
   shell->setWindowTitle(QString::fromStdString(title + " - " + kDesignerTitle));
-  if (QWidget* sheet = shell->Page(ProjectPage::Property))
-    sheet->setWindowTitle(QString::fromStdString(title + " 기본사양"));
+  // A sheet not loaded yet takes its title when it loads.
+  if (shell->PageLoaded(ProjectPage::Property))
+    shell->Page(ProjectPage::Property)->setWindowTitle(QString::fromStdString(title + " 기본사양"));
   if (auto* item = shell->findChild<QAction*>("mnuProjectProperty"))
     item->setText(QString::fromStdString(title + " 기본사양(&P)"));
   if (auto* button = shell->findChild<QPushButton*>("chkProjectProperty")) {

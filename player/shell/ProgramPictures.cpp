@@ -124,17 +124,3 @@ QImage ListBackdrop(const std::string& heading) {
 }
 
 }  // namespace gv
-
-namespace gv {
-
-TrueColorImage ToTrueColor(const QImage& image) {
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-  TrueColorImage out(rgb.width(), rgb.height());
-  for (int y = 0; y < rgb.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = 0; x < rgb.width(); ++x) out.SetPixel(x, y, TrueColorImage::ToPacked(row[x]));
-  }
-  return out;
-}
-
-}  // namespace gv

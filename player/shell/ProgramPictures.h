@@ -19,10 +19,3 @@ QImage TitleBackdrop();
 QImage ListBackdrop(const std::string& heading);
 
 }  // namespace gv
-
-#include "platform/TrueColorImage.h"
-
-namespace gv {
-// A Qt picture as a picture box's picture.
-TrueColorImage ToTrueColor(const QImage& image);
-}  // namespace gv

@@ -16,6 +16,7 @@
 #include "platform/DialogService.h"
 #include "platform/FileLookup.h"
 #include "platform/Random.h"
+#include "platform/qt/FirstPaint.h"
 #include "platform/qt/KeyPosition.h"
 #include "platform/qt/VideoHost.h"
 #include "player/shell/ClickFilter.h"
@@ -56,8 +57,6 @@ frmEngineMain::frmEngineMain(QWidget* parent)
   RandomizeFromClock();
   BuildControls();
   lblBuild_->move(428, 52);
-  lblBuild_->setText(QString::fromStdString("Build:" + ZeroPad(BuildRevision(), 4)));
-  lblBuild_->adjustSize();
   cOwner = std::make_unique<clsGorvOwner>();
   AnimPhase4Time = AnimPhase8Time = TimeNow();
   cPicFunctions = std::make_unique<clsPictureFunctions>();
@@ -74,12 +73,15 @@ frmEngineMain::frmEngineMain(QWidget* parent)
   }
   PlaceScreens();
   SetBackColor(RGBColor(255, 255, 255));
-  TitleMusicStart();
   picBlack_->resize(kScreenWidth, kScreenHeight);
   picBlack_->SetBackColor(0);
   // The logo's first second, in which the title music sets in, is spent
-  // with the window on the screen rather than before it appears.
+  // with the window on the screen rather than before it appears: the
+  // synthesizer loads once the logo is drawn.
   ShowScreen(0);
+  AfterFirstPaint(this, [this] {
+    if (!titleMusicAsked_) TitleMusicStart();
+  });
   show();
   WaitWithEvents(1000);
   AlartMessage("");
@@ -108,10 +110,6 @@ void frmEngineMain::BuildControls() {
   clicks_ = new ClickFilter(this);
   for (int i : {0, 9, 12, 15})
     clicks_->Watch(picScreen(i), [this, i] { picScreen_Click(static_cast<std::int16_t>(i)); });
-  picScreen(0)->SetPicture(ToTrueColor(LogoPicture()));
-  picScreen(1)->SetPicture(ToTrueColor(TitleBackdrop()));
-  picScreen(2)->SetPicture(ToTrueColor(ListBackdrop("시나리오 선택")));
-  picScreen(6)->SetPicture(ToTrueColor(ListBackdrop("플레이 데이터")));
 
   auto button = [&](int screen, const std::string& name, int i, auto handler) {
     auto* b = new ctlPicButton(picScreen(screen));
@@ -361,6 +359,7 @@ bool frmEngineMain::AlartMessage(const std::string& aMessage) {
 }
 
 bool frmEngineMain::TitleMusicStart() {
+  titleMusicAsked_ = true;
   OpenMediaFile(*background_, FolderWithSeparator(AppPath()) + "system/gorvegop.rs");
   return true;
 }

@@ -187,6 +187,8 @@ class frmEngineMain : public QWidget, public BattleFieldHost {
   void SetBackColor(std::uint32_t color);
   // False when the set-up gave the screen up (the play was left for the title).
   bool SetupScreen(std::int16_t index, const std::string& file);
+  // The program's own picture under a screen (logo, title, lists), once.
+  void DrawBackdrop(std::int16_t index);
   void SetupTitle();
   void SetupScenarioList();
   void SetupPlayDataList();
@@ -263,6 +265,8 @@ class frmEngineMain : public QWidget, public BattleFieldHost {
   bool closePending_ = false;
   bool unloaded_ = false;
   std::array<bool, kScreens> tickScreen_{};
+  std::array<bool, kScreens> backdropDrawn_{};
+  bool titleMusicAsked_ = false;  // the start's music is not asked for twice
   bool tick11_ = false, tick13_ = false, tick14_ = false, tick15_ = false;
 };
 

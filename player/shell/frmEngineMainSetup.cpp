@@ -2,6 +2,7 @@
 #include "player/shell/frmEngineMain.h"
 
 #include <QApplication>
+#include <QLabel>
 
 #include "common/Functions.h"
 #include "common/modCommon.h"
@@ -10,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/FileLookup.h"
 #include "player/shell/ClickFilter.h"
+#include "player/shell/ProgramPictures.h"
 #include "player/shell/appGorvEngine.h"
 #include "player/shell/modSceneFlow.h"
 #include "resources/ui/PictureStageDrawing.h"
@@ -25,6 +27,7 @@ bool frmEngineMain::SetupScreen(std::int16_t index, const std::string& file) {
     QWidget* w;
     ~PointerBack() { w->unsetCursor(); }
   } back{this};
+  DrawBackdrop(index);
   switch (index) {
     case 0: tmrScreen(0)->start(); break;
     case 1: SetupTitle(); break;
@@ -48,6 +51,24 @@ bool frmEngineMain::SetupScreen(std::int16_t index, const std::string& file) {
     default: break;
   }
   return true;
+}
+
+void frmEngineMain::DrawBackdrop(std::int16_t index) {
+  // Drawn when their screen first comes, so the start draws only the logo
+  // (and sets no text it does not show).
+  if (backdropDrawn_[static_cast<std::size_t>(index)]) return;
+  backdropDrawn_[static_cast<std::size_t>(index)] = true;
+  switch (index) {
+    case 0: picScreen(0)->SetPicture(ToTrueColor(LogoPicture())); break;
+    case 1:
+      picScreen(1)->SetPicture(ToTrueColor(TitleBackdrop()));
+      lblBuild_->setText(QString::fromStdString("Build:" + ZeroPad(BuildRevision(), 4)));
+      lblBuild_->adjustSize();
+      break;
+    case 2: picScreen(2)->SetPicture(ToTrueColor(ListBackdrop("시나리오 선택"))); break;
+    case 6: picScreen(6)->SetPicture(ToTrueColor(ListBackdrop("플레이 데이터"))); break;
+    default: break;
+  }
 }
 
 void frmEngineMain::SetupTitle() {

@@ -2,9 +2,11 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
+#include <string>
 
 #include "common/ui/FormLayout.h"
 
@@ -76,6 +78,25 @@ TEST(PlaceControl, SetsVisibilityAndOnlyTheGeometryThatDiffers) {
   EXPECT_EQ(control->geometry(), QRect(10, 20, 80, 30));
   EXPECT_FALSE(PlaceControl(&form, nullptr, 1, 1, 0, 0, true));
   EXPECT_FALSE(PlaceControl(nullptr, control, 1, 1, 0, 0, true));
+}
+
+// A control never sized yet, hidden or shown, in a form not shown yet or
+// shown, takes exactly the size asked for, its own default size included,
+// whatever its text would measure.
+TEST(PlaceControl, ANeverSizedControlTakesTheSizeAskedFor) {
+  for (bool formShown : {false, true})
+    for (bool visible : {false, true})
+      for (QSize asked : {QSize(100, 30), QSize(40, 12), QSize(300, 50)}) {
+        SCOPED_TRACE(std::to_string(formShown) + std::to_string(visible) + " " + std::to_string(asked.width()));
+        QWidget form;
+        if (formShown) form.show();
+        auto* label = new QLabel(QString::fromUtf8("길고 긴 글자의 표시 칸, 제 크기와 다른 것"), &form);
+        ASSERT_FALSE(label->testAttribute(Qt::WA_Resized));
+        EXPECT_TRUE(PlaceControl(&form, label, asked.width(), asked.height(), 7, 9, visible));
+        form.show();
+        EXPECT_EQ(label->geometry(), QRect(QPoint(7, 9), asked));
+        EXPECT_EQ(label->isHidden(), !visible);
+      }
 }
 
 TEST(FormLayout, ClientSizeSeparatorAndBorders) {

@@ -181,6 +181,114 @@ TEST(PictureBox, KeepsWhatIsDrawnAndClearsToItsPicture) {
   EXPECT_EQ(box.Image().Pixel(5, 3), 0x0000FFu);
 }
 
+// Cls takes effect when the image is next used. A box cleared at once
+// after every call is the yardstick: random runs of resizes (growing,
+// shrinking, to nothing), back colours, pictures larger and smaller than the
+// box, clears and drawing end with the same pixels on both.
+TEST(PictureBox, ALaterClearGivesThePixelsOfAnImmediateOne) {
+  struct ClearedAtOnce {
+    TrueColorImage image, picture;
+    std::uint32_t back = 0xC0C0C0;
+    int width = 0, height = 0;
+    TrueColorImage& Image() {
+      image.Resize(width, height, back);
+      return image;
+    }
+    void Cls() {
+      Image().Fill(back);
+      image.Copy(picture, 0, 0, picture.Width(), picture.Height(), 0, 0);
+    }
+  };
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    std::uint32_t state = seed * 2654435761u;
+    auto next = [&](int n) {
+      state = state * 1664525u + 1013904223u;
+      return static_cast<int>((state >> 8) % static_cast<unsigned>(n));
+    };
+    PictureBox box;
+    ClearedAtOnce plain;
+    plain.width = box.width();
+    plain.height = box.height();
+    for (int step = 0; step < 120; ++step) {
+      switch (next(7)) {
+        case 0: {
+          const int w = next(5) == 0 ? 0 : 1 + next(60), h = next(5) == 0 ? 0 : 1 + next(40);
+          box.resize(w, h);
+          plain.width = box.width();
+          plain.height = box.height();
+          break;
+        }
+        case 1: {
+          const std::uint32_t c = static_cast<std::uint32_t>(next(0x1000000));
+          box.SetBackColor(c);
+          plain.back = c & 0xFFFFFF;
+          plain.Cls();
+          break;
+        }
+        case 2: {
+          TrueColorImage picture(1 + next(70), 1 + next(50));
+          for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x) picture.SetPixel(x, y, static_cast<std::uint32_t>(x * 977 + y * 131 + step));
+          plain.picture = picture;
+          plain.Cls();
+          if (next(2)) box.SetPicture(picture);
+          else box.SetPicture(std::move(picture));
+          break;
+        }
+        case 3:
+          box.Cls();
+          plain.Cls();
+          break;
+        case 4:
+          box.ClearPicture();
+          plain.picture = TrueColorImage{};
+          plain.Cls();
+          break;
+        case 5: {
+          const int x = next(60), y = next(40);
+          const std::uint32_t c = static_cast<std::uint32_t>(next(0x1000000));
+          box.Image().SetPixel(x, y, c);
+          plain.Image().SetPixel(x, y, c);
+          break;
+        }
+        default: {
+          const TrueColorImage& a = box.Image();
+          const TrueColorImage& b = plain.Image();
+          ASSERT_EQ(a.Width(), b.Width());
+          ASSERT_EQ(a.Height(), b.Height());
+          for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x) ASSERT_EQ(a.Pixel(x, y), b.Pixel(x, y)) << step << ": " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+// Pictures drawn by Qt in every form come over with the colours Qt reads
+// from them, pixel by pixel, and opaque.
+TEST(PictureBox, AQtPictureOfAnyFormKeepsItsColours) {
+  QImage source(37, 11, QImage::Format_ARGB32);
+  for (int y = 0; y < source.height(); ++y)
+    for (int x = 0; x < source.width(); ++x) source.setPixel(x, y, qRgba(x * 7, y * 23, (x * y) % 256, (x * 13) % 256));
+  for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
+                                QImage::Format_RGB888, QImage::Format_RGB16, QImage::Format_Indexed8,
+                                QImage::Format_Mono}) {
+    SCOPED_TRACE(static_cast<int>(format));
+    const QImage image = source.convertToFormat(format);
+    const TrueColorImage picture = ToTrueColor(image);
+    const QImage plain = image.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(picture.Width(), image.width());
+    ASSERT_EQ(picture.Height(), image.height());
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        ASSERT_EQ(picture.Pixel(x, y), TrueColorImage::ToPacked(plain.pixel(x, y))) << x << "," << y;
+        ASSERT_EQ(picture.Bits()[y * picture.Width() + x] >> 24, 0xFFu) << x << "," << y;
+      }
+  }
+  EXPECT_TRUE(ToTrueColor(QImage()).IsEmpty());
+}
+
 // Frames, faces and screen pictures all come through ShowPictureFile: a
 // missing file and an unreadable one leave the same empty box.
 TEST(ShowPictureFile, MissingAndUnreadableFilesLeaveTheBoxEmptyAlike) {

@@ -1,6 +1,8 @@
 // The designer's start and end: the registered-project list's path and file,
-// the options read, the pages loaded before the chooser, the temporary work
+// the options read, the pages loaded under the chooser, the temporary work
 // folders, and File, New and Open starting afresh.
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -65,8 +67,15 @@ TEST_F(StartUp, AFirstStartMakesTheListBesideTheProgram) {
     EXPECT_EQ(chooser->parentWidget(), &main);
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(main.windowTitle(), QString::fromUtf8("Untitled! - Vantorra 만들기"));
-    for (ProjectPage p : {ProjectPage::Story, ProjectPage::Resource, ProjectPage::String, ProjectPage::Test,
-                          ProjectPage::Check, ProjectPage::Build}) {
+    // The hidden pages load once the main window has been drawn, while the
+    // chooser is still up.
+    QElapsedTimer waited;
+    waited.start();
+    while (!main.PageLoaded(ProjectPage::Build) && waited.elapsed() < 5000)
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(chooser->isVisible());
+    for (ProjectPage p : {ProjectPage::Property, ProjectPage::Story, ProjectPage::Resource, ProjectPage::String,
+                          ProjectPage::Test, ProjectPage::Check, ProjectPage::Build}) {
       EXPECT_TRUE(main.PageLoaded(p));
       EXPECT_FALSE(main.Page(p)->isVisible());
     }

@@ -1,0 +1,69 @@
+#include "platform/qt/FirstPaint.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+namespace gv {
+namespace {
+
+// One watch for every waiting piece of work, so that work asked for first
+// runs first (the start-up timing's exit before anything a window put off).
+class FirstPaintWatch : public QObject {
+ public:
+  using QObject::QObject;
+
+  void Add(QWidget* window, std::function<void()> then) {
+    waiting_.push_back({window, !window, std::move(then)});
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      std::vector<std::function<void()>> due;
+      std::vector<Waiting> still;
+      for (Waiting& w : waiting_) {
+        if (w.any || (w.window && widget && widget->window() == w.window))
+          due.push_back(std::move(w.then));
+        else if (w.window)
+          still.push_back(std::move(w));
+        // else its window went before it was painted: nothing to wait for
+      }
+      waiting_ = std::move(still);
+      // Queued, so the paint in progress finishes and reaches the screen first.
+      if (!due.empty())
+        QTimer::singleShot(0, this, [due = std::move(due)] {
+          for (const auto& then : due)
+            if (then) then();
+        });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  struct Waiting {
+    QPointer<QWidget> window;
+    bool any;
+    std::function<void()> then;
+  };
+  std::vector<Waiting> waiting_;
+};
+
+}  // namespace
+
+void AfterFirstPaint(QWidget* window, std::function<void()> then) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return;
+  static QPointer<FirstPaintWatch> watch;
+  if (!watch) {
+    watch = new FirstPaintWatch(app);
+    app->installEventFilter(watch);
+  }
+  watch->Add(window, std::move(then));
+}
+
+}  // namespace gv
