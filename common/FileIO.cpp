@@ -107,8 +107,6 @@ fs::path ReplacementTarget(const std::string& path, bool lookUp = true, bool kee
 // open DeferredSync's set, or whenever the system gets to it.
 enum class SyncWhen { Now, WithTheSet, Never };
 
-SyncWhen SaveSync() { return g_deferred ? SyncWhen::WithTheSet : SyncWhen::Now; }
-
 // A temporary file beside the target, filled by `fill(fd)`, synced as asked
 // and renamed over the target; the target keeps its permissions. A failure
 // leaves no temporary file and the target as it was.
@@ -131,21 +129,52 @@ void ReplaceFile(const fs::path& target, SyncWhen when, Fill fill) {
   if (when == SyncWhen::WithTheSet) g_deferred->Add(target.string());
 }
 
-// Forces the file or folder to disk; false when it cannot.
-bool SyncPath(const std::string& path, bool folder) {
-  const int fd = ::open(path.c_str(), (folder ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
+// A write of the open set: a new name is written in place, since nothing
+// of the user's stands there to be damaged and a failed write takes its
+// file away again; an existing file is still replaced whole. Neither is
+// forced to disk here: the set is, once, at its end.
+template <typename Fill>
+void WriteWithTheSet(const fs::path& target, Fill fill) {
+  g_deferred->Watch(target.has_parent_path() ? target.parent_path().string() : ".");
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0 && errno == EEXIST) return ReplaceFile(ReplacementTarget(target.string(), false), SyncWhen::WithTheSet, fill);
+  if (fd < 0) throw RunError(NumberOfErrno(errno));
+  int e = 0;
+  errno = 0;
+  try {
+    if (!fill(fd)) e = errno != 0 ? errno : ENOSPC;
+  } catch (const RunError&) {
+    e = EIO;  // the source could not be read
+  }
+  if (::close(fd) != 0 && e == 0) e = errno;
+  if (e != 0) {
+    ::unlink(target.c_str());
+    throw RunError(NumberOfErrno(e));
+  }
+  g_deferred->Add(target.string());
+}
+
+// A replacing write, into the open set or on its own.
+template <typename Fill>
+void Save(const fs::path& target, Fill fill) {
+  if (g_deferred)
+    WriteWithTheSet(target, fill);
+  else
+    ReplaceFile(target, SyncWhen::Now, fill);
 }
 
 }  // namespace
 
-ReadableFile::ReadableFile(const std::string& path) {
-  const std::string name = ExistenceName(path);
+ReadableFile::ReadableFile(const std::string& path) : ReadableFile(path, false) {}
+
+ReadableFile::ReadableFile(const std::string& found, bool listedPlain) {
+  if (listedPlain) {
+    Open(found);
+    return;
+  }
+  const std::string name = ExistenceName(found);
   if (name.empty()) return;
-  if (const std::optional<std::string> found = PlainFile(name)) Open(*found);
+  if (const std::optional<std::string> plain = PlainFile(name)) Open(*plain);
 }
 
 ReadableFile::~ReadableFile() {
@@ -199,6 +228,30 @@ std::size_t ReadableFile::ReadAt(std::size_t offset, std::uint8_t* into, std::si
     done += static_cast<std::size_t>(got);
   }
   return done;
+}
+
+bool ReadableFile::CopyInto(int out) const {
+  if (fd_ < 0) throw RunError(err::FileNotFound);
+  off_t done = 0;
+  // Within the system first, which spares a pass through a buffer here; a
+  // system or file pair that cannot do it is copied through one.
+  for (;;) {
+    const ssize_t n = ::copy_file_range(fd_, &done, out, nullptr, std::size_t{1} << 30, 0);
+    if (n > 0) continue;
+    // Nothing at all from a file that has bytes: a system that only says
+    // it cannot, which the buffer copes with.
+    if (n == 0 && done == 0 && length_ > 0) break;
+    if (n == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EBADF) break;
+    return false;
+  }
+  std::uint8_t buffer[65536];
+  while (std::size_t n = ReadAt(static_cast<std::size_t>(done), buffer, sizeof buffer)) {
+    if (!WriteAll(out, buffer, n)) return false;
+    done += static_cast<off_t>(n);
+  }
+  return true;
 }
 
 void ReadableFile::ReadStart(std::uint8_t* into, std::size_t size) const {
@@ -257,21 +310,13 @@ std::vector<std::uint8_t> ReadFileHead(const std::string& path, std::size_t coun
 }
 
 void WriteFileAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  ReplaceFile(ReplacementTarget(path), SaveSync(), [&](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); });
+  Save(ReplacementTarget(path), [&](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); });
 }
 
 namespace {
 
 void CopyTo(const ReadableFile& in, const fs::path& target) {
-  ReplaceFile(target, SaveSync(), [&](int fd) {
-    std::uint8_t buffer[65536];
-    std::size_t done = 0;
-    while (std::size_t n = in.ReadAt(done, buffer, sizeof buffer)) {
-      if (!WriteAll(fd, buffer, n)) return false;
-      done += n;
-    }
-    return true;
-  });
+  Save(target, [&](int fd) { return in.CopyInto(fd); });
 }
 
 }  // namespace
@@ -282,7 +327,12 @@ void CopyFileReplace(const std::string& source, const std::string& destination) 
 }
 
 void CopyOpenedFile(const ReadableFile& source, const std::string& destination) {
-  CopyTo(source, ReplacementTarget(destination, false));
+  // Into a set, a new name needs no look at the target first: it is created
+  // where it is missing, and only a name that is there is looked at.
+  if (g_deferred && !destination.empty() && IsAbsolutePath(destination))
+    CopyTo(source, destination);
+  else
+    CopyTo(source, ReplacementTarget(destination, false));
 }
 
 void WriteScratchFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -333,21 +383,43 @@ DeferredSync::~DeferredSync() {
   } catch (...) {
     // Written but maybe not on disk: nothing more to do about it here.
   }
+  for (const auto& [folder, fd] : folders_)
+    if (fd >= 0) ::close(fd);
   g_deferred = nullptr;
+}
+
+void DeferredSync::Watch(const std::string& folder) {
+  if (!folders_.count(folder)) folders_[folder] = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 void DeferredSync::Sync() {
   bool ok = true;
-  // The files written into each folder, whose leftovers are swept there.
-  std::map<std::string, std::vector<std::string>> folders;
+  // The files written into each folder, whose leftovers are swept there in
+  // the same look that finds each of them still there.
+  std::map<std::string, std::vector<std::string>> written;
   for (const std::string& file : files_) {
-    ok = SyncPath(file, false) && ok;
     const fs::path p(file);
-    folders[p.has_parent_path() ? p.parent_path().string() : "."].push_back(p.filename().string());
+    written[p.has_parent_path() ? p.parent_path().string() : "."].push_back(p.filename().string());
   }
-  for (const auto& [folder, names] : folders) {
-    SweepLeftovers(folder, names);
-    ok = SyncPath(folder, true) && ok;
+  for (const auto& [folder, names] : written) {
+    const std::unordered_set<std::string> there = SweepLeftovers(folder, names);
+    for (const std::string& name : names) ok = there.count(name) > 0 && ok;
+    Watch(folder);
+  }
+  // One sync of each file system written to takes its files and folders to
+  // disk together: each file forced by itself costs a flush of the disk's
+  // cache. The folders were opened before they were written into, so a
+  // failure of the writing meanwhile is reported here.
+  std::vector<dev_t> synced;
+  for (const auto& [folder, fd] : folders_) {
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+      ok = written.count(folder) == 0 && ok;
+      continue;
+    }
+    if (std::find(synced.begin(), synced.end(), st.st_dev) != synced.end()) continue;
+    synced.push_back(st.st_dev);
+    ok = ::syncfs(fd) == 0 && ok;
   }
   files_.clear();
   if (!ok) throw RunError(err::PathFileAccess);

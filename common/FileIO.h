@@ -5,6 +5,7 @@
 // Failures raise RunError with the number and description to report.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ std::int64_t FileLength(const std::string& path);
 class ReadableFile {
  public:
   explicit ReadableFile(const std::string& path);
+  // The file `found` names, which a folder listing already found a plain
+  // file when `listedPlain` is true: opened without another look first (the
+  // open still refuses anything else); otherwise as above.
+  ReadableFile(const std::string& found, bool listedPlain);
   ~ReadableFile();
   ReadableFile(const ReadableFile&) = delete;
   ReadableFile& operator=(const ReadableFile&) = delete;
@@ -75,6 +80,10 @@ class ReadableFile {
   // one over them, never by writing into them, so the two names keep the
   // same bytes for as long as the program is what changes them.
   bool LinkAs(const std::string& path) const;
+  // The whole file, read on to its end, written to the open file `out` from
+  // where it stands; false with errno set when writing fails (75 when the
+  // file cannot be read, 53 when none was opened).
+  bool CopyInto(int out) const;
 
  protected:
   ReadableFile() = default;
@@ -91,7 +100,8 @@ class ReadableFile {
 
 // While one is open, the writes above are not forced to disk one by one:
 // Sync forces every file written meanwhile, and their folders, at once. For
-// a set of files written together, as a published scenario. One at a time.
+// a set of files written together, as a published scenario. A new name is
+// then written in place rather than through a temporary file. One at a time.
 class DeferredSync {
  public:
   DeferredSync();
@@ -100,13 +110,18 @@ class DeferredSync {
   DeferredSync(const DeferredSync&) = delete;
   DeferredSync& operator=(const DeferredSync&) = delete;
 
-  // Raises 75 when a file or folder cannot be synced; the rest are synced.
+  // Raises 75 when a file of the set is gone or the set cannot be synced.
   void Sync();
+  // A folder about to be written into: watched from now on, so that a
+  // failure of the system's later writing of it is reported by Sync.
+  void Watch(const std::string& folder);
   // A file written while this is open.
   void Add(const std::string& path) { files_.push_back(path); }
 
  private:
   std::vector<std::string> files_;
+  // The watched folders, each open.
+  std::map<std::string, int> folders_;
 };
 
 }  // namespace gv

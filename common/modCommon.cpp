@@ -1,5 +1,6 @@
 #include "common/modCommon.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "common/FileIO.h"
@@ -29,24 +30,26 @@ std::int32_t ResourceFileSize(const std::string& path) {
 bool CopyResourceFile(const std::string& source, const std::string& destination) {
   if (!FileExists(source)) return false;
   CopyFileReplace(source, destination);
-  for (const char* ext : kCompanions) {
-    std::string c = source + ext;
-    if (FileExists(c)) CopyFileReplace(c, destination + ext);
-  }
+  // The companions, mostly missing, are looked for in one listing of the
+  // folder instead of a search of it for each.
+  const FolderListing folder(std::filesystem::path(source).parent_path().string());
+  const std::string title = GetFileName(source);
+  for (const char* ext : kCompanions)
+    if (folder.Has(title + ext)) CopyFileReplace(*folder.Path(title + ext), destination + ext);
   return true;
 }
 
 bool CopyResourceFile(const FolderListing& from, FolderListing& to, const std::string& title) {
   const std::optional<std::string> source = from.Path(title), target = to.Path(title);
   if (!source || !target || !from.Has(title)) return false;
-  const ReadableFile header(*source);
+  const ReadableFile header(*source, from.IsPlainFile(title));
   if (!header.IsOpen()) return false;
   CopyOpenedFile(header, *target);
   const std::string sourceTitle = GetFileName(*source), targetTitle = GetFileName(*target);
   to.Add(targetTitle);
   for (const char* ext : kCompanions) {
     if (!from.Has(sourceTitle + ext)) continue;
-    const ReadableFile companion(*from.Path(sourceTitle + ext));
+    const ReadableFile companion(*from.Path(sourceTitle + ext), from.IsPlainFile(sourceTitle + ext));
     if (!companion.IsOpen()) continue;
     const std::string copy = *to.Path(targetTitle + ext);
     CopyOpenedFile(companion, copy);

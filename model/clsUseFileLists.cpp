@@ -126,9 +126,11 @@ bool clsUseFileLists::Exists(const std::string& aSrcFolder, const std::string& /
                              const ProgressSetter& aProgressBar, std::int16_t aStartValue) const {
   try {
     std::int16_t missing = 0;
+    // The folder is listed once instead of searched for every name.
+    const FolderListing sources(TrimFixedString(aSrcFolder));
     Walk(
         [&](const std::string& name) {
-          auto path = ListedPath(aSrcFolder, name);
+          auto path = sources.Path(name);
           if (!path || !FileExists(*path)) missing = CheckedInt16(missing + 1);
         },
         [&](int i) { SetProgress(aProgressBar, aStartValue, i, 50); });

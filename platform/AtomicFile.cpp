@@ -174,19 +174,26 @@ int ReplaceFileWith(const std::string& path, const std::function<int(int fd)>& f
   return 0;
 }
 
-void SweepLeftovers(const std::string& folder, const std::vector<std::string>& names) {
+std::unordered_set<std::string> SweepLeftovers(const std::string& folder, const std::vector<std::string>& names) {
+  std::unordered_set<std::string> left;
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-  if (!dir) return;
+  if (!dir) return left;
   while (dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
-    for (const std::string& target : names) {
-      if (IsTemporaryOf(name, target) && !Alive(OwnerOf(name, target))) {
-        ::unlinkat(::dirfd(dir), name.c_str(), 0);
-        break;
+    bool swept = false;
+    // Every temporary name starts so; the others are not compared further.
+    if (name.compare(0, 2, ".~") == 0) {
+      for (const std::string& target : names) {
+        if (IsTemporaryOf(name, target) && !Alive(OwnerOf(name, target))) {
+          swept = ::unlinkat(::dirfd(dir), name.c_str(), 0) == 0;
+          break;
+        }
       }
     }
+    if (!swept) left.insert(name);
   }
   ::closedir(dir);
+  return left;
 }
 
 }  // namespace gv

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace gv {
@@ -28,7 +29,7 @@ enum class FileSync { Now, Started, None };
 // `fill` gives 0, or the errno that stops the save.
 int ReplaceFileWith(const std::string& path, const std::function<int(int fd)>& fill, FileSync sync);
 // Removes what saves of the files `names` in `folder` left when they were
-// cut short, in one look at the folder.
-void SweepLeftovers(const std::string& folder, const std::vector<std::string>& names);
+// cut short, in one look at the folder; gives the names it leaves there.
+std::unordered_set<std::string> SweepLeftovers(const std::string& folder, const std::vector<std::string>& names);
 
 }  // namespace gv

@@ -90,7 +90,12 @@ FolderListing::FolderListing(const std::string& folder) : folder_(ResolveNoCase(
   std::error_code ec;
   fs::directory_iterator it(folder_.empty() ? fs::path(".") : fs::path(folder_), ec);
   if (!ec)
-    for (const auto& entry : it) Add(entry.path().filename().string());
+    for (const auto& entry : it) {
+      Add(entry.path().filename().string());
+      // The type comes with the listing; only a link is looked at further.
+      std::error_code plain;
+      if (entry.is_regular_file(plain)) plain_.insert(entry.path().filename().string());
+    }
   if (!folder_.empty() && folder_.back() != '/' && folder_.back() != '\\') folder_ += '/';
 }
 
@@ -103,6 +108,11 @@ std::optional<std::string> FolderListing::Path(const std::string& title) const {
 
 bool FolderListing::Has(const std::string& title) const {
   return names_.count(title) || folded_.count(Folded(title));
+}
+
+bool FolderListing::IsPlainFile(const std::string& title) const {
+  const std::optional<std::string> path = Path(title);
+  return path && plain_.count(path->substr(folder_.size())) > 0;
 }
 
 void FolderListing::Add(const std::string& title) {

@@ -38,11 +38,15 @@ class FolderListing {
   std::optional<std::string> Path(const std::string& title) const;
   // The folder holds an entry of that name, without regard to case.
   bool Has(const std::string& title) const;
+  // The entry Path gives was a plain file (or a link to one) when listed.
+  bool IsPlainFile(const std::string& title) const;
   void Add(const std::string& title);
 
  private:
   std::string folder_;
   std::unordered_set<std::string> names_;
+  // The names of plain files, as listed.
+  std::unordered_set<std::string> plain_;
   // Each name in lower case, with the first entry of that name as listed.
   std::unordered_map<std::string, std::string> folded_;
 };
