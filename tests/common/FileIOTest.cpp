@@ -2,14 +2,16 @@
 // sets of writes forced to disk together.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -308,4 +310,45 @@ TEST(FileIO, AWriteSetGivesTheSameFilesAndReportsWhatCannotBeSynced) {
   EXPECT_EQ(Names(dir.File("out/sub")), (std::vector<std::string>{"b.bin"}));
   // Closed, another set may open.
   EXPECT_EQ(NumberOf([] { DeferredSync again; }), 0);
+}
+
+// A write of a set that fails part way (here past the process's file size
+// limit) is reported and leaves no part of a new file and an existing one
+// as it was, with no temporary file beside them.
+TEST(FileIO, AWriteOfASetThatFailsLeavesNoPartOfIt) {
+  TempDir dir;
+  const std::string big = Bytes(200000, 11);
+  const std::string source = dir.Write("source.bin", big);
+  dir.Write("old.bin", "old");
+  const struct {
+    const char* name;
+    std::function<void(const std::string& target)> write;
+    const char* left;  // what the target holds afterwards; nothing: no file
+  } cases[] = {
+      {"a copy to a new name", [&](const std::string& t) { CopyFileReplace(source, t); }, nullptr},
+      {"a write to a new name", [&](const std::string& t) { WriteFileAtomic(t, AsVector(big)); }, nullptr},
+      {"a copy over a file", [&](const std::string& t) { CopyFileReplace(source, t); }, "old"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string target = dir.File(c.left ? "old.bin" : "new.bin");
+    DeferredSync set;
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 65536;
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int number = NumberOf([&] { c.write(target); });
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(number, err::PathFileAccess);
+    if (c.left) {
+      EXPECT_EQ(TempDir::Read(target), c.left);
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(target));
+    }
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"old.bin", "source.bin"}));
+    EXPECT_EQ(NumberOf([&] { set.Sync(); }), 0);
+  }
 }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "common/FileIO.h"
 #include "common/RunError.h"
 #include "common/modCommon.h"
 #include "model/clsProjectGORV.h"
@@ -171,13 +174,13 @@ TEST(UseFiles, CopyReportsTheFilesItCouldNotCopy) {
   EXPECT_NE(dialogs.Messages()[0].find("상세："), std::string::npos);
 }
 
-// Publishing lists each folder once instead of searching it for every name:
-// the published folder is the one copying the files one by one, each looked
-// up on disk, gives, names and bytes, whatever the letter case of the names
-// in the list, on disk and already in the target folder.
+// Publishing lists each folder once instead of searching it for every name,
+// and within a write set creates new names in place: the published folder
+// is the one copying the files one by one, each looked up on disk and
+// replaced whole, gives, names, bytes and permissions, whatever the letter
+// case of the names in the list, on disk and already in the target folder.
 TEST(UseFiles, CopyGivesTheTreeThatCopyingFileByFileGives) {
   namespace fs = std::filesystem;
-  ScriptedDialogs dialogs;
   TempDir dir;
   const std::string src = dir.File("src");
   fs::create_directories(src + "/folder.wpn");
@@ -202,25 +205,36 @@ TEST(UseFiles, CopyGivesTheTreeThatCopyingFileByFileGives) {
   clsProjectGORV p;
   for (const std::string& name : listed) p.UseFilesWeaponFileAdd(name);
 
-  const std::string ours = dir.File("ours"), plain = dir.File("plain");
-  prepare(ours);
+  const std::string plain = dir.File("plain");
   prepare(plain);
-  EXPECT_FALSE(p.UseFilesCopy(src, ours, nullptr, 50));
   for (const std::string& name : listed) {
     const auto source = SafeJoin(src, name), target = SafeJoin(plain, name);
     if (source && target) CopyResourceFile(*source, *target);
   }
   auto tree = [](const std::string& folder) {
-    std::vector<std::pair<std::string, std::string>> entries;
+    std::vector<std::tuple<std::string, std::string, fs::perms>> entries;
     for (const auto& e : fs::directory_iterator(folder))
       entries.emplace_back(e.path().filename().string(),
-                           e.is_directory() ? std::string("<folder>") : TempDir::Read(e.path().string()));
+                           e.is_directory() ? std::string("<folder>") : TempDir::Read(e.path().string()),
+                           e.status().permissions());
     std::sort(entries.begin(), entries.end());
     return entries;
   };
-  EXPECT_EQ(tree(ours), tree(plain));
-  EXPECT_EQ(TempDir::Read(ours + "/sword.WPN"), big) << "the target's own name is kept";
-  ASSERT_EQ(dialogs.Messages().size(), 1u);
-  for (const char* name : {"folder.wpn", "gone.wpn", "../src/hero.unt"})
-    EXPECT_NE(dialogs.Messages()[0].find(name), std::string::npos) << name;
+  for (const bool withinASet : {false, true}) {
+    SCOPED_TRACE(withinASet ? "within a write set" : "on its own");
+    ScriptedDialogs dialogs;
+    const std::string ours = dir.File(withinASet ? "set" : "ours");
+    prepare(ours);
+    {
+      std::optional<DeferredSync> set;
+      if (withinASet) set.emplace();
+      EXPECT_FALSE(p.UseFilesCopy(src, ours, nullptr, 50));
+      if (set) set->Sync();
+    }
+    EXPECT_EQ(tree(ours), tree(plain));
+    EXPECT_EQ(TempDir::Read(ours + "/sword.WPN"), big) << "the target's own name is kept";
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    for (const char* name : {"folder.wpn", "gone.wpn", "../src/hero.unt"})
+      EXPECT_NE(dialogs.Messages()[0].find(name), std::string::npos) << name;
+  }
 }
