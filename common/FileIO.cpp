@@ -137,7 +137,8 @@ template <typename Fill>
 void WriteWithTheSet(const fs::path& target, Fill fill) {
   g_deferred->Watch(target.has_parent_path() ? target.parent_path().string() : ".");
   const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0 && errno == EEXIST) return ReplaceFile(ReplacementTarget(target.string(), false), SyncWhen::WithTheSet, fill);
+  if (fd < 0 && errno == EEXIST)
+    return ReplaceFile(ReplacementTarget(target.string(), false), SyncWhen::WithTheSet, fill);
   if (fd < 0) throw RunError(NumberOfErrno(errno));
   int e = 0;
   errno = 0;
