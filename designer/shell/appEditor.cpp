@@ -55,6 +55,10 @@ frmShell* Main() {
       for (ProjectPage page : kStartPages) window->LoadPage(page);
     });
     shell->show();
+    // The chooser opens over the main window once that is on the screen.
+    QPointer<frmShell> shown(shell);
+    WaitForFirstPaint(shell, 1000);
+    if (!shown || shown->Unloaded()) return nullptr;
     shell->ShowChooser(-1);
     return shell->Unloaded() ? nullptr : shell;
   } catch (const std::exception& e) {

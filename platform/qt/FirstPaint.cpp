@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -64,6 +65,18 @@ void AfterFirstPaint(QWidget* window, std::function<void()> then) {
     app->installEventFilter(watch);
   }
   watch->Add(window, std::move(then));
+}
+
+void WaitForFirstPaint(QWidget* window, int timeoutMs) {
+  if (!window || !QCoreApplication::instance()) return;
+  QEventLoop waiting;
+  // The wait may end by the clock: a paint after that finds no loop.
+  QPointer<QEventLoop> loop(&waiting);
+  AfterFirstPaint(window, [loop] {
+    if (loop) loop->quit();
+  });
+  QTimer::singleShot(timeoutMs, &waiting, &QEventLoop::quit);
+  waiting.exec();
 }
 
 }  // namespace gv

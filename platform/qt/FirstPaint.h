@@ -10,4 +10,8 @@ namespace gv {
 
 void AfterFirstPaint(QWidget* window, std::function<void()> then);
 
+// Runs the events until `window`, shown just before, has been painted, or
+// for `timeoutMs` at the most (a window the system never exposes).
+void WaitForFirstPaint(QWidget* window, int timeoutMs);
+
 }  // namespace gv

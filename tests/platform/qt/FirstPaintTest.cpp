@@ -72,3 +72,21 @@ TEST(FirstPaint, WorkRunsInTheOrderItWasAskedFor) {
   Settle(100);
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
+
+// The designer's chooser waits for the main window to be drawn: the wait
+// ends at the paint, or by the clock for a window never exposed, whose late
+// paint then finds nothing to end.
+TEST(FirstPaint, AWaitEndsAtThePaintOrByTheClock) {
+  QWidget shown;
+  bool painted = false;
+  AfterFirstPaint(&shown, [&] { painted = true; });
+  shown.show();
+  WaitForFirstPaint(&shown, 10000);
+  EXPECT_TRUE(painted);
+
+  QWidget late;
+  WaitForFirstPaint(&late, 30);
+  late.show();
+  Settle(100);
+  SUCCEED() << "the late paint ended no loop that was gone";
+}
