@@ -25,6 +25,8 @@ bool KnownCodec(std::uint16_t tag) {
 // read that holds several of them: such sounds are decoded a block at a time.
 bool BlockCodec(std::uint16_t tag) { return tag == 2 || tag == 0x11; }
 
+constexpr int kBlockAttempts = 3;
+
 }  // namespace
 
 std::vector<std::uint8_t> QtWaveDecoder::Convert(const std::vector<std::uint8_t>& file, const QAudioFormat& wanted) {
@@ -91,7 +93,12 @@ std::optional<WaveData> QtWaveDecoder::Decode(const std::vector<std::uint8_t>& f
   if (BlockCodec(chunks->FormatTag()) && block > 0) {
     // Whole blocks only: a block cut short at the end is left out.
     for (std::size_t at = 0; at + block <= chunks->data.size(); at += block) {
-      const std::vector<std::uint8_t> part = Convert(WaveChunks::File(chunks->format, chunks->data.data() + at, block), format);
+      const std::vector<std::uint8_t> one = WaveChunks::File(chunks->format, chunks->data.data() + at, block);
+      // The framework's decoder now and then gives nothing for a block on a
+      // busy machine: a block is tried again before it is left out, so a
+      // sound does not lose pieces.
+      std::vector<std::uint8_t> part;
+      for (int attempt = 0; attempt < kBlockAttempts && part.empty(); ++attempt) part = Convert(one, format);
       w.samples.insert(w.samples.end(), part.begin(), part.end());
     }
   } else {
