@@ -394,6 +394,9 @@ void DeferredSync::Watch(const std::string& folder) {
 }
 
 void DeferredSync::Sync() {
+  // Nothing written since the last sync: nothing to force, and the closing
+  // of a set synced at its end costs nothing more.
+  if (files_.empty()) return;
   bool ok = true;
   // The files written into each folder, whose leftovers are swept there in
   // the same look that finds each of them still there.
