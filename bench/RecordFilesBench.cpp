@@ -1,8 +1,10 @@
 // Reading and writing the sample project's files through the record classes
 // and readers, each against the plain operation on the same bytes: the story
-// file (1.1 MB), a scene symbol, the 320 KB block sheet read as a surface and
-// a unit resource, and the story and the unit written back.
+// file (1.1 MB), a scene symbol (with the floor its working copy sets), the
+// 320 KB block sheet read as a surface and a unit resource, and the story and
+// the unit written back.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "FileBench.h"
 #include "Paired.h"
@@ -46,6 +48,25 @@ void BM_SceneSymbolRead(benchmark::State& state) {
       [&] { benchmark::DoNotOptimize(PlainSizedRead(path)); });
 }
 BENCHMARK(BM_SceneSymbolRead)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The least a scene symbol read can cost while its working copy must stand
+// in the temporary folder from the read until the object goes: the plain
+// read, a second name for the file there and its removal. Its ratio is the
+// floor under BM_SceneSymbolRead's.
+void BM_SceneSymbolReadFloor(benchmark::State& state) {
+  const std::string path = SampleProject() + "/battle.ssb";
+  gvbench::ScratchFolder scratch("symbol-floor");
+  const std::string copy = scratch.File("gv1.tmp");
+  RunPaired(
+      state,
+      [&] {
+        benchmark::DoNotOptimize(PlainSizedRead(path));
+        if (::link(path.c_str(), copy.c_str()) != 0) state.SkipWithError("no second name can be made here");
+        ::unlink(copy.c_str());
+      },
+      [&] { benchmark::DoNotOptimize(PlainSizedRead(path)); });
+}
+BENCHMARK(BM_SceneSymbolReadFloor)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_PictureRead(benchmark::State& state) {
   const std::string path = SampleProject() + "/blk064064.rg";

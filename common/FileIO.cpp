@@ -196,11 +196,13 @@ void ReadableFile::Open(const std::string& found) {
   length_ = static_cast<std::int64_t>(st.st_size);
   changedSeconds_ = static_cast<std::int64_t>(st.st_mtim.tv_sec);
   changedNanoseconds_ = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
-  own_ = st.st_uid == ::geteuid();
+  owner_ = static_cast<std::int64_t>(st.st_uid);
 }
 
 bool ReadableFile::LinkAs(const std::string& path) const {
-  if (fd_ < 0 || !own_ || !IsAbsolutePath(path)) return false;
+  // The program never changes whose it runs as: asked once.
+  static const std::int64_t self = static_cast<std::int64_t>(::geteuid());
+  if (fd_ < 0 || owner_ != self || !IsAbsolutePath(path)) return false;
   if (::linkat(fd_, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) != 0) {
     // Systems that keep linking an opened file to the privileged take it
     // through its name under /proc.

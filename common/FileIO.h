@@ -95,7 +95,7 @@ class ReadableFile {
   // The file's last change and owner when it was opened.
   std::int64_t changedSeconds_ = 0;
   std::int64_t changedNanoseconds_ = 0;
-  bool own_ = false;
+  std::int64_t owner_ = -1;
 };
 
 // While one is open, the writes above are not forced to disk one by one:
