@@ -91,14 +91,24 @@ std::optional<WaveData> QtWaveDecoder::Decode(const std::vector<std::uint8_t>& f
   w.sampleRate = static_cast<std::uint32_t>(rate);
   const std::size_t block = chunks->BlockAlign();
   if (BlockCodec(chunks->FormatTag()) && block > 0) {
+    // A block holds a known number of samples: a header one (two for
+    // Microsoft ADPCM) and two for each further byte of a channel.
+    const std::size_t perChannel = block / static_cast<std::size_t>(channels);
+    const std::size_t header = chunks->FormatTag() == 2 ? 7 : 4;
+    const std::size_t frames = perChannel > header ? (perChannel - header) * 2 + (header == 7 ? 2 : 1) : 0;
+    const std::size_t whole = frames * static_cast<std::size_t>(channels) * 2;
     // Whole blocks only: a block cut short at the end is left out.
     for (std::size_t at = 0; at + block <= chunks->data.size(); at += block) {
       const std::vector<std::uint8_t> one = WaveChunks::File(chunks->format, chunks->data.data() + at, block);
-      // The framework's decoder now and then gives nothing for a block on a
-      // busy machine: a block is tried again before it is left out, so a
-      // sound does not lose pieces.
+      // The framework's decoder now and then gives nothing, or part, for a
+      // block on a busy machine: a block is tried again until it gives all
+      // its samples, and the fullest try is kept, so a sound does not lose
+      // pieces.
       std::vector<std::uint8_t> part;
-      for (int attempt = 0; attempt < kBlockAttempts && part.empty(); ++attempt) part = Convert(one, format);
+      for (int attempt = 0; attempt < kBlockAttempts && part.size() < whole; ++attempt) {
+        std::vector<std::uint8_t> got = Convert(one, format);
+        if (got.size() > part.size()) part = std::move(got);
+      }
       w.samples.insert(w.samples.end(), part.begin(), part.end());
     }
   } else {
