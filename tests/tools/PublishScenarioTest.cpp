@@ -178,6 +178,7 @@ TEST_F(Publishing, TheSetGivesTheFolderThatFileByFileCopiesGive) {
 TEST_F(Publishing, AFolderThatCannotBeWrittenFailsTheRunAndHoldsNothing) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser may write into any folder";
   ScriptedDialogs dialogs;
+  dialogs.AnswerMsgBox(mb::Ok);  // the failure's message, answered
   fs::permissions(out_.path(), fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
   EXPECT_THROW(tools::PublishScenario(Project(), "DawnBlade.gvp", out_.File("DawnBlade.gvs")), std::runtime_error);
   fs::permissions(out_.path(), fs::perms::owner_all, fs::perm_options::replace);
