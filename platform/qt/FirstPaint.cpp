@@ -17,7 +17,10 @@ class FirstPaintWatch : public QObject {
  public:
   using QObject::QObject;
 
+  // The watch sees the application's events only while work waits, so the
+  // repaints of a running game do not pass through it.
   void Add(QWidget* window, std::function<void()> then) {
+    if (waiting_.empty()) QCoreApplication::instance()->installEventFilter(this);
     waiting_.push_back({window, !window, std::move(then)});
   }
 
@@ -35,6 +38,7 @@ class FirstPaintWatch : public QObject {
         // else its window went before it was painted: nothing to wait for
       }
       waiting_ = std::move(still);
+      if (waiting_.empty()) QCoreApplication::instance()->removeEventFilter(this);
       // Queued, so the paint in progress finishes and reaches the screen first.
       if (!due.empty())
         QTimer::singleShot(0, this, [due = std::move(due)] {
@@ -60,10 +64,7 @@ void AfterFirstPaint(QWidget* window, std::function<void()> then) {
   QCoreApplication* app = QCoreApplication::instance();
   if (!app) return;
   static QPointer<FirstPaintWatch> watch;
-  if (!watch) {
-    watch = new FirstPaintWatch(app);
-    app->installEventFilter(watch);
-  }
+  if (!watch) watch = new FirstPaintWatch(app);
   watch->Add(window, std::move(then));
 }
 
