@@ -158,13 +158,6 @@ frmShell::frmShell(QWidget* parent) : QMainWindow(parent) {
   client->setObjectName("client");
   setCentralWidget(client);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  // The project objects live as long as the window; every project is read into them.
-  info_ = std::make_unique<clsProjectGORV>();
-  story_ = std::make_unique<clsProjectGorvSTORY>();
-  string_ = std::make_unique<clsProjectGorvString>();
-  player1_ = std::make_unique<clsProjectGorvPlayer>();
-  player2_ = std::make_unique<clsProjectGorvPlayer>();
-  for (auto& n : names_) n = std::make_unique<clsProjectUnitNames>();
   BuildControls();
   BuildMenus();
   PlaceControls();
@@ -179,16 +172,18 @@ frmShell* frmShell::Instance() { return g_instance; }
 
 clsProjectUnitNames& frmShell::ProjectNames(std::int16_t index) {
   if (index < 0 || index > 2) RaiseSubscript();
-  return *names_[static_cast<std::size_t>(index)];
+  return Made(names_[static_cast<std::size_t>(index)]);
 }
 
 void frmShell::ResetProjectObjects() {
-  *info_ = clsProjectGORV();
-  *story_ = clsProjectGorvSTORY();
-  *string_ = clsProjectGorvString();
-  *player1_ = clsProjectGorvPlayer();
-  *player2_ = clsProjectGorvPlayer();
-  for (auto& n : names_) *n = clsProjectUnitNames();
+  // An object not made yet is new already.
+  if (info_) *info_ = clsProjectGORV();
+  if (story_) *story_ = clsProjectGorvSTORY();
+  if (string_) *string_ = clsProjectGorvString();
+  if (player1_) *player1_ = clsProjectGorvPlayer();
+  if (player2_) *player2_ = clsProjectGorvPlayer();
+  for (auto& n : names_)
+    if (n) *n = clsProjectUnitNames();
 }
 
 std::string frmShell::ResTypeCaption(ResourceKind kind) {
@@ -488,7 +483,7 @@ void frmShell::Form_Load() {
     pages_[static_cast<std::size_t>(i)].item->setEnabled(available);
   }
   mnuFileSave->setEnabled(false);
-  setWindowTitle(Q(TitleOf(*info_) + " - " + kDesignerTitle));
+  setWindowTitle(Q(TitleOf(ProjectInfo()) + " - " + kDesignerTitle));
 }
 
 void frmShell::Handle(const std::function<void()>& handler) { HandleEvent(handler); }
@@ -902,7 +897,7 @@ bool frmShell::CloseProject() {
     return false;
   }
   if (Changed) {
-    int answer = Say(TitleOf(*info_) + " 내용이 변경되어 있습니다.\r\n변경된 것을 저장합니까？", mb::YesNoCancel,
+    int answer = Say(TitleOf(ProjectInfo()) + " 내용이 변경되어 있습니다.\r\n변경된 것을 저장합니까？", mb::YesNoCancel,
                      "프로젝트를 닫기");
     if (answer == mb::Cancel) return false;
     if (answer == mb::Yes) {
@@ -1025,7 +1020,7 @@ void frmShell::closeEvent(QCloseEvent* event) {
     }
     if (!Changed) return;
     int answer =
-        Say(TitleOf(*info_) + " 내용이 변경되어 있습니다.\r\n변경을 저장합니까？", mb::YesNoCancel, "프로젝트를 닫기");
+        Say(TitleOf(ProjectInfo()) + " 내용이 변경되어 있습니다.\r\n변경을 저장합니까？", mb::YesNoCancel, "프로젝트를 닫기");
     if (answer == mb::Cancel) {
       allow = false;
     } else if (answer == mb::Yes) {

@@ -50,11 +50,14 @@ class frmShell : public QMainWindow {
   // Set by a wizard window whose set-up failed; OpenWizard clears it.
   bool WizardSetupFailed = false;
 
-  clsProjectGORV& ProjectInfo() { return *info_; }
-  clsProjectGorvSTORY& ProjectStory() { return *story_; }
-  clsProjectGorvString& ProjectString() { return *string_; }
-  clsProjectGorvPlayer& ProjectPlayer1() { return *player1_; }
-  clsProjectGorvPlayer& ProjectPlayer2() { return *player2_; }
+  // The project objects live as long as the window and every project is read
+  // into them. Each is made at its first use: their empty records (the story
+  // alone is over a megabyte to fill) need not hold up the window's start.
+  clsProjectGORV& ProjectInfo() { return Made(info_); }
+  clsProjectGorvSTORY& ProjectStory() { return Made(story_); }
+  clsProjectGorvString& ProjectString() { return Made(string_); }
+  clsProjectGorvPlayer& ProjectPlayer1() { return Made(player1_); }
+  clsProjectGorvPlayer& ProjectPlayer2() { return Made(player2_); }
   // Index 0 male, 1 female, 2 names without gender; another index raises 9.
   clsProjectUnitNames& ProjectNames(std::int16_t index);
   // Puts every project object back to its new state, in place, so that the
@@ -166,6 +169,12 @@ class frmShell : public QMainWindow {
   std::string AskNewName(const std::string& title) const;
   // The list's current file in the work folder.
   std::string SelectedFilePath() const;
+
+  template <class T>
+  static T& Made(std::unique_ptr<T>& object) {
+    if (!object) object = std::make_unique<T>();
+    return *object;
+  }
 
   std::unique_ptr<clsProjectGORV> info_;
   std::unique_ptr<clsProjectGorvSTORY> story_;

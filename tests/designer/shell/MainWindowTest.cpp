@@ -17,6 +17,9 @@
 #include "common/RunError.h"
 #include "designer/shell/GuideTexts.h"
 #include "model/clsProjectGORV.h"
+#include "model/clsProjectGorvSTORY.h"
+#include "model/clsProjectUnitNames.h"
+#include "resources/clsProjectGorvPlayer.h"
 #include "support/Screens.h"
 
 using namespace gv;
@@ -478,4 +481,24 @@ TEST_F(MainWindow, HelpAndToolsOpenThroughTheDesktopAndStartPrograms) {
   EXPECT_TRUE(w.Page(ProjectPage::Property)->findChild<QPushButton*>("optUserLevel_2")->isChecked());
   EXPECT_TRUE(Action(&w, "mnuToolMode_2")->isChecked());
   EXPECT_FALSE(Action(&w, "mnuToolMode_0")->isChecked());
+}
+
+// The project objects are made at their first use; a reset puts the ones
+// made back to new in place, so a page's reference still names them, and
+// one first used after the reset is as new.
+TEST_F(MainWindow, AProjectObjectStaysInPlaceAndComesBackNewOnAReset) {
+  frmShell w;
+  clsProjectGorvSTORY& story = w.ProjectStory();
+  EXPECT_EQ(&story, &w.ProjectStory());
+  const std::string fresh = story.SceneCaption(3, 4);
+  story.SetSceneCaption(3, 4, "새 장면");
+  w.ProjectPlayer1();
+
+  w.ResetProjectObjects();
+  // Were the story freed, this one would likely take its place.
+  const auto other = std::make_unique<clsProjectGorvSTORY>();
+  EXPECT_EQ(&story, &w.ProjectStory());
+  EXPECT_EQ(story.SceneCaption(3, 4), fresh);
+  EXPECT_EQ(w.ProjectPlayer2().TeamWarFunds(), clsProjectGorvPlayer().TeamWarFunds()) << "made after the reset, as new";
+  EXPECT_EQ(w.ProjectNames(2).Record().Bytes(), clsProjectUnitNames().Record().Bytes());
 }
