@@ -62,6 +62,14 @@ QIcon DesignerIcon() {
 }
 
 QPixmap StepPicture(int step) {
+  // Shipped as pictures: drawing their large bold Korean text costs the
+  // window's start more than all its other controls together.
+  const int n = (step - 1 + 8) % 8 + 1;
+  QPixmap shipped(QStringLiteral(":/designer/art/step%1.png").arg(n));
+  return shipped.isNull() ? DrawStepPicture(n) : shipped;
+}
+
+QPixmap DrawStepPicture(int step) {
   const Step& s = kSteps[static_cast<std::size_t>((step - 1 + 8) % 8)];
   QPixmap p(80, 126);
   QPainter g(&p);
