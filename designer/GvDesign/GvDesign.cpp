@@ -6,7 +6,7 @@
 #include "designer/shell/frmShell.h"
 #include "platform/AppInfo.h"
 #include "platform/qt/FirstPaintExit.h"
-#include "platform/qt/QtMediaPlayer.h"
+#include "platform/qt/MediaModule.h"
 #include "platform/qt/QtLanguage.h"
 #include "platform/qt/QtPlatform.h"
 

@@ -1,15 +1,8 @@
 #include "designer/publish/frmViewMovie.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QMediaDevices>
-#include <QMediaMetaData>
-#include <QMediaPlayer>
 #include <QTimer>
-#include <QUrl>
-#include <QVideoWidget>
 #include <algorithm>
 #include <exception>
 
@@ -21,6 +14,7 @@
 #include "designer/shell/modDesignerCommon.h"
 #include "platform/AppInfo.h"
 #include "platform/FileLookup.h"
+#include "platform/qt/VideoHost.h"
 
 namespace gv {
 namespace {
@@ -45,43 +39,30 @@ frmViewMovie::frmViewMovie(QWidget* owner) : QWidget(owner, Qt::Dialog), vOwner(
   ScrnPanel = new QFrame(this);
   ScrnPanel->setObjectName("ScrnPanel");
   ScrnPanel->setFrameStyle(QFrame::NoFrame);
-  ActiveMovie1 = new QVideoWidget(ScrnPanel);
+  ActiveMovie1 = new VideoHost(ScrnPanel);
   ActiveMovie1->setObjectName("ActiveMovie1");
-  player_ = new QMediaPlayer(this);
-  player_->setVideoOutput(ActiveMovie1);
-  // Without an audio device the movie plays silent.
-  if (!QMediaDevices::audioOutputs().isEmpty()) {
-    audio_ = new QAudioOutput(this);
-    player_->setAudioOutput(audio_);
-  }
-  // The player may report from inside its own calls: the window answers
-  // once those have returned.
-  connect(
-      player_, &QMediaPlayer::mediaStatusChanged, this,
-      [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::LoadedMedia && !movieOpened_ && !closed_)
-          HandleEvent([this] { ActiveMovie1_OpenComplete(); });
-      },
-      Qt::QueuedConnection);
-  connect(
-      player_, &QMediaPlayer::errorOccurred, this,
-      [this](QMediaPlayer::Error error, const QString& text) {
-        if (error == QMediaPlayer::NoError || closed_) return;
-        int code = static_cast<int>(error);
-        if (error == QMediaPlayer::ResourceError || error == QMediaPlayer::FormatError)
-          code = FileExists(playPath_) ? kUnknownFormat : kMissingFile;
-        std::string description = S(text);
-        HandleEvent([this, code, description] { ActiveMovie1_Error(code, description); });
-      },
-      Qt::QueuedConnection);
+  // The programs' movie player: it sizes ActiveMovie1 to the movie once
+  // open, and reports later, never from inside its own calls. Without an
+  // audio device the movie plays silent.
+  player_ = MediaPlayers().Create(ActiveMovie1);
+  player_->onOpenComplete = [this] {
+    if (!movieOpened_ && !closed_) HandleEvent([this] { ActiveMovie1_OpenComplete(); });
+  };
+  player_->onError = [this](std::int16_t error, const std::string& description) {
+    if (closed_) return;
+    int code = error;
+    if (error == kMediaUnknownFormat) code = FileExists(playPath_) ? kUnknownFormat : kMissingFile;
+    HandleEvent([this, code, description] { ActiveMovie1_Error(code, description); });
+  };
   DefaultWindowSize();
 }
 
 frmViewMovie::~frmViewMovie() {
-  // The player dies with the window's children: nothing it says then
-  // reaches the window.
+  // Nothing the player says while it goes reaches the window.
   closed_ = true;
-  QObject::disconnect(player_, nullptr, this, nullptr);
+  player_->onOpenComplete = nullptr;
+  player_->onError = nullptr;
+  player_.reset();
 }
 
 void frmViewMovie::DefaultWindowSize() {
@@ -113,7 +94,7 @@ void frmViewMovie::PlaceScreen() {
 void frmViewMovie::OpenMovie(const std::string& path, const std::string& extension) {
   const std::string source = TrimFixedString(path);
   Hourglass hourglass(this);
-  if (movieOpened_) player_->stop();
+  if (movieOpened_) player_->SetFileName("");
   const std::string ext = TrimFixedString(extension);
   if (ext == TrimFixedString(GetFileExtension(source))) {
     sourceInPlace_ = true;
@@ -138,32 +119,20 @@ void frmViewMovie::OpenMovie(const std::string& path, const std::string& extensi
     QTimer::singleShot(0, this, [this] { HandleEvent([this] { ActiveMovie1_Error(kMissingFile, ""); }); });
     return;
   }
-  player_->setSource(QUrl::fromLocalFile(Q(ResolveNoCase(playPath_))));
+  OpenMediaFile(*player_, playPath_);
 }
 
 void frmViewMovie::ActiveMovie1_OpenComplete() {
-  // A file the decoder took for a movie without finding a picture or a
-  // sound in it is no movie.
-  if (!player_->hasVideo() && !player_->hasAudio()) {
-    ActiveMovie1_Error(kUnknownFormat, "");
-    return;
-  }
-  QSize size = player_->metaData().value(QMediaMetaData::Resolution).toSize();
-  if (!size.isValid() || size.isEmpty()) {
-    const auto tracks = player_->videoTracks();
-    if (!tracks.isEmpty()) size = tracks.front().value(QMediaMetaData::Resolution).toSize();
-  }
-  if (size.isValid() && !size.isEmpty()) ActiveMovie1->resize(size);
+  // The player has sized ActiveMovie1 to the movie.
   ChangeWindowSize();
   movieOpened_ = true;
   unsetCursor();
-  ActiveMovie1->setToolTip(QString("%1x%2").arg(size.width()).arg(size.height()));
+  ActiveMovie1->setToolTip(QString("%1x%2").arg(ActiveMovie1->width()).arg(ActiveMovie1->height()));
   ScrnPanel->show();
   if (vOwner && parentWidget() != vOwner) setParent(vOwner, windowFlags() | Qt::Dialog);
   CenterForm(this);
   show();
-  player_->setPosition(0);
-  player_->play();
+  player_->Run();
   emit MovieShown();
 }
 
@@ -182,7 +151,7 @@ void frmViewMovie::ActiveMovie1_Error(int code, const std::string& description) 
     Say(e.what());
   }
   movieOpened_ = false;
-  player_->setSource(QUrl());
+  player_->SetFileName("");
   close();
 }
 
@@ -190,9 +159,8 @@ void frmViewMovie::closeEvent(QCloseEvent* event) {
   event->accept();
   if (closed_) return;
   closed_ = true;
-  if (movieOpened_) player_->stop();
   // The player lets go of the file before the copy is deleted.
-  player_->setSource(QUrl());
+  player_->SetFileName("");
   movieOpened_ = false;
   if (!sourceInPlace_ && !playPath_.empty()) {
     try {

@@ -12,10 +12,11 @@
 #include <cstdint>
 #include <string>
 
-class QAudioOutput;
+#include <memory>
+
+#include "platform/MediaPlayer.h"
+
 class QFrame;
-class QMediaPlayer;
-class QVideoWidget;
 
 namespace gv {
 
@@ -42,10 +43,10 @@ class frmViewMovie : public QWidget {
   bool MovieOpened() const { return movieOpened_; }
   bool SourceInPlace() const { return sourceInPlace_; }
   const std::string& PlayPath() const { return playPath_; }
-  QMediaPlayer* Player() const { return player_; }
 
   QFrame* ScrnPanel;
-  QVideoWidget* ActiveMovie1;
+  // The movie's area, sized to the movie by the player.
+  VideoHost* ActiveMovie1;
 
  signals:
   // The movie has opened and the window is shown and playing.
@@ -59,8 +60,7 @@ class frmViewMovie : public QWidget {
   void ActiveMovie1_Error(int code, const std::string& description);
   void PlaceScreen();
 
-  QMediaPlayer* player_;
-  QAudioOutput* audio_ = nullptr;
+  std::unique_ptr<MediaPlayer> player_;
   bool movieOpened_ = false;
   bool sourceInPlace_ = false;
   bool closed_ = false;

@@ -4,19 +4,18 @@
 
 #include "platform/Clock.h"
 #include "platform/SystemBeep.h"
+#include "platform/qt/MediaModule.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtShell.h"
-#include "platform/qt/QtWavePlayer.h"
 
 namespace gv {
 
 void InstallQtPlatform() {
   static QtDialogs dialogs;
   static QtShell shell;
-  static QtWavePlayer* waves = new QtWavePlayer;  // lives until exit; audio objects die with the app
   SetDialogs(&dialogs);
   SetShell(&shell);
-  SetWaves(waves);
+  SetWaves(&ModuleWaves());
   SetEventPump([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
   SetSystemBeep([] { QApplication::beep(); });
 }

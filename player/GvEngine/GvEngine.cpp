@@ -3,7 +3,7 @@
 
 #include "model/RecordFiles.h"
 #include "platform/qt/FirstPaintExit.h"
-#include "platform/qt/QtMediaPlayer.h"
+#include "platform/qt/MediaModule.h"
 #include "platform/qt/QtLanguage.h"
 #include "platform/qt/QtPlatform.h"
 #include "player/GvEngine/PlayerScreens.h"

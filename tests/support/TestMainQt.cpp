@@ -10,7 +10,9 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/qt/MediaModule.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/media/LinkedMedia.h"
 
 namespace {
 
@@ -44,6 +46,8 @@ int main(int argc, char** argv) {
   setenv("GV_REGISTRY_FILE", settings.c_str(), 1);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  // The tests link the sound and movie players rather than load their module.
+  gv::SetMediaPartsSource(&gv::LinkedMediaParts);
   gv::InstallQtPlatform();
   auto* left = new LeftWindows;  // the listener list owns it
   ::testing::UnitTest::GetInstance()->listeners().Append(left);

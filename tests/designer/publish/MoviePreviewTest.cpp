@@ -23,6 +23,8 @@
 #include "designer/publish/frmViewMovie.h"
 #include "platform/DialogService.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/qt/MediaModule.h"
+#include "platform/qt/VideoHost.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
 #include "support/WindowTesting.h"
@@ -66,11 +68,13 @@ class MoviePreview : public ::testing::Test {
  protected:
   MoviePreview() {
     EXPECT_TRUE(kBackendChosen);
+    InstallQtMediaPlayers();
     movie = dir.File("opening.stm.r1");
     fs::copy_file(std::string(GV_BIN_DIR) + "/ProjectOriginal/opening.stm.r1", movie);
   }
   ~MoviePreview() override {
     if (window) delete window.data();
+    SetMediaPlayers(nullptr);
   }
   frmViewMovie* Open(const std::string& path, const std::string& extension) {
     window = new frmViewMovie();
@@ -124,7 +128,9 @@ TEST_F(MoviePreview, PlaysTheSampleFromACopyUnderItsExtensionAndDeletesTheCopy) 
   EXPECT_EQ(window->windowTitle(), "Movie View - opening");
   // The picture comes through the video output; a screen grab of the
   // window cannot see it, so the screen shows the frame on a plain label.
-  QVideoSink* sink = window->ActiveMovie1->videoSink();
+  auto* video = window->ActiveMovie1->findChild<QVideoWidget*>();
+  ASSERT_NE(video, nullptr);
+  QVideoSink* sink = video->videoSink();
   ASSERT_TRUE(WaitFor([sink] { return sink->videoFrame().isValid(); })) << "no frame was decoded";
   WaitFor([] { return false; }, 300);
   QImage frame = sink->videoFrame().toImage();

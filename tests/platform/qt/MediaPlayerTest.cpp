@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/FluidMidiPlayer.h"
-#include "platform/qt/QtMediaPlayer.h"
+#include "platform/qt/media/FluidMidiPlayer.h"
+#include "platform/qt/media/QtMediaPlayer.h"
 #include "support/TempDir.h"
 
 using namespace gv;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/WaveData.h"
-#include "platform/qt/QtWaveDecoder.h"
+#include "platform/qt/media/QtWaveDecoder.h"
 #include "support/Ffmpeg.h"
 #include "support/TempDir.h"
 

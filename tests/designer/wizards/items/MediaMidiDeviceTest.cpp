@@ -8,7 +8,7 @@
 #include "designer/shell/modDesignerCommon.h"
 #include "designer/wizards/items/MediaMidiDevice.h"
 #include "platform/RecordingMediaPlayer.h"
-#include "platform/qt/QtMediaPlayer.h"
+#include "platform/qt/media/QtMediaPlayer.h"
 
 using namespace gv;
 

@@ -1,4 +1,4 @@
-#include "platform/qt/QtMediaPlayer.h"
+#include "platform/qt/media/QtMediaPlayer.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -10,7 +10,7 @@
 #include <QVideoWidget>
 #include <filesystem>
 
-#include "platform/qt/FluidMidiPlayer.h"
+#include "platform/qt/media/FluidMidiPlayer.h"
 
 namespace gv {
 
@@ -103,8 +103,19 @@ void QtMediaPlayer::SetFileName(const std::string& path) {
 
 void QtMediaPlayer::OnLoaded() {
   opened_ = true;
-  // A movie's area takes the movie's own size, as the old control did.
+  // A file the decoder took for media without finding a picture or a sound
+  // in it is neither music nor a movie.
+  if (!media_->hasVideo() && !media_->hasAudio()) {
+    QueueError(kMediaUnknownFormat, "파일 형식을 인식할 수 없습니다.");
+    return;
+  }
+  // A movie's area takes the movie's own size, as the old control did; a
+  // file that does not say it in its description says it in its picture.
   QSize size = media_->metaData().value(QMediaMetaData::Resolution).toSize();
+  if (!size.isValid() || size.isEmpty()) {
+    const auto tracks = media_->videoTracks();
+    if (!tracks.isEmpty()) size = tracks.front().value(QMediaMetaData::Resolution).toSize();
+  }
   if (host_ && video_ && size.isValid() && !size.isEmpty()) {
     host_->resize(size);
     video_->resize(size);
@@ -168,11 +179,6 @@ void QtMediaPlayer::Queue(std::function<void()> event) {
 
 std::unique_ptr<MediaPlayer> QtMediaPlayers::Create(VideoHost* video) {
   return std::make_unique<QtMediaPlayer>(video);
-}
-
-void InstallQtMediaPlayers() {
-  static QtMediaPlayers players;
-  SetMediaPlayers(&players);
 }
 
 }  // namespace gv

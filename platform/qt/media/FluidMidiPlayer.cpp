@@ -1,4 +1,4 @@
-#include "platform/qt/FluidMidiPlayer.h"
+#include "platform/qt/media/FluidMidiPlayer.h"
 
 #include <chrono>
 #include <filesystem>

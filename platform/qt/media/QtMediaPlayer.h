@@ -60,7 +60,4 @@ class QtMediaPlayers : public MediaPlayerFactory {
   std::unique_ptr<MediaPlayer> Create(VideoHost* video) override;
 };
 
-// Installs the Qt media players for the program's lifetime.
-void InstallQtMediaPlayers();
-
 }  // namespace gv

@@ -1,4 +1,4 @@
-#include "platform/qt/QtWavePlayer.h"
+#include "platform/qt/media/QtWavePlayer.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -12,7 +12,7 @@
 
 #include "platform/FileLookup.h"
 #include "platform/WaveData.h"
-#include "platform/qt/QtWaveDecoder.h"
+#include "platform/qt/media/QtWaveDecoder.h"
 
 namespace gv {
 namespace {

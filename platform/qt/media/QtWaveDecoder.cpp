@@ -1,4 +1,4 @@
-#include "platform/qt/QtWaveDecoder.h"
+#include "platform/qt/media/QtWaveDecoder.h"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
