@@ -333,6 +333,14 @@ bool FileExists(const std::string& path) {
   return S_ISREG(st.st_mode) && ::access(found.c_str(), R_OK) == 0;
 }
 
+bool FileExists(const FolderListing& folder, const std::string& title) {
+  const std::optional<std::string> path = folder.Path(title);
+  if (!path) return false;
+  // A name FileExists would read otherwise (quoted, wildcards) is left to it.
+  if (!folder.IsPlainFile(title) || ExistenceName(*path) != *path) return FileExists(*path);
+  return ::access(path->c_str(), R_OK) == 0;
+}
+
 bool FolderExists(const std::string& path) {
   std::string p = TrimBlanks(path);
   if (p.empty()) return false;

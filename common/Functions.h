@@ -10,6 +10,8 @@
 
 namespace gv {
 
+class FolderListing;
+
 // ---- text and numbers ----
 
 // CutAtNull, then blanks (spaces only) removed from both ends.
@@ -75,6 +77,10 @@ std::string AddFileExtension(const std::string& name, const std::string& extensi
 // The path names a readable file (found without regard to case). Quotes
 // around the path and one trailing separator are ignored; folders give false.
 bool FileExists(const std::string& path);
+// FileExists for the entry `title` of a listed folder (nothing for a name
+// that is not a plain file name): a file the listing found plain is only
+// asked whether it can be read.
+bool FileExists(const FolderListing& folder, const std::string& title);
 // The name FileExists looks up for `path`: unquoted, without one trailing
 // separator; empty when it looks up nothing (no name, or wildcards).
 std::string ExistenceName(const std::string& path);

@@ -42,10 +42,10 @@ bool clsUseFileLists::FileAdd(UseFileKind kind, const std::string& aFile) {
   std::string key = UpperTrimmed(aFile);
   if (key.empty()) return true;
   List& list = ListOf(kind);
-  for (const std::string& name : list.names)
-    if (UpperTrimmed(name) == key) return true;
+  if (list.keys.count(key)) return true;
   if (list.names.size() < static_cast<std::size_t>(SlotCount)) {
     list.names.push_back(aFile);
+    list.keys.insert(key);
     return true;
   }
   if (!list.fullReported) {
@@ -130,8 +130,7 @@ bool clsUseFileLists::Exists(const std::string& aSrcFolder, const std::string& /
     const FolderListing sources(TrimFixedString(aSrcFolder));
     Walk(
         [&](const std::string& name) {
-          auto path = sources.Path(name);
-          if (!path || !FileExists(*path)) missing = CheckedInt16(missing + 1);
+          if (!FileExists(sources, name)) missing = CheckedInt16(missing + 1);
         },
         [&](int i) { SetProgress(aProgressBar, aStartValue, i, 50); });
     return missing == 0;

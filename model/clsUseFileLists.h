@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace gv {
@@ -63,6 +64,8 @@ class clsUseFileLists {
  private:
   struct List {
     std::vector<std::string> names;  // slots 1 to n, as added
+    // Each name trimmed and in capitals: a name added again is found at once.
+    std::unordered_set<std::string> keys;
     std::bitset<SlotCount> checked;
     bool fullReported = false;
   };

@@ -1,5 +1,8 @@
 #include "platform/FileLookup.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -87,15 +90,23 @@ std::optional<std::string> SafeJoin(const std::string& folder, const std::string
 }
 
 FolderListing::FolderListing(const std::string& folder) : folder_(ResolveNoCase(folder)) {
-  std::error_code ec;
-  fs::directory_iterator it(folder_.empty() ? fs::path(".") : fs::path(folder_), ec);
-  if (!ec)
-    for (const auto& entry : it) {
-      Add(entry.path().filename().string());
-      // The type comes with the listing; only a link is looked at further.
-      std::error_code plain;
-      if (entry.is_regular_file(plain)) plain_.insert(entry.path().filename().string());
+  // Read entry by entry, without a path made for each.
+  if (DIR* d = ::opendir(folder_.empty() ? "." : folder_.c_str())) {
+    while (const dirent* entry = ::readdir(d)) {
+      const std::string name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      Add(name);
+      // The type comes with the listing; only a link, or a system that
+      // does not give it, is looked at further.
+      bool plain = entry->d_type == DT_REG;
+      if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+        struct stat st {};
+        plain = ::fstatat(::dirfd(d), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+      }
+      if (plain) plain_.insert(name);
     }
+    ::closedir(d);
+  }
   if (!folder_.empty() && folder_.back() != '/' && folder_.back() != '\\') folder_ += '/';
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/FileIO.h"
 #include "common/Functions.h"
 #include "platform/FileLookup.h"
 #include "resources/clsResAdventureStage.h"
@@ -41,22 +42,25 @@ struct Target {
   }
 };
 
-// Opens each listed file of one kind and adds what it names; a missing file
-// gives a report line and is not followed.
+// Opens each listed file of one kind and adds what it names; a missing or
+// unreadable file gives a report line and is not followed. The names are
+// found in one listing of the folder, and each file is opened once, to be
+// both checked and read.
 template <typename Resource, typename Follow>
-void FollowLinks(clsProjectGORV& project, UseFileKind kind, const char* word, const std::string& folder,
-                 std::string& report, Follow follow) {
+void FollowLinks(clsProjectGORV& project, UseFileKind kind, const char* word, const FolderListing& listing,
+                 const std::string& folder, std::string& report, Follow follow) {
   for (std::int16_t i = 1; i <= clsUseFileLists::SlotCount; ++i) {
     std::string name = project.UseFiles().File(kind, i);
     if (name.empty()) break;  // the lists fill from slot 1 without gaps
     // A title that would reach outside the folder counts as missing.
-    std::optional<std::string> path = SafeJoin(folder, name);
-    if (!path || !FileExists(*path)) {
+    const std::optional<std::string> path = listing.Path(name);
+    const ReadableFile file(path ? *path : std::string(), path && listing.IsPlainFile(name));
+    if (!file.IsOpen()) {
       report += std::string("●") + word + "(" + FolderWithSeparator(folder) + name + ") 없습니다.\r\n";
       continue;
     }
     Resource r;
-    r.InputFile(*path);
+    r.InputOpened(file, *path);
     follow(r);
   }
 }
@@ -128,27 +132,30 @@ std::string CollectUsedFiles(clsProjectGORV& p, const clsProjectGorvSTORY& story
   // Each kind links only to kinds opened later or not at all, so every list
   // is complete when its turn comes.
   std::string report;
-  FollowLinks<clsResAdventureStage>(p, UseFileKind::AdventureStage, "거리 스테이지", folder, report, [&](auto& r) {
-    music.Add(r.StageBGM());
-    for (std::int16_t k = 1; k <= clsResAdventureStage::ListEntries; ++k) {
-      weapon.Add(r.ListWeapon(k));
-      cloth.Add(r.ListCloth(k));
-      usable.Add(r.ListUsableItem(k));
-    }
-  });
+  const FolderListing listing(folder);
+  FollowLinks<clsResAdventureStage>(
+      p, UseFileKind::AdventureStage, "거리 스테이지", listing, folder, report, [&](auto& r) {
+        music.Add(r.StageBGM());
+        for (std::int16_t k = 1; k <= clsResAdventureStage::ListEntries; ++k) {
+          weapon.Add(r.ListWeapon(k));
+          cloth.Add(r.ListCloth(k));
+          usable.Add(r.ListUsableItem(k));
+        }
+      });
   bar(13);
-  FollowLinks<clsResBattleField>(p, UseFileKind::BattleStage, "전투 스테이지", folder, report,
+  FollowLinks<clsResBattleField>(p, UseFileKind::BattleStage, "전투 스테이지", listing, folder, report,
                                  [&](auto& r) { music.Add(r.StageBGM()); });
   bar(16);
-  FollowLinks<clsResPictureStage>(p, UseFileKind::PictureStage, "대사 스테이지", folder, report, [&](auto& r) {
-    music.Add(r.StageBGM());
-    for (std::int16_t k = 1; k <= clsResPictureStage::Pages; ++k) {
-      unit.Add(r.PageUnit(k));
-      sound.Add(r.PageVoice(k));
-    }
-  });
+  FollowLinks<clsResPictureStage>(
+      p, UseFileKind::PictureStage, "대사 스테이지", listing, folder, report, [&](auto& r) {
+        music.Add(r.StageBGM());
+        for (std::int16_t k = 1; k <= clsResPictureStage::Pages; ++k) {
+          unit.Add(r.PageUnit(k));
+          sound.Add(r.PageVoice(k));
+        }
+      });
   bar(19);
-  FollowLinks<clsResTeam>(p, UseFileKind::Team, "적 팀", folder, report, [&](auto& r) {
+  FollowLinks<clsResTeam>(p, UseFileKind::Team, "적 팀", listing, folder, report, [&](auto& r) {
     for (std::int16_t k = 1; k <= 8; ++k) {
       unit.Add(r.MemberUnit(k));
       strategy.Add(r.MemberStrategyDefault(k));
@@ -157,7 +164,7 @@ std::string CollectUsedFiles(clsProjectGORV& p, const clsProjectGorvSTORY& story
     }
   });
   bar(22);
-  FollowLinks<clsResUnit>(p, UseFileKind::Unit, "유닛", folder, report, [&](auto& r) {
+  FollowLinks<clsResUnit>(p, UseFileKind::Unit, "유닛", listing, folder, report, [&](auto& r) {
     weapon.Add(r.EquipWeaponR());
     weapon.Add(r.EquipWeaponL());
     cloth.Add(r.EquipClothBody());
@@ -167,7 +174,7 @@ std::string CollectUsedFiles(clsProjectGORV& p, const clsProjectGorvSTORY& story
     for (std::int16_t k = 1; k <= 8; ++k) job.Add(r.JobCarryJOB(k));
   });
   bar(25);
-  FollowLinks<clsResJob>(p, UseFileKind::Job, "클래스", folder, report, [&](auto& r) {
+  FollowLinks<clsResJob>(p, UseFileKind::Job, "클래스", listing, folder, report, [&](auto& r) {
     for (std::int16_t k = 1; k <= 8; ++k) {
       effect.Add(r.AbilityEffectDisplay(k));
       effect.Add(r.AbilityEffectTarget(k));
@@ -175,10 +182,10 @@ std::string CollectUsedFiles(clsProjectGORV& p, const clsProjectGorvSTORY& story
     }
   });
   bar(28);
-  FollowLinks<clsResWeapon>(p, UseFileKind::Weapon, "무기", folder, report,
+  FollowLinks<clsResWeapon>(p, UseFileKind::Weapon, "무기", listing, folder, report,
                             [&](auto& r) { usable.Add(r.WeaponBullet()); });
   bar(31);
-  FollowLinks<clsResUsableItem>(p, UseFileKind::UsableItem, "소모품", folder, report, [&](auto& r) {
+  FollowLinks<clsResUsableItem>(p, UseFileKind::UsableItem, "소모품", listing, folder, report, [&](auto& r) {
     effect.Add(r.ItemEffectDisplay());
     effect.Add(r.ItemEffectTarget());
     effect.Add(r.ItemEffectUser());

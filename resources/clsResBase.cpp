@@ -47,8 +47,11 @@ bool clsResBase::ReadSource(const std::string& aPath) {
 }
 
 bool clsResBase::InputFile(const std::string& aPath) {
+  return InputOpened(ReadableFile(TrimFixedString(aPath)), aPath);
+}
+
+bool clsResBase::InputOpened(const ReadableFile& file, const std::string& aPath) {
   const std::string path = TrimFixedString(aPath);
-  const ReadableFile file(path);
   if (!file.IsOpen()) return Refuse(path + format_->wording->missingOnInput);
   sourcePath_ = path;
   return ReadSourceFrom(file, path, aPath);

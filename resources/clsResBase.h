@@ -62,6 +62,9 @@ class clsResBase {
   // Sets SourcePath to `aPath` (cut at a NUL, trimmed) and reads it; a
   // missing file is shown and changes nothing.
   bool InputFile(const std::string& aPath);
+  // The same with the file `aPath` names already opened as `file`, for a
+  // caller that found it in a listing of its folder.
+  bool InputOpened(const ReadableFile& file, const std::string& aPath);
   // Writes the whole record to `aPath` (atomically); a failure is shown.
   bool OutputFile(const std::string& aPath) const;
 

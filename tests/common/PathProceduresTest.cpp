@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/FileIO.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "common/modCommon.h"
+#include "platform/FileLookup.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/Sandbox.h"
 #include "support/TempDir.h"
@@ -75,6 +78,39 @@ TEST(Files, FileExistsRules) {
   EXPECT_FALSE(FileExists(dir.File("*.unt")));
   EXPECT_TRUE(FolderExists(dir.path()));
   EXPECT_FALSE(FolderExists(file));
+}
+
+// In a listed folder the answer is FileExists's for the joined name, though
+// a file the listing found plain is only asked whether it can be read.
+TEST(Files, FileExistsInAListingAnswersAsForTheJoinedName) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  dir.Write("Hero.unt", "abc");
+  dir.Write("a*b.unt", "abc");
+  const string locked = dir.Write("locked.unt", "abc");
+  fs::permissions(locked, fs::perms::none, fs::perm_options::replace);
+  fs::create_directories(dir.File("folder.unt"));
+  fs::create_symlink(dir.File("Hero.unt"), dir.File("linked.unt"));
+  fs::create_symlink(dir.File("folder.unt"), dir.File("linkedfolder.unt"));
+  fs::create_symlink(dir.File("gone.unt"), dir.File("dangling.unt"));
+  ASSERT_EQ(::mkfifo(dir.File("pipe.unt").c_str(), 0600), 0);
+  const FolderListing listing(dir.path());
+  const struct {
+    const char* title;
+    bool exists;
+  } cases[] = {
+      {"Hero.unt", true},       {"HERO.UNT", true},          {"linked.unt", true},
+      {"locked.unt", geteuid() == 0},  // only the superuser reads it
+      {"folder.unt", false},    {"linkedfolder.unt", false}, {"dangling.unt", false},
+      {"pipe.unt", false},      {"missing.unt", false},      {"a*b.unt", false},
+      {"../Hero.unt", false},   {"", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FileExists(listing, c.title), c.exists) << c.title;
+    const std::optional<string> joined = SafeJoin(dir.path(), c.title);
+    EXPECT_EQ(FileExists(listing, c.title), joined && FileExists(*joined)) << c.title;
+  }
+  fs::permissions(locked, fs::perms::owner_all, fs::perm_options::replace);
 }
 
 TEST(Files, MakeFolderOneLevel) {

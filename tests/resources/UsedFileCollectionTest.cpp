@@ -4,10 +4,17 @@
 // points.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/ScriptedDialogs.h"
 #include "resources/UsedFileCollection.h"
+#include "resources/clsResAdventureStage.h"
 #include "resources/clsResJob.h"
 #include "resources/clsResPictureStage.h"
 #include "resources/clsResUnit.h"
@@ -108,4 +115,49 @@ TEST_F(Collection, ASecondRunStartsFromEmptyLists) {
   EXPECT_TRUE(Listed(project, UseFileKind::KeyItem).empty());
   EXPECT_EQ(Listed(project, UseFileKind::Music), std::vector<std::string>{"Theme.mus"}) << "the stage's own music";
   EXPECT_EQ(Listed(project, UseFileKind::System).size(), 57u);
+}
+
+// What stands under a linked name decides whether it is followed: a record,
+// also through a link or in other letter case, is opened and followed;
+// anything that cannot be read as one is reported and adds nothing.
+TEST_F(Collection, OnlyAReadableFileUnderALinkedNameIsFollowed) {
+  namespace fs = std::filesystem;
+  clsResAdventureStage town;
+  town.SetStageBGM("Market");
+  const std::string real = dir.File("real.sta");
+  ASSERT_TRUE(town.OutputFile(real));
+  const std::string gone = dir.File("Gone.sta");
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    bool followed;
+  } cases[] = {
+      {"missing", [] {}, false},
+      {"a record", [&] { fs::copy_file(real, gone); }, true},
+      {"a record in other case", [&] { fs::copy_file(real, dir.File("GONE.STA")); }, true},
+      {"a link to a record", [&] { fs::create_symlink(real, gone); }, true},
+      {"a folder", [&] { fs::create_directories(gone); }, false},
+      {"a dangling link", [&] { fs::create_symlink(dir.File("nowhere.sta"), gone); }, false},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(gone.c_str(), 0600), 0); }, false},
+      {"an unreadable record",
+       [&] {
+         fs::copy_file(real, gone);
+         fs::permissions(gone, fs::perms::none, fs::perm_options::replace);
+       },
+       geteuid() == 0},  // the superuser reads it all the same
+  };
+  const std::string goneLine = "●거리 스테이지(" + dir.path() + "/Gone.sta) 없습니다.\r\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make();
+    const std::string report = CollectUsedFiles(project, story, party, dir.path());
+    EXPECT_EQ(report.find(goneLine) == std::string::npos, c.followed) << report;
+    const std::vector<std::string> music = Listed(project, UseFileKind::Music);
+    EXPECT_EQ(std::count(music.begin(), music.end(), "Market.mus"), c.followed ? 1 : 0);
+    std::error_code ec;
+    fs::permissions(gone, fs::perms::owner_all, fs::perm_options::replace, ec);
+    fs::remove_all(gone);
+    fs::remove(dir.File("GONE.STA"));
+  }
+  EXPECT_TRUE(dialogs.Messages().empty());
 }
