@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <cstdio>
 #include <dlfcn.h>
 #include <optional>
+
+#include "platform/qt/VideoHost.h"
 
 namespace gv {
 namespace {
@@ -36,11 +39,56 @@ const MediaParts& Parts() {
   return *g_parts;
 }
 
+// A player whose module player is made when it is first given a file: the
+// windows make their players as they are built, before any is used.
+class ModulePlayer : public MediaPlayer {
+ public:
+  ModulePlayer(VideoHost* video, MediaPlayerFactory& silent) : video_(video), silent_(silent) {}
+
+  void SetFileName(const std::string& path) override {
+    // Closing what was never opened needs no player.
+    if (player_ || !path.empty()) Player().SetFileName(path);
+  }
+  std::string FileName() const override { return player_ ? player_->FileName() : std::string(); }
+  void Run() override {
+    if (player_) player_->Run();
+  }
+  MediaState CurrentState() const override { return player_ ? player_->CurrentState() : MediaState::Stopped; }
+  void SetPlayCount(int count) override {
+    count_ = count;
+    if (player_) player_->SetPlayCount(count);
+  }
+  int PlayCount() const override { return count_; }
+
+ private:
+  MediaPlayer& Player() {
+    if (player_) return *player_;
+    MediaPlayerFactory* players = Parts().players;
+    player_ = players ? players->Create(video_) : silent_.Create(video_);
+    player_->SetPlayCount(count_);
+    // Each event goes to whatever handler this player has at the time.
+    player_->onOpenComplete = [this] {
+      if (onOpenComplete) onOpenComplete();
+    };
+    player_->onStateChange = [this](MediaState from, MediaState to) {
+      if (onStateChange) onStateChange(from, to);
+    };
+    player_->onError = [this](std::int16_t code, const std::string& text) {
+      if (onError) onError(code, text);
+    };
+    return *player_;
+  }
+
+  QPointer<VideoHost> video_;
+  MediaPlayerFactory& silent_;
+  std::unique_ptr<MediaPlayer> player_;
+  int count_ = 1;
+};
+
 class ModulePlayers : public MediaPlayerFactory {
  public:
   std::unique_ptr<MediaPlayer> Create(VideoHost* video) override {
-    if (MediaPlayerFactory* players = Parts().players) return players->Create(video);
-    return silent_.Create(video);
+    return std::make_unique<ModulePlayer>(video, silent_);
   }
 
  private:

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -100,5 +103,66 @@ TEST(MediaModule, TheProgramsDoNotLinkTheMediaFramework) {
     if (section.empty()) GTEST_SKIP() << "readelf is not here";
     EXPECT_NE(section.find("libQt6Widgets"), std::string::npos);
     EXPECT_EQ(section.find("libQt6Multimedia"), std::string::npos);
+  }
+}
+
+// A window makes its players as it is built; the parts are fetched when a
+// player is first given a file, and what the player reports reaches the
+// handlers it has then.
+TEST_F(MediaSource, APlayerFetchesThePartsWhenFirstGivenAFile) {
+  static int asked = 0;
+  asked = 0;
+  SetMediaPartsSource([] {
+    ++asked;
+    return LinkedMediaParts();
+  });
+  auto player = ModuleMediaPlayers().Create(nullptr);
+  player->SetPlayCount(0);
+  player->SetFileName("");
+  player->Run();
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(player->CurrentState(), MediaState::Stopped);
+
+  std::string seen;
+  player->onOpenComplete = [&] { seen += "open "; };
+  player->onStateChange = [&](MediaState, MediaState to) { seen += to == MediaState::Running ? "running " : "other "; };
+  player->onError = [&](std::int16_t code, const std::string&) { seen += "error " + std::to_string(code) + " "; };
+  const std::string music = std::string(GV_BIN_DIR) + "/System/gorvegop.rs";
+  player->SetFileName(music);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(player->FileName(), music);
+  EXPECT_EQ(player->PlayCount(), 0);
+  ASSERT_TRUE(WaitFor([&] { return !seen.empty(); }));
+  EXPECT_EQ(seen, "open ");
+  player->Run();
+  EXPECT_TRUE(WaitFor([&] { return seen == "open running "; })) << seen;
+  player->SetFileName("");
+  EXPECT_EQ(asked, 1) << "fetched once";
+}
+
+// Nor do they load the module before their first window is drawn: the
+// player's windows make their players as they are built, and the title
+// music is asked for once the logo is on the screen.
+TEST(MediaModule, TheProgramsDrawTheirFirstWindowWithoutTheModule) {
+  for (const char* program : {"GvEngine", "GvDesign"}) {
+    SCOPED_TRACE(program);
+    const QString path = QString::fromStdString(std::string(GV_BIN_DIR) + "/" + program);
+    if (!QFileInfo::exists(path)) GTEST_SKIP() << "the programs are not built";
+    QTemporaryDir settings;
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("GV_EXIT_AFTER_FIRST_PAINT", "1");
+    env.insert("GV_REGISTRY_FILE", settings.filePath("settings.ini"));
+    env.insert("XDG_CONFIG_HOME", settings.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("LD_DEBUG", "files");
+    run.setProcessEnvironment(env);
+    run.start(path, {});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    EXPECT_EQ(run.exitCode(), 0);
+    const QString loaded = QString::fromLocal8Bit(run.readAllStandardError());
+    EXPECT_TRUE(loaded.contains("libQt6Widgets")) << "the loader's list was not seen";
+    EXPECT_FALSE(loaded.contains(kMediaModuleFile));
+    EXPECT_FALSE(loaded.contains("libQt6Multimedia"));
   }
 }
