@@ -134,7 +134,7 @@ void ReplaceFile(const fs::path& target, SyncWhen when, Fill fill) {
 // file away again; an existing file is still replaced whole. Neither is
 // forced to disk here: the set is, once, at its end.
 template <typename Fill>
-void WriteWithTheSet(const fs::path& target, Fill fill) {
+void WriteWithTheSet(const fs::path& target, std::size_t size, Fill fill) {
   g_deferred->Watch(target.has_parent_path() ? target.parent_path().string() : ".");
   const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0 && errno == EEXIST)
@@ -147,6 +147,12 @@ void WriteWithTheSet(const fs::path& target, Fill fill) {
   } catch (const RunError&) {
     e = EIO;  // the source could not be read
   }
+  // A large file starts on its way to the disk now, while the rest of the
+  // set is written, rather than all at the set's one sync, which then waits
+  // for less. A small one is left to that sync, which hands it over with
+  // the others more cheaply than a start of its own would.
+  constexpr std::size_t kStartAt = 64 * 1024;
+  if (e == 0 && size >= kStartAt) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   if (::close(fd) != 0 && e == 0) e = errno;
   if (e != 0) {
     ::unlink(target.c_str());
@@ -157,9 +163,9 @@ void WriteWithTheSet(const fs::path& target, Fill fill) {
 
 // A replacing write, into the open set or on its own.
 template <typename Fill>
-void Save(const fs::path& target, Fill fill) {
+void Save(const fs::path& target, std::size_t size, Fill fill) {
   if (g_deferred)
-    WriteWithTheSet(target, fill);
+    WriteWithTheSet(target, size, fill);
   else
     ReplaceFile(target, SyncWhen::Now, fill);
 }
@@ -313,13 +319,13 @@ std::vector<std::uint8_t> ReadFileHead(const std::string& path, std::size_t coun
 }
 
 void WriteFileAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  Save(ReplacementTarget(path), [&](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); });
+  Save(ReplacementTarget(path), bytes.size(), [&](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); });
 }
 
 namespace {
 
 void CopyTo(const ReadableFile& in, const fs::path& target) {
-  Save(target, [&](int fd) { return in.CopyInto(fd); });
+  Save(target, static_cast<std::size_t>(in.Length()), [&](int fd) { return in.CopyInto(fd); });
 }
 
 }  // namespace

@@ -175,20 +175,24 @@ TEST(UseFiles, CopyReportsTheFilesItCouldNotCopy) {
 }
 
 // Publishing lists each folder once instead of searching it for every name,
-// and within a write set creates new names in place: the published folder
-// is the one copying the files one by one, each looked up on disk and
-// replaced whole, gives, names, bytes and permissions, whatever the letter
-// case of the names in the list, on disk and already in the target folder.
+// and within a write set creates new names in place, a large one started to
+// the disk at once: the published folder is the one copying the files one
+// by one, each looked up on disk and replaced whole, gives, names, bytes and
+// permissions, whatever the letter case of the names in the list, on disk
+// and already in the target folder.
 TEST(UseFiles, CopyGivesTheTreeThatCopyingFileByFileGives) {
   namespace fs = std::filesystem;
   TempDir dir;
   const std::string src = dir.File("src");
   fs::create_directories(src + "/folder.wpn");
   const std::string big(200000, 'b');
+  // Written in place and, being large, started to the disk at once.
+  std::string large(700000, 'l');
+  for (std::size_t i = 0; i < large.size(); i += 4093) large[i] = static_cast<char>('0' + i % 10);
   const struct {
     std::string name, content;
   } files[] = {
-      {"hero.unt", "unit"},         {"hero.UNT.R1", "one"},        {"hero.unt.r3", "three"},
+      {"hero.unt", "unit"},         {"hero.UNT.R1", large},        {"hero.unt.r3", "three"},
       {"Sword.WPN", big},           {"SWORD.wpn.r2", "sword two"}, {"empty.sde", ""},
       {"Tune.MUS", "tune"},         {"tune.mus", "tune lower"},    {"ring.wpn", "ring"},
   };
