@@ -24,7 +24,7 @@ constexpr int kTwips = 15;
 constexpr int kBorderAllowance = 0;
 // The window's frame around its client area, in twips.
 constexpr int kFrameWidth = 30, kFrameHeight = 405, kLeastHeight = 3150;
-constexpr int kMissingFile = 534, kUnknownFormat = 536;
+constexpr int kMissingFile = 534;
 
 // A window size taken to a 16-bit whole number; a size beyond it is cut.
 std::int32_t WindowTwips(std::int64_t twips) {
@@ -50,8 +50,8 @@ frmViewMovie::frmViewMovie(QWidget* owner) : QWidget(owner, Qt::Dialog), vOwner(
   };
   player_->onError = [this](std::int16_t error, const std::string& description) {
     if (closed_) return;
-    int code = error;
-    if (error == kMediaUnknownFormat) code = FileExists(playPath_) ? kUnknownFormat : kMissingFile;
+    // Whatever the player made of it, a file gone meanwhile is missing.
+    const int code = FileExists(playPath_) ? error : kMissingFile;
     HandleEvent([this, code, description] { ActiveMovie1_Error(code, description); });
   };
   DefaultWindowSize();
@@ -141,7 +141,7 @@ void frmViewMovie::ActiveMovie1_Error(int code, const std::string& description) 
   try {
     if (code == kMissingFile) {
       Say("파일 " + playPath_ + " 없습니다.", mb::OkOnly | mb::Exclamation, "불러오기 실패");
-    } else if (code == kUnknownFormat) {
+    } else if (code == kMediaUnknownFormat) {
       Say("파일 " + playPath_ + " 인식할 수 없는 형식이므로 불러올 수 없습니다.", mb::OkOnly | mb::Exclamation,
           "불러오기 실패");
     } else {

@@ -27,6 +27,9 @@ const std::array<Step, 8> kSteps = {{{"①", "기본", QColor(70, 110, 170)},
                                      {"⑦", "그래픽", QColor(160, 70, 90)},
                                      {"⑧", "완성", QColor(80, 80, 80)}}};
 
+// Steps are asked for by number; 0 and 9 wrap round to 8 and 1.
+int WrappedStep(int step) { return (step - 1 + 8) % 8 + 1; }
+
 QFont Sized(int pixels, bool bold) {
   QFont f = DesignerFont();
   f.setPixelSize(pixels);
@@ -64,13 +67,13 @@ QIcon DesignerIcon() {
 QPixmap StepPicture(int step) {
   // Shipped as pictures: drawing their large bold Korean text costs the
   // window's start more than all its other controls together.
-  const int n = (step - 1 + 8) % 8 + 1;
+  const int n = WrappedStep(step);
   QPixmap shipped(QStringLiteral(":/designer/art/step%1.png").arg(n));
   return shipped.isNull() ? DrawStepPicture(n) : shipped;
 }
 
 QPixmap DrawStepPicture(int step) {
-  const Step& s = kSteps[static_cast<std::size_t>((step - 1 + 8) % 8)];
+  const Step& s = kSteps[static_cast<std::size_t>(WrappedStep(step) - 1)];
   QPixmap p(80, 126);
   QPainter g(&p);
   QLinearGradient fill(0, 0, 0, 126);

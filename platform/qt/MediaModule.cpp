@@ -101,13 +101,13 @@ class ModuleWavePlayer : public WavePlayer {
  public:
   void Play(const std::string& path, int flags) override {
     // Nothing to stop before anything has played.
-    if (path.empty() && !loaded_) return;
-    loaded_ = true;
+    if (path.empty() && !played_) return;
+    played_ = true;
     if (WavePlayer* waves = Parts().waves) waves->Play(path, flags);
   }
 
  private:
-  bool loaded_ = false;
+  bool played_ = false;
 };
 
 }  // namespace
