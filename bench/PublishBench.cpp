@@ -2,6 +2,8 @@
 // against `cp -r` of the same published files.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "FileBench.h"
@@ -34,6 +36,9 @@ void BM_PublishSample(benchmark::State& state) {
         fs::remove_all(ours);
         fs::remove_all(copied);
         fs::create_directories(ours);
+        // The clean-up goes to disk before the clock starts: publishing's
+        // one sync would otherwise also pay for removing the last round.
+        ::sync();
       });
 }
 BENCHMARK(BM_PublishSample)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);

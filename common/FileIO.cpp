@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "common/Functions.h"
+#include "common/OrderedSteps.h"
 #include "common/RunError.h"
 #include "platform/AppInfo.h"
 #include "platform/AtomicFile.h"
@@ -147,12 +148,14 @@ void WriteWithTheSet(const fs::path& target, std::size_t size, Fill fill) {
   } catch (const RunError&) {
     e = EIO;  // the source could not be read
   }
-  // A large file starts on its way to the disk now, while the rest of the
-  // set is written, rather than all at the set's one sync, which then waits
-  // for less. A small one is left to that sync, which hands it over with
-  // the others more cheaply than a start of its own would.
-  constexpr std::size_t kStartAt = 64 * 1024;
-  if (e == 0 && size >= kStartAt) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  // A file starts on its way to the disk now, while the rest of the set is
+  // written, rather than all at the set's one sync, which then waits for
+  // less. With copies side by side every file is started, each start
+  // overlapping the other copies; one by one, a small file is left to that
+  // sync, which hands it over with the others more cheaply than a start of
+  // its own would.
+  const std::size_t startAt = CopyThreads() > 1 ? 0 : 64 * 1024;
+  if (e == 0 && size >= startAt) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   if (::close(fd) != 0 && e == 0) e = errno;
   if (e != 0) {
     ::unlink(target.c_str());
@@ -398,10 +401,21 @@ DeferredSync::~DeferredSync() {
 }
 
 void DeferredSync::Watch(const std::string& folder) {
+  const std::lock_guard<std::mutex> hold(lock_);
+  WatchLocked(folder);
+}
+
+void DeferredSync::Add(const std::string& path) {
+  const std::lock_guard<std::mutex> hold(lock_);
+  files_.push_back(path);
+}
+
+void DeferredSync::WatchLocked(const std::string& folder) {
   if (!folders_.count(folder)) folders_[folder] = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 void DeferredSync::Sync() {
+  const std::lock_guard<std::mutex> hold(lock_);
   // Nothing written since the last sync: nothing to force, and the closing
   // of a set synced at its end costs nothing more.
   if (files_.empty()) return;
@@ -416,7 +430,7 @@ void DeferredSync::Sync() {
   for (const auto& [folder, names] : written) {
     const std::unordered_set<std::string> there = SweepLeftovers(folder, names);
     for (const std::string& name : names) ok = there.count(name) > 0 && ok;
-    Watch(folder);
+    WatchLocked(folder);
   }
   // One sync of each file system written to takes its files and folders to
   // disk together: each file forced by itself costs a flush of the disk's

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -116,9 +117,13 @@ class DeferredSync {
   // failure of the system's later writing of it is reported by Sync.
   void Watch(const std::string& folder);
   // A file written while this is open.
-  void Add(const std::string& path) { files_.push_back(path); }
+  void Add(const std::string& path);
 
  private:
+  void WatchLocked(const std::string& folder);
+
+  // Files are written into the set from several threads at once.
+  std::mutex lock_;
   std::vector<std::string> files_;
   // The watched folders, each open.
   std::map<std::string, int> folders_;

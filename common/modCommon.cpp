@@ -58,6 +58,13 @@ bool CopyResourceFile(const FolderListing& from, FolderListing& to, const std::s
   return true;
 }
 
+std::vector<std::string> ResourceFileKeys(const std::string& title) {
+  const std::string key = FolderListing::Key(title);
+  std::vector<std::string> keys{key};
+  for (const char* ext : kCompanions) keys.push_back(FolderListing::Key(key + ext));
+  return keys;
+}
+
 std::shared_ptr<clsHistory> cHistory;
 std::string HistoryPath;
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/clsHistory.h"
 #include "platform/FileLookup.h"
@@ -20,6 +21,9 @@ bool CopyResourceFile(const std::string& source, const std::string& destination)
 // The same for the file `title` of one listed folder into another, for a
 // set of copies: nothing is looked up on disk, and `to` notes the copies.
 bool CopyResourceFile(const FolderListing& from, FolderListing& to, const std::string& title);
+// The keys (FolderListing::Key) of the names the copy above may write for
+// `title`: two copies without a key in common may run side by side.
+std::vector<std::string> ResourceFileKeys(const std::string& title);
 
 // The registered list the program has open, and the path of its file.
 extern std::shared_ptr<clsHistory> cHistory;

@@ -4,9 +4,12 @@
 #include <cctype>
 #include <exception>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "common/Arith.h"
 #include "common/Functions.h"
+#include "common/OrderedSteps.h"
 #include "common/RunError.h"
 #include "common/modCommon.h"
 #include "platform/DialogService.h"
@@ -96,22 +99,64 @@ std::int64_t clsUseFileLists::Size(const std::string& aFolder) const {
 
 bool clsUseFileLists::Copy(const std::string& aSrcFolder, const std::string& aDestFolder,
                            const ProgressSetter& aProgressBar, std::int16_t aStartValue) const {
+  // The names in the lists' order, and after how many of them each slot ends.
+  std::vector<std::string> names;
+  std::vector<std::size_t> slotEnds;
+  Walk([&](const std::string& name) { names.push_back(name); }, [&](int) { slotEnds.push_back(names.size()); });
+
+  // The copies run side by side, in the lists' order as far as anyone can
+  // tell: two that may write the same file (one name in two letter cases,
+  // or one file's companion listed by itself) run one after the other, and
+  // the bar, the names reported and the stop at a failed copy are those of
+  // copying one by one.
+  OrderedSteps steps;
+  steps.after.resize(names.size());
+  std::unordered_map<std::string, std::size_t> lastWriter;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    for (const std::string& key : ResourceFileKeys(names[i])) {
+      const auto [at, isNew] = lastWriter.try_emplace(key, i);
+      if (!isNew) {
+        steps.after[i].push_back(at->second);
+        at->second = i;
+      }
+    }
+  }
+  enum class Outcome : char { Copied, NotCopied, Failed };
+  std::vector<Outcome> outcomes(names.size(), Outcome::Copied);
+  std::vector<std::string> reasons(names.size());
   std::vector<std::string> notCopied;
   std::string failure;
-  std::string current;
   try {
     // Each folder is listed once instead of searched for every name.
     const FolderListing sources(TrimFixedString(aSrcFolder));
     FolderListing targets(TrimFixedString(aDestFolder));
-    Walk(
-        [&](const std::string& name) {
-          current = name;
-          if (!CopyResourceFile(sources, targets, name)) notCopied.push_back(name);
-          current.clear();
-        },
-        [&](int i) { SetProgress(aProgressBar, aStartValue, i, 20); });
+    steps.run = [&](std::size_t i) {
+      try {
+        if (!CopyResourceFile(sources, targets, names[i])) outcomes[i] = Outcome::NotCopied;
+        return true;
+      } catch (const std::exception& e) {
+        outcomes[i] = Outcome::Failed;
+        reasons[i] = e.what();
+        return false;
+      }
+    };
+    std::size_t slot = 0;
+    steps.finished = [&](std::size_t copied) {
+      try {
+        for (; slot < slotEnds.size() && slotEnds[slot] <= copied; ++slot)
+          SetProgress(aProgressBar, aStartValue, static_cast<int>(slot) + 1, 20);
+        return true;
+      } catch (const std::exception& e) {
+        failure = e.what();
+        return false;
+      }
+    };
+    const std::size_t ran = RunOrderedSteps(steps, CopyThreads());
+    for (std::size_t i = 0; i < ran; ++i) {
+      if (outcomes[i] != Outcome::Copied) notCopied.push_back(names[i]);
+      if (outcomes[i] == Outcome::Failed) failure = reasons[i];
+    }
   } catch (const std::exception& e) {
-    if (!current.empty()) notCopied.push_back(current);
     failure = e.what();
   }
   if (notCopied.empty() && failure.empty()) return true;

@@ -1,10 +1,12 @@
 #include "platform/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <signal.h>
 #include <dirent.h>
 #include <fcntl.h>
@@ -67,7 +69,7 @@ int WriteAll(int fd, const void* data, std::size_t size) {
 
 // A fresh name for the temporary file beside the target.
 std::string TemporaryName(const fs::path& folder, const std::string& target, unsigned attempt) {
-  static unsigned counter = 0;
+  static std::atomic<unsigned> counter{0};
   auto now = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
   char tail[16];
   std::snprintf(tail, sizeof tail, "%06x", (now ^ (++counter * 2654435761u) ^ attempt) & 0xFFFFFFu);
@@ -75,8 +77,25 @@ std::string TemporaryName(const fs::path& folder, const std::string& target, uns
 }
 
 mode_t NewFileMode() {
-  mode_t mask = ::umask(0);
-  ::umask(mask);
+  // The mask is read where the system shows it: asking umask() for it sets
+  // it for a moment, and a file another thread creates meanwhile would
+  // take no mask at all.
+  mode_t mask = 0;
+  bool found = false;
+  if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    unsigned value = 0;
+    while (!found && std::fgets(line, sizeof line, status))
+      found = std::sscanf(line, "Umask: %o", &value) == 1;
+    std::fclose(status);
+    mask = static_cast<mode_t>(value);
+  }
+  if (!found) {
+    static std::mutex reading;
+    const std::lock_guard<std::mutex> hold(reading);
+    mask = ::umask(0);
+    ::umask(mask);
+  }
   return 0666 & ~mask;
 }
 

@@ -95,7 +95,7 @@ FolderListing::FolderListing(const std::string& folder) : folder_(ResolveNoCase(
     while (const dirent* entry = ::readdir(d)) {
       const std::string name = entry->d_name;
       if (name == "." || name == "..") continue;
-      Add(name);
+      AddLocked(name);
       // The type comes with the listing; only a link, or a system that
       // does not give it, is looked at further.
       bool plain = entry->d_type == DT_REG;
@@ -111,6 +111,11 @@ FolderListing::FolderListing(const std::string& folder) : folder_(ResolveNoCase(
 }
 
 std::optional<std::string> FolderListing::Path(const std::string& title) const {
+  const std::lock_guard<std::mutex> hold(lock_);
+  return PathLocked(title);
+}
+
+std::optional<std::string> FolderListing::PathLocked(const std::string& title) const {
   if (!IsSafeTitle(title)) return std::nullopt;
   if (names_.count(title)) return folder_ + title;
   const auto match = folded_.find(Folded(title));
@@ -118,15 +123,24 @@ std::optional<std::string> FolderListing::Path(const std::string& title) const {
 }
 
 bool FolderListing::Has(const std::string& title) const {
+  const std::lock_guard<std::mutex> hold(lock_);
   return names_.count(title) || folded_.count(Folded(title));
 }
 
 bool FolderListing::IsPlainFile(const std::string& title) const {
-  const std::optional<std::string> path = Path(title);
+  const std::lock_guard<std::mutex> hold(lock_);
+  const std::optional<std::string> path = PathLocked(title);
   return path && plain_.count(path->substr(folder_.size())) > 0;
 }
 
 void FolderListing::Add(const std::string& title) {
+  const std::lock_guard<std::mutex> hold(lock_);
+  AddLocked(title);
+}
+
+std::string FolderListing::Key(const std::string& title) { return Folded(title); }
+
+void FolderListing::AddLocked(const std::string& title) {
   names_.insert(title);
   folded_.emplace(Folded(title), title);
 }

@@ -2,6 +2,7 @@
 // File names come from a case-insensitive system: a name stored in a record
 // is found in its folder whatever its letter case. And a file title from a
 // record is a name inside its folder, never a path.
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -41,8 +42,16 @@ class FolderListing {
   // The entry Path gives was a plain file (or a link to one) when listed.
   bool IsPlainFile(const std::string& title) const;
   void Add(const std::string& title);
+  // The name the look-ups match `title` by: two titles with the same key
+  // name the same entry.
+  static std::string Key(const std::string& title);
 
  private:
+  std::optional<std::string> PathLocked(const std::string& title) const;
+  void AddLocked(const std::string& title);
+
+  // Copies side by side look up and add names at once.
+  mutable std::mutex lock_;
   std::string folder_;
   std::unordered_set<std::string> names_;
   // The names of plain files, as listed.

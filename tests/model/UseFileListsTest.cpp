@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/FileIO.h"
+#include "common/Functions.h"
 #include "common/RunError.h"
 #include "common/modCommon.h"
 #include "model/clsProjectGORV.h"
@@ -172,14 +173,17 @@ TEST(UseFiles, CopyReportsTheFilesItCouldNotCopy) {
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_NE(dialogs.Messages()[0].find("hero.unt"), std::string::npos);
   EXPECT_NE(dialogs.Messages()[0].find("상세："), std::string::npos);
+  EXPECT_EQ(dialogs.Messages()[0].find("sword.wpn"), std::string::npos) << "listed after the failed one";
 }
 
 // Publishing lists each folder once instead of searching it for every name,
-// and within a write set creates new names in place, a large one started to
-// the disk at once: the published folder is the one copying the files one
-// by one, each looked up on disk and replaced whole, gives, names, bytes and
-// permissions, whatever the letter case of the names in the list, on disk
-// and already in the target folder.
+// copies side by side and, within a write set, creates new names in place,
+// started to the disk at once: the published folder is the one copying the
+// files one by one in the lists' order, each looked up on disk and replaced
+// whole, gives, names, bytes and permissions, whatever the letter case of
+// the names in the lists, on disk and already in the target folder, and
+// whichever lists name the same file or a file's companion again; and the
+// files it could not copy are reported as that gives them.
 TEST(UseFiles, CopyGivesTheTreeThatCopyingFileByFileGives) {
   namespace fs = std::filesystem;
   TempDir dir;
@@ -197,6 +201,18 @@ TEST(UseFiles, CopyGivesTheTreeThatCopyingFileByFileGives) {
       {"Tune.MUS", "tune"},         {"tune.mus", "tune lower"},    {"ring.wpn", "ring"},
   };
   for (const auto& f : files) dir.Write("src/" + f.name, f.content);
+  // Enough files for the copies to overlap.
+  std::vector<std::string> weapons = {"HERO.UNT", "sword.wpn",  "empty.sde", "tune.mus",
+                                      "Ring.wpn", "folder.wpn", "gone.wpn",  "../src/hero.unt"};
+  for (int i = 0; i < 60; ++i) {
+    const std::string name = "f" + std::to_string(i) + ".wpn";
+    dir.Write("src/" + name, std::string(static_cast<std::size_t>(i) * 997, static_cast<char>('a' + i % 26)));
+    if (i % 7 == 0) dir.Write("src/" + name + ".r1", "companion " + std::to_string(i));
+    weapons.push_back(i % 2 ? name : UpperAscii(name));
+  }
+  // Other lists naming the same files again, or a companion by itself.
+  const std::vector<std::string> system = {"hero.unt.r1", "F14.WPN.R1", "ring.WPN"};
+  const std::vector<std::string> music = {"SWORD.WPN.R2", "Tune.MUS", "f3.wpn"};
   auto prepare = [&](const std::string& target) {
     fs::create_directories(target);
     dir.Write(target.substr(dir.path().size() + 1) + "/sword.WPN", "old sword");
@@ -204,16 +220,23 @@ TEST(UseFiles, CopyGivesTheTreeThatCopyingFileByFileGives) {
     const std::string ring = dir.Write(target.substr(dir.path().size() + 1) + "/RING.WPN", "old ring");
     fs::permissions(ring, fs::perms::owner_read, fs::perm_options::replace);
   };
-  const std::vector<std::string> listed = {"HERO.UNT", "sword.wpn", "empty.sde", "tune.mus", "Ring.wpn",
-                                           "folder.wpn", "gone.wpn", "../src/hero.unt"};
   clsProjectGORV p;
-  for (const std::string& name : listed) p.UseFilesWeaponFileAdd(name);
+  for (const std::string& name : weapons) p.UseFilesWeaponFileAdd(name);
+  for (const std::string& name : system) p.UseFilesSystemFileAdd(name);
+  for (const std::string& name : music) p.UseFilesMusicFileAdd(name);
 
+  // One by one, slot after slot, each slot in the lists' order.
   const std::string plain = dir.File("plain");
   prepare(plain);
-  for (const std::string& name : listed) {
-    const auto source = SafeJoin(src, name), target = SafeJoin(plain, name);
-    if (source && target) CopyResourceFile(*source, *target);
+  std::string expected = "다음 파일을 복사할 수 없습니다.";
+  const std::vector<std::string>* const lists[] = {&system, &music, &weapons};
+  for (std::size_t slot = 0; slot < weapons.size(); ++slot) {
+    for (const std::vector<std::string>* list : lists) {
+      if (slot >= list->size()) continue;
+      const std::string& name = (*list)[slot];
+      const auto source = SafeJoin(src, name), target = SafeJoin(plain, name);
+      if (!source || !target || !CopyResourceFile(*source, *target)) expected += "\r\n" + name;
+    }
   }
   auto tree = [](const std::string& folder) {
     std::vector<std::tuple<std::string, std::string, fs::perms>> entries;
@@ -238,7 +261,6 @@ TEST(UseFiles, CopyGivesTheTreeThatCopyingFileByFileGives) {
     EXPECT_EQ(tree(ours), tree(plain));
     EXPECT_EQ(TempDir::Read(ours + "/sword.WPN"), big) << "the target's own name is kept";
     ASSERT_EQ(dialogs.Messages().size(), 1u);
-    for (const char* name : {"folder.wpn", "gone.wpn", "../src/hero.unt"})
-      EXPECT_NE(dialogs.Messages()[0].find(name), std::string::npos) << name;
+    EXPECT_EQ(dialogs.Messages()[0], expected);
   }
 }
