@@ -175,14 +175,19 @@ void Save(const fs::path& target, std::size_t size, Fill fill) {
 
 }  // namespace
 
-ReadableFile::ReadableFile(const std::string& path) : ReadableFile(path, false) {}
+ReadableFile::ReadableFile(const std::string& path) { LookUpAndOpen(path); }
 
-ReadableFile::ReadableFile(const std::string& found, bool listedPlain) {
-  if (listedPlain) {
-    Open(found);
-    return;
-  }
-  const std::string name = ExistenceName(found);
+ReadableFile::ReadableFile(const FolderListing& folder, const std::string& title) {
+  const std::optional<std::string> path = folder.Path(title);
+  if (!path) return;
+  if (folder.IsPlainFile(title))
+    Open(*path);
+  else
+    LookUpAndOpen(*path);
+}
+
+void ReadableFile::LookUpAndOpen(const std::string& path) {
+  const std::string name = ExistenceName(path);
   if (name.empty()) return;
   if (const std::optional<std::string> plain = PlainFile(name)) Open(*plain);
 }

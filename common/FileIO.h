@@ -12,6 +12,8 @@
 
 namespace gv {
 
+class FolderListing;
+
 // The whole file (found without regard to case), in one read of its size.
 // Raises 53 when missing or not a plain file, 75 when it cannot be read.
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
@@ -54,10 +56,11 @@ std::int64_t FileLength(const std::string& path);
 class ReadableFile {
  public:
   explicit ReadableFile(const std::string& path);
-  // The file `found` names, which a folder listing already found a plain
-  // file when `listedPlain` is true: opened without another look first (the
-  // open still refuses anything else); otherwise as above.
-  ReadableFile(const std::string& found, bool listedPlain);
+  // The entry `title` of a listed folder: one the listing found a plain
+  // file is opened without another look first (the open still refuses
+  // anything else); any other as above; none for a name that is not a plain
+  // file name.
+  ReadableFile(const FolderListing& folder, const std::string& title);
   ~ReadableFile();
   ReadableFile(const ReadableFile&) = delete;
   ReadableFile& operator=(const ReadableFile&) = delete;
@@ -91,6 +94,9 @@ class ReadableFile {
   void Open(const std::string& found);
 
  private:
+  // Finds the file as FileExists does, then opens it.
+  void LookUpAndOpen(const std::string& path);
+
   int fd_ = -1;
   std::int64_t length_ = -1;
   // The file's last change and owner when it was opened.

@@ -10,6 +10,20 @@
 #include <thread>
 
 namespace gv {
+namespace {
+
+// The caller's function on `n`; an exception is kept in `thrown` and counts
+// as a stop.
+bool Guarded(const std::function<bool(std::size_t)>& call, std::size_t n, std::exception_ptr& thrown) {
+  try {
+    return call(n);
+  } catch (...) {
+    thrown = std::current_exception();
+    return false;
+  }
+}
+
+}  // namespace
 
 std::size_t RunOrderedSteps(const OrderedSteps& steps, unsigned threads) {
   const std::size_t count = steps.after.size();
@@ -52,13 +66,8 @@ std::size_t RunOrderedSteps(const OrderedSteps& steps, unsigned threads) {
     while (steps.finished && reported <= std::min(prefix, reportUpTo)) {
       const std::size_t n = reported++;
       lock.unlock();
-      bool go = false;
       std::exception_ptr e;
-      try {
-        go = steps.finished(n);
-      } catch (...) {
-        e = std::current_exception();
-      }
+      const bool go = Guarded(steps.finished, n, e);
       lock.lock();
       if (e) reportFailure = e;
       if (!go || e) stop(n, n);
@@ -77,13 +86,8 @@ std::size_t RunOrderedSteps(const OrderedSteps& steps, unsigned threads) {
         continue;
       }
       lock.unlock();
-      bool ok = false;
       std::exception_ptr e;
-      try {
-        ok = steps.run(i);
-      } catch (...) {
-        e = std::current_exception();
-      }
+      const bool ok = Guarded(steps.run, i, e);
       lock.lock();
       finish(i, ok, e);
       if (reporting) report(lock);

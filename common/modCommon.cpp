@@ -42,14 +42,14 @@ bool CopyResourceFile(const std::string& source, const std::string& destination)
 bool CopyResourceFile(const FolderListing& from, FolderListing& to, const std::string& title) {
   const std::optional<std::string> source = from.Path(title), target = to.Path(title);
   if (!source || !target || !from.Has(title)) return false;
-  const ReadableFile header(*source, from.IsPlainFile(title));
+  const ReadableFile header(from, title);
   if (!header.IsOpen()) return false;
   CopyOpenedFile(header, *target);
   const std::string sourceTitle = GetFileName(*source), targetTitle = GetFileName(*target);
   to.Add(targetTitle);
   for (const char* ext : kCompanions) {
     if (!from.Has(sourceTitle + ext)) continue;
-    const ReadableFile companion(*from.Path(sourceTitle + ext), from.IsPlainFile(sourceTitle + ext));
+    const ReadableFile companion(from, sourceTitle + ext);
     if (!companion.IsOpen()) continue;
     const std::string copy = *to.Path(targetTitle + ext);
     CopyOpenedFile(companion, copy);

@@ -54,7 +54,7 @@ void FollowLinks(clsProjectGORV& project, UseFileKind kind, const char* word, co
     if (name.empty()) break;  // the lists fill from slot 1 without gaps
     // A title that would reach outside the folder counts as missing.
     const std::optional<std::string> path = listing.Path(name);
-    const ReadableFile file(path ? *path : std::string(), path && listing.IsPlainFile(name));
+    const ReadableFile file(listing, name);
     if (!file.IsOpen()) {
       report += std::string("●") + word + "(" + FolderWithSeparator(folder) + name + ") 없습니다.\r\n";
       continue;
