@@ -82,10 +82,14 @@ void WriteContactSheets(const std::string& binFolder, const std::string& screens
   for (const SystemPicture& s : SystemPictureTable()) systemPictures.push_back(set + s.file);
   QImage a = ContactSheet(systemPictures, QStringLiteral("System pictures (ProjectOriginal)"));
   std::vector<std::string> samples = {system + "unitp.rg", system + "unite.rg"};
+  // The sample project's own system pictures, beside the default set's.
+  const std::string sampleProject =
+      FolderWithSeparator(FolderWithSeparator(FolderWithSeparator(binFolder) + kProjectsFolder) + kSampleName);
+  for (const std::string& file : SamplePictureFiles()) samples.push_back(sampleProject + file);
   for (const SampleFigure& c : SampleClasses()) samples.push_back(set + c.title + ".job.r1");
   for (const SampleFigure& u : SampleUnits()) samples.push_back(set + u.title + ".unt.r1");
   for (const SceneSymbol& s : SampleSceneSymbols()) samples.push_back(set + s.title + ".ssb");
-  QImage b = ContactSheet(samples, QStringLiteral("Unit marks, class sheets, portraits, scene symbols"));
+  QImage b = ContactSheet(samples, QStringLiteral("Unit marks, the sample's own title and package, class sheets, portraits, scene symbols"));
   // The other pictures the sample resources carry as companions (icons,
   // effect strips, stage backgrounds, the team window), by file name.
   std::vector<std::string> companions;

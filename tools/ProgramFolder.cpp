@@ -100,7 +100,8 @@ void WriteSampleProject(const std::string& defaultSetFolder, const std::string& 
     CopyFileReplace(entry.path().string(), Join(projectFolder, entry.path().filename().string()));
   }
   WriteSampleProjectTables(projectFolder, std::string(kSampleName) + ".gvp");
-  WritePicture(Join(projectFolder, "gorvpk.rg"), MakeSamplePackage(), FindSystemPicture("gorvpk.rg")->maxBytes);
+  for (const std::string& file : SamplePictureFiles())
+    WritePicture(Join(projectFolder, file), MakeSamplePicture(file), FindSystemPicture(file)->maxBytes);
 }
 
 void PublishSampleScenario(const std::string& projectFolder, const std::string& scenarioFolder) {

@@ -105,6 +105,54 @@ void UprightSword(QPainter& p, qreal x, qreal top, qreal bottom) {
   p.drawEllipse(QPointF(x, top + 6), 6, 6);
 }
 
+// The design a new project starts with: a night-blue ground over a field of
+// cell diamonds, a silver compass rose and a double frame. It carries no name and
+// nothing of any story, so a scenario shows it until its maker replaces it.
+void NeutralScene(QPainter& p, qreal w, qreal h) {
+  const qreal u = h / 360.0;
+  SkyGradient(p, QRectF(0, 0, w, h), QColor(16, 22, 52), QColor(30, 46, 92), QColor(22, 60, 84));
+  // The field: rows of cells growing towards the viewer.
+  p.setBrush(Qt::NoBrush);
+  for (int row = 0; row < 9; ++row) {
+    const qreal cellH = (6 + row * 3.2) * u, cellW = cellH * 2;
+    const qreal y = h * 0.56 + (row * 6 + row * row * 1.6) * u;
+    if (y > h) break;
+    const int shade = 70 + row * 12;
+    p.setPen(QPen(QColor(shade / 2, shade, std::min(255, shade + 50)), std::max(0.8, u * (0.6 + row * 0.08))));
+    for (qreal x = std::fmod(w / 2 - cellW / 2, cellW) - cellW; x < w; x += cellW)
+      p.drawPolygon(Diamond(x + (row % 2) * cellW / 2, y, cellW, cellH));
+  }
+  // The compass rose.
+  const QPointF c(w / 2, h * 0.40);
+  const qreal r = 62 * u;
+  p.setPen(QPen(QColor(190, 206, 232), 2.2 * u));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(c, r, r);
+  p.setPen(QPen(QColor(120, 140, 176), 1.2 * u));
+  p.drawEllipse(c, r * 0.82, r * 0.82);
+  for (int i = 0; i < 8; ++i) {
+    const qreal a = i * 3.14159265358979 / 4;
+    const qreal len = (i % 2 ? 0.62 : 1.18) * r, half = (i % 2 ? 0.09 : 0.14) * r;
+    const QPointF dir(std::sin(a), -std::cos(a)), side(std::cos(a), std::sin(a));
+    p.setPen(QPen(QColor(20, 26, 50), 1.0 * u));
+    p.setBrush(i % 2 ? QColor(140, 160, 196) : QColor(214, 226, 246));
+    p.drawPolygon(QPolygonF({c + dir * len, c + side * half, c - side * half}));
+  }
+  p.setBrush(QColor(214, 226, 246));
+  p.drawEllipse(c, 5 * u, 5 * u);
+  p.setPen(QPen(QColor(170, 188, 220), 2 * u));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(6 * u, 6 * u, w - 12 * u, h - 12 * u));
+  p.setPen(QPen(QColor(96, 114, 150), 1 * u));
+  p.drawRect(QRectF(11 * u, 11 * u, w - 22 * u, h - 22 * u));
+}
+
+// The kind of game, under a package picture.
+void GenreLabel(QPainter& p, qreal top, const QColor& outline) {
+  OutlinedText(p, QRectF(0, top, 240, 24), Qt::AlignCenter, QStringLiteral("전략 시뮬레이션 RPG"), UiFont(12, true),
+               QColor(255, 255, 255), outline, 1.5);
+}
+
 }  // namespace
 
 QImage DrawTitleScreen(const QString& title, const QString& subtitle) {
@@ -128,11 +176,27 @@ QImage DrawPackage(const QString& title) {
   UprightSword(p, 120, 14, 96);
   OutlinedText(p, QRectF(0, 78, 240, 44), Qt::AlignCenter, title, TitleFont(32), QColor(255, 226, 140),
                QColor(40, 16, 10), 2);
-  OutlinedText(p, QRectF(0, 150, 240, 24), Qt::AlignCenter, QStringLiteral("전략 시뮬레이션 RPG"), UiFont(12, true),
-               QColor(255, 255, 255), QColor(30, 20, 40), 1.5);
+  GenreLabel(p, 150, QColor(30, 20, 40));
   p.setPen(QPen(QColor(230, 200, 110), 2));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(1, 1, 238, 178));
+  return img;
+}
+
+QImage DrawNeutralTitleScreen() {
+  QImage img = Canvas(480, 360);
+  QPainter p;
+  StartPainter(p, img);
+  NeutralScene(p, 480, 360);
+  return img;
+}
+
+QImage DrawNeutralPackage() {
+  QImage img = Canvas(240, 180);
+  QPainter p;
+  StartPainter(p, img);
+  NeutralScene(p, 240, 180);
+  GenreLabel(p, 146, QColor(20, 24, 50));
   return img;
 }
 

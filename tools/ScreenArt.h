@@ -9,8 +9,12 @@ namespace gv::tools {
 
 // 480 x 360, the scenario's name over a dawn landscape.
 QImage DrawTitleScreen(const QString& title, const QString& subtitle);
-// 240 x 180.
+// 240 x 180, the same landscape with the scenario's name.
 QImage DrawPackage(const QString& title);
+// The title (480 x 360) and package (240 x 180) a new project starts with:
+// no name and nothing of the sample's story.
+QImage DrawNeutralTitleScreen();
+QImage DrawNeutralPackage();
 // 480 x 360.
 QImage DrawLoadingScreen();
 QImage DrawGameOverScreen();

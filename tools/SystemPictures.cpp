@@ -24,8 +24,9 @@ struct Drawing {
 
 const std::map<std::string, Drawing>& Drawings() {
   static const std::map<std::string, Drawing> drawings = {
-      // A new project's package names no scenario; the sample gets its own.
-      {"gorvpk.rg", {[] { return DrawPackage(QString()); }, Dither::Ordered}},
+      // A new project's package and title name no scenario and show nothing
+      // of the sample's story; the sample gets its own (SamplePictureFiles).
+      {"gorvpk.rg", {DrawNeutralPackage, Dither::Ordered}},
       {"gorvend.rg", {DrawEndingPicture, Dither::Ordered}},
       {"gorvdt.rg", {DrawTownSubWindow, Dither::Ordered}},
       {"gorvat.rg", {DrawSortieBackground, Dither::Ordered}},
@@ -34,8 +35,7 @@ const std::map<std::string, Drawing>& Drawings() {
       {"gorvfk3.rg", {[] { return DrawMessageFrame(MessageFrame::Middle); }, Dither::Ordered}},
       {"gorvpc1.rg", {[] { return DrawPartyWindow(true); }, Dither::Ordered}},
       {"gorvpc2.rg", {[] { return DrawPartyWindow(false); }, Dither::Ordered}},
-      {"gorvtit.rg",
-       {[] { return DrawTitleScreen(SampleScenarioTitle(), SampleScenarioSubtitle()); }, Dither::Ordered}},
+      {"gorvtit.rg", {DrawNeutralTitleScreen, Dither::Ordered}},
       {"gorvload.rg", {DrawLoadingScreen, Dither::Ordered}},
       {"gorvover.rg", {DrawGameOverScreen, Dither::Ordered}},
       {"gorvcgls.rg", {[] { return DrawResultOverlay(true); }}},
@@ -80,6 +80,30 @@ const std::map<std::string, Drawing>& Drawings() {
   return drawings;
 }
 
+// The sample scenario's own pictures: its name over its dawn landscape.
+const std::map<std::string, Drawing>& SampleDrawings() {
+  static const std::map<std::string, Drawing> drawings = {
+      {"gorvpk.rg", {[] { return DrawPackage(SampleScenarioTitle()); }, Dither::Ordered}},
+      {"gorvtit.rg",
+       {[] { return DrawTitleScreen(SampleScenarioTitle(), SampleScenarioSubtitle()); }, Dither::Ordered}},
+  };
+  return drawings;
+}
+
+// The picture `file` as `drawings` draw it, put on the shared palette and
+// held to its table size.
+Surface8 Drawn(const std::string& file, const std::map<std::string, Drawing>& drawings) {
+  const SystemPicture* entry = FindSystemPicture(file);
+  auto it = drawings.find(file);
+  if (!entry || it == drawings.end()) throw std::runtime_error("no drawing of the system picture " + file);
+  Surface8 picture = Quantize(it->second.draw(), it->second.dither);
+  if (picture.Width() != entry->width || picture.Height() != entry->height)
+    throw std::runtime_error(file + " is drawn " + std::to_string(picture.Width()) + " x " +
+                             std::to_string(picture.Height()) + ", not " + std::to_string(entry->width) + " x " +
+                             std::to_string(entry->height));
+  return picture;
+}
+
 }  // namespace
 
 const std::vector<SystemPicture>& SystemPictureTable() {
@@ -113,25 +137,15 @@ const SystemPicture* FindSystemPicture(const std::string& file) {
   return nullptr;
 }
 
-Surface8 MakeSystemPicture(const std::string& file) {
-  const SystemPicture* entry = FindSystemPicture(file);
-  auto it = Drawings().find(file);
-  if (!entry || it == Drawings().end()) throw std::runtime_error("no system picture named " + file);
-  Surface8 picture = Quantize(it->second.draw(), it->second.dither);
-  if (picture.Width() != entry->width || picture.Height() != entry->height)
-    throw std::runtime_error(file + " is drawn " + std::to_string(picture.Width()) + " x " +
-                             std::to_string(picture.Height()) + ", not " + std::to_string(entry->width) + " x " +
-                             std::to_string(entry->height));
-  return picture;
+Surface8 MakeSystemPicture(const std::string& file) { return Drawn(file, Drawings()); }
+
+std::vector<std::string> SamplePictureFiles() {
+  std::vector<std::string> files;
+  for (const auto& [file, drawing] : SampleDrawings()) files.push_back(file);
+  return files;
 }
 
-Surface8 MakeSamplePackage() {
-  const SystemPicture* entry = FindSystemPicture("gorvpk.rg");
-  Surface8 picture = Quantize(DrawPackage(SampleScenarioTitle()), Dither::Ordered);
-  if (!entry || picture.Width() != entry->width || picture.Height() != entry->height)
-    throw std::runtime_error("the sample's package is drawn at another size");
-  return picture;
-}
+Surface8 MakeSamplePicture(const std::string& file) { return Drawn(file, SampleDrawings()); }
 
 std::vector<std::uint8_t> PictureFileBytes(const Surface8& picture) {
   BmpHeaders base;

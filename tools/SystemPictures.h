@@ -23,8 +23,10 @@ const std::vector<SystemPicture>& SystemPictureTable();
 const SystemPicture* FindSystemPicture(const std::string& file);
 // The picture `file` drawn and put on the shared palette.
 Surface8 MakeSystemPicture(const std::string& file);
-// The sample scenario's package, with its title (the default set's names none).
-Surface8 MakeSamplePackage();
+// The system pictures the sample scenario has of its own (its package and
+// title, which carry its name; the default set's carry none), and each drawn.
+std::vector<std::string> SamplePictureFiles();
+Surface8 MakeSamplePicture(const std::string& file);
 
 // The file bytes of an 8-bit picture: full colour table, pixels at 1,078.
 std::vector<std::uint8_t> PictureFileBytes(const Surface8& picture);

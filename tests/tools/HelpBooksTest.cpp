@@ -16,6 +16,7 @@
 #include "common/HelpLinks.h"
 #include "platform/AppInfo.h"
 #include "support/TempDir.h"
+#include "tools/PaletteFiles.h"
 
 using namespace gv;
 using gvtest::TempDir;
@@ -152,6 +153,9 @@ TEST(HelpBooks, EachBookIsItsSourcesWithTheSharedStyleSheet) {
     const fs::path from = sources / book, to = fs::path(GV_BIN_DIR) / kHelpFolder / book;
     std::set<std::string> expected = FileNames(from);
     expected.insert("help.css");
+    // The designer's book also carries the battle palette the tool makes.
+    if (std::string(book) == "gvdesign")
+      expected.insert({tools::kGimpPaletteFile, tools::kJascPaletteFile, tools::kPaletteSwatchFile});
     EXPECT_EQ(FileNames(to), expected) << "a page added or removed without a build, in " << book;
     for (const std::string& name : FileNames(from))
       EXPECT_EQ(Read(to / name), Read(from / name)) << book << "/" << name;

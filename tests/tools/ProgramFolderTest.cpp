@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -405,29 +406,40 @@ TEST_F(ProgramFolder, ContactSheetsShowEveryPicture) {
   }
 }
 
-TEST_F(ProgramFolder, ANewProjectsPackageNamesNoScenarioTheSamplesNamesItsOwn) {
-  const std::string neutral = TempDir::Read(DefaultSet("gorvpk.rg"));
-  const std::string sample = TempDir::Read(dir_->path() + "/Projects/DawnBlade/gorvpk.rg");
-  ExpectBmp8(neutral, 240, 180, "the default set's package");
-  ExpectBmp8(sample, 240, 180, "the sample's package");
-  EXPECT_NE(neutral, sample) << "a new project would show the sample's title";
-  EXPECT_EQ(TempDir::Read(dir_->path() + "/Scenarios/DawnBlade/gorvpk.rg"), sample)
-      << "the published sample shows its own package";
-  // The title band of the sample's package holds the title's bright letters;
-  // the neutral one has none there.
-  auto bright = [](const std::string& path) {
+// The package and the title carry the scenario's name: the sample's show its
+// own, the default set's (which every new project starts with) show none.
+TEST_F(ProgramFolder, ANewProjectsPackageAndTitleNameNoScenarioTheSamplesNameItsOwn) {
+  struct Named {
+    const char* file;
+    int width, height;
+    QRect band;  // where the sample's name stands
+  };
+  const Named named[] = {{"gorvpk.rg", 240, 180, QRect(20, 82, 200, 36)},
+                         {"gorvtit.rg", 480, 360, QRect(40, 156, 400, 70)}};
+  // The name's letters are a bright gold the rest of either design lacks.
+  auto letters = [](const std::string& path, const QRect& band) {
     Surface8 s = Decoded(path);
     int count = 0;
-    for (int y = 82; y < 118; ++y)
-      for (int x = 20; x < 220; ++x) {
+    for (int y = band.top(); y <= band.bottom(); ++y)
+      for (int x = band.left(); x <= band.right(); ++x) {
         const PaletteEntry& c = s.Colors()[s.Pixel(x, y)];
         count += (c.red > 230 && c.green > 200 && c.blue > 100 && c.blue < 190) ? 1 : 0;
       }
     return count;
   };
-  const std::string samplePath = dir_->path() + "/Projects/DawnBlade/gorvpk.rg";
-  EXPECT_GT(bright(samplePath), 100);
-  EXPECT_LT(bright(DefaultSet("gorvpk.rg")), bright(samplePath) / 4);
+  for (const Named& n : named) {
+    SCOPED_TRACE(n.file);
+    const std::string neutral = TempDir::Read(DefaultSet(n.file));
+    const std::string samplePath = dir_->path() + "/Projects/DawnBlade/" + n.file;
+    const std::string sample = TempDir::Read(samplePath);
+    ExpectBmp8(neutral, n.width, n.height, "the default set's");
+    ExpectBmp8(sample, n.width, n.height, "the sample's");
+    EXPECT_TRUE(neutral != sample) << "a new project would show the sample's name";
+    EXPECT_TRUE(TempDir::Read(dir_->path() + "/Scenarios/DawnBlade/" + n.file) == sample)
+        << "the published sample shows its own";
+    EXPECT_GT(letters(samplePath, n.band), 300);
+    EXPECT_LT(letters(DefaultSet(n.file), n.band), letters(samplePath, n.band) / 10);
+  }
 }
 
 // The folders given to the tool are read against the folder it was started

@@ -2,6 +2,7 @@
 // file set, copying and deleting by kind, the list and the captions.
 #include <QProgressBar>
 #include <QPushButton>
+#include <set>
 
 #include "DesignerFixture.h"
 #include "common/Functions.h"
@@ -171,6 +172,28 @@ TEST_F(ProjectFiles, ANewProjectGetsTheWholeDefaultSet) {
   WorkFolder = bare;
   EXPECT_TRUE(CopyOriginalFiles("Bare.gvp", true, true));
   EXPECT_EQ(Files(bare).size(), 7u + kSystemPictureCount + 1u);
+}
+
+// A new scenario shows nothing of the sample's name: its package and title
+// picture, which carry the sample's name, are the default set's own; the
+// other system pictures are the ones the sample shares.
+TEST_F(ProjectFiles, ANewProjectsPicturesCarryNoneOfTheSamplesName) {
+  const std::string folder = settings.dir().File("Projects/Delta");
+  fs::create_directories(folder);
+  WorkFolder = folder;
+  DirectEdit = true;
+  ASSERT_TRUE(CopyOriginalFiles("Delta.gvp", true, true));
+  const std::string sample = std::string(GV_BIN_DIR) + "/Projects/DawnBlade/";
+  const std::set<std::string> named = {"gorvpk.rg", "gorvtit.rg"};
+  for (const char* picture : kSystemPictures) {
+    const std::string ours = TempDir::Read(folder + "/" + picture);
+    const std::string theirs = TempDir::Read(sample + picture);
+    ASSERT_FALSE(theirs.empty()) << picture;
+    if (named.count(picture))
+      EXPECT_TRUE(ours != theirs) << picture << " of a new project is the sample's, with its name";
+    else
+      EXPECT_TRUE(ours == theirs) << picture << " differs from the sample's: is it one that names the sample?";
+  }
 }
 
 TEST_F(ProjectFiles, AMissingPictureInTheDefaultSetStopsTheCopyWithTheBareDescription) {
