@@ -194,7 +194,8 @@ void QtMediaPlayer::WatchTheEnd() {
 }
 
 void QtMediaPlayer::ShowFrame(const QVideoFrame& frame) {
-  if (!video_ || frameRefused_) return;
+  // A frame of a file since closed, still on its way, is dropped.
+  if (!video_ || !opened_ || frameRefused_) return;
   QVideoSink* screen = video_->videoSink();
   if (!screen) return;
   if (!frame.isValid()) {
