@@ -1,8 +1,10 @@
 #include "platform/MediaPlayer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/FileLookup.h"
@@ -63,6 +65,48 @@ bool IsMidiFile(const std::string& path) {
     return length >= 6 && length <= 256;
   }
   return in.gcount() >= 12 && std::memcmp(head.data(), "RIFF", 4) == 0 && std::memcmp(head.data() + 8, "RMID", 4) == 0;
+}
+
+std::string StandardMidiData(const std::string& path) {
+  // Far beyond the largest tune a scenario holds.
+  constexpr std::uintmax_t kLargest = 64u << 20;
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size < 14 || size > kLargest) return {};
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
+  const auto le32 = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+  };
+  std::string data;
+  if (bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "RMID") == 0) {
+    // The chunks after the form type, each padded to an even length; a
+    // chunk cut short by the file's end keeps what there is of it.
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+      const std::uint32_t length = le32(at + 4);
+      const std::size_t body = at + 8;
+      const std::size_t kept = std::min<std::size_t>(length, bytes.size() - body);
+      if (bytes.compare(at, 4, "data") == 0) {
+        data = bytes.substr(body, kept);
+        break;
+      }
+      if (kept < length) break;
+      at = body + length + (length & 1);
+    }
+  } else {
+    data = std::move(bytes);
+  }
+  // A header chunk of its standard length or longer opens every standard file.
+  if (data.size() < 14 || data.compare(0, 4, "MThd") != 0) return {};
+  const auto byte = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(data[i])); };
+  const std::uint32_t header = byte(4) << 24 | byte(5) << 16 | byte(6) << 8 | byte(7);
+  if (header < 6 || header > 256) return {};
+  // and a track follows it.
+  if (data.size() < 16 + header || data.compare(8 + header, 4, "MTrk") != 0) return {};
+  return data;
 }
 
 }  // namespace gv

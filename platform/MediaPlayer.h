@@ -59,4 +59,8 @@ void OpenMediaFile(MediaPlayer& player, const std::string& path);
 // RIFF), whatever its extension.
 bool IsMidiFile(const std::string& path);
 
+// The standard MIDI data of a MIDI file: the file itself, or the data chunk
+// of one wrapped in RIFF (RMID); empty when it holds none.
+std::string StandardMidiData(const std::string& path);
+
 }  // namespace gv

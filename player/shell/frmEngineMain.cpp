@@ -108,7 +108,7 @@ void frmEngineMain::BuildControls() {
     screens_[static_cast<std::size_t>(i)] = s;
   }
   clicks_ = new ClickFilter(this);
-  for (int i : {0, 9, 12, 15})
+  for (int i : {0, 9, 10, 12, 15})
     clicks_->Watch(picScreen(i), [this, i] { picScreen_Click(static_cast<std::int16_t>(i)); });
 
   auto button = [&](int screen, const std::string& name, int i, auto handler) {
@@ -181,6 +181,8 @@ void frmEngineMain::BuildControls() {
   named(movieArea_, "amvScreen10");
   movieArea_->hide();
   movieArea_->resize(320, 240);
+  // The movie itself takes a click as its stage does.
+  clicks_->Watch(movieArea_, [this] { picScreen_Click(10); });
   background_ = MediaPlayers().Create(nullptr);
   background_->SetPlayCount(0);  // the music repeats
   background_->onOpenComplete = [this] { amvBackground_OpenComplete(); };

@@ -26,6 +26,13 @@ void frmEngineMain::picScreen_Click(std::int16_t index) {
         // A click that arrives while the walk waits is no change of screen.
         if (!inFlow_) StartScreenClick();
         break;
+      case 10:
+        // A click ends the movie: the stage never waits on a movie that
+        // cannot end by itself.
+        if (current_ != 10 || !movieOn_) return;
+        movie_->SetFileName("");
+        LeaveMovie();
+        break;
       case 12:
       case 15:
         if (current_ != index) return;

@@ -1,8 +1,12 @@
 #include "platform/qt/media/FluidMidiPlayer.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <type_traits>
+#include <vector>
 
 #include "platform/MediaPlayer.h"
 
@@ -36,14 +40,14 @@ struct FluidLibrary {
   decltype(&fluid_synth_sfload) sfload;
   decltype(&new_fluid_player) newPlayer;
   decltype(&delete_fluid_player) deletePlayer;
-  decltype(&fluid_player_add) add;
+  decltype(&fluid_player_add_mem) addMem;
   decltype(&fluid_player_play) play;
   decltype(&fluid_player_stop) stop;
   decltype(&fluid_player_set_loop) setLoop;
   decltype(&fluid_player_get_status) status;
   decltype(&new_fluid_audio_driver) newDriver;
   decltype(&delete_fluid_audio_driver) deleteDriver;
-  decltype(&fluid_is_midifile) isMidiFile;
+  decltype(&fluid_synth_write_s16) writeS16;
   decltype(&fluid_set_log_function) setLog;
 };
 
@@ -64,14 +68,14 @@ const FluidLibrary* Fluid() {
     load(f.sfload, "fluid_synth_sfload");
     load(f.newPlayer, "new_fluid_player");
     load(f.deletePlayer, "delete_fluid_player");
-    load(f.add, "fluid_player_add");
+    load(f.addMem, "fluid_player_add_mem");
     load(f.play, "fluid_player_play");
     load(f.stop, "fluid_player_stop");
     load(f.setLoop, "fluid_player_set_loop");
     load(f.status, "fluid_player_get_status");
     load(f.newDriver, "new_fluid_audio_driver");
     load(f.deleteDriver, "delete_fluid_audio_driver");
-    load(f.isMidiFile, "fluid_is_midifile");
+    load(f.writeS16, "fluid_synth_write_s16");
     load(f.setLog, "fluid_set_log_function");
     if (!found) return nullptr;
     // The synthesizer's complaints (no audio device) are no concern of the player's.
@@ -107,10 +111,12 @@ namespace {
 
 // The synthesizer with the sound font and the file queued; the sound font
 // takes the most of a second to load.
-std::unique_ptr<FluidMidiPlayer::Parts> LoadSynthesizer(const std::string& path) {
+// The synthesizer is given the standard MIDI data itself, so that a tune
+// wrapped in RIFF plays as any other.
+std::unique_ptr<FluidMidiPlayer::Parts> LoadSynthesizer(const std::string& data) {
   auto parts = std::make_unique<FluidMidiPlayer::Parts>();
   const FluidLibrary* f = Fluid();
-  if (!f || !f->isMidiFile(path.c_str())) return parts;
+  if (!f) return parts;
   parts->settings = f->newSettings();
   if (!parts->settings) return parts;
   parts->synth = f->newSynth(parts->settings);
@@ -118,17 +124,18 @@ std::unique_ptr<FluidMidiPlayer::Parts> LoadSynthesizer(const std::string& path)
   if (const char* font = SoundFont()) f->sfload(parts->synth, font, 1);
   parts->player = f->newPlayer(parts->synth);
   if (!parts->player) return parts;
-  parts->ready = f->add(parts->player, path.c_str()) == FLUID_OK;
+  parts->ready = f->addMem(parts->player, data.data(), data.size()) == FLUID_OK;
   return parts;
 }
 
 }  // namespace
 
 FluidMidiPlayer::FluidMidiPlayer(const std::string& path) {
-  loaded_ = IsMidiFile(path);
+  std::string data = StandardMidiData(path);
+  loaded_ = !data.empty();
   // The synthesizer (its library too) loads beside the caller, so a window
   // need not wait for it; the first play waits for what is left of the load.
-  if (loaded_) loading_ = std::async(std::launch::async, LoadSynthesizer, path);
+  if (loaded_) loading_ = std::async(std::launch::async, LoadSynthesizer, std::move(data));
 }
 
 FluidMidiPlayer::~FluidMidiPlayer() = default;
@@ -185,6 +192,20 @@ bool FluidMidiPlayer::Playing() const {
          Fluid()->status(parts_->player) == FLUID_PLAYER_PLAYING;
 }
 
+bool FluidMidiPlayer::Refused() {
+  return loaded_ && !loading_.valid() && !Synthesizer() && Available();
+}
+
+int FluidMidiPlayer::RenderWithoutDevice(int frames) {
+  Parts* parts = Synthesizer();
+  if (!parts || frames <= 0) return 0;
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(frames) * 2);
+  Fluid()->writeS16(parts->synth, frames, samples.data(), 0, 2, samples.data(), 1, 2);
+  int loudest = 0;
+  for (std::int16_t s : samples) loudest = std::max(loudest, std::abs(static_cast<int>(s)));
+  return loudest;
+}
+
 bool FluidMidiPlayer::Finished() const {
   return loaded_ && !loading_.valid() && parts_ && parts_->ready && parts_->driver &&
          Fluid()->status(parts_->player) == FLUID_PLAYER_DONE;
@@ -207,6 +228,8 @@ void FluidMidiPlayer::Play(int) {}
 void FluidMidiPlayer::Stop() {}
 void FluidMidiPlayer::Update() {}
 bool FluidMidiPlayer::Playing() const { return false; }
+bool FluidMidiPlayer::Refused() { return false; }
+int FluidMidiPlayer::RenderWithoutDevice(int) { return 0; }
 bool FluidMidiPlayer::Finished() const { return false; }
 
 #endif

@@ -22,7 +22,7 @@ class FluidMidiPlayer {
   // The synthesizer's library is there to play with.
   static bool Available();
 
-  // The file is a MIDI file.
+  // The file holds standard MIDI data (a RIFF wrapper's included).
   bool Loaded() const { return loaded_; }
   // Plays `count` times; 0 repeats until stopped. Never waits for the load.
   void Play(int count);
@@ -33,6 +33,11 @@ class FluidMidiPlayer {
   bool Playing() const;
   // The last repetition has ended.
   bool Finished() const;
+  // The load is over and the synthesizer would not take the tune.
+  bool Refused();
+  // Plays the next `frames` sample frames of a started tune into memory,
+  // with no audio device; the loudest sample, 0 for silence.
+  int RenderWithoutDevice(int frames);
 
  private:
   // The loaded synthesizer with the file queued; nothing while it loads or

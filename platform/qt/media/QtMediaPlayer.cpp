@@ -7,12 +7,21 @@
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QVideoWidget>
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/qt/media/FluidMidiPlayer.h"
+#include "platform/qt/media/PaletteFrame.h"
 
 namespace gv {
+namespace {
+
+constexpr const char* kUnknownFormatText = "파일 형식을 인식할 수 없습니다.";
+
+}  // namespace
 
 QtMediaPlayer::QtMediaPlayer(VideoHost* video) : host_(video) {}
 
@@ -30,11 +39,16 @@ QMediaPlayer& QtMediaPlayer::Media() {
     video_ = new QVideoWidget(host_);
     video_->resize(host_->size());
     video_->show();
-    media_->setVideoOutput(video_.data());
+    // The frames pass through here on their way to the screen: some that
+    // the framework decodes it cannot draw.
+    frames_ = std::make_unique<QVideoSink>();
+    media_->setVideoOutput(frames_.get());
+    QObject::connect(frames_.get(), &QVideoSink::videoFrameChanged, &context_,
+                     [this](const QVideoFrame& frame) { ShowFrame(frame); });
   }
   QObject::connect(media_.get(), &QMediaPlayer::mediaStatusChanged, &context_, [this](QMediaPlayer::MediaStatus s) {
     if ((s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia) && !opened_) OnLoaded();
-    if (s == QMediaPlayer::InvalidMedia) QueueError(kMediaUnknownFormat, "파일 형식을 인식할 수 없습니다.");
+    if (s == QMediaPlayer::InvalidMedia) QueueError(kMediaUnknownFormat, kUnknownFormatText);
   });
   QObject::connect(media_.get(), &QMediaPlayer::playbackStateChanged, &context_,
                    [this](QMediaPlayer::PlaybackState s) {
@@ -61,12 +75,15 @@ QtMediaPlayer::~QtMediaPlayer() {
   midi_.reset();
   if (media_) media_->stop();
   media_.reset();
+  frames_.reset();
   delete video_.data();
 }
 
 void QtMediaPlayer::Close() {
   ++generation_;
   opened_ = false;
+  frameRefused_ = false;
+  deadline_.reset();
   midiWatch_.reset();
   if (midi_) {
     midi_->Stop();
@@ -92,7 +109,7 @@ void QtMediaPlayer::SetFileName(const std::string& path) {
     midi_ = std::make_unique<FluidMidiPlayer>(path);
     if (!midi_->Loaded()) {
       midi_.reset();
-      QueueError(kMediaUnknownFormat, "파일 형식을 인식할 수 없습니다.");
+      QueueError(kMediaUnknownFormat, kUnknownFormatText);
       return;
     }
     QueueOpen();
@@ -106,7 +123,7 @@ void QtMediaPlayer::OnLoaded() {
   // A file the decoder took for media without finding a picture or a sound
   // in it is neither music nor a movie.
   if (!media_->hasVideo() && !media_->hasAudio()) {
-    QueueError(kMediaUnknownFormat, "파일 형식을 인식할 수 없습니다.");
+    QueueError(kMediaUnknownFormat, kUnknownFormatText);
     return;
   }
   // A movie's area takes the movie's own size, as the old control did; a
@@ -134,6 +151,14 @@ void QtMediaPlayer::Run() {
     midiWatch_->setInterval(50);
     QObject::connect(midiWatch_.get(), &QTimer::timeout, &context_, [this] {
       if (midi_) midi_->Update();
+      // A tune the synthesizer would not take is not playing: the music's
+      // owner hears of it as of a file that cannot be played.
+      if (midi_ && midi_->Refused()) {
+        midiWatch_->stop();
+        ChangeState(MediaState::Stopped);
+        QueueError(kMediaUnknownFormat, kUnknownFormatText);
+        return;
+      }
       if (midi_ && midi_->Finished()) {
         midiWatch_->stop();
         ChangeState(MediaState::Stopped);
@@ -144,6 +169,53 @@ void QtMediaPlayer::Run() {
   }
   Media().setLoops(count_ <= 0 ? QMediaPlayer::Infinite : count_);
   media_->play();
+  WatchTheEnd();
+}
+
+void QtMediaPlayer::WatchTheEnd() {
+  deadline_.reset();
+  if (count_ <= 0) return;  // played until it is closed
+  const qint64 length = media_->duration();
+  // Nothing to hear and nothing to see: the play lasts the file's length.
+  // Otherwise the device's clock ends it, and this only when that fails.
+  const bool silentAndBlind = !audio_ && !(media_->hasVideo() && video_);
+  if (length <= 0 && !silentAndBlind) return;
+  const qint64 slack = silentAndBlind ? 0 : 3000;
+  deadline_ = std::make_unique<QTimer>();
+  deadline_->setSingleShot(true);
+  deadline_->setInterval(static_cast<int>(std::min<qint64>(std::max<qint64>(length, 0) * count_ + slack, 24LL * 3600 * 1000)));
+  const unsigned generation = generation_;
+  QObject::connect(deadline_.get(), &QTimer::timeout, &context_, [this, generation] {
+    if (generation != generation_ || state_ == MediaState::Stopped) return;
+    media_->stop();
+    ChangeState(MediaState::Stopped);
+  });
+  deadline_->start();
+}
+
+void QtMediaPlayer::ShowFrame(const QVideoFrame& frame) {
+  // A frame of a file since closed, still on its way, is dropped.
+  if (!video_ || !opened_ || frameRefused_) return;
+  QVideoSink* screen = video_->videoSink();
+  if (!screen) return;
+  if (!frame.isValid()) {
+    screen->setVideoFrame(frame);
+    return;
+  }
+  switch (FitOfFrame(frame)) {
+    case FrameFit::Drawable: screen->setVideoFrame(frame); return;
+    case FrameFit::Palette:
+      if (QVideoFrame shown = TrueColorFrame(frame); shown.isValid()) {
+        screen->setVideoFrame(shown);
+        return;
+      }
+      break;
+    case FrameFit::Broken: break;
+  }
+  // A picture that cannot be shown ends the movie with the format message;
+  // the error's handler closes the file.
+  frameRefused_ = true;
+  QueueError(kMediaUnknownFormat, kUnknownFormatText);
 }
 
 void QtMediaPlayer::ChangeState(MediaState state) {

@@ -13,6 +13,8 @@
 class QAudioOutput;
 class QMediaPlayer;
 class QTimer;
+class QVideoFrame;
+class QVideoSink;
 class QVideoWidget;
 
 namespace gv {
@@ -40,12 +42,20 @@ class QtMediaPlayer : public MediaPlayer {
   void QueueError(std::int16_t code, const std::string& description);
   void Queue(std::function<void()> event);
   void OnLoaded();
+  // Passes a decoded frame on to the movie's area, converted when the
+  // framework cannot draw it.
+  void ShowFrame(const QVideoFrame& frame);
+  // Ends a play that outlasts its file: a sound with no device to play it
+  // on has no clock to end it.
+  void WatchTheEnd();
 
   QObject context_;
   QPointer<VideoHost> host_;
   std::unique_ptr<QMediaPlayer> media_;
   std::unique_ptr<QAudioOutput> audio_;
   QPointer<QVideoWidget> video_;
+  std::unique_ptr<QVideoSink> frames_;  // the decoder's frames, before they are shown
+  std::unique_ptr<QTimer> deadline_;
   std::unique_ptr<FluidMidiPlayer> midi_;
   std::unique_ptr<QTimer> midiWatch_;
   std::string file_;
@@ -53,6 +63,7 @@ class QtMediaPlayer : public MediaPlayer {
   int count_ = 1;
   unsigned generation_ = 0;  // counts the files set; stale events are dropped
   bool opened_ = false;
+  bool frameRefused_ = false;  // a frame of the file could not be shown
 };
 
 class QtMediaPlayers : public MediaPlayerFactory {

@@ -25,6 +25,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/qt/MediaModule.h"
 #include "platform/qt/VideoHost.h"
+#include "support/Ffmpeg.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
 #include "support/WindowTesting.h"
@@ -146,6 +147,29 @@ TEST_F(MoviePreview, PlaysTheSampleFromACopyUnderItsExtensionAndDeletesTheCopy) 
   EXPECT_TRUE(fs::exists(movie));
   EXPECT_TRUE(wizard.play->isEnabled());
   EXPECT_FALSE(wizard.stop->isEnabled());
+}
+
+// A movie of palette frames with sound, as ffmpeg makes it: the preview
+// opens it and shows its frames, which the media framework cannot draw
+// itself.
+TEST_F(MoviePreview, APaletteMovieShowsItsFrames) {
+  const std::string path = dir.File("palette.avi");
+  ASSERT_FALSE(FfmpegFile(path, "-f lavfi -i smptebars=size=64x48:rate=10:duration=2 -f lavfi -i "
+                                "sine=frequency=440:duration=2 -c:v rawvideo -pix_fmt pal8 -c:a pcm_s16le")
+                   .empty());
+  Open(path, "avi");
+  ASSERT_TRUE(WaitFor([this] { return window && (window->isVisible() || !dialogs.shown().empty()); }))
+      << "the movie never opened";
+  ASSERT_TRUE(dialogs.Messages().empty()) << dialogs.Messages()[0];
+  EXPECT_EQ(window->ActiveMovie1->toolTip(), "64x48");
+  QVideoSink* sink = window->ActiveMovie1->findChild<QVideoWidget*>()->videoSink();
+  ASSERT_TRUE(WaitFor([sink] { return sink->videoFrame().isValid(); })) << "no frame was shown";
+  const QImage frame = sink->videoFrame().toImage();
+  EXPECT_EQ(frame.size(), QSize(64, 48));
+  // The bars' first colour, grey-white at the top left, not black.
+  EXPECT_GT(qGray(frame.pixel(2, 2)), 128);
+  window->close();
+  EXPECT_TRUE(dialogs.Messages().empty());
 }
 
 TEST_F(MoviePreview, APathWithTheMoviesOwnExtensionPlaysInPlace) {

@@ -117,3 +117,114 @@ TEST(MediaPlayer, OtherFilesGoToTheBackendMadeForThem) {
     EXPECT_EQ(events.seen.front(), c.expected);
   }
 }
+
+namespace {
+
+std::string Be(std::uint32_t v, int bytes) {
+  std::string s;
+  for (int i = bytes - 1; i >= 0; --i) s += static_cast<char>(v >> (8 * i) & 0xff);
+  return s;
+}
+std::string Le32(std::uint32_t v) {
+  std::string s;
+  for (int i = 0; i < 4; ++i) s += static_cast<char>(v >> (8 * i) & 0xff);
+  return s;
+}
+std::string Chunk(const std::string& id, const std::string& body) { return id + Be(body.size(), 4) + body; }
+std::string RiffChunk(const std::string& id, const std::string& body) {
+  return id + Le32(body.size()) + body + (body.size() % 2 ? std::string(1, '\0') : std::string());
+}
+
+// A piano note held for a second at 120 beats a minute, 96 ticks a beat.
+const std::string kNote = std::string("\x00\xc0\x00", 3) + std::string("\x00\x90\x3c\x64", 4) +
+                          std::string("\x81\x40\x80\x3c\x00", 5) + std::string("\x00\xff\x2f\x00", 4);
+const std::string kTempo = std::string("\x00\xff\x51\x03\x07\xa1\x20", 7) + std::string("\x00\xff\x2f\x00", 4);
+
+std::string Smf(int type, const std::vector<std::string>& tracks) {
+  std::string out = Chunk("MThd", Be(type, 2) + Be(tracks.size(), 2) + Be(96, 2));
+  for (const std::string& t : tracks) out += Chunk("MTrk", t);
+  return out;
+}
+
+// RIFF around `smf`, with a chunk of song information before and after it.
+std::string Rmid(const std::string& smf) {
+  const std::string info = RiffChunk("LIST", "INFO" + RiffChunk("INAM", "tune"));
+  return RiffChunk("RIFF", "RMID" + info + RiffChunk("data", smf) + info);
+}
+
+}  // namespace
+
+// Tunes wrapped in RIFF, of both MIDI types, under both names users give
+// them: the synthesizer gets the standard data inside and sounds its note.
+// With no audio device the test plays the tune into memory; with one, the
+// device plays it too.
+TEST(MediaPlayer, RiffWrappedTunesReachTheSynthesizer) {
+  if (!FluidMidiPlayer::Available()) GTEST_SKIP() << "no synthesizer on this machine";
+  TempDir dir;
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } const cases[] = {
+      {"type0.rmi", Rmid(Smf(0, {kNote}))},
+      {"type1.MID", Rmid(Smf(1, {kTempo, kNote}))},
+      {"odd.rmi", Rmid(Smf(0, {kNote + std::string("\x00\xff\x2f\x00", 4).substr(0, 1)}))},
+      {"plain.mid", Smf(1, {kTempo, kNote})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.Write(c.name, c.bytes);
+    EXPECT_TRUE(IsMidiFile(path));
+    FluidMidiPlayer tune(path);
+    ASSERT_TRUE(tune.Loaded());
+    tune.Play(1);
+    ASSERT_TRUE(WaitFor([&] {
+      tune.Update();
+      return tune.Playing() || tune.Refused();
+    }));
+    ASSERT_TRUE(tune.Playing()) << "the synthesizer refused the tune";
+    int loudest = 0;
+    for (int i = 0; i < 20 && loudest == 0; ++i) loudest = tune.RenderWithoutDevice(2205);
+    EXPECT_GT(loudest, 0) << "the note never sounded";
+    tune.Stop();
+  }
+}
+
+// The player opens and runs a wrapped tune; a MIDI the synthesizer cannot
+// take (a RIFF wrapper with no data, or other data in it) is reported with
+// the format error, as a file that cannot be played, and never runs.
+TEST(MediaPlayer, AWrappedTuneRunsAndOneThatCannotPlayIsReported) {
+  if (!FluidMidiPlayer::Available()) GTEST_SKIP() << "no synthesizer on this machine";
+  TempDir dir;
+  const std::string riffHead = "RIFF" + Le32(4) + "RMID";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> expected;
+  } const cases[] = {
+      {"good.rmi", Rmid(Smf(0, {kNote})), {"open", "running"}},
+      {"nodata.rmi", riffHead + RiffChunk("LIST", "INFO"), {"error 536"}},
+      {"wave.rmi", Rmid("RIFF....WAVEfmt "), {"error 536"}},
+      {"cut.rmi", Rmid(Smf(0, {kNote})).substr(0, 26), {"error 536"}},
+      {"notracks.mid", Smf(0, {}), {"error 536"}},
+  };
+  QtMediaPlayers factory;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<MediaPlayer> player = factory.Create(nullptr);
+    Events events;
+    events.Watch(*player);
+    player->SetPlayCount(0);
+    player->onOpenComplete = [&] {
+      events.seen.push_back("open");
+      player->Run();
+    };
+    player->SetFileName(dir.Write(c.name, c.bytes));
+    WaitFor([&] { return events.seen.size() >= c.expected.size(); });
+    // Time for a late refusal to come.
+    QElapsedTimer settle;
+    settle.start();
+    WaitFor([&] { return settle.elapsed() > 300; });
+    EXPECT_EQ(events.seen, c.expected);
+    player->SetFileName("");
+  }
+}

@@ -166,6 +166,19 @@ class PlayerBench {
     });
   }
 
+  // A play whose first scene is the movie stage "opening" and whose next is
+  // a game over, started: the window at the movie.
+  gv::frmEngineMain& ToMovieStage() {
+    OneScene([](gv::clsProjectGorvSTORY& s) {
+      s.SetSceneType(0, 0, 4);
+      s.SetMovieStageFile(0, 0, "opening");
+      s.SetSceneType(1, 0, 5);
+    });
+    gv::frmEngineMain& w = ToStartScreen();
+    w.picScreen_Click(9);
+    return w;
+  }
+
   // Clicks through a picture stage until it hands back; false when it never does.
   bool PlayPictureStage(gv::frmEngineMain& w, int* pages = nullptr) {
     for (int i = 0; i < 400 && w.CurrentScreen() == 11; ++i) {

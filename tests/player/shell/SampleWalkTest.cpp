@@ -87,7 +87,6 @@ TEST_F(PlayerTest, NewPlayOfTheSampleWalksFromTheLogoToTheStaffRollAndBack) {
   movie->ReportOpen();
   EXPECT_EQ(movie->runs, 1);
   EXPECT_FALSE(w.amvScreen10Area()->isHidden());
-  SaveScreen(w.picScreen(10), "player_movie_stage");
   movie->ReportState(gv::MediaState::Running);
   EXPECT_EQ(w.CurrentScreen(), 10) << "a running movie keeps its stage";
 

@@ -317,14 +317,8 @@ TEST_F(PlayerTest, AMovieThatCannotPlayIsReportedAndTheStoryGoesOn) {
   } const cases[] = {{gv::kMediaUnknownFormat, "파일 읽어오기에 실패했습니다. 형식을 인식할 수 없습니다."},
                      {5, "MOVIE 실행에 실패했습니다."}};
   for (const Case& c : cases) {
-    OneScene([](gv::clsProjectGorvSTORY& s) {
-      s.SetSceneType(0, 0, 4);
-      s.SetMovieStageFile(0, 0, "opening");
-      s.SetSceneType(1, 0, 5);
-    });
     dialogs->Clear();
-    gv::frmEngineMain& w = ToStartScreen();
-    w.picScreen_Click(9);
+    gv::frmEngineMain& w = ToMovieStage();
     ASSERT_EQ(w.CurrentScreen(), 10);
     EXPECT_EQ(w.amvScreen10Area()->pos(), QPoint(480, 360)) << "parked outside the screen";
     MoviePlayer()->ReportError(c.code, "broken");
@@ -358,6 +352,30 @@ TEST_F(PlayerTest, APausedMovieStaysAndAnOpenMovieIsCentred) {
   w.close();
   EXPECT_FALSE(fs::exists(copy));
   EXPECT_TRUE(fs::exists(ScenarioFile("opening.stm.r1")));
+}
+
+// A movie that reports nothing (no device to end it, an open that never
+// completes) still leaves its stage on a click, on the stage or on the
+// movie; the movie is closed, and a late stop does not leave twice.
+TEST_F(PlayerTest, AClickLeavesTheMovieStage) {
+  for (bool opened : {false, true}) {
+    SCOPED_TRACE(opened ? "running" : "never opened");
+    gv::frmEngineMain& w = ToMovieStage();
+    ASSERT_EQ(w.CurrentScreen(), 10);
+    if (opened) {
+      MoviePlayer()->ReportOpen();
+      MoviePlayer()->ReportState(gv::MediaState::Running);
+    }
+    PostClick(opened ? static_cast<QWidget*>(w.amvScreen10Area()) : w.picScreen(10));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.CurrentScreen(), 12);
+    EXPECT_EQ(MoviePlayer()->files.back(), "") << "the movie is closed";
+    EXPECT_TRUE(w.amvScreen10Area()->isHidden());
+    MoviePlayer()->ReportState(gv::MediaState::Stopped);
+    EXPECT_EQ(w.CurrentScreen(), 12);
+    EXPECT_TRUE(dialogs->Messages().empty());
+    window.reset();
+  }
 }
 
 TEST_F(PlayerTest, StaffRollStepsFollowTheClock) {
