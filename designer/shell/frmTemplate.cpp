@@ -115,17 +115,17 @@ frmTemplate::frmTemplate(QWidget* owner) : QDialog(owner) {
   cmdCancel = new QPushButton(QString::fromUtf8("종료(&Q)"), this);
   cmdCancel->setObjectName("cmdCancel");
 
-  ResizeFormClient(this, 440, 226, false);
-  PlaceControl(this, picTemplate, 440, 120, 0, 0, true);
+  ResizeFormClient(this, 440, 210, false);
+  PlaceControl(this, picTemplate, 440, 104, 0, 0, true);
   PlaceControl(picTemplate, imgIcon, 32, 32, 12, 12, true);
-  PlaceControl(picTemplate, lblMessage, 376, 100, 56, 12, true);
-  PlaceControl(this, lblFolder, 140, 20, 12, 132, true);
-  PlaceControl(this, txtFolder, 276, 20, 152, 132, true);
-  PlaceControl(this, lblPath, 140, 20, 12, 158, true);
-  PlaceControl(this, txtPath, 276, 20, 152, 158, true);
-  PlaceSeparatorLines(this, Line1, Line2, 186, 0, true);
-  PlaceControl(this, cmdInstall, 88, 24, 244, 194, true);
-  PlaceControl(this, cmdCancel, 88, 24, 340, 194, true);
+  PlaceControl(picTemplate, lblMessage, 376, 84, 56, 12, true);
+  PlaceControl(this, lblFolder, 140, 20, 12, 116, true);
+  PlaceControl(this, txtFolder, 276, 20, 152, 116, true);
+  PlaceControl(this, lblPath, 140, 20, 12, 142, true);
+  PlaceControl(this, txtPath, 276, 20, 152, 142, true);
+  PlaceSeparatorLines(this, Line1, Line2, 170, 0, true);
+  PlaceControl(this, cmdInstall, 88, 24, 244, 178, true);
+  PlaceControl(this, cmdCancel, 88, 24, 340, 178, true);
   setFixedSize(size());
 
   connect(txtFolder, &QLineEdit::textChanged, this, [this] { txtFolder_Change(); });

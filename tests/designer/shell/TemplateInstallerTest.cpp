@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,12 +31,18 @@ class TemplateInstaller : public DesignerTest {
   }
   std::string List() const { return App() + "/regp.gorv"; }
   std::string Projects() const { return App() + "/Projects"; }
-  // Every entry under Projects/, hidden ones too, with the bytes of each file.
+  // Every entry under Projects/, hidden ones too, with the size and a hash
+  // of each file's bytes.
   std::map<std::string, std::string> Tree() const {
     std::map<std::string, std::string> tree;
     for (const auto& e : fs::recursive_directory_iterator(Projects())) {
       const std::string name = fs::relative(e.path(), Projects()).generic_string();
-      tree[name] = e.is_regular_file() ? TempDir::Read(e.path().string()) : "(folder)";
+      if (!e.is_regular_file()) {
+        tree[name] = "(folder)";
+        continue;
+      }
+      const std::string bytes = TempDir::Read(e.path().string());
+      tree[name] = std::to_string(bytes.size()) + " " + std::to_string(std::hash<std::string>{}(bytes));
     }
     return tree;
   }
