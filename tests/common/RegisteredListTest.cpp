@@ -348,7 +348,7 @@ TEST(OpenRegistHistory, AListReadWholeIsCleanedAndWrittenBack) {
   EXPECT_EQ(Entries(back), Entries(*cHistory));
 }
 
-TEST(OpenRegistHistory, AListThatCannotBeReadIsReportedAndLeftAsItIs) {
+TEST(OpenRegistHistory, AListThatCannotBeReadIsLeftAsItIs) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser may read any file";
   gvtest::ScopedSettings settings;
   std::string a = settings.dir().Write("a.gvs", "x");
@@ -358,8 +358,8 @@ TEST(OpenRegistHistory, AListThatCannotBeReadIsReportedAndLeftAsItIs) {
   fs::permissions(listPath, fs::perms::owner_write);
 
   ScriptedDialogs dialogs;
-  OpenRegistHistory(0);
-  EXPECT_EQ(dialogs.Messages().size(), 1u);
+  OpenRegistHistory(0);  // no readable file: an empty list, as without one
+  EXPECT_TRUE(dialogs.Messages().empty());
   fs::permissions(listPath, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(TempDir::Read(listPath), list);  // not wiped
   EXPECT_EQ(HistoryPath, listPath);

@@ -3,6 +3,7 @@
 // in it, and names the folder or the list cannot take.
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
