@@ -7,12 +7,16 @@
 
 namespace gv {
 
-std::string HelpDocumentPath(const std::string& helpFile) {
-  return FolderWithSeparator(AppPath()) + kHelpFolder + "/" + GetBaseName(helpFile) + "/index.html";
+std::string HelpDocumentPath(const std::string& helpFile) { return HelpPagePath(helpFile, "index.html"); }
+
+std::string HelpPagePath(const std::string& helpFile, const std::string& page) {
+  return FolderWithSeparator(AppPath()) + kHelpFolder + "/" + GetBaseName(helpFile) + "/" + page;
 }
 
-bool OpenHelpBook(const std::string& helpFile) {
-  const std::string page = HelpDocumentPath(helpFile);
+bool OpenHelpBook(const std::string& helpFile) { return OpenHelpPage(helpFile, "index.html"); }
+
+bool OpenHelpPage(const std::string& helpFile, const std::string& pageName) {
+  const std::string page = HelpPagePath(helpFile, pageName);
   // The shell answers above 32 when it has opened the document.
   if (Shell().Open(page) > 32) return true;
   if (GetAppLanguage() == AppLanguage::Japanese) {

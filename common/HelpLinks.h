@@ -17,10 +17,14 @@ inline constexpr const char* kHelpFolder = "help";
 // A help file is a folder of HTML pages in the help folder named after it
 // ("gvengine.chm": "help/gvengine/index.html"); the path of its first page.
 std::string HelpDocumentPath(const std::string& helpFile);
-// Opens that first page in the desktop's browser. When it cannot (no browser,
+// The path of the page `page` of that folder.
+std::string HelpPagePath(const std::string& helpFile, const std::string& page);
+// Opens the first page in the desktop's browser. When it cannot (no browser,
 // no help book), says so in a message box in the program's language; false
 // then.
 bool OpenHelpBook(const std::string& helpFile);
+// The same for the page `page` of the book.
+bool OpenHelpPage(const std::string& helpFile, const std::string& page);
 
 // A mail link to the support address with the subject
 // head + title + "(Build " + revision + ")]".

@@ -1,9 +1,13 @@
 #include "common/clsHistory.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "common/Arith.h"
+#include "common/FileIO.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "platform/Ansi.h"
@@ -99,7 +103,11 @@ bool clsHistory::OutputFile(const std::string& aPath) const {
 
 bool clsHistory::InputFile(const std::string& aPath) {
   try {
-    record_.Load(aPath);  // takes the file over only when all of it was read
+    // Entries past the end of a short or empty file read as empty: the file
+    // lists what it holds. Bytes after the 32 entries are left unread.
+    std::vector<std::uint8_t> bytes = ReadFileHead(aPath, kFileSize);
+    bytes.resize(kFileSize, 0);
+    record_ = RecordBlock(std::move(bytes));
     return true;
   } catch (const std::exception& e) {
     MsgBox(e.what(), mb::OkOnly);

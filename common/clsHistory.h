@@ -38,9 +38,10 @@ class clsHistory {
   // Writes the whole list; a failure (a read-only file among them) is shown
   // with its description and gives false.
   bool OutputFile(const std::string& aPath) const;
-  // Reads the whole list; a missing, unreadable, short or oversized file is
-  // shown with the error's description, gives false and leaves the list as
-  // it was.
+  // Reads the list: entries past the end of a short or empty file read as
+  // empty, bytes after the 32 entries are left unread. A missing or
+  // unreadable file is shown with the error's description, gives false and
+  // leaves the list as it was.
   bool InputFile(const std::string& aPath);
 
   // The list as it is stored in its file.

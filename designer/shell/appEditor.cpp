@@ -40,8 +40,7 @@ frmShell* Main() {
     ReadDesignerSettings();
     ForceTable = std::make_unique<clsResForce>();
     ProjectHistory = std::make_unique<clsHistory>();
-    // Not cleaned here: the chooser drops the entries whose files are gone.
-    if (FileExists(ProjectListPath)) ProjectHistory->InputFile(ProjectListPath);
+    ReadProjectHistory();
 
     shell = new frmShell();
     shell->setAttribute(Qt::WA_DeleteOnClose);
@@ -81,6 +80,10 @@ void ReadDesignerSettings() {
   ProjectListPath = ProjectListFile;
   DragDropList = ReadRegString(kEditorSection, "ddlist");
   DragDropScene = ReadRegString(kEditorSection, "ddscene");
+}
+
+void ReadProjectHistory() {
+  if (ProjectHistory && FileExists(ProjectListPath)) ProjectHistory->InputFile(ProjectListPath);
 }
 
 void SaveHistory() {

@@ -50,6 +50,11 @@ frmShell* Main();
 // drop options, as start-up and File, New and Open set them.
 void ReadDesignerSettings();
 
+// Reads the registered-project list file, when there is one, into
+// ProjectHistory (not cleaned: the chooser drops the entries whose files
+// are gone).
+void ReadProjectHistory();
+
 // Writes the registered-project list and releases the global objects.
 void SaveHistory();
 

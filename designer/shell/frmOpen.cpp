@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <exception>
 #include <functional>
 
@@ -147,20 +148,7 @@ frmOpen::frmOpen(frmShell* owner) : QDialog(owner), shell_(owner) {
 void frmOpen::Form_Load() {
   setWindowTitle(QString::fromUtf8("프로젝트의 선택"));
   CenterForm(this);
-  lstHistory->clear();
-  txtSelectedHistory->clear();
-  if (ProjectHistory) {
-    for (int i = clsHistory::kEntries - 1; i >= 0; --i) {
-      std::string path = TrimFixedString(ProjectHistory->History(i));
-      if (path.empty()) continue;
-      if (FileExists(path)) {
-        lstHistory->addItem(Q(path));
-      } else {
-        // The list file learns of it at its next write.
-        ProjectHistory->RemoveHistory(i);
-      }
-    }
-  }
+  FillHistory();
   if (lstHistory->count() > 0) {
     SelectOption(2);
     lstHistory->setCurrentRow(0);
@@ -168,6 +156,22 @@ void frmOpen::Form_Load() {
         QString::fromUtf8("●지난번에 이어 작업을 계속 실행할 경우는,  [최근 사용한 오브젝트]를 선택해주세요."));
   } else {
     lblTip->clear();
+  }
+}
+
+void frmOpen::FillHistory() {
+  lstHistory->clear();
+  txtSelectedHistory->clear();
+  if (!ProjectHistory) return;
+  for (int i = clsHistory::kEntries - 1; i >= 0; --i) {
+    std::string path = TrimFixedString(ProjectHistory->History(i));
+    if (path.empty()) continue;
+    if (FileExists(path)) {
+      lstHistory->addItem(Q(path));
+    } else {
+      // The list file learns of it at its next write.
+      ProjectHistory->RemoveHistory(i);
+    }
   }
 }
 
@@ -205,6 +209,14 @@ void frmOpen::lstHistory_Click() {
 
 void frmOpen::cmdTemplate_Click() {
   std::string program = FolderWithSeparator(AppPath()) + kTemplateProgram;
+  // The installer registers what it installs in the list file: the file gets
+  // this designer's list first, and the list is read back afterwards, so the
+  // chooser offers the new project and the designer's own write at its end
+  // keeps it.
+  WriteHistory();
+  const QString chosen = txtSelectedHistory->text();
+  QStringList before;
+  for (int i = 0; i < lstHistory->count(); ++i) before << lstHistory->item(i)->text();
   try {
     RunAndWait(program);
   } catch (const std::exception& e) {
@@ -212,6 +224,15 @@ void frmOpen::cmdTemplate_Click() {
     MsgBox(program + " 를 실행할 수 없습니다.\r\n" + e.what(), mb::OkOnly | mb::Exclamation, "템플레이트의 설치");
     return;
   }
+  ReadProjectHistory();
+  FillHistory();
+  // The project installed is chosen in the list, else the one chosen before.
+  int row = -1;
+  for (int i = 0; i < lstHistory->count() && row < 0; ++i)
+    if (!before.contains(lstHistory->item(i)->text())) row = i;
+  for (int i = 0; i < lstHistory->count() && row < 0; ++i)
+    if (lstHistory->item(i)->text() == chosen) row = i;
+  lstHistory->setCurrentRow(row);
   SelectOption(1);
   MsgBox(
       "템플레이트의 설치가 종료되었습니다.?\r\n설치된 프로젝트는［기존의 프로젝트］에서 선택하여 사용할 수 있습니다.",

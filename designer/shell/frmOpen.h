@@ -40,6 +40,9 @@ class frmOpen : public QDialog {
 
  private:
   void Form_Load();
+  // Lists the registered projects whose files exist, highest entry first,
+  // dropping the others from the list in memory.
+  void FillHistory();
   void optOpen_Click(int index);
   void lstHistory_Click();
   void cmdTemplate_Click();

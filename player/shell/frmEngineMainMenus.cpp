@@ -12,7 +12,8 @@
 namespace gv {
 namespace {
 
-constexpr const char* kSupportSite = "https://vantorra.example.org/support/";
+// The support page of the player's own help book: there on every installation.
+constexpr const char* kSupportPage = "support.html";
 
 }  // namespace
 
@@ -35,7 +36,7 @@ void frmEngineMain::TitleMenuCommand(std::int16_t i) {
           ShowScreen(2);
         } else {
           PlayClickSound();
-          ShellOpen(kSupportSite);
+          OpenHelpPage("gvengine.chm", kSupportPage);
         }
         break;
       case 2: {

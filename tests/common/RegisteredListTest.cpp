@@ -212,8 +212,6 @@ TEST(clsHistory, ABadFileIsReportedAndLeavesTheListAsItWas) {
     std::string path;
   } cases[] = {
       {"missing", dir.File("missing.gorv")},
-      {"short", dir.Write("short.gorv", good.substr(0, 8319))},
-      {"empty", dir.Write("empty.gorv", "")},
       {"folder", dir.File("folder.gorv")},
   };
   for (const auto& c : cases) {
@@ -226,6 +224,34 @@ TEST(clsHistory, ABadFileIsReportedAndLeavesTheListAsItWas) {
     EXPECT_EQ(dialogs.shown()[0].style, mb::OkOnly);
     EXPECT_EQ(list.History(31), "/mine") << c.name;
     EXPECT_FALSE(list.HistoryUse(30)) << c.name;
+  }
+}
+
+TEST(clsHistory, EntriesPastTheEndOfAShortOrEmptyFileReadAsEmptyWithoutAWord) {
+  TempDir dir;
+  const std::string full = ListFile({{0, "/first"}, {1, "/second/path"}, {11, "/eleven"}, {31, "/last"}});
+  struct Case {
+    const char* name;
+    std::size_t size;
+    std::vector<std::pair<int, std::string>> read;  // the entries that hold a path
+  } cases[] = {
+      {"empty", 0, {}},
+      {"one entry", 260, {{0, "/first"}}},
+      {"cut within an entry's padding", 11 * 260 + 7, {{0, "/first"}, {1, "/second/path"}, {11, "/eleven"}}},
+      {"cut within an entry's path", 260 + 7, {{0, "/first"}, {1, "/second"}}},
+      {"one byte short", 8319, {{0, "/first"}, {1, "/second/path"}, {11, "/eleven"}, {31, "/last"}}},
+  };
+  for (const auto& c : cases) {
+    ScriptedDialogs dialogs;
+    clsHistory list;
+    list.AddHistory("/held before");
+    const std::string path = dir.Write(std::string(c.name) + ".gorv", full.substr(0, c.size));
+    EXPECT_TRUE(list.InputFile(path)) << c.name;
+    EXPECT_TRUE(dialogs.shown().empty()) << c.name;
+    std::vector<std::string> expected(32);
+    for (const auto& [n, p] : c.read) expected[static_cast<std::size_t>(n)] = p;
+    EXPECT_EQ(Entries(list), expected) << c.name;
+    EXPECT_EQ(TempDir::Read(path), full.substr(0, c.size)) << "reading writes nothing: " << c.name;
   }
 }
 
@@ -322,20 +348,49 @@ TEST(OpenRegistHistory, AListReadWholeIsCleanedAndWrittenBack) {
   EXPECT_EQ(Entries(back), Entries(*cHistory));
 }
 
-TEST(OpenRegistHistory, AListThatCannotBeReadIsReportedAndLeftAsItIs) {
+TEST(OpenRegistHistory, AListThatCannotBeReadIsLeftAsItIs) {
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser may read any file";
   gvtest::ScopedSettings settings;
   std::string a = settings.dir().Write("a.gvs", "x");
-  std::string shortList = ListFile({{31, a}, {30, "/gone"}}).substr(0, 8000);
-  std::string listPath = settings.dir().Write("app/regs.gorv", shortList);
+  std::string list = ListFile({{31, a}, {30, "/gone"}});
+  std::string listPath = settings.dir().Write("app/regs.gorv", list);
   WriteRegString(kKey, "RegistPathSingle", listPath);
+  fs::permissions(listPath, fs::perms::owner_write);
 
   ScriptedDialogs dialogs;
-  OpenRegistHistory(0);
-  EXPECT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(TempDir::Read(listPath), shortList);  // not wiped
+  OpenRegistHistory(0);  // no readable file: an empty list, as without one
+  EXPECT_TRUE(dialogs.Messages().empty());
+  fs::permissions(listPath, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(TempDir::Read(listPath), list);  // not wiped
   EXPECT_EQ(HistoryPath, listPath);
   ASSERT_TRUE(cHistory);
   EXPECT_FALSE(cHistory->HistoryUse(31));
+}
+
+TEST(OpenRegistHistory, AnEmptyOrShortListOpensWithoutAWord) {
+  for (int mode = 0; mode < 2; ++mode) {
+    gvtest::ScopedSettings settings;
+    std::string a = settings.dir().Write("a.gvs", "x");
+    const char* file = mode == 0 ? "app/regs.gorv" : "app/regp.gorv";
+    // Empty: nothing to clean, so nothing is written.
+    std::string listPath = settings.dir().Write(file, "");
+    ScriptedDialogs dialogs;
+    OpenRegistHistory(static_cast<std::int16_t>(mode));
+    EXPECT_TRUE(dialogs.shown().empty()) << mode;
+    ASSERT_TRUE(cHistory);
+    for (int n = 0; n < 32; ++n) EXPECT_FALSE(cHistory->HistoryUse(n)) << mode << " " << n;
+    EXPECT_EQ(TempDir::Read(listPath), "") << mode;
+    // Short, naming a file that is gone: cleaned and written back whole.
+    settings.dir().Write(file, ListFile({{0, "/gone"}, {1, a}}).substr(0, 2 * 260));
+    OpenRegistHistory(static_cast<std::int16_t>(mode));
+    EXPECT_TRUE(dialogs.shown().empty()) << mode;
+    EXPECT_EQ(cHistory->History(0), a) << mode;
+    EXPECT_FALSE(cHistory->HistoryUse(1)) << mode;
+    EXPECT_EQ(TempDir::Read(listPath).size(), 8320u) << mode;
+    clsHistory back;
+    ASSERT_TRUE(back.InputFile(listPath));
+    EXPECT_EQ(Entries(back), Entries(*cHistory)) << mode;
+  }
 }
 
 TEST(OpenRegistHistory, AReadOnlyListOpensAndIsRewrittenOnlyWhenCleaned) {

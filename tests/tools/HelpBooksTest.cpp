@@ -142,6 +142,10 @@ TEST(HelpBooks, EveryHelpMenuFindsItsFirstPage) {
     EXPECT_TRUE(fs::is_regular_file(path)) << helpFile << " opens " << path;
     EXPECT_NE(Read(path).find("<h1>"), std::string::npos) << path;
   }
+  // The player's title opens its support page where no designer is beside it.
+  const std::string support = HelpPagePath("gvengine.chm", "support.html");
+  EXPECT_TRUE(fs::is_regular_file(support)) << support;
+  EXPECT_NE(Read(support).find("<h1>서포트</h1>"), std::string::npos) << support;
   SetAppPath(before);
 }
 

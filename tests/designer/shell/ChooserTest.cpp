@@ -282,6 +282,40 @@ TEST_F(Chooser, TheTemplateInstallerRunsBesideTheDesigner) {
   EXPECT_EQ(dialogs.shown()[0].title, "템플레이트의 설치");
 }
 
+TEST_F(Chooser, TheProjectTheInstallerRegistersIsListedOpenedAndKept) {
+  // Known to this designer only, not yet in the list file.
+  ProjectHistory->AddHistory(alpha);
+  ProjectHistory->AddHistory(beta);
+  const std::string gamma = MakeProject("Projects/Gamma", "Gamma.gvp");
+  clsHistory registered;
+  for (const std::string& p : {alpha, beta, gamma}) registered.AddHistory(p);
+  ASSERT_TRUE(registered.OutputFile(App() + "/next.gorv"));
+  // A stand-in installer: keeps the list it finds and registers gamma.
+  settings.dir().Write("app/template",
+                       "#!/bin/sh\ncd \"$(dirname \"$0\")\" && cp regp.gorv found.gorv && cp next.gorv regp.gorv\n");
+  fs::permissions(App() + "/template", fs::perms::owner_all);
+
+  frmShell w;
+  frmOpen c(&w);
+  c.show();
+  EXPECT_EQ(Rows(c), (QStringList{QString::fromStdString(alpha), QString::fromStdString(beta)}));
+  Push(c, "cmdTemplate")->click();
+  EXPECT_EQ(ListEntries(App() + "/found.gorv"), (std::vector<std::string>{beta, alpha}))
+      << "the installer finds the designer's list";
+  EXPECT_EQ(Rows(c), (QStringList{QString::fromStdString(alpha), QString::fromStdString(beta),
+                                  QString::fromStdString(gamma)}));
+  EXPECT_EQ(Control<QLineEdit>(&c, "txtSelectedHistory")->text().toStdString(), gamma) << "the new one is chosen";
+  EXPECT_TRUE(Option(c, 1)->isChecked());
+  Option(c, 2)->click();
+  EXPECT_TRUE(Push(c, "cmdOK")->isEnabled());
+  Push(c, "cmdOK")->click();
+  ExpectOpened(w, c, gamma, "Untitled!");
+  // Quitting later writes the designer's list: the installer's entry stays.
+  SaveHistory();
+  auto listed = ListEntries(ProjectListPath);
+  EXPECT_NE(std::find(listed.begin(), listed.end(), gamma), listed.end());
+}
+
 TEST_F(Chooser, QuitEscAndTheCloseBoxEndTheDesigner) {
   const std::function<void(frmOpen&)> leaving[] = {[](frmOpen& c) { Control<QPushButton>(&c, "cmdCancel")->click(); },
                                                    [](frmOpen& c) { QTest::keyClick(&c, Qt::Key_Escape); },

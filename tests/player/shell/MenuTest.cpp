@@ -88,7 +88,7 @@ TEST_F(PlayerTest, WithoutTheDesignerTheSecondCommandOpensTheSupportPage) {
   w.TitleMenuCommand(1);
   EXPECT_EQ(w.CurrentScreen(), 1);
   ASSERT_EQ(opens.opened.size(), 1u);
-  EXPECT_NE(opens.opened[0].find("http"), std::string::npos);
+  EXPECT_EQ(opens.opened[0], App() + "/help/gvengine/support.html");
   w.TitleMenuCommand(3);
   ASSERT_EQ(opens.opened.size(), 2u);
   EXPECT_EQ(opens.opened[1], App() + "/help/gvengine/index.html");
