@@ -1,21 +1,9 @@
 #include "battle/BattleMessages.h"
 
 #include "common/Arith.h"
+#include "common/Functions.h"
 
 namespace gv {
-
-std::string FixedCharacters(const std::string& text, int length) {
-  std::string out;
-  int characters = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    // A character starts at every byte that does not continue one.
-    if ((byte & 0xC0) != 0x80 && ++characters > length) break;
-    out += text[i];
-  }
-  if (characters < length) out.append(static_cast<std::size_t>(length - characters), ' ');
-  return out;
-}
 
 const BattleMessage& BattleMessages::At(std::int16_t index) const {
   CheckIndex(index, 1, Count);

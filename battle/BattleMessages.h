@@ -44,7 +44,4 @@ struct StoryMessage {
   std::string facePath;     // the speaker unit's picture; empty for no face
 };
 
-// `text` cut to `length` characters and padded with blanks to it.
-std::string FixedCharacters(const std::string& text, int length);
-
 }  // namespace gv

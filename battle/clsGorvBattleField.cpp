@@ -136,26 +136,27 @@ std::int32_t clsGorvBattleField::ReDrawField(bool aIsDesign, bool aSpotInvisible
   return renderer_->Draw(*this, {aIsDesign, aSpotInvisible, aLittleStep, aLR, aPoseIndex, aPoseUnitNumber16});
 }
 
-// The player shows none of these; a failing control must not stop the battle.
-void clsGorvBattleField::SetProgressBarValue(std::int32_t aValue) {
+namespace {
+
+// The player shows none of the progress controls; a failing one must not stop the battle.
+template <typename Value>
+void ShowQuietly(const std::function<void(Value)>& control, const Value& value) {
   try {
-    if (vPgbControl) vPgbControl(static_cast<float>(aValue));
+    if (control) control(value);
   } catch (...) {
   }
 }
 
-void clsGorvBattleField::SetLabelValue(const std::string& aValue) {
-  try {
-    if (vLblControl) vLblControl(aValue);
-  } catch (...) {
-  }
+}  // namespace
+
+void clsGorvBattleField::SetProgressBarValue(std::int32_t aValue) {
+  ShowQuietly(vPgbControl, static_cast<float>(aValue));
 }
+
+void clsGorvBattleField::SetLabelValue(const std::string& aValue) { ShowQuietly<const std::string&>(vLblControl, aValue); }
 
 void clsGorvBattleField::SetLabel2Value(const std::string& aValue) {
-  try {
-    if (vLblControl2) vLblControl2(aValue);
-  } catch (...) {
-  }
+  ShowQuietly<const std::string&>(vLblControl2, aValue);
 }
 
 // --- Set-up and drawing.

@@ -24,6 +24,9 @@ inline std::uint8_t CheckedByte(std::int64_t v) {
   if (v < 0 || v > 255) RaiseOverflow();
   return static_cast<std::uint8_t>(v);
 }
+// `v` held to a byte: below 0 is 0, above 255 is 255 (a cell coordinate or
+// an amount handed to the field, where "none" is -1).
+inline std::uint8_t ClampedByte(std::int64_t v) { return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
 // Raises 9 unless lo <= i <= hi.
 inline void CheckIndex(std::int64_t i, std::int64_t lo, std::int64_t hi) {
   if (i < lo || i > hi) RaiseSubscript();

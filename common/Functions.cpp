@@ -25,11 +25,15 @@ namespace fs = std::filesystem;
 namespace gv {
 namespace {
 
+bool ContinuesCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 // Byte offsets of the characters of a UTF-8 text, plus its size at the end.
+// A character starts at every byte that does not continue one, and at the
+// first byte whatever it is: a stray continuation byte there is a character.
 std::vector<std::size_t> CharStarts(const std::string& s) {
   std::vector<std::size_t> starts;
   for (std::size_t i = 0; i < s.size(); ++i)
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) starts.push_back(i);
+    if (i == 0 || !ContinuesCharacter(s[i])) starts.push_back(i);
   starts.push_back(s.size());
   return starts;
 }
@@ -166,22 +170,31 @@ std::string UpperAscii(std::string text) {
 }
 
 std::vector<std::string> SplitCharacters(const std::string& text) {
+  const std::vector<std::size_t> starts = CharStarts(text);
   std::vector<std::string> out;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t len = 1;
-    while (at + len < text.size() && (static_cast<unsigned char>(text[at + len]) & 0xC0) == 0x80) ++len;
-    out.push_back(text.substr(at, len));
-    at += len;
-  }
+  out.reserve(starts.size() - 1);
+  for (std::size_t i = 0; i + 1 < starts.size(); ++i) out.push_back(text.substr(starts[i], starts[i + 1] - starts[i]));
   return out;
 }
 
 std::int32_t CharacterCount(const std::string& text) {
-  // As SplitCharacters: a stray continuation byte at the start is a character.
-  std::int32_t n = !text.empty() && (static_cast<unsigned char>(text[0]) & 0xC0) == 0x80;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++n;
+  std::int32_t n = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (i == 0 || !ContinuesCharacter(text[i])) ++n;
   return n;
+}
+
+std::string LeftCharacters(const std::string& text, std::size_t count) {
+  std::size_t end = 0, seen = 0;
+  for (; end < text.size(); ++end)
+    if ((end == 0 || !ContinuesCharacter(text[end])) && seen++ == count) break;
+  return text.substr(0, end);
+}
+
+std::string FixedCharacters(const std::string& text, std::size_t length) {
+  std::string out = LeftCharacters(text, length);
+  out.append(length - static_cast<std::size_t>(CharacterCount(out)), ' ');
+  return out;
 }
 
 std::int32_t CentredLeft(std::int32_t width, std::int32_t pitch, std::int32_t count) {

@@ -59,8 +59,13 @@ std::string ToFullWidth(const std::string& text);
 std::string UpperAscii(std::string text);
 // The characters of a UTF-8 text, each as its own string (screens type text one character at a time).
 std::vector<std::string> SplitCharacters(const std::string& text);
-// The number of characters (not bytes) of a UTF-8 text.
+// The number of characters (not bytes) of a UTF-8 text. Every procedure here
+// that counts characters cuts them as SplitCharacters does.
 std::int32_t CharacterCount(const std::string& text);
+// The first `count` characters of a text (the whole text when it is shorter).
+std::string LeftCharacters(const std::string& text, std::size_t count);
+// Exactly `length` characters: the text cut to them, or padded with blanks.
+std::string FixedCharacters(const std::string& text, std::size_t length);
 // Where a text of `count` characters at `pitch` starts when centred in
 // `width`; the division drops the fraction toward zero.
 std::int32_t CentredLeft(std::int32_t width, std::int32_t pitch, std::int32_t count);

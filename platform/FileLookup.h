@@ -10,6 +10,10 @@
 
 namespace gv {
 
+// The two names are the same without regard to (ASCII) letter case, as file
+// names compare.
+bool EqualNoCase(const std::string& a, const std::string& b);
+
 // The path of an existing entry (file or folder) that `path` names: the path
 // itself when it exists, else the entry of its folder whose name equals the
 // last part without regard to (ASCII) letter case. Folders along the way are

@@ -297,6 +297,20 @@ bool clsProjectGorvPlayer::TakeItemUse(std::int32_t aType, std::int16_t index) c
   return list != 0 && !ItemTitle(list, index).empty();
 }
 
+std::string clsProjectGorvPlayer::TakeItemFile(std::int32_t aType, std::int16_t index) const {
+  const std::size_t list = ListAt(aType);
+  return list == 0 ? std::string() : ItemTitle(list, index);
+}
+
+std::uint8_t clsProjectGorvPlayer::TakeItemCount(std::int32_t aType, std::int16_t index) const {
+  const std::size_t list = ListAt(aType);
+  return list == 0 ? 0 : ItemCount(list, index);
+}
+
+void clsProjectGorvPlayer::SetTakeItemCount(std::int32_t aType, std::int16_t index, std::int32_t value) {
+  if (const std::size_t list = ListAt(aType)) SetItemCount(list, index, value);
+}
+
 std::int16_t clsProjectGorvPlayer::TakeItemIndex(std::int32_t aType, const std::string& aFileName) const {
   const std::size_t list = ListAt(aType);
   if (list == 0) return -1;

@@ -146,6 +146,10 @@ class clsProjectGorvPlayer : public PartyItemLists {
   // --- Carried item lists, by kind (ItemWeapon to ItemKey). A kind outside
   // them changes nothing.
   bool TakeItemUse(std::int32_t aType, std::int16_t index) const;
+  // The entry's title and count; "" and 0 for a kind outside them.
+  std::string TakeItemFile(std::int32_t aType, std::int16_t index) const;
+  std::uint8_t TakeItemCount(std::int32_t aType, std::int16_t index) const;
+  void SetTakeItemCount(std::int32_t aType, std::int16_t index, std::int32_t value);
   // The first entry whose title is `aFileName` exactly ("" finds the first
   // free one); -1 when none is.
   std::int16_t TakeItemIndex(std::int32_t aType, const std::string& aFileName) const override;

@@ -11,20 +11,6 @@ namespace {
 // bytes, so none of the built-in names is cut.
 constexpr std::size_t kTitleChars = 16;
 
-std::string FixedChars(const std::string& utf8, std::size_t chars) {
-  std::string out;
-  std::size_t count = 0, i = 0;
-  while (i < utf8.size() && count < chars) {
-    unsigned char c = static_cast<unsigned char>(utf8[i]);
-    std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    out.append(utf8, i, n);
-    i += n;
-    ++count;
-  }
-  out.append(chars - count, ' ');
-  return out;
-}
-
 // Each harmful type from 21 has its helpful counterpart at its number + 100.
 const std::pair<int, const char*> kNames[] = {
     {0, "효과없음"},
@@ -60,7 +46,7 @@ bool clsResForce::Used(std::uint8_t number) const { return !TrimFixedString(titl
 std::string clsResForce::OriginalTitle(std::uint8_t number) const { return TrimFixedString(titles_[number]); }
 
 void clsResForce::SetOriginalTitle(std::uint8_t number, const std::string& name) {
-  titles_[number] = FixedChars(name, kTitleChars);
+  titles_[number] = FixedCharacters(name, kTitleChars);
 }
 
 std::int16_t clsResForce::GetForceNumber(const std::string& aTitle) const {

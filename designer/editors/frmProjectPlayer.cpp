@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <optional>
 
+#include "common/Arith.h"
 #include "common/FileIO.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
@@ -74,49 +75,6 @@ const ItemKind kItemKinds[4] = {{ResourceKind::Weapon, "소지 무기 :"},
                                 {ResourceKind::KeyItem, "소지 키 아이템 :"}};
 
 const char* const kRoles[3] = {"통상 참가", "절대 참가", "게스트 참가"};
-
-std::string HeldTitle(const clsProjectGorvPlayer& party, int kind, std::int16_t slot) {
-  switch (kind) {
-    case 1:
-      return party.TeamTakeWeaponFile(slot);
-    case 2:
-      return party.TeamTakeClothFile(slot);
-    case 3:
-      return party.TeamTakeUsableItemFile(slot);
-    default:
-      return party.TeamTakeKeyItemFile(slot);
-  }
-}
-
-int HeldCount(const clsProjectGorvPlayer& party, int kind, std::int16_t slot) {
-  switch (kind) {
-    case 1:
-      return party.TeamTakeWeaponCount(slot);
-    case 2:
-      return party.TeamTakeClothCount(slot);
-    case 3:
-      return party.TeamTakeUsableItemCount(slot);
-    default:
-      return party.TeamTakeKeyItemCount(slot);
-  }
-}
-
-void SetHeldCount(clsProjectGorvPlayer& party, int kind, std::int16_t slot, std::int32_t count) {
-  switch (kind) {
-    case 1:
-      party.SetTeamTakeWeaponCount(slot, count);
-      break;
-    case 2:
-      party.SetTeamTakeClothCount(slot, count);
-      break;
-    case 3:
-      party.SetTeamTakeUsableItemCount(slot, count);
-      break;
-    default:
-      party.SetTeamTakeKeyItemCount(slot, count);
-      break;
-  }
-}
 
 // The item's name from its file; nothing when the file cannot be read. The
 // list is rebuilt often, so a refused file is not reported each time: its
@@ -500,12 +458,8 @@ void frmProjectPlayer::cmdTeamName_Click(int team) {
 }
 
 void frmProjectPlayer::cmdWarFunds_Click(int team) {
-  QLineEdit* box = Controls(team).txtWarFunds;
-  std::int32_t start = StartNumber(FromQ(box->text()), NumberCheck::Long, 0);
-  std::int32_t answer = AskNumber(999999, 0, start, "초기 군자금", "");
-  box->setText(QString::number(answer));
-  Party(team).SetTeamWarFunds(answer);
-  Changing();
+  AskNumberField(Controls(team).txtWarFunds, {NumberCheck::Long, 0, 999999, 0, "초기 군자금"},
+                 [&](std::int32_t answer) { Party(team).SetTeamWarFunds(answer); }, [this] { Changing(); });
 }
 
 void frmProjectPlayer::cmdAbout_Click(int team) {
@@ -536,30 +490,17 @@ void frmProjectPlayer::chkPhoenix_Click(int team) {
   Changing();
 }
 
-namespace {
-
-// A member's byte field asked in the number dialog; the start is the box's
-// number when it is one, else `fallback`.
-std::int32_t AskMemberNumber(QLineEdit* box, std::int32_t fallback, std::int32_t min, const std::string& title) {
-  std::int32_t start = StartNumber(FromQ(box->text()), NumberCheck::Integer, fallback);
-  std::int32_t answer = AskNumber(99, min, start, title, "");
-  box->setText(QString::number(answer));
-  return answer;
-}
-
-}  // namespace
-
 void frmProjectPlayer::cmdDefLevel_Click(int team) {
-  std::int32_t answer = AskMemberNumber(Controls(team).txtDefLevel, 1, 1, "초기레벨");
-  if (answer >= 0 && answer <= 255) Party(team).SetMemberDefaultLevel(Member(team), static_cast<std::uint8_t>(answer));
-  Changing();
+  AskNumberField(Controls(team).txtDefLevel, {NumberCheck::Integer, 1, 99, 1, "초기레벨"},
+                 [&](std::int32_t answer) { Party(team).SetMemberDefaultLevel(Member(team), CheckedByte(answer)); },
+                 [this] { Changing(); });
 }
 
 void frmProjectPlayer::cmdDangerHPPercent_Click(int team) {
-  std::int32_t answer = AskMemberNumber(Controls(team).txtDangerHPPercent, 33, 1, Words(team).dangerTitle);
-  if (answer >= 0 && answer <= 255)
-    Party(team).SetMemberDangerHPPercent(Member(team), static_cast<std::uint8_t>(answer));
-  Changing();
+  AskNumberField(
+      Controls(team).txtDangerHPPercent, {NumberCheck::Integer, 1, 99, 33, Words(team).dangerTitle},
+      [&](std::int32_t answer) { Party(team).SetMemberDangerHPPercent(Member(team), CheckedByte(answer)); },
+      [this] { Changing(); });
 }
 
 void frmProjectPlayer::cmdLostMessage_Click(int team) {
@@ -650,8 +591,8 @@ std::string frmProjectPlayer::RefreshItemList(int team, int kind, int slot) {
   const clsProjectGorvPlayer& party = Party(team);
   auto s = static_cast<std::int16_t>(slot);
   if (!party.TakeItemUse(kind, s)) return "";
-  std::string title = HeldTitle(party, kind, s);
-  int count = HeldCount(party, kind, s);
+  std::string title = party.TakeItemFile(kind, s);
+  int count = party.TakeItemCount(kind, s);
   std::optional<std::string> name;
   // A title from the record is a name inside the work folder, never a path.
   std::optional<std::string> path =
@@ -779,8 +720,8 @@ void frmProjectPlayer::cmdItemCount_Click(int list) {
   int p = SelectedLine(box);
   if (p < 0) return;
   auto slot = static_cast<std::int16_t>(p + 1);
-  std::int32_t count = AskNumber(99, 0, HeldCount(Party(team), kind, slot), "소지숫자의 입력", "");
-  SetHeldCount(Party(team), kind, slot, count);
+  std::int32_t count = AskNumber(99, 0, Party(team).TakeItemCount(kind, slot), "소지숫자의 입력", "");
+  Party(team).SetTakeItemCount(kind, slot, count);
   box->item(p)->setText(ToQ(RefreshItemList(team, kind, slot)));
   Changing();
 }

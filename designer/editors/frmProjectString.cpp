@@ -174,13 +174,6 @@ const TermRow kTerms[] = {
 
 const char* const kNameTitles[3] = {"이름 리스트［남자］:", "이름 리스트［여자］:", "이름 리스트［성별없음］:"};
 
-// The first `count` characters of a text.
-std::string LeftCharacters(const std::string& text, int count) {
-  QList<uint> characters = QString::fromStdString(text).toUcs4();
-  if (characters.size() > count) characters.resize(count);
-  return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size()).toStdString();
-}
-
 }  // namespace
 
 frmProjectString::frmProjectString(frmShell& owner) : QWidget(&owner, Qt::Window), shell_(owner) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "common/Arith.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "common/ui/FormLayout.h"
@@ -628,13 +629,8 @@ void frmProjectProperty::EditText(const TextRow& row) {
 }
 
 void frmProjectProperty::EditNumber(const NumberRow& row) {
-  QLineEdit* box = Find<QLineEdit>(this, row.box);
-  std::int32_t start = StartNumber(FromQ(box->text()), NumberCheck::Long, row.fallback);
-  std::int32_t answer = AskNumber(row.max, row.min, start, row.title, "");
-  box->setText(QString::number(answer));
-  // A value from the file that no byte holds is kept as it is.
-  if (answer >= 0 && answer <= 255) row.set(Info(), answer);
-  Changing();
+  AskNumberField(Find<QLineEdit>(this, row.box), {NumberCheck::Long, row.min, row.max, row.fallback, row.title},
+                 [&](std::int32_t answer) { row.set(Info(), CheckedByte(answer)); }, [this] { Changing(); });
 }
 
 void frmProjectProperty::CheckBoxClick(const CheckRow& row) {
@@ -657,13 +653,13 @@ void frmProjectProperty::ShowColor(const ColorRow& row) {
 }
 
 void frmProjectProperty::EditColorComponent(const ColorRow& row, int component) {
-  QLineEdit* box = Find<QLineEdit>(this, std::string("txt") + row.stem + kComponents[component]);
-  std::int32_t start = StartNumber(FromQ(box->text()), NumberCheck::Long, 0);
-  std::int32_t answer = AskNumber(255, 0, start, ColorTitle(row, component), "");
-  box->setText(QString::number(answer));
-  if (answer >= 0 && answer <= 255) SetComponent(Info(), row.group, component, static_cast<std::uint8_t>(answer));
-  PaintSample(Find<QLabel>(this, std::string("lbl") + row.stem + "Sample"), Info().ColorRGB(row.group));
-  Changing();
+  AskNumberField(Find<QLineEdit>(this, std::string("txt") + row.stem + kComponents[component]),
+                 {NumberCheck::Long, 0, 255, 0, ColorTitle(row, component)},
+                 [&](std::int32_t answer) { SetComponent(Info(), row.group, component, CheckedByte(answer)); },
+                 [&] {
+                   PaintSample(Find<QLabel>(this, std::string("lbl") + row.stem + "Sample"), Info().ColorRGB(row.group));
+                   Changing();
+                 });
 }
 
 void frmProjectProperty::PickSampleColor(const ColorRow& row) {

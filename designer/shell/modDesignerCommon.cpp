@@ -27,22 +27,6 @@ namespace fs = std::filesystem;
 namespace gv {
 namespace {
 
-// Bytes of the UTF-8 character that starts with `lead`.
-std::size_t CharBytes(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 1;
-}
-
-// The first `count` characters of a UTF-8 text.
-std::string LeftChars(const std::string& text, std::size_t count) {
-  std::size_t at = 0;
-  for (std::size_t n = 0; n < count && at < text.size(); ++n) at += CharBytes(static_cast<unsigned char>(text[at]));
-  return text.substr(0, std::min(at, text.size()));
-}
-
 std::string RightTrimBlanks(const std::string& text) {
   std::size_t end = text.find_last_not_of(' ');
   return end == std::string::npos ? std::string() : text.substr(0, end + 1);
@@ -58,7 +42,7 @@ void AskInto(QLineEdit* control, const std::string& title, const std::string& pr
              const std::function<std::string(const std::string&)>& cut) {
   std::string current = RightTrimBlanks(control->text().toStdString());
   std::string answer = Dialogs().InputBox(prompt, title, current).value_or(std::string());
-  answer = LeftChars(cut(answer), 255);
+  answer = LeftCharacters(cut(answer), 255);
   if (TrimFixedString(answer).empty()) return;
   control->setText(QString::fromStdString(RightTrimBlanks(answer)));
 }
@@ -108,7 +92,7 @@ bool AskText(QLineEdit* control, const std::string& title, std::int16_t length) 
 
 bool AskTextChars(QLineEdit* control, const std::string& title, std::int16_t length) {
   AskInto(control, title, AskTextCharsPrompt(length), [length](const std::string& a) {
-    return LeftChars(a, static_cast<std::size_t>(std::max<std::int16_t>(length, 0)));
+    return LeftCharacters(a, static_cast<std::size_t>(std::max<std::int16_t>(length, 0)));
   });
   return true;
 }
@@ -118,14 +102,11 @@ std::string CutAnsiBytes(const std::string& text, std::int16_t bytes) {
   // Whole characters are added while they fit, so none is ever split.
   std::string out;
   std::size_t used = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t n = std::min(CharBytes(static_cast<unsigned char>(text[at])), text.size() - at);
-    std::string ch = text.substr(at, n);
+  for (const std::string& ch : SplitCharacters(text)) {
     std::size_t w = AnsiLength(ch);
     if (used + w > limit) break;
     out += ch;
     used += w;
-    at += n;
   }
   return out;
 }
@@ -141,6 +122,15 @@ std::int32_t StartNumber(const std::string& text, NumberCheck check, std::int32_
   const bool taken = check == NumberCheck::Long ? IsLongValue(text) : IsIntegerValue(text);
   // A whole part within 16 bits always rounds within 32.
   return taken ? *LongValue(text) : fallback;
+}
+
+void AskNumberField(QLineEdit* box, const NumberSpec& spec, const std::function<void(std::int32_t)>& store,
+                    const std::function<void()>& changing) {
+  const std::int32_t start = StartNumber(box->text().toStdString(), spec.check, spec.fallback);
+  const std::int32_t answer = AskNumber(spec.max, spec.min, start, spec.title, spec.message);
+  store(answer);
+  box->setText(QString::number(answer));
+  changing();
 }
 
 bool SetControlPixelSize(QWidget* /*window*/, QWidget* control, std::int32_t width, std::int32_t height, bool visible) {

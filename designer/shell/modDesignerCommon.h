@@ -39,6 +39,23 @@ enum class NumberCheck {
 // The start value of a number field's prompt: the box's text as a whole
 // number (LongValue) when the check takes it, else `fallback`.
 std::int32_t StartNumber(const std::string& text, NumberCheck check, std::int32_t fallback);
+// What a number field asks: the check of its box's text, the range, the
+// start when the box holds no number the check takes, and the prompt.
+struct NumberSpec {
+  NumberCheck check;
+  std::int32_t min;
+  std::int32_t max;
+  std::int32_t fallback;
+  std::string title;
+  std::string message = {};
+};
+// The number field of every page and wizard: asks with the number dialog
+// from the box's number (StartNumber), stores the answer, then shows it in
+// the box and marks the change. A cancelled dialog gives the start value. A
+// store that refuses the answer (error 6 for a value its field cannot hold)
+// raises before the box or the change are touched.
+void AskNumberField(QLineEdit* box, const NumberSpec& spec, const std::function<void(std::int32_t)>& store,
+                    const std::function<void()>& changing);
 // Sets the control's visibility, then its width and height where they differ.
 bool SetControlPixelSize(QWidget* window, QWidget* control, std::int32_t width, std::int32_t height, bool visible);
 

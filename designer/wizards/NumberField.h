@@ -15,15 +15,6 @@
 
 namespace gv {
 
-struct NumberSpec {
-  NumberCheck check;
-  std::int32_t min;
-  std::int32_t max;
-  std::int32_t fallback;
-  std::string title;
-  std::string message = {};
-};
-
 struct NumberAccess {
   std::function<std::int32_t()> get;
   std::function<void(std::int32_t)> set;

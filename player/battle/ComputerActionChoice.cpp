@@ -11,8 +11,6 @@
 namespace gv {
 namespace {
 
-std::uint8_t CellByte(std::int16_t v) { return static_cast<std::uint8_t>(v < 0 ? 0 : v); }
-
 // The check that the line of a close or ranged weapon is open, or one of
 // an ability's (objects always block; the own side when aimed along a line).
 constexpr std::uint8_t kNoObjectCheck = 255;
@@ -92,8 +90,8 @@ void ComputerActionChoice::WeaponWithWalk(std::int16_t kind) {
       if (t_.TargetUnit > 0) break;
     }
     if (t_.TargetUnit <= 0 || t_.TargetX < 0 || t_.TargetY < 0) continue;
-    t_.MoveNeeded = !f.FieldCheckStraightLine(t_.n, CellByte(t_.OwnX), CellByte(t_.OwnY), CellByte(t_.TargetX),
-                                              CellByte(t_.TargetY), r.range, r.through, r.height, 0, 1, 1);
+    t_.MoveNeeded = !f.FieldCheckStraightLine(t_.n, ClampedByte(t_.OwnX), ClampedByte(t_.OwnY), ClampedByte(t_.TargetX),
+                                              ClampedByte(t_.TargetY), r.range, r.through, r.height, 0, 1, 1);
     if (t_.MoveNeeded) {
       f.FieldGetNearPosition(t_.n, t_.TargetUnit, r.range, 1, r.through, r.height, 0, 1, t_.StandX, t_.StandY, 0, 0,
                              0);
@@ -117,8 +115,8 @@ void ComputerActionChoice::AbilityWithWalk() {
       if (t_.TargetUnit > 0) break;
     }
     if (t_.TargetUnit <= 0 || t_.TargetX < 0 || t_.TargetY < 0) continue;
-    const bool ok = f.FieldCheckStraightLine(t_.n, CellByte(t_.OwnX), CellByte(t_.OwnY), CellByte(t_.TargetX),
-                                             CellByte(t_.TargetY), r.range, r.through, r.height, 0, r.straight, 1);
+    const bool ok = f.FieldCheckStraightLine(t_.n, ClampedByte(t_.OwnX), ClampedByte(t_.OwnY), ClampedByte(t_.TargetX),
+                                             ClampedByte(t_.TargetY), r.range, r.through, r.height, 0, r.straight, 1);
     t_.MoveNeeded = NeedsWalk(r, ok);
     if (t_.MoveNeeded) {
       f.FieldGetNearPosition(t_.n, t_.TargetUnit, r.range, r.straight, r.through, r.height, 0, r.straight, t_.StandX,
@@ -139,8 +137,8 @@ bool ComputerActionChoice::SupportWithWalk() {
     MarkReach();
     t_.TargetUnit = f.FieldGetFriendNumber(t_.n, j, r.range, r.height, r.through, r.straight, t_.TargetX, t_.TargetY);
     if (t_.TargetUnit < 1 || t_.TargetX < 0 || t_.TargetY < 0) continue;
-    const bool ok = f.FieldCheckStraightLine(t_.n, CellByte(t_.OwnX), CellByte(t_.OwnY), CellByte(t_.TargetX),
-                                             CellByte(t_.TargetY), r.range, r.through, r.height, 1, 1, kNoObjectCheck);
+    const bool ok = f.FieldCheckStraightLine(t_.n, ClampedByte(t_.OwnX), ClampedByte(t_.OwnY), ClampedByte(t_.TargetX),
+                                             ClampedByte(t_.TargetY), r.range, r.through, r.height, 1, 1, kNoObjectCheck);
     t_.MoveNeeded = NeedsWalk(r, ok);
     if (t_.MoveNeeded) {
       f.FieldGetNearPosition(t_.n, t_.TargetUnit, r.range, r.straight, r.through, r.height, 1, r.straight, t_.StandX,

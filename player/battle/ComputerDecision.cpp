@@ -2,6 +2,7 @@
 
 #include "battle/BattleFieldHost.h"
 #include "battle/clsGorvBattleField.h"
+#include "common/Arith.h"
 #include "common/Functions.h"
 #include "platform/Random.h"
 #include "player/battle/BattleScreen.h"
@@ -28,8 +29,6 @@ std::int32_t DangerShare(const clsResUnit& unit, std::int32_t percent) {
 }
 
 bool InDraw(std::int16_t confusion) { return static_cast<float>(Rnd()) * 100.0F < static_cast<float>(confusion * 10); }
-
-std::uint8_t CellByte(std::int16_t v) { return static_cast<std::uint8_t>(v < 0 ? 0 : v); }
 
 }  // namespace
 
@@ -80,7 +79,7 @@ std::string ComputerDecision::StrategyPath(ComputerTurn& t, BattleFieldHost& hos
 }
 
 std::int16_t ComputerDecision::HandOver(ComputerTurn& t, ComputerTurnActions& actions) {
-  actions.SetUnitSelectedAbility(t.n, t.ChosenAbility, CellByte(t.TargetX), CellByte(t.TargetY), false);
+  actions.SetUnitSelectedAbility(t.n, t.ChosenAbility, ClampedByte(t.TargetX), ClampedByte(t.TargetY), false);
   const std::int16_t delay = actions.GetUnitSelectedAbilityDelay(t.n);
   if (delay == 0)
     actions.ExecuteUnitAbility(t.n);
@@ -122,10 +121,10 @@ void ComputerDecision::StrategySelect(clsGorvBattleField& field, BattleFieldHost
       const bool stays = t.StandX == t.OwnX && t.StandY == t.OwnY;
       const std::int32_t facing =
           stays ? t.OwnFacing
-                : clsGorvBattleField::GetBestDirection(CellByte(t.StandX), CellByte(t.StandY), CellByte(t.TargetX),
-                                                       CellByte(t.TargetY));
-      field.FieldSetWalkRoot(n, CellByte(t.StandX), CellByte(t.StandY));
-      field.FieldUnitWalk(n, CellByte(t.StandX), CellByte(t.StandY), static_cast<std::int16_t>(facing), true);
+                : clsGorvBattleField::GetBestDirection(ClampedByte(t.StandX), ClampedByte(t.StandY), ClampedByte(t.TargetX),
+                                                       ClampedByte(t.TargetY));
+      field.FieldSetWalkRoot(n, ClampedByte(t.StandX), ClampedByte(t.StandY));
+      field.FieldUnitWalk(n, ClampedByte(t.StandX), ClampedByte(t.StandY), static_cast<std::int16_t>(facing), true);
       t.HasMoved = true;
     }
     field.FieldCellTopClear();

@@ -11,17 +11,12 @@
 #include "resources/clsResUnit.h"
 
 namespace gv {
-namespace {
-
-std::uint8_t ToByte(std::int64_t v) { return static_cast<std::uint8_t>(std::clamp<std::int64_t>(v, 0, 255)); }
-
-}  // namespace
 
 void ComputerMovementChoice::ChooseAndWalk() {
-  walkMove_ = ToByte(t_.unit.UnitNowMove());
-  walkJump_ = ToByte(t_.unit.UnitNowJump());
+  walkMove_ = ClampedByte(t_.unit.UnitNowMove());
+  walkJump_ = ClampedByte(t_.unit.UnitNowJump());
   // A unit that will strike in close combat stands right next to its goal.
-  approach_ = !t_.HasActed && t_.strategy.StrategyDoType(1) == 1 ? 1 : ToByte(RoundHalfEven(walkMove_ * 0.8));
+  approach_ = !t_.HasActed && t_.strategy.StrategyDoType(1) == 1 ? 1 : ClampedByte(RoundHalfEven(walkMove_ * 0.8));
 
   bool found = false;
   for (std::int16_t i = 1; i <= 3 && !found; ++i) {
@@ -34,10 +29,10 @@ void ComputerMovementChoice::ChooseAndWalk() {
   }
   if (!found || t_.StandX < 0 || t_.StandY < 0) return;
   if (t_.StandX == t_.OwnX && t_.StandY == t_.OwnY) return;
-  const std::int32_t facing = clsGorvBattleField::GetBestDirection(ToByte(t_.StandX), ToByte(t_.StandY),
-                                                                   ToByte(t_.TargetX), ToByte(t_.TargetY));
-  t_.field.FieldSetWalkRoot(t_.n, ToByte(t_.StandX), ToByte(t_.StandY));
-  t_.field.FieldUnitWalk(t_.n, ToByte(t_.StandX), ToByte(t_.StandY), static_cast<std::int16_t>(facing), true);
+  const std::int32_t facing = clsGorvBattleField::GetBestDirection(ClampedByte(t_.StandX), ClampedByte(t_.StandY),
+                                                                   ClampedByte(t_.TargetX), ClampedByte(t_.TargetY));
+  t_.field.FieldSetWalkRoot(t_.n, ClampedByte(t_.StandX), ClampedByte(t_.StandY));
+  t_.field.FieldUnitWalk(t_.n, ClampedByte(t_.StandX), ClampedByte(t_.StandY), static_cast<std::int16_t>(facing), true);
 }
 
 void ComputerMovementChoice::MarkReach() {
@@ -51,8 +46,8 @@ void ComputerMovementChoice::MarkField() {
 }
 
 bool ComputerMovementChoice::FarWalk() {
-  t_.field.FieldSetWalkRoot(t_.n, ToByte(t_.StandX), ToByte(t_.StandY));
-  t_.field.FieldGetFarRootPosition(ToByte(t_.OwnX), ToByte(t_.OwnY), walkMove_, walkJump_, t_.StandX, t_.StandY);
+  t_.field.FieldSetWalkRoot(t_.n, ClampedByte(t_.StandX), ClampedByte(t_.StandY));
+  t_.field.FieldGetFarRootPosition(ClampedByte(t_.OwnX), ClampedByte(t_.OwnY), walkMove_, walkJump_, t_.StandX, t_.StandY);
   if (t_.StandX < 0 || t_.StandY < 0) return false;
   MarkReach();
   return true;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/Functions.h"
+#include "platform/FileLookup.h"
 
 namespace gv {
 namespace {
@@ -12,12 +13,6 @@ namespace {
 std::vector<std::string>& Table() {
   static std::vector<std::string> table;
   return table;
-}
-
-bool SameNoCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
 }
 
 }  // namespace
@@ -28,7 +23,7 @@ void RegisterTempFile(const std::string& aPath) {
   if (path.empty()) return;
   auto& table = Table();
   for (const auto& p : table)
-    if (SameNoCase(p, path)) return;
+    if (EqualNoCase(p, path)) return;
   if (static_cast<int>(table.size()) < kTempFileSlots) table.push_back(path);
 }
 

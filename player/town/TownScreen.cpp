@@ -314,8 +314,8 @@ void TownScreen::ChangeEquipment(clsResAdventureStage& stage, std::int16_t comma
     const std::int16_t at = party.TakeItemIndex(slot.kind, title);
     // Only an item the stock names goes back to it, and only while its count
     // has room: otherwise it stays on rather than being lost.
-    if (at < 1 || HeldCount(party, slot.kind, at) >= kMostHeld) return Refuse(stage);
-    SetHeldCount(party, slot.kind, at, HeldCount(party, slot.kind, at) + 1);
+    if (at < 1 || party.TakeItemCount(slot.kind, at) >= kMostHeld) return Refuse(stage);
+    party.SetTakeItemCount(slot.kind, at, party.TakeItemCount(slot.kind, at) + 1);
     (unit.*slot.set)("");
   }
   stage.SelectedPageNumber = 1;
@@ -328,10 +328,10 @@ void TownScreen::Equip(clsResAdventureStage& stage, std::int16_t row) {
   const EquipSlot& slot = kSlots[number - 1];
   clsProjectGorvPlayer& party = main_.cP1();
   const auto entry = static_cast<std::int16_t>((stage.SelectedPageNumber - 1) * 20 + row);
-  const std::int32_t held = HeldCount(party, slot.kind, entry);
+  const std::int32_t held = party.TakeItemCount(slot.kind, entry);
   if (held < 1) return;
-  (party.ResUnit(stage.SelectedUnitNumber).*slot.set)(HeldTitle(party, slot.kind, entry));
-  SetHeldCount(party, slot.kind, entry, held - 1);
+  (party.ResUnit(stage.SelectedUnitNumber).*slot.set)(party.TakeItemFile(slot.kind, entry));
+  party.SetTakeItemCount(slot.kind, entry, held - 1);
 }
 
 // ---- saving, leaving ----

@@ -27,8 +27,8 @@ void OpenItemListPage(TownWindow& w) {
     const auto k = static_cast<std::int16_t>(first + n);
     const int left = n % 2 == 1 ? 16 : 192, top = ((n - 1) / 2) * 24 + 32;
     std::optional<ItemFacts> item;
-    if (IsShopKind(kind) && k >= 1 && k <= clsProjectGorvPlayer::ItemEntries && HeldCount(party, kind, k) != 0)
-      item = ReadItem(kind, ScenarioFolder, HeldTitle(party, kind, k));
+    if (IsShopKind(kind) && k >= 1 && k <= clsProjectGorvPlayer::ItemEntries && party.TakeItemCount(kind, k) != 0)
+      item = ReadItem(kind, ScenarioFolder, party.TakeItemFile(kind, k));
     listed[n] = item.has_value();
     if (item) {
       stage.SetCommandTitle(n, item->name);
@@ -47,7 +47,7 @@ void OpenItemListPage(TownWindow& w) {
     PrintCharacters(window, item->name,
               {static_cast<double>(left + 26), top + 5, kNormalPitch, 16, fits ? w.UnitNormal() : w.UnitDisable(),
                TextStyle::Outline});
-    PrintCharacters(window, ZeroPad(HeldCount(party, kind, k), 2),
+    PrintCharacters(window, ZeroPad(party.TakeItemCount(kind, k), 2),
               {static_cast<double>(left + 150), top + 5, kNarrowPitch, 3, w.UnitNormal(), TextStyle::Outline});
   }
   const clsProjectGorvString& terms = w.Terms();

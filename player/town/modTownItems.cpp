@@ -19,33 +19,6 @@ constexpr std::int32_t kUsable = clsProjectGorvPlayer::ItemUsable;
 
 bool IsShopKind(std::int32_t kind) { return kind == kWeapon || kind == kCloth || kind == kUsable; }
 
-std::string HeldTitle(const clsProjectGorvPlayer& party, std::int32_t kind, std::int16_t index) {
-  switch (kind) {
-    case kWeapon: return party.TeamTakeWeaponFile(index);
-    case kCloth: return party.TeamTakeClothFile(index);
-    case kUsable: return party.TeamTakeUsableItemFile(index);
-    default: return {};
-  }
-}
-
-std::uint8_t HeldCount(const clsProjectGorvPlayer& party, std::int32_t kind, std::int16_t index) {
-  switch (kind) {
-    case kWeapon: return party.TeamTakeWeaponCount(index);
-    case kCloth: return party.TeamTakeClothCount(index);
-    case kUsable: return party.TeamTakeUsableItemCount(index);
-    default: return 0;
-  }
-}
-
-void SetHeldCount(clsProjectGorvPlayer& party, std::int32_t kind, std::int16_t index, std::int32_t count) {
-  switch (kind) {
-    case kWeapon: party.SetTeamTakeWeaponCount(index, count); break;
-    case kCloth: party.SetTeamTakeClothCount(index, count); break;
-    case kUsable: party.SetTeamTakeUsableItemCount(index, count); break;
-    default: break;
-  }
-}
-
 std::string ShopTitle(const clsResAdventureStage& stage, std::int32_t kind, std::int16_t index) {
   switch (kind) {
     case kWeapon: return stage.ListWeapon(index);

@@ -1,7 +1,7 @@
 #pragma once
 // What the town's lists know of the three item kinds a party carries and a
 // shop sells (1 weapon, 2 armour, 3 consumable): the party's entries of a
-// kind, the shop's offer of a kind, and an item's file in the scenario folder.
+// kind (the party's own by-kind entries), the shop's offer of a kind, and an item's file in the scenario folder.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,10 +13,6 @@ class clsResAdventureStage;
 
 // A kind outside 1 to 3 has no entries, no offer and no files.
 bool IsShopKind(std::int32_t kind);
-// The party's carried entry `index` (1 to 100) of the kind.
-std::string HeldTitle(const clsProjectGorvPlayer& party, std::int32_t kind, std::int16_t index);
-std::uint8_t HeldCount(const clsProjectGorvPlayer& party, std::int32_t kind, std::int16_t index);
-void SetHeldCount(clsProjectGorvPlayer& party, std::int32_t kind, std::int16_t index, std::int32_t count);
 // The shop's entry `index` (1 to 8) of the kind.
 std::string ShopTitle(const clsResAdventureStage& stage, std::int32_t kind, std::int16_t index);
 

@@ -41,9 +41,9 @@ void BuyItem(clsResAdventureStage& stage, clsProjectGorvPlayer& party, std::int3
     if (marked <= 0) continue;
     const std::int16_t at = party.TakeItemIndex(aType, ShopTitle(stage, aType, i));
     if (at < 1) continue;
-    const std::int32_t held = HeldCount(party, aType, at);
+    const std::int32_t held = party.TakeItemCount(aType, at);
     const std::int32_t delivered = std::min(marked, std::max(0, kMaxHeld - held));
-    SetHeldCount(party, aType, at, held + delivered);
+    party.SetTakeItemCount(aType, at, held + delivered);
     paid += static_cast<std::int64_t>(delivered) * std::max(0, stage.Price(i));
   }
   party.SetTeamWarFunds(Funds(party.TeamWarFunds() - paid));
@@ -55,9 +55,9 @@ void SellItem(clsResAdventureStage& stage, clsProjectGorvPlayer& party, std::int
   for (std::int16_t i = 1; i <= clsResAdventureStage::SellLines; ++i) {
     const std::int32_t marked = stage.SellItemCount(i);
     if (marked <= 0) continue;
-    const std::int32_t held = HeldCount(party, aType, i);
+    const std::int32_t held = party.TakeItemCount(aType, i);
     const std::int32_t sold = std::min(marked, held);
-    SetHeldCount(party, aType, i, held - sold);
+    party.SetTakeItemCount(aType, i, held - sold);
     earned += static_cast<std::int64_t>(sold) * std::max(0, stage.Price(i));
   }
   party.SetTeamWarFunds(Funds(party.TeamWarFunds() + earned));

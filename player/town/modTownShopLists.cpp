@@ -61,15 +61,15 @@ void OpenShopList(TownWindow& w, std::int16_t page) {
       if (at < 1) continue;
       row.item = ReadItem(kind, ScenarioFolder, title);
       row.entry = r;
-      row.held = HeldCount(party, kind, at);
+      row.held = party.TakeItemCount(kind, at);
       row.marked = stage.BuyItemCount(r);
     } else {
       const int n = first + r;
       if (n < 1 || n > clsProjectGorvPlayer::ItemEntries) continue;
       row.entry = static_cast<std::int16_t>(n);
-      row.held = HeldCount(party, kind, row.entry);
+      row.held = party.TakeItemCount(kind, row.entry);
       if (row.held < 1) continue;
-      row.item = ReadItem(kind, ScenarioFolder, HeldTitle(party, kind, row.entry));
+      row.item = ReadItem(kind, ScenarioFolder, party.TakeItemFile(kind, row.entry));
       row.marked = stage.SellItemCount(row.entry);
     }
     if (!row.item) continue;

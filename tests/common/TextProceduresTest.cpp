@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <optional>
@@ -116,6 +117,44 @@ TEST(SplitCharacters, SplitsTextIntoWholeCharacters) {
   EXPECT_EQ(SplitCharacters("Ａ１"), (std::vector<std::string>{"Ａ", "１"}));
   // A stray continuation byte at the start stays a character of its own.
   EXPECT_EQ(SplitCharacters("\x80" "a"), (std::vector<std::string>{"\x80", "a"}));
+}
+
+// Every procedure that counts characters cuts them the same way: at each
+// byte that continues no character, and at the first byte whatever it is.
+TEST(Characters, EveryCountingProcedureCutsTheSameCharacters) {
+  const struct {
+    std::string text;
+    std::vector<std::string> characters;
+  } cases[] = {
+      {"", {}},
+      {"abc", {"a", "b", "c"}},
+      {"가나a", {"가", "나", "a"}},
+      {"\x80" "a", {"\x80", "a"}},                 // stray continuation first: its own character
+      {"a\x80" "b", {"a\x80", "b"}},               // stray continuation later: joins the one before
+      {"\xEA\xB0" "a", {"\xEA\xB0", "a"}},         // a cut three-byte character
+      {"\xEA" "ab", {"\xEA", "a", "b"}},            // a lead byte alone does not swallow what follows
+      {"\x80\x80가", {"\x80\x80", "가"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.text));
+    const auto n = static_cast<std::int32_t>(c.characters.size());
+    EXPECT_EQ(SplitCharacters(c.text), c.characters);
+    EXPECT_EQ(CharacterCount(c.text), n);
+    std::string left;
+    for (std::int32_t k = 0; k <= n + 1; ++k) {
+      EXPECT_EQ(LeftCharacters(c.text, static_cast<std::size_t>(k)), left) << k;
+      const std::string fixed = FixedCharacters(c.text, static_cast<std::size_t>(k));
+      EXPECT_EQ(fixed, left + std::string(static_cast<std::size_t>(std::max(0, k - n)), ' ')) << k;
+      EXPECT_EQ(CharacterCount(fixed), k) << k;
+      if (k < n) {
+        EXPECT_EQ(CharAt(c.text, static_cast<std::int16_t>(k + 1)), c.characters[static_cast<std::size_t>(k)]);
+        left += c.characters[static_cast<std::size_t>(k)];
+      }
+    }
+    EXPECT_EQ(CharAt(c.text, static_cast<std::int16_t>(n + 1)), "");
+    // A search answers in the same characters.
+    if (n > 0) EXPECT_EQ(InStrText(1, c.text, c.characters.back(), 0), n);
+  }
 }
 
 // Texts drawn a character at a time are centred on their whole length, even

@@ -81,6 +81,13 @@ TEST(Arith, SixteenBitRules) {
   EXPECT_THROW(CheckedByte(256), RunError);
 }
 
+// Cell coordinates and amounts handed to the field as bytes: held to 0..255.
+TEST(Arith, ClampedByteHoldsAValueToAByte) {
+  const std::pair<std::int64_t, int> cases[] = {{-1, 0},    {-32768, 0}, {0, 0},     {31, 31},
+                                                {255, 255}, {256, 255},  {300, 255}, {32767, 255}};
+  for (const auto& [v, b] : cases) EXPECT_EQ(ClampedByte(v), b) << v;
+}
+
 TEST(RecordBlock, FieldsAndWholeFileRules) {
   TempDir dir;
   RecordBlock r(20);

@@ -14,6 +14,22 @@ TEST(FileLookup, FindsDifferentlyCasedNames) {
   EXPECT_EQ(ResolveNoCase(dir.File("missing")), dir.File("missing"));
 }
 
+TEST(FileLookup, NamesCompareWithoutAsciiCase) {
+  const struct {
+    const char* a;
+    const char* b;
+    bool equal;
+  } cases[] = {
+      {"Unit.UNT", "unit.unt", true}, {"a", "A", true},         {"", "", true},
+      {"a", "ab", false},             {"가.unt", "가.UNT", true}, {"가", "각", false},
+      {"[", "{", false},              {"@", "`", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EqualNoCase(c.a, c.b), c.equal) << c.a << " " << c.b;
+    EXPECT_EQ(EqualNoCase(c.b, c.a), c.equal) << c.b << " " << c.a;
+  }
+}
+
 TEST(FileLookup, SafeJoinRefusesTitlesThatLeaveTheFolder) {
   gvtest::TempDir dir;
   dir.Write("Hero.unt", "x");

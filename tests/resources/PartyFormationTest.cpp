@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/RecordTestSupport.h"
+#include "common/RunError.h"
 #include "resources/clsProjectGorvPlayer.h"
 
 using namespace gv;
@@ -179,6 +180,27 @@ TEST(PartyItems, EachKindWorksOnItsOwnList) {
       EXPECT_EQ(p.TakeItemUse(other, 1), other == k);
     }
   }
+}
+
+// The by-kind accessors the town and the party page use read and write the
+// kind's own list; a kind outside 1 to 4 reads as empty and changes nothing.
+TEST(PartyItems, ByKindAccessorsReachTheKindsOwnList) {
+  for (int k = 0; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    clsProjectGorvPlayer p;
+    for (int list = 1; list <= 4; ++list) Put(p, list, 7, "t" + std::to_string(list), list);
+    const std::vector<std::uint8_t> before = p.Record().Bytes();
+    EXPECT_EQ(p.TakeItemFile(k, 7), k >= 1 && k <= 4 ? "t" + std::to_string(k) : "");
+    EXPECT_EQ(p.TakeItemCount(k, 7), k >= 1 && k <= 4 ? k : 0);
+    p.SetTakeItemCount(k, 7, 42);
+    for (int list = 1; list <= 4; ++list) EXPECT_EQ(Count(p, list, 7), list == k ? 42 : list) << list;
+    if (k < 1 || k > 4) EXPECT_EQ(p.Record().Bytes(), before);
+  }
+  clsProjectGorvPlayer p;
+  EXPECT_THROW(p.SetTakeItemCount(1, 1, -1), RunError);
+  p.SetTakeItemCount(1, 1, 500);
+  EXPECT_EQ(p.TakeItemCount(1, 1), Count(p, 1, 1));
+  EXPECT_THROW(p.TakeItemFile(1, 101), RunError);
 }
 
 TEST(PartyItems, IndexFindsTheExactTitleOrTheFirstFreeEntry) {

@@ -45,11 +45,7 @@ void SceneEditor::WireClearButton(QAbstractButton* button, QLineEdit* box, TextS
 
 void SceneEditor::NumberField(QLineEdit* box, const std::string& title, std::int32_t min, std::int32_t max,
                               std::int32_t start, const std::function<void(std::int32_t)>& store) {
-  std::int32_t current = StartNumber(box->text().toStdString(), NumberCheck::Long, start);
-  std::int32_t answer = AskNumber(max, min, current, title, "");
-  box->setText(QString::number(answer));
-  store(answer);
-  Changing();
+  AskNumberField(box, {NumberCheck::Long, min, max, start, title}, store, [this] { Changing(); });
 }
 
 void SceneEditor::FileField(QLineEdit* box, ResourceKind kind, const std::function<void(const std::string&)>& store) {

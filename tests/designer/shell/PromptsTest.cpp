@@ -6,6 +6,7 @@
 #include <QStorageInfo>
 
 #include "DesignerFixture.h"
+#include "common/Arith.h"
 #include "common/RunError.h"
 #include "designer/shell/modDesignerCommon.h"
 #include "platform/Ansi.h"
@@ -160,6 +161,62 @@ TEST_F(Prompts, AskNumberGivesTheChosenNumberOrTheCurrentOne) {
               Control<QPushButton>(dialog, "cmdOK")->click();
             });
   EXPECT_EQ(chosen, 77);
+}
+
+// Every page's and wizard's number field runs this: the start from the box,
+// the dialog, the store, then the box and the change; a store that refuses
+// leaves the box and the change untouched.
+TEST_F(Prompts, ANumberFieldStoresThenShowsThenMarksTheChange) {
+  const struct {
+    const char* box;
+    NumberCheck check;
+    std::optional<int> answer;  // OK with it; cancelled when none
+    const char* start;          // what the dialog starts at
+    std::optional<int> stored;  // none: the store refused
+  } cases[] = {
+      {"12", NumberCheck::Long, 77, "12", 77},
+      {"12", NumberCheck::Long, std::nullopt, "12", 12},
+      {"", NumberCheck::Long, std::nullopt, "5", 5},          // no number: the fallback
+      {"abc", NumberCheck::Long, 3, "5", 3},
+      {"2.5", NumberCheck::Integer, std::nullopt, "2", 2},    // the whole part, halves to even
+      {"70000", NumberCheck::Integer, std::nullopt, "5", 5},  // beyond 16 bits: the fallback
+      {"300", NumberCheck::Long, std::nullopt, "300", std::nullopt},  // no byte holds it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    QLineEdit box;
+    box.setText(c.box);
+    std::optional<int> stored;
+    int changes = 0;
+    std::string title, start;
+    bool raised = false;
+    WithModal(
+        [&] {
+          try {
+            AskNumberField(&box, {c.check, 0, 255, 5, "수치"},
+                           [&](std::int32_t v) { stored = CheckedByte(v); }, [&] { ++changes; });
+          } catch (const RunError& e) {
+            raised = e.Number() == err::Overflow;
+          }
+        },
+        [&](QWidget* dialog) {
+          title = dialog->windowTitle().toStdString();
+          auto* text = Control<QLineEdit>(dialog, "txtNumber");
+          start = text->text().toStdString();
+          if (c.answer) {
+            text->setText(QString::number(*c.answer));
+            Control<QPushButton>(dialog, "cmdOK")->click();
+          } else {
+            Control<QPushButton>(dialog, "cmdCancel")->click();
+          }
+        });
+    EXPECT_EQ(title, "수치");
+    EXPECT_EQ(start, c.start);
+    EXPECT_EQ(stored, c.stored);
+    EXPECT_EQ(raised, !c.stored.has_value());
+    EXPECT_EQ(box.text().toStdString(), c.stored ? std::to_string(*c.stored) : std::string(c.box));
+    EXPECT_EQ(changes, c.stored ? 1 : 0);
+  }
 }
 
 TEST_F(Prompts, FolderCopiesRefuseTheSameFolderHoweverItIsWritten) {

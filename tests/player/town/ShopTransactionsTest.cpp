@@ -27,7 +27,7 @@ struct Shop {
     stage.SetPrice(entry, price);
   }
   std::uint8_t Held(const std::string& title) const {
-    return gv::HeldCount(party, kWeapon, party.TakeItemIndex(kWeapon, title));
+    return party.TakeItemCount(kWeapon, party.TakeItemIndex(kWeapon, title));
   }
   clsResAdventureStage stage;
   clsProjectGorvPlayer party;
@@ -52,7 +52,7 @@ TEST(ShopTransactions, PiecesBeyondACarriedCountOf99AreNeitherGivenNorCharged) {
   } cases[] = {{97, 2, 99, 200}, {98, 3, 99, 100}, {99, 1, 99, 0}, {0, 0, 0, 0}};
   for (const auto& c : cases) {
     Shop s;
-    gv::SetHeldCount(s.party, kWeapon, 1, c.held);
+    s.party.SetTakeItemCount(kWeapon, 1, c.held);
     s.Mark(1, static_cast<std::int16_t>(c.marked), 100);
     gv::BuyItem(s.stage, s.party, kWeapon);
     EXPECT_EQ(s.Held("w1"), c.expectHeld) << c.held << "+" << c.marked;
@@ -63,7 +63,7 @@ TEST(ShopTransactions, PiecesBeyondACarriedCountOf99AreNeitherGivenNorCharged) {
 TEST(ShopTransactions, SellingGivesUpTheMarkedPiecesForTheirPrice) {
   Shop s;
   s.party.TakeItemAdd(kWeapon, "w17", 17);
-  gv::SetHeldCount(s.party, kWeapon, 17, 4);
+  s.party.SetTakeItemCount(kWeapon, 17, 4);
   s.stage.SetSellItemCount(17, 4);
   s.stage.SetPrice(17, 30);
   gv::SellItem(s.stage, s.party, kWeapon);
@@ -74,7 +74,7 @@ TEST(ShopTransactions, SellingGivesUpTheMarkedPiecesForTheirPrice) {
 
 TEST(ShopTransactions, ASaleNeverTakesMoreThanIsCarriedNorPaysForIt) {
   Shop s;
-  gv::SetHeldCount(s.party, kWeapon, 2, 3);
+  s.party.SetTakeItemCount(kWeapon, 2, 3);
   s.stage.SetSellItemCount(2, 5);
   s.stage.SetPrice(2, 10);
   gv::SellItem(s.stage, s.party, kWeapon);
@@ -85,7 +85,7 @@ TEST(ShopTransactions, ASaleNeverTakesMoreThanIsCarriedNorPaysForIt) {
 TEST(ShopTransactions, ThePurseHoldsNoMoreThan999999) {
   Shop s;
   s.party.SetTeamWarFunds(999990);
-  gv::SetHeldCount(s.party, kWeapon, 1, 1);
+  s.party.SetTakeItemCount(kWeapon, 1, 1);
   s.stage.SetSellItemCount(1, 1);
   s.stage.SetPrice(1, 50);
   gv::SellItem(s.stage, s.party, kWeapon);
@@ -95,7 +95,7 @@ TEST(ShopTransactions, ThePurseHoldsNoMoreThan999999) {
 TEST(ShopTransactions, NoMarksOrAnUnknownKindChangeNothing) {
   for (std::int32_t kind : {kWeapon, 0, 4}) {
     Shop s;
-    gv::SetHeldCount(s.party, kWeapon, 1, 5);
+    s.party.SetTakeItemCount(kWeapon, 1, 5);
     if (kind != kWeapon) {
       s.Mark(1, 2, 100);
       s.stage.SetSellItemCount(1, 2);
