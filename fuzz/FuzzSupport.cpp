@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -55,6 +56,26 @@ void Fail(const std::string& what) {
 gv::ScriptedDialogs& Dialogs() {
   static auto* dialogs = new gv::ScriptedDialogs();
   return *dialogs;
+}
+
+const std::string& SampleBytes(const std::string& relative) {
+  // Never destroyed, like the folder: the targets run until the process ends.
+  static auto* samples = new std::map<std::string, std::string>();
+  auto found = samples->find(relative);
+  if (found == samples->end()) {
+    const std::string path = std::string(GV_FUZZ_PROGRAM_FOLDER) + "/" + relative;
+    const std::string bytes = ReadFile(path);
+    Require(!bytes.empty(), "no sample file " + path + ": lay out the program folder first");
+    found = samples->emplace(relative, bytes).first;
+  }
+  return found->second;
+}
+
+void HoldSample(const std::string& relative, const std::function<bool(const std::string&)>& read) {
+  Dialogs().Clear();
+  const std::string path = WriteFile("held-" + fs::path(relative).filename().string(), SampleBytes(relative));
+  Require(read(path) && Dialogs().Messages().empty(), "the sample " + relative + " was not taken");
+  Dialogs().Clear();
 }
 
 void CheckReader(const std::string& bytes, const std::string& fileName, const ReaderCheck& check) {

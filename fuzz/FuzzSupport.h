@@ -38,6 +38,14 @@ bool SamePixels(const Picture& a, const Picture& b) {
 // The scripted message boxes every target installs, cleared for each input.
 gv::ScriptedDialogs& Dialogs();
 
+// The bytes of the sample's file `relative` of the laid-out program folder
+// (the one the corpora are seeded from), read once; a missing file stops
+// the run.
+const std::string& SampleBytes(const std::string& relative);
+// Gives `read` a copy of that sample file, which it must take without a
+// message: the object then holds a real record, for a refusal to keep.
+void HoldSample(const std::string& relative, const std::function<bool(const std::string&)>& read);
+
 // One reader under test, told as what it does to one object.
 struct ReaderCheck {
   std::function<std::string()> state;             // the object as bytes (its record)
@@ -52,7 +60,9 @@ struct ReaderCheck {
 
 // Runs the reader over `bytes` and checks its promise. A taken file gives a
 // record that is the input's first bytes (all of them when the record is
-// as long); written back it gives those bytes again.
+// as long); written back it gives those bytes again. A refused file leaves
+// the object as it held it before: give it a sample's record first
+// (HoldSample), so that a reader that starts over on refusal is caught.
 void CheckReader(const std::string& bytes, const std::string& fileName, const ReaderCheck& check);
 
 }  // namespace gvfuzz

@@ -1,4 +1,5 @@
-// The battle stage reader over any bytes; a stage it takes is then searched
+// The battle stage reader over any bytes, the sample's meadow.stb held
+// before; a stage it takes is then searched
 // as a battle searches it: the walking range and routes of each unit placed
 // on the map, the reach of actions from there, and the target queries.
 #include <algorithm>
@@ -98,16 +99,12 @@ void Search(gv::clsResBattleField& map, Settings& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  gv::clsResBattleField map;
-  const std::string scratch = gvfuzz::PathOf("state.stb");
+  gvfuzz::RecordOf<gv::clsResBattleField> map;
+  gvfuzz::ReaderCheck check = gvfuzz::RecordCheck(map);
+  gvfuzz::HoldSample("Scenarios/DawnBlade/meadow.stb", check.read);
   bool taken = false;
-  gvfuzz::CheckReader(std::string(reinterpret_cast<const char*>(data), size), "fuzz.stb",
-                      {[&] {
-                         gvfuzz::Require(map.OutputFile(scratch), "a stage could not be written");
-                         return gvfuzz::ReadFile(scratch);
-                       },
-                       [&](const std::string& p) { return taken = map.InputFile(p); },
-                       [&](const std::string& p) { return map.OutputFile(p); }, [&] { gvtest::ReadEveryValue(map); }});
+  check.read = [&](const std::string& p) { return taken = map.InputFile(p); };
+  gvfuzz::CheckReader(std::string(reinterpret_cast<const char*>(data), size), "fuzz.stb", check);
   if (taken) {
     Settings s{data, size, 53377};
     Search(map, s);

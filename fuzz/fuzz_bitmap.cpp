@@ -1,5 +1,5 @@
-// The bitmap cutter's reader over any bytes. A refused file leaves the
-// picture read before in place: it still cuts and writes the same piece. A
+// The bitmap cutter's reader over any bytes, a picture held before. A
+// refused file leaves no picture held: nothing is cut from the one before. A
 // taken file is cut at places the input chooses, and every piece written
 // is a bitmap of the piece's size.
 #include "common/FileIO.h"

@@ -1,5 +1,6 @@
-// The names reader over any bytes. A list shorter than the table is no
-// failure: the names it holds whole are taken, the others keep what they held.
+// The names reader over any bytes, the sample's namemale.gorv held before. A
+// list shorter than the table is no failure: the names it holds whole are
+// taken, the others keep what they held.
 #include <algorithm>
 
 #include "fuzz/RecordFuzz.h"
@@ -8,10 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   constexpr std::size_t kNameWidth = 16;
   gv::clsProjectUnitNames object;
-  gvfuzz::ReaderCheck check{[&] { return gvfuzz::BytesOf(object.Record()); },
-                            [&](const std::string& p) { return object.InputFile(p); },
-                            [&](const std::string& p) { return object.OutputFile(p); },
-                            [&] { gvtest::ReadEveryValue(object); }};
+  gvfuzz::ReaderCheck check = gvfuzz::RecordCheck(object);
+  gvfuzz::HoldSample("Scenarios/DawnBlade/namemale.gorv", check.read);
   check.expected = [](const std::string& before, const std::string& bytes) {
     const std::size_t whole = std::min(bytes.size(), before.size()) / kNameWidth * kNameWidth;
     return bytes.substr(0, whole) + before.substr(whole);

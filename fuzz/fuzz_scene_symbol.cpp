@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   gv::clsResSceneSymbol symbol;
-  // A symbol held before, so a refusal has something to keep.
-  gvfuzz::Require(symbol.InputFile("held", gvfuzz::WriteFile("held.ssb", "BM held")), "the held symbol was refused");
+  // The sample's symbol held before, so a refusal has something to keep.
+  gvfuzz::HoldSample("Projects/DawnBlade/battle.ssb", [&](const std::string& p) { return symbol.InputFile("held", p); });
   const std::string key = bytes.substr(0, 12);
   gvfuzz::CheckReader(bytes, "fuzz.ssb",
                       {[&] { return std::string(symbol.Bytes().begin(), symbol.Bytes().end()); },

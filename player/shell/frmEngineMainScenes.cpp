@@ -93,6 +93,12 @@ bool frmEngineMain::StartScreenVisit() {
       cOwner->SetNoNext(false);
     } else {
       WaitMilliseconds(500);
+      // A town whose chosen way leads off the story (a damaged story) has
+      // nowhere to go on to.
+      if (!HasWayOn(cScena())) {
+        LeavePlay(StageFailureMessage(2, StageFileFailure::FileMissing));
+        return false;
+      }
       cScena().NextScene();
     }
   } else {

@@ -77,6 +77,16 @@ bool IsStoryPlace(std::int32_t x, std::int32_t y) {
   return x >= 0 && x <= clsEngineStory::PastEnd && y >= 0 && y < clsProjectGorvSTORY::Rows;
 }
 
+bool HasWayOn(clsEngineStory& story) {
+  const std::int16_t x = story.CurrentSceneX(), y = story.CurrentSceneY();
+  if (x >= clsEngineStory::PastEnd || story.STORY().SceneType(x, y) != 2) return true;
+  const std::int16_t branch = story.SelectedBranch();
+  if (branch < 1 || branch > 4) return false;
+  const std::int16_t toX = story.STORY().AdventureStageLinkDirectionX(x, y, branch);
+  const std::int16_t toY = story.STORY().AdventureStageLinkDirectionY(x, y, branch);
+  return toX >= 0 && toX < clsProjectGorvSTORY::Columns && toY >= 0 && toY < clsProjectGorvSTORY::Rows;
+}
+
 bool IsStoryStart(const clsProjectGorvSTORY& story) {
   const std::int16_t x = story.StartUpPositionX(), y = story.StartUpPositionY();
   return x >= 0 && x < clsProjectGorvSTORY::Columns && y >= 0 && y < clsProjectGorvSTORY::Rows;

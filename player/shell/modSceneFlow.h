@@ -51,6 +51,10 @@ bool JumpConditionHolds(const clsProjectGorvSTORY& story, std::int16_t x, std::i
 bool IsStoryPlace(std::int32_t x, std::int32_t y);
 // The story's start position lies on the grid: a column 0 to 31 and a row 0 to 8.
 bool IsStoryStart(const clsProjectGorvSTORY& story);
+// The way on from the cursor's scene lies on the grid: always, but from a
+// town, whose chosen branch (1 to 4) must link to a column 0 to 31 and a
+// row 0 to 8.
+bool HasWayOn(clsEngineStory& story);
 // Some member has a unit whose file the scenario holds and is not lost.
 bool PartyCanPlay(const clsProjectGorvPlayer& party, const std::string& scenarioFolder);
 

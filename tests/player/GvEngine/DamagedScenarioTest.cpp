@@ -5,8 +5,10 @@
 // it on the fake clock with a seeded stream of what a person does on each
 // screen and of stray keys and clicks, for a bounded span of fake time.
 // Each play must end or stay responsive: no event may hold the window for
-// long; where the play cannot go on it says so and goes back to the title;
-// and nothing outside the scenario's folder changes.
+// long; no raw run-time error is shown; where the play cannot go on it says
+// so and goes back to the title; each row names where its play ends; nothing
+// outside the scenario's folder changes, and no file outside the sandbox is
+// handed to the sounds, the media players or the shell.
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <algorithm>
@@ -36,43 +38,96 @@ namespace {
 
 using Edit = std::function<void(const std::string &folder)>;
 
+// Where a play ends: back at the title once it is over, or on the screen
+// it was on when the bound was met.
+enum class End {
+  Title,        // left for the title before any battle, game over or staff roll
+  GameOver,     // on to the game over without a battle
+  StaffRoll,    // on to the staff roll without a battle (the battle passed over)
+  AfterBattle,  // through the battle to its end: the game over or the staff roll
+  InTown,       // still in the town
+  InBattle,     // still in the battle
+};
+
 struct Damage {
   std::string name;
   Edit edit;
   // What the play must show: a caption message or message box holding this
   // text (empty: none asked for).
   std::string message;
-  // The play must leave for the title with that message.
-  bool backToTitle = false;
-  // The play must get past the scene that failed, to the battle.
-  bool reachesBattle = false;
-  // The play must never reach the battle.
-  bool noBattle = false;
-  // The play must get through the battle to an end: game over or the staff roll.
-  bool reachesEnd = false;
-  // No event may show a raw run-time error ("9 : Subscript out of range").
-  bool noRawError = false;
+  End end = End::AfterBattle;
   // The play must reach an effect (its sound starts as it does).
   bool showsEffect = false;
 };
 
-// A row asking only what every row asks.
+// Where the plays of the table's rows end when that is not through the
+// battle: the seeded person of each row goes its own way.
+const std::map<std::string, End> kEnds = {
+    {"party_flipped", End::Title},
+    {"story_ff", End::Title},
+    {"titles_parent_in_parties", End::Title},
+    {"titles_absolute_in_parties", End::Title},
+    {"titles_outside_in_parties", End::Title},
+    {"titles_nul_in_parties", End::Title},
+    {"titles_long_in_parties", End::Title},
+    // The story reads as one without scenes, or with none that can be set up.
+    {"story_emptied", End::GameOver},
+    {"story_flipped", End::GameOver},
+    {"story_truncated", End::GameOver},
+    {"titles_parent_in_story", End::GameOver},
+    {"titles_absolute_in_story", End::GameOver},
+    {"titles_outside_in_story", End::GameOver},
+    {"titles_nul_in_story", End::GameOver},
+    {"titles_long_in_story", End::GameOver},
+    // No battle can be set up: the stage, the enemies or the units are gone.
+    {"battle_stage_emptied", End::StaffRoll},
+    {"battle_stage_ff", End::StaffRoll},
+    {"battle_stage_truncated", End::StaffRoll},
+    {"enemies_emptied", End::StaffRoll},
+    {"enemies_ff", End::StaffRoll},
+    {"enemies_truncated", End::StaffRoll},
+    {"enemy_team_emptied", End::StaffRoll},
+    {"enemy_team_ff", End::StaffRoll},
+    {"enemy_team_flipped", End::StaffRoll},
+    {"enemy_team_truncated", End::StaffRoll},
+    {"unit_emptied", End::StaffRoll},
+    {"unit_truncated", End::StaffRoll},
+    {"titles_parent_in_resources", End::StaffRoll},
+    {"titles_absolute_in_resources", End::StaffRoll},
+    {"titles_outside_in_resources", End::StaffRoll},
+    {"titles_nul_in_resources", End::StaffRoll},
+    {"titles_long_in_resources", End::StaffRoll},
+    // The person wanders the town's pages until the bound.
+    {"scenario_emptied", End::InTown},
+    {"town_parts_ff", End::InTown},
+    {"battle_parts_emptied", End::InTown},
+    {"battle_parts_ff", End::InTown},
+    {"picture_stage_ff", End::InTown},
+    {"movie_r1_emptied", End::InTown},
+    {"class_truncated", End::InTown},
+    {"class_r1_flipped", End::InTown},
+    {"consumable_r1_truncated", End::InTown},
+    {"strategy_truncated", End::InTown},
+    {"effect_r1_emptied", End::InTown},
+    {"music_r1_truncated", End::InTown},
+};
+
+// A row whose play ends where the table says, or through the battle.
 Damage Plain(std::string name, Edit edit) {
   Damage d;
   d.name = std::move(name);
   d.edit = std::move(edit);
+  if (const auto found = kEnds.find(d.name); found != kEnds.end()) d.end = found->second;
   return d;
 }
-// A row of a damage that used to strand the player: its message, no raw
-// run-time error, and where the play must or must not get.
-enum class Then { BackToTitle, OnToTheBattle, OnWithinTheBound };
-Damage Stranding(std::string name, Edit edit, std::string message, Then then) {
-  Damage d = Plain(std::move(name), std::move(edit));
+// A row of a damage that used to strand the player: its message, and where
+// the play must end.
+Damage Stranding(std::string name, Edit edit, std::string message, End end) {
+  Damage d;
+  d.name = std::move(name);
+  d.edit = std::move(edit);
   d.message = std::move(message);
-  d.backToTitle = then == Then::BackToTitle;
-  d.noBattle = then == Then::BackToTitle;
-  d.reachesBattle = then == Then::OnToTheBattle;
-  d.noRawError = true;
+  d.end = end;
   return d;
 }
 
@@ -223,6 +278,25 @@ void ResourceTitles(const std::string &folder, const std::string &title) {
 // The village's column in the sample's story.
 constexpr std::int16_t kVillageX = 3;
 
+// The folder a play's files live in: the program folder and the settings
+// file, around the scenario's folder.
+fs::path SandboxOf(const fs::path &scenario) { return scenario.parent_path().parent_path().parent_path(); }
+// A folder beside the sandbox, outside it, that titles may name.
+fs::path OutsideOf(const fs::path &sandbox) { return sandbox.string() + "-outside"; }
+
+// Fills the folder outside with what a title "x" naming it would reach: a
+// copy of one of the scenario's files of each kind, companions included.
+void FillOutside(const fs::path &scenario, const fs::path &outside) {
+  fs::create_directories(outside);
+  std::set<std::string> kinds;
+  for (const fs::path &p : FilesMatching(scenario.string(), std::regex(R"([^.]+\.[a-z]{3})"))) {
+    if (!kinds.insert(p.extension().string()).second) continue;
+    for (const char *companion : {"", ".r1", ".r2", ".r3"})
+      if (fs::exists(p.string() + companion))
+        fs::copy_file(p.string() + companion, outside / ("x" + p.extension().string() + companion));
+  }
+}
+
 std::vector<Damage> Rows() {
   std::vector<Damage> rows;
   rows.push_back(Plain("sample_as_built", [](const std::string &) {}));
@@ -234,23 +308,28 @@ std::vector<Damage> Rows() {
       const std::string name = std::string(group) + "_" + how;
       // A party that cannot be read, or reads as no one, starts no play.
       if (std::string(group) == "party" && std::string(how) != "flipped")
-        rows.push_back(Stranding(name, edit, "플레이어１을 불러올 수 없습니다.", Then::BackToTitle));
+        rows.push_back(Stranding(name, edit, "플레이어１을 불러올 수 없습니다.", End::Title));
       else
         rows.push_back(Plain(name, edit));
     }
 
   // Titles that point outside the folder, or are no names at all; the
-  // absolute one names a file of the sandbox, beside the program folder.
-  const std::pair<const char *, std::string> titles[] = {
-      {"parent", "../../x"}, {"absolute", ""}, {"nul", std::string("vil\0lage", 8)}, {"long", std::string(255, 'n')}};
+  // absolute one names a file of the sandbox, beside the program folder,
+  // the outside one a copy of the scenario's files outside the sandbox.
+  using Title = std::function<std::string(const fs::path &scenario)>;
+  auto fixed = [](std::string title) { return [title](const fs::path &) { return title; }; };
+  const std::pair<const char *, Title> titles[] = {
+      {"parent", fixed("../../x")},
+      {"absolute", [](const fs::path &f) { return (SandboxOf(f) / "x").string(); }},
+      {"outside", [](const fs::path &f) { return (OutsideOf(SandboxOf(f)) / "x").string(); }},
+      {"nul", fixed(std::string("vil\0lage", 8))},
+      {"long", fixed(std::string(255, 'n'))}};
   const std::pair<const char *, void (*)(const std::string &, const std::string &)> holders[] = {
       {"story", StoryTitles}, {"parties", PartyTitles}, {"resources", ResourceTitles}};
   for (const auto &[kind, title] : titles)
     for (const auto &[holder, edit] : holders)
-      rows.push_back(
-          Plain(std::string("titles_") + kind + "_in_" + holder, [title = title, edit = edit](const std::string &f) {
-            edit(f, title.empty() ? (fs::path(f).parent_path().parent_path().parent_path() / "x").string() : title);
-          }));
+      rows.push_back(Plain(std::string("titles_") + kind + "_in_" + holder,
+                           [title = title, edit = edit](const std::string &f) { edit(f, title(f)); }));
 
   // The five ways a damaged scenario used to strand or freeze the player.
   rows.push_back(Stranding(
@@ -258,22 +337,22 @@ std::vector<Damage> Rows() {
       [](const std::string &f) {
         for (const fs::path &p : FilesMatching(f, std::regex(R"(village\.sta.*)"))) fs::remove(p);
       },
-      "거리 스테이지의 설정이 잘못되어있습니다.", Then::OnToTheBattle));
+      "거리 스테이지의 설정이 잘못되어있습니다.", End::AfterBattle));
   rows.push_back(Stranding(
       "town_title_outside",
       [](const std::string &f) {
         EditStoryIn(f, [](gv::clsProjectGorvSTORY &s) { s.SetAdventureStageFile(kVillageX, 0, "../x"); });
       },
-      "거리 스테이지의 설정이 잘못되어있습니다.", Then::OnToTheBattle));
+      "거리 스테이지의 설정이 잘못되어있습니다.", End::AfterBattle));
   for (std::int16_t x : {32, 200})
     rows.push_back(Stranding(
         "start_outside_grid_" + std::to_string(x),
         [x](const std::string &f) { EditStoryIn(f, [x](gv::clsProjectGorvSTORY &s) { s.SetStartUpPositionX(x); }); },
-        "시작 장면의 위치가 잘못되어 있습니다.", Then::BackToTitle));
+        "시작 장면의 위치가 잘못되어 있습니다.", End::Title));
   rows.push_back(Stranding(
       "start_outside_rows",
       [](const std::string &f) { EditStoryIn(f, [](gv::clsProjectGorvSTORY &s) { s.SetStartUpPositionY(9); }); },
-      "시작 장면의 위치가 잘못되어 있습니다.", Then::BackToTitle));
+      "시작 장면의 위치가 잘못되어 있습니다.", End::Title));
   // A jump to itself, and two jumps that lead to each other.
   for (int loop : {1, 2})
     rows.push_back(Stranding(
@@ -291,7 +370,7 @@ std::vector<Damage> Rows() {
             }
           });
         },
-        "장면이 끝없이 되풀이되어 더 진행할 수 없습니다.", Then::BackToTitle));
+        "장면이 끝없이 되풀이되어 더 진행할 수 없습니다.", End::Title));
   // A jump through a party setting and an empty scene back to the jump.
   rows.push_back(Stranding(
       "jump_loop_through_scenes",
@@ -308,7 +387,7 @@ std::vector<Damage> Rows() {
           s.SetGotoPositionY(j, y, y);
         });
       },
-      "장면이 끝없이 되풀이되어 더 진행할 수 없습니다.", Then::BackToTitle));
+      "장면이 끝없이 되풀이되어 더 진행할 수 없습니다.", End::Title));
   // Effects asking for 255 runs of 255 frames at their own interval.
   rows.push_back(Stranding(
       "effect_counts_out_of_range",
@@ -318,7 +397,7 @@ std::vector<Damage> Rows() {
           e.SetEffectTimes(255);
         });
       },
-      "", Then::OnWithinTheBound));
+      "", End::InBattle));
   rows.back().showsEffect = true;
 
   // Counts and extents out of range.
@@ -331,14 +410,17 @@ std::vector<Damage> Rows() {
       WriteAll(p, bytes);
     }
   }));
-  rows.push_back(Plain("town_links_outside", [](const std::string &f) {
-    EditStoryIn(f, [](gv::clsProjectGorvSTORY &s) {
-      for (std::int16_t b = 1; b <= 4; ++b) {
-        s.SetAdventureStageLinkDirectionX(kVillageX, 0, b, 40);
-        s.SetAdventureStageLinkDirectionY(kVillageX, 0, b, 12);
-      }
-    });
-  }));
+  rows.push_back(Stranding(
+      "town_links_outside",
+      [](const std::string &f) {
+        EditStoryIn(f, [](gv::clsProjectGorvSTORY &s) {
+          for (std::int16_t b = 1; b <= 4; ++b) {
+            s.SetAdventureStageLinkDirectionX(kVillageX, 0, b, 40);
+            s.SetAdventureStageLinkDirectionY(kVillageX, 0, b, 12);
+          }
+        });
+      },
+      "거리 스테이지의 설정이 잘못되어있습니다.", End::Title));
   rows.push_back(Plain("jump_outside_grid", [](const std::string &f) {
     EditStoryIn(f, [](gv::clsProjectGorvSTORY &s) {
       const std::int16_t x = s.StartUpPositionX(), y = s.StartUpPositionY();
@@ -375,20 +457,27 @@ std::vector<Damage> Rows() {
 // ---- the play ----
 
 // Everything under the folder but the scenario's own and the settings
-// file: each file's path and size.
-std::map<std::string, std::uintmax_t> Listing(const fs::path &sandbox, const fs::path &scenario) {
-  std::map<std::string, std::uintmax_t> files;
-  for (auto it = fs::recursive_directory_iterator(sandbox); it != fs::recursive_directory_iterator(); ++it) {
+// file: each entry's path, with a hash of a file's bytes.
+std::map<std::string, std::size_t> Listing(const fs::path &folder, const fs::path &scenario) {
+  std::map<std::string, std::size_t> entries;
+  for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator(); ++it) {
     if (it->path() == scenario) {
       it.disable_recursion_pending();
       continue;
     }
-    const std::string rel = fs::relative(it->path(), sandbox).string();
+    const std::string rel = fs::relative(it->path(), folder).string();
     // The settings file is the player's to write.
     if (rel.rfind("settings.ini", 0) == 0) continue;
-    files[rel] = it->is_regular_file() ? it->file_size() : 0;
+    entries[rel] = it->is_regular_file() ? std::hash<std::string>{}(ReadAll(it->path())) : 0;
   }
-  return files;
+  return entries;
+}
+
+// `path` names an entry inside `folder`.
+bool IsInside(const fs::path &path, const fs::path &folder) {
+  const fs::path p = fs::weakly_canonical(path), f = fs::weakly_canonical(folder);
+  const auto [end, at] = std::mismatch(f.begin(), f.end(), p.begin(), p.end());
+  return end == f.end();
 }
 
 class DamagedScenarioTest : public BattleTest, public ::testing::WithParamInterface<Damage> {
@@ -562,11 +651,25 @@ class DamagedScenarioTest : public BattleTest, public ::testing::WithParamInterf
     for (const std::string& s : Shown()) story += " [" + s + "]";
     return story;
   }
+  // Every file the platform layer was handed (sounds, music and movies,
+  // documents and programs) that lies outside `sandbox`.
+  std::vector<std::string> HandedOutside(const fs::path &sandbox) const {
+    std::vector<std::string> handed = opens.opened;
+    handed.insert(handed.end(), started.begin(), started.end());
+    for (const auto &c : waves.calls()) handed.push_back(c.path);
+    for (const auto *player : media.players) handed.insert(handed.end(), player->files.begin(), player->files.end());
+    std::vector<std::string> outside;
+    for (const std::string &path : handed)
+      if (!path.empty() && path.find("://") == std::string::npos && !IsInside(path, sandbox)) outside.push_back(path);
+    return outside;
+  }
+  // The message boxes that show a run-time error as it was raised
+  // ("9 : ..."), whatever their style.
   std::vector<std::string> RawErrors() const {
     static const std::regex raw(R"(\d+ : .*)");
     std::vector<std::string> raws;
     for (const auto &s : dialogs->shown())
-      if (s.kind == "msgbox" && (s.style & gv::mb::Critical) && std::regex_match(s.text, raw)) raws.push_back(s.text);
+      if (s.kind == "msgbox" && std::regex_match(s.text, raw)) raws.push_back(s.text);
     return raws;
   }
 
@@ -584,10 +687,22 @@ class DamagedScenarioTest : public BattleTest, public ::testing::WithParamInterf
 
 TEST_P(DamagedScenarioTest, PlaysOnOrLeavesWithAMessageAndTouchesNothingOutside) {
   const Damage &d = GetParam();
-  const fs::path sandbox = fs::path(settings.App()).parent_path();
   const fs::path scenario = ScenarioFolder();
+  const fs::path sandbox = SandboxOf(scenario);
+  ASSERT_EQ(sandbox, fs::path(settings.App()).parent_path());
+  // Files outside the sandbox that a title may name.
+  const fs::path outside = OutsideOf(sandbox);
+  struct Removed {
+    fs::path folder;
+    ~Removed() {
+      std::error_code ec;
+      fs::remove_all(folder, ec);
+    }
+  } removed{outside};
+  ASSERT_NO_THROW(FillOutside(scenario, outside));
   ASSERT_NO_FATAL_FAILURE(d.edit(scenario.string()));
   const auto before = Listing(sandbox, scenario);
+  const auto beforeOutside = Listing(outside, scenario);
   rng_.seed(static_cast<unsigned>(std::hash<std::string>{}(d.name)));
 
   Play();
@@ -597,24 +712,36 @@ TEST_P(DamagedScenarioTest, PlaysOnOrLeavesWithAMessageAndTouchesNothingOutside)
   SCOPED_TRACE(Story());
   EXPECT_LT(longest_, 60u * 1000u) << "one event held the window this long (fake ms)";
   EXPECT_EQ(Listing(sandbox, scenario), before) << "something outside the scenario's folder changed";
+  EXPECT_EQ(Listing(outside, scenario), beforeOutside) << "something outside the sandbox changed";
+  EXPECT_EQ(HandedOutside(sandbox), std::vector<std::string>{}) << "files outside the sandbox were read";
   if (!d.message.empty()) {
     EXPECT_TRUE(ShowedText(d.message)) << d.message;
   }
-  if (d.backToTitle) {
-    EXPECT_EQ(window->CurrentScreen(), 1);
+  EXPECT_EQ(RawErrors(), std::vector<std::string>{}) << "a raw run-time error was shown";
+  const bool battle = screens_.count(14), gameOver = screens_.count(12), staffRoll = screens_.count(15);
+  switch (d.end) {
+    case End::Title:
+      EXPECT_FALSE(battle || gameOver || staffRoll) << "the play went on";
+      break;
+    case End::GameOver:
+      EXPECT_TRUE(gameOver && !battle && !staffRoll) << "the play did not go straight to the game over";
+      break;
+    case End::StaffRoll:
+      EXPECT_TRUE(staffRoll && !battle) << "the play did not pass the battle over to the staff roll";
+      break;
+    case End::AfterBattle:
+      EXPECT_TRUE(battle && (gameOver || staffRoll)) << "the play did not get through the battle to its end";
+      break;
+    case End::InTown:
+      EXPECT_EQ(window->CurrentScreen(), 13) << "the play is not in the town";
+      break;
+    case End::InBattle:
+      EXPECT_EQ(window->CurrentScreen(), 14) << "the play is not in the battle";
+      break;
+  }
+  if (d.end != End::InTown && d.end != End::InBattle) {
+    EXPECT_EQ(window->CurrentScreen(), 1) << "the play is not back at the title";
     EXPECT_FALSE(gv::PlayStarted);
-  }
-  if (d.reachesBattle) {
-    EXPECT_TRUE(screens_.count(14)) << "the play did not get past the town";
-  }
-  if (d.reachesEnd) {
-    EXPECT_TRUE(screens_.count(14) && (screens_.count(12) || screens_.count(15))) << "the play did not get to its end";
-  }
-  if (d.noBattle) {
-    EXPECT_FALSE(screens_.count(14)) << "the play went on without a party";
-  }
-  if (d.noRawError) {
-    EXPECT_EQ(RawErrors(), std::vector<std::string>{});
   }
   if (d.showsEffect) {
     EXPECT_GT(SoundsOf(".efc.r1"), 0) << "the play reached no effect";
