@@ -53,7 +53,7 @@ struct frmProjectProperty::NumberRow {
   const char* title;
   int min, max, fallback;
   std::function<int(const Gorv&)> get;
-  std::function<void(Gorv&, int)> set;
+  std::function<void(Gorv&, int)> set;  // raises 6 for a value its field cannot hold
 };
 
 struct frmProjectProperty::CheckRow {
@@ -61,7 +61,7 @@ struct frmProjectProperty::CheckRow {
   const char* caption;
   bool visible;
   std::function<int(const Gorv&)> get;
-  std::function<void(Gorv&, int)> set;
+  std::function<void(Gorv&, int)> set;  // raises 6 for a value its field cannot hold
 };
 
 struct frmProjectProperty::ColorRow {
@@ -132,12 +132,12 @@ const TextRow kTextRows[] = {
 
 const std::vector<frmProjectProperty::NumberRow>& NumberRows() {
   auto byte = [](void (Gorv::*set)(std::uint8_t)) {
-    return [set](Gorv& i, int v) { (i.*set)(static_cast<std::uint8_t>(v)); };
+    return [set](Gorv& i, int v) { (i.*set)(CheckedByte(v)); };
   };
   static const std::vector<frmProjectProperty::NumberRow> rows = {
       {"txtWLViewTime", "cmdWLViewTime", 5, "전투결과 표시시간(초) :", 1, kLeft, 54, "전투 결과의 표시시간", 1, 100, 10,
        Read<std::int16_t, &Gorv::WinLoseViewTime>,
-       [](Gorv& i, int v) { i.SetWinLoseViewTime(static_cast<std::int16_t>(v)); }},
+       [](Gorv& i, int v) { i.SetWinLoseViewTime(CheckedInt16(v)); }},
       {"txtExpPercent", "cmdExpPercent", 24, "획득 경험치의 비율 :", 2, kLeft, 18,
        "전투에서 획득할 수 있는 경험치의 비율", 50, 200, 100, Read<std::uint8_t, &Gorv::BalanceExpPercent>,
        byte(&Gorv::SetBalanceExpPercent)},
@@ -630,7 +630,7 @@ void frmProjectProperty::EditText(const TextRow& row) {
 
 void frmProjectProperty::EditNumber(const NumberRow& row) {
   AskNumberField(Find<QLineEdit>(this, row.box), {NumberCheck::Long, row.min, row.max, row.fallback, row.title},
-                 [&](std::int32_t answer) { row.set(Info(), CheckedByte(answer)); }, [this] { Changing(); });
+                 [&](std::int32_t answer) { row.set(Info(), answer); }, [this] { Changing(); });
 }
 
 void frmProjectProperty::CheckBoxClick(const CheckRow& row) {
