@@ -972,9 +972,7 @@ void frmShell::mnuToolGuide_Click() {
   // The item was toggled by the click: checked now means shown.
   bool shown = mnuToolGuide->isChecked();
   picGuide->setVisible(shown);
-  int w = shown ? kGuideWidth : kPlainWidth;
-  client->setFixedSize(w, kClientHeight);
-  ResizeFormClient(client, w, kClientHeight, true);
+  GrowFormClient(client, shown ? kGuideWidth : kPlainWidth, kClientHeight);
 }
 
 void frmShell::mnuToolMode_Click(int index) {
