@@ -21,6 +21,7 @@
 #include "common/FileIO.h"
 #include "common/Functions.h"
 #include "common/HelpLinks.h"
+#include "common/ui/QuestionMailLink.h"
 #include "common/RunError.h"
 #include "common/modCommon.h"
 #include "common/ui/FormLayout.h"

@@ -15,6 +15,7 @@
 #include "DesignerFixture.h"
 #include "common/Functions.h"
 #include "common/HelpLinks.h"
+#include "common/ui/QuestionMailLink.h"
 #include "common/RunError.h"
 #include "designer/shell/GuideTexts.h"
 #include "model/clsProjectGORV.h"
