@@ -27,26 +27,4 @@ bool OpenHelpPage(const std::string& helpFile, const std::string& pageName) {
   return false;
 }
 
-std::string QuestionMailLink(const std::string& subjectHead, const std::string& title, int revision) {
-  std::string subject = subjectHead + TrimFixedString(title) + "(Build " + std::to_string(revision) + ")]";
-  return std::string("mailto:") + kSupportMailAddress + "?subject=" + PercentEncode(subject);
-}
-
-std::string PercentEncode(const std::string& text) {
-  static const char* const kHex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-                 c == '_' || c == '~';
-    if (plain) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
-
 }  // namespace gv

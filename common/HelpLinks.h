@@ -1,6 +1,7 @@
 #pragma once
 // What the help menus of every program open: the help folders in the program
-// folder, the maker's and the publisher's pages and the support mail.
+// folder, the maker's and the publisher's pages and the support mail
+// (whose link common/ui/QuestionMailLink.h makes).
 #include <string>
 
 namespace gv {
@@ -25,12 +26,5 @@ std::string HelpPagePath(const std::string& helpFile, const std::string& page);
 bool OpenHelpBook(const std::string& helpFile);
 // The same for the page `page` of the book.
 bool OpenHelpPage(const std::string& helpFile, const std::string& page);
-
-// A mail link to the support address with the subject
-// head + title + "(Build " + revision + ")]".
-std::string QuestionMailLink(const std::string& subjectHead, const std::string& title, int revision);
-
-// The UTF-8 text with every byte outside the unreserved set as %XX.
-std::string PercentEncode(const std::string& text);
 
 }  // namespace gv

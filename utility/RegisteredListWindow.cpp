@@ -23,6 +23,7 @@
 #include "common/modCommon.h"
 #include "common/ui/FormLayout.h"
 #include "common/ui/PictureBox.h"
+#include "common/ui/QuestionMailLink.h"
 #include "platform/AppInfo.h"
 #include "platform/DialogService.h"
 #include "platform/FileLookup.h"

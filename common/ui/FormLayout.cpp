@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPalette>
 #include <QScreen>
@@ -38,6 +39,15 @@ std::int32_t BorderIn(std::int32_t pixels, std::int32_t unitMode) {
   return 0;
 }
 
+// The top left corner at which a frame of `outer` size starting at `at`
+// lies inside `room`, moved as little as it can be; a frame larger than the
+// room keeps its top left corner in it.
+QPoint InsideRoom(QPoint at, QSize outer, const QRect& room) {
+  at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())));
+  at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+  return at;
+}
+
 }  // namespace
 
 bool CenterForm(QWidget* form) {
@@ -58,13 +68,33 @@ bool CenterOverOwner(QWidget* form) {
   QRect over = owner->frameGeometry();
   QSize outer = form->frameGeometry().size();
   QPoint at(over.x() + (over.width() - outer.width()) / 2, over.y() + (over.height() - outer.height()) / 2);
-  if (QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen()) {
-    QRect room = screen->availableGeometry();
-    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())));
-    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
-  }
+  if (QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen())
+    at = InsideRoom(at, outer, screen->availableGeometry());
   form->move(at);
   form->setProperty(kPlaced, true);
+  return true;
+}
+
+bool KeepInsideScreen(QWidget* form) {
+  if (!form || !form->isWindow() || !form->isVisible()) return false;
+  QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return false;
+  // The frame is the size just set plus the borders the window manager drew
+  // last; it need not have answered the resize yet.
+  const QRect outer = form->frameGeometry();
+  const QPoint at = InsideRoom(outer.topLeft(), outer.size(), screen->availableGeometry());
+  if (at != outer.topLeft()) form->move(at);
+  return true;
+}
+
+bool GrowFormClient(QWidget* client, std::int32_t width, std::int32_t height) {
+  if (!client || width < 0 || height < 0) return false;
+  client->setFixedSize(width, height);
+  QWidget* form = client->window();
+  // A window sized by its layout takes the new size at once, not on the
+  // next pass of the event loop, so that it can be kept on the screen now.
+  if (form != client && form->layout()) form->layout()->activate();
+  KeepInsideScreen(form);
   return true;
 }
 

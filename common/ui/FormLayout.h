@@ -30,6 +30,15 @@ bool CenterForm(QWidget* form);
 // screen; a window placed before keeps the place it has (the user may have
 // moved it). False when it has no owner or was placed already.
 bool CenterOverOwner(QWidget* form);
+// Moves a shown window no further than it must to lie inside the available
+// area of its screen (the screen less its panels): past the right or bottom
+// edge it moves left or up; larger than the area, it keeps its title bar at
+// the area's top left corner. False for no window or one not shown.
+bool KeepInsideScreen(QWidget* form);
+// Gives a fixed-size window a new inner size: `client` is the window itself
+// or the widget that sizes it (a main window's central widget). A shown
+// window that grows this way stays inside its screen (KeepInsideScreen).
+bool GrowFormClient(QWidget* client, std::int32_t width, std::int32_t height);
 // Sets the control's visibility, then each of its size and position that
 // differs from the one given (pixels of the form).
 bool PlaceControl(QWidget* form, QWidget* control, std::int32_t width, std::int32_t height, std::int32_t left,

@@ -200,6 +200,13 @@ TrueColorImage ToTrueColor(const QImage& image) {
   return out;
 }
 
+QImage ToQImage(const TrueColorImage& picture) {
+  if (picture.IsEmpty()) return {};
+  return QImage(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(), picture.Height(),
+                picture.BytesPerLine(), QImage::Format_RGB32)
+      .copy();
+}
+
 QImage PictureBox::QtImage() {
   TrueColorImage& img = Image();
   if (img.IsEmpty()) return {};

@@ -105,6 +105,8 @@ class PictureBox : public QWidget, public PictureCanvas {
 
 // A Qt picture as a picture box's picture.
 TrueColorImage ToTrueColor(const QImage& image);
+// A picture box's picture as a Qt picture of its own; a null one for none.
+QImage ToQImage(const TrueColorImage& picture);
 
 // Gives the box the picture of a file found in any letter case, and with
 // `autoSize` the picture's size (a holder's frame, face or screen picture):

@@ -18,6 +18,7 @@
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "common/ui/FormLayout.h"
+#include "common/ui/PictureBox.h"
 #include "designer/shell/DesignerArt.h"
 #include "designer/shell/Hourglass.h"
 #include "designer/shell/SourceImport.h"
@@ -144,13 +145,6 @@ const ImportWording& PictureWording() {
     return w;
   }();
   return wording;
-}
-
-QImage ToImage(const TrueColorImage& picture) {
-  if (picture.IsEmpty()) return {};
-  return QImage(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(), picture.Height(),
-                picture.BytesPerLine(), QImage::Format_RGB32)
-      .copy();
 }
 
 std::string WorkFile(const std::string& name) { return FolderWithSeparator(TrimFixedString(WorkFolder)) + name; }
@@ -388,7 +382,7 @@ void frmProjectPlayer::LoadTeam(int team) {
   });
   // The picture may be missing or unreadable: the image then stays empty.
   try {
-    QImage picture = ToImage(SourceImport::ReadPicture(InfoPicturePath(team - 1)));
+    QImage picture = ToQImage(SourceImport::ReadPicture(InfoPicturePath(team - 1)));
     if (!picture.isNull()) c.imgSource->setPixmap(QPixmap::fromImage(picture));
   } catch (const std::exception&) {
   }
@@ -582,7 +576,7 @@ void frmProjectPlayer::SetInfoWindowGraphic(int index, std::int32_t maxBytes, st
     source.Failed(e.Description());
     return;
   }
-  if (index == 0 || index == 1) Controls(index + 1).imgSource->setPixmap(QPixmap::fromImage(ToImage(picture)));
+  if (index == 0 || index == 1) Controls(index + 1).imgSource->setPixmap(QPixmap::fromImage(ToQImage(picture)));
 }
 
 // ---- held items ----

@@ -29,6 +29,9 @@ namespace {
 
 constexpr const char* kCaption = "배포시나리오의 작성";
 constexpr const char* kFailed = "배포시나리오의 작성에 실패했습니다.";
+constexpr const char* kNotSaved =
+    "배포시나리오를 작성하지 않았습니다.\r\n"
+    "배포시나리오는 저장된 프로젝트로 작성하므로, 변경된 프로젝트를 먼저 저장해야 합니다.";
 
 // Twips of the page's layout to pixels.
 constexpr int Px(int twips) { return twips / 15; }
@@ -157,12 +160,15 @@ void frmProjectBuild::Publish() {
   // files are collected from the objects in memory: an unsaved project
   // would be published half old, half new, naming files it lacks.
   if (shell_.Changed) {
+    // Declined, failed or cancelled: the project stays unsaved, and the user
+    // is told why nothing was published rather than left wondering.
     if (Say("프로젝트가 변경되어 있습니다.\r\n배포시나리오를 작성하기 전에 프로젝트를 저장합니까？",
-            mb::YesNo | mb::Question, kCaption) != mb::Yes)
+            mb::YesNo | mb::Question, kCaption) == mb::Yes)
+      shell_.mnuFileSave_Click();
+    if (shell_.Changed) {
+      say(kNotSaved);
       return;
-    shell_.mnuFileSave_Click();
-    // A save that failed or was cancelled publishes nothing either.
-    if (shell_.Changed) return;
+    }
   }
 
   std::string report;

@@ -2,15 +2,13 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -89,32 +87,16 @@ constexpr const char* kFacings[4] = {"남쪽", "서쪽", "동쪽", "북쪽"};
 
 std::string EffectWords(int entry) { return std::string(kWeapons[entry / 4]) + "·" + kFacings[entry % 4]; }
 
-// The files of the folder with the extension (any letter case), hidden
-// files left out, in name order.
-std::vector<std::string> FilesWithExtension(const std::string& folder, const std::string& extension) {
-  namespace fs = std::filesystem;
-  std::vector<std::string> names;
-  std::error_code ec;
-  std::string wanted = "." + extension;
-  auto lower = [](std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-  };
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    if (name.empty() || name[0] == '.' || !it->is_regular_file(ec)) continue;
-    if (name.size() > wanted.size() && lower(name.substr(name.size() - wanted.size())) == wanted) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // Reads every resource file of the kind in the folder, named by anything or
 // not, and hands it to `links` with the start of its finding lines. A file
 // its class cannot read is reported by the class and has no links.
 template <typename Resource, typename Links>
 void ScanFiles(const std::string& folder, const char* extension, const char* word, Links links) {
-  for (const std::string& file : FilesWithExtension(folder, extension)) {
+  // Files only, hidden ones left out, the extension in any letter case, in name order.
+  const QStringList files = QDir(Q(folder)).entryList({Q(std::string("*.") + extension)},
+                                                        QDir::Files, QDir::Name);
+  for (const QString& name : files) {
+    const std::string file = name.toStdString();
     Resource r;
     r.InputFile(FolderWithSeparator(folder) + file);
     links(r, std::string("●") + word + "/" + AddFileExtension(file, extension));

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <exception>
@@ -10,12 +9,15 @@
 #include "common/CWinG.h"
 #include "common/FileIO.h"
 #include "common/Functions.h"
+#include "common/RunError.h"
+#include "common/ui/PictureBox.h"
 #include "common/ui/FormLayout.h"
 #include "designer/publish/StretchImage.h"
 #include "designer/publish/SystemPictureTable.h"
 #include "designer/publish/modPublishCommon.h"
 #include "designer/shell/DesignerArt.h"
 #include "designer/shell/Hourglass.h"
+#include "designer/shell/SourceImport.h"
 #include "designer/shell/frmShell.h"
 #include "designer/shell/modDesignerCommon.h"
 #include "designer/shell/modEditor.h"
@@ -26,15 +28,10 @@ namespace {
 
 constexpr const char* kCannotSet = "소스를 설정할 수 없습니다.";
 
-// The picture in the file, recognised by its content whatever its name; a
-// null image, with the reader's reason, when it cannot be read.
-QImage ReadImage(const std::string& path, std::string* why = nullptr) {
-  QImageReader reader(Q(ResolveNoCase(path)));
-  reader.setDecideFormatFromContent(true);
-  QImage image = reader.read();
-  if (image.isNull() && why) *why = S(reader.errorString());
-  return image;
-}
+// The picture in the file, read as every designer window reads one (by its
+// content, a huge one refused with the reader's own message); a null image
+// when it cannot be read.
+QImage ReadImage(const std::string& path) { return ToQImage(SourceImport::ReadPicture(path)); }
 
 }  // namespace
 
@@ -166,10 +163,9 @@ void frmProjectResource::SetSource(std::int32_t maxBytes, std::int32_t width, st
       cannotSet("");
       return;
     }
-    std::string why;
-    QImage picture = ReadImage(candidate, &why);
+    QImage picture = ReadImage(candidate);
     if (picture.isNull()) {
-      cannotSet(why);
+      cannotSet(RunError::DescriptionOf(err::BadFormat));
       return;
     }
     imgSourceTemp_0->SetPicture(picture);

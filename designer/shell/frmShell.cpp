@@ -21,6 +21,7 @@
 #include "common/FileIO.h"
 #include "common/Functions.h"
 #include "common/HelpLinks.h"
+#include "common/ui/QuestionMailLink.h"
 #include "common/RunError.h"
 #include "common/modCommon.h"
 #include "common/ui/FormLayout.h"
@@ -972,9 +973,7 @@ void frmShell::mnuToolGuide_Click() {
   // The item was toggled by the click: checked now means shown.
   bool shown = mnuToolGuide->isChecked();
   picGuide->setVisible(shown);
-  int w = shown ? kGuideWidth : kPlainWidth;
-  client->setFixedSize(w, kClientHeight);
-  ResizeFormClient(client, w, kClientHeight, true);
+  GrowFormClient(client, shown ? kGuideWidth : kPlainWidth, kClientHeight);
 }
 
 void frmShell::mnuToolMode_Click(int index) {

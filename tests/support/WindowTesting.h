@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStringList>
@@ -155,6 +156,24 @@ inline std::vector<std::string> CutCaptions(QWidget* window) {
     if (!qobject_cast<QCheckBox*>(box) && !qobject_cast<QRadioButton*>(box)) continue;
     if (box->sizeHint().width() > box->width() || box->fontMetrics().height() > box->height() || HiddenInPart(box))
       cut.push_back(name(box, box->text()));
+  }
+  return cut;
+}
+
+// The names of the window's list boxes (combo boxes) among those shown
+// that are narrower than the width their style needs to show their longest
+// choice whole.
+inline std::vector<std::string> CutChoices(QWidget* window) {
+  std::vector<std::string> cut;
+  for (QComboBox* box : window->findChildren<QComboBox*>()) {
+    if (!box->isVisibleTo(window) || box->count() == 0) continue;
+    // Measured as the box measures itself when it fits its contents.
+    QComboBox probe;
+    probe.setFont(box->font());
+    probe.setStyle(box->style());
+    probe.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (int i = 0; i < box->count(); ++i) probe.addItem(box->itemText(i));
+    if (probe.sizeHint().width() > box->width() || HiddenInPart(box)) cut.push_back(box->objectName().toStdString());
   }
   return cut;
 }

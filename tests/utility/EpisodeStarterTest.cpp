@@ -15,6 +15,7 @@
 #include "SeriesFixture.h"
 #include "common/RunError.h"
 #include "common/modCommon.h"
+#include "common/ui/QuestionMailLink.h"
 #include "support/Screens.h"
 #include "utility/frmAddition1Main.h"
 #include "utility/frmAddition1Save.h"
@@ -281,6 +282,5 @@ TEST_F(EpisodeStarter, OpensTheJapaneseOptionsAboutAndMail) {
   shell.opened.clear();
   Control<QAction>(&w, "mnuHelpMail")->trigger();
   ASSERT_EQ(shell.opened.size(), 1u);
-  EXPECT_EQ(shell.opened[0], std::string("mailto:support@talvenmoor.example?subject=") +
-                                 PercentEncode("質問[JRX最終話スターター(Build 7)]"));
+  EXPECT_EQ(shell.opened[0], QuestionMailLink("質問[", "JRX最終話スターター", 7));
 }

@@ -17,6 +17,7 @@
 #include "common/RunError.h"
 #include "common/modCommon.h"
 #include "common/ui/PictureBox.h"
+#include "common/ui/QuestionMailLink.h"
 #include "support/Screens.h"
 #include "utility/frmRegister.h"
 #include "utility/modUtility.h"
@@ -378,8 +379,7 @@ TEST_F(ListWindow, TheHelpMenuOpensTheHelpThePagesAndTheMail) {
   EXPECT_EQ(shell.opened[0], App() + "/help/gvengine/index.html");
   EXPECT_EQ(shell.opened[1], kVantorraSupportAddress);
   EXPECT_EQ(shell.opened[2], kTalvenmoorAddress);
-  EXPECT_EQ(shell.opened[3], std::string("mailto:") + kSupportMailAddress +
-                                 "?subject=" + PercentEncode("질문[Vantorra 유틸리티(Build 42)]"));
+  EXPECT_EQ(shell.opened[3], QuestionMailLink("질문[", "Vantorra 유틸리티", 42));
   // A page or mail that does not open is not reported; the help book is.
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"도움말을 열 수 없습니다.\r\n" + App() +
                                                          "/help/gvengine/index.html\r\n도움말을 보려면 웹 브라우저가 필요합니다."});

@@ -27,9 +27,3 @@ TEST(HelpDocumentPath, NamesTheFirstPageOfTheHelpFolder) {
   gvtest::ScopedSettings settings;
   EXPECT_EQ(HelpDocumentPath("gvengine.chm"), settings.App() + "/help/gvengine/index.html");
 }
-
-TEST(QuestionMailLink, CarriesTheSubjectEncoded) {
-  EXPECT_EQ(PercentEncode("a b/Ω~"), "a%20b%2F%CE%A9~");
-  EXPECT_EQ(QuestionMailLink("Q[", "  Tool  ", 42),
-            "mailto:support@talvenmoor.example?subject=Q%5BTool%28Build%2042%29%5D");
-}

@@ -22,6 +22,12 @@ const std::vector<std::string> kTargets = {"제일 가까이 있는 상대방", 
                                            "랜덤"};
 const std::vector<std::string> kMoveAmounts = {"전력(100%)", "신중(75%)", "경계(50%)"};
 
+// The two columns share the page's 292 pixels so that each list shows its
+// longest choice whole: the actions ("특수능력으로 공격") on the left, the
+// movements and the targets ("제일 가까이 있는 상대방") on the right.
+constexpr int kLeft = 6, kLeftWidth = 124;
+constexpr int kRight = kLeft + kLeftWidth + 4, kRightWidth = 154;
+
 }  // namespace
 
 frmWizStrategy::frmWizStrategy(QWidget* owner)
@@ -31,36 +37,37 @@ frmWizStrategy::frmWizStrategy(QWidget* owner)
   Texts().saveFailedCaption = "파일저장";
   Texts().saveFailedText = "파일을 출력할 수 없습니다. ";
   QWidget* page = Page(0);
-  PlaceTitleRow(8, 8, 56, 190);
+  PlaceTitleRow(kLeft, 8, 56, 190);
 
   auto grade = [](int g) { return [g] { return static_cast<std::int16_t>(g); }; };
   for (int g = 1; g <= 3; ++g) {
     auto i = static_cast<std::size_t>(g - 1);
     std::string n = std::to_string(g);
     // Left: the actions; right: the movements, then the targets.
-    AddLabel(page, ControlName("lbl", "DoType", g), "행동 타입 " + n + "등급 :", 8, 62 + 44 * (g - 1), 136);
+    AddLabel(page, ControlName("lbl", "DoType", g), "행동 타입 " + n + "등급 :", kLeft, 62 + 44 * (g - 1), kLeftWidth);
     doType_[i] = std::make_unique<ComboField>(
         *this, page, "DoType", g, kDoTypes, std::vector<std::int32_t>{},
         BindNumber(strategy_, &clsResStrategy::StrategyDoType, &clsResStrategy::SetStrategyDoType, grade(g)));
-    doType_[i]->cmb->setGeometry(8, 78 + 44 * (g - 1), 136, 20);
-    AddLabel(page, QString("lblMoveType%1").arg(g), "이동 타입 " + n + "등급 :", 150, 34 + 38 * (g - 1), 136);
+    doType_[i]->cmb->setGeometry(kLeft, 78 + 44 * (g - 1), kLeftWidth, 20);
+    AddLabel(page, QString("lblMoveType%1").arg(g), "이동 타입 " + n + "등급 :", kRight, 34 + 38 * (g - 1),
+             kRightWidth);
     moveType_[i] = std::make_unique<ComboField>(
         *this, page, "MoveType", g, kMoveTypes, std::vector<std::int32_t>{},
         BindNumber(strategy_, &clsResStrategy::StrategyMoveType, &clsResStrategy::SetStrategyMoveType, grade(g)));
-    moveType_[i]->cmb->setGeometry(150, 50 + 38 * (g - 1), 136, 20);
-    AddLabel(page, ControlName("lbl", "Target", g), "타겟 " + n + "등급 :", 150, 150 + 38 * (g - 1), 136);
+    moveType_[i]->cmb->setGeometry(kRight, 50 + 38 * (g - 1), kRightWidth, 20);
+    AddLabel(page, ControlName("lbl", "Target", g), "타겟 " + n + "등급 :", kRight, 150 + 38 * (g - 1), kRightWidth);
     target_[i] = std::make_unique<ComboField>(
         *this, page, "Target", g, kTargets, std::vector<std::int32_t>{},
         BindNumber(strategy_, &clsResStrategy::StrategyTargetType, &clsResStrategy::SetStrategyTargetType, grade(g)));
-    target_[i]->cmb->setGeometry(150, 166 + 38 * (g - 1), 136, 20);
+    target_[i]->cmb->setGeometry(kRight, 166 + 38 * (g - 1), kRightWidth, 20);
   }
   doFirst_ = std::make_unique<CheckField>(
       *this, page, "DoFirst", "우선 이동",
       BindNumber(strategy_, &clsResStrategy::StrategyMoveFirst, &clsResStrategy::SetStrategyMoveFirst));
-  doFirst_->chk->setGeometry(8, 36, 136, 20);
+  doFirst_->chk->setGeometry(kLeft, 36, kLeftWidth, 20);
   about_ = AddField<TextField>(page, FieldName{"About", "설명 :"}, true, TextSpec{TextLimit::Bytes, 64, "전략의 설명"},
                                BindText(strategy_, &clsResStrategy::StrategyAbout, &clsResStrategy::SetStrategyAbout));
-  about_->Place(8, 266, 40, 200);
+  about_->Place(kLeft, 266, 40, 200);
 
   // Never shown: this wizard leaves the name, the move amount and the longest move as they are.
   name_ = AddField<TextField>(page, FieldName{"Name", "호칭 :"}, false, TextSpec{TextLimit::Chars, 8, "전략의 호칭"},

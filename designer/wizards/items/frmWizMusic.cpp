@@ -17,12 +17,14 @@ frmWizMusic::frmWizMusic(QWidget* owner)
 
 void frmWizMusic::cmdPlay_Click() {
   Handle([this] {
-    std::string data = PreviewData();
-    if (data.empty()) return;
+    // A window that closed itself (a fixed file) closed the device as it went.
+    if (IsClosing()) return;
+    // The running preview ends first, whether or not this file has music.
     MciClose(kAlias);
-    // Data that has gone (a companion deleted behind the designer's back)
-    // plays nothing, as a file the sequencer cannot open does.
-    if (!FileExists(data)) return;
+    // No data, or data that has gone (a companion deleted behind the
+    // designer's back), plays nothing, as a file the sequencer cannot open.
+    std::string data = PreviewData();
+    if (data.empty() || !FileExists(data)) return;
     MidiOpen(ResolveNoCase(data), kAlias);
     MciPlayFromStart(kAlias);
     cmdStop->setEnabled(true);

@@ -12,6 +12,7 @@
 #include "battle/clsGorvBattleField.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
+#include "common/ui/FormLayout.h"
 #include "common/ui/PictureBox.h"
 #include "designer/shell/ControlEvents.h"
 #include "designer/shell/Hourglass.h"
@@ -46,7 +47,7 @@ void frmWizBattleStage::cmdPlay_Click() {
   try {
     LoadFieldGraphics();
     EnableEditor(true);
-    setFixedSize(kPageWidth + kViewWidth + 6, kPageTop + kPageHeight + kProgressHeight + 14);
+    GrowFormClient(this, kPageWidth + kViewWidth + 6, kPageTop + kPageHeight + kProgressHeight + 14);
     RestoreState(kept);
   } catch (const std::exception& e) {
     int number = err::InvalidCall;

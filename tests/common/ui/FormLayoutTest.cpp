@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <string>
 
@@ -174,4 +175,56 @@ TEST(FormLayout, AWindowOpensOverItsOwnerOnceAndStaysOnTheScreen) {
   QWidget alone;
   EXPECT_FALSE(CenterOverOwner(&alone)) << "no owner";
   EXPECT_FALSE(CenterOverOwner(nullptr));
+}
+
+TEST(FormLayout, AWindowThatGrowsStaysInsideTheScreensRoom) {
+  struct Case {
+    const char* what;
+    QPoint at;         // the frame's top left corner before growing, from the room's
+    QSize grown;       // the inner size it grows to, less the room's size
+    QPoint expected;   // where the frame ends, from the room's top left; -1: where it was
+  };
+  const Case cases[] = {
+      {"still inside", {10, 20}, {-300, -300}, {-1, -1}},
+      {"past the right edge", {200, 20}, {-100, -300}, {100, -1}},
+      {"past the bottom edge", {10, 250}, {-300, -200}, {-1, 200}},
+      {"past both", {300, 300}, {-50, -60}, {50, 60}},
+      {"wider than the room", {200, 30}, {40, -300}, {0, -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget form;
+    form.setFixedSize(100, 80);
+    form.show();
+    const QRect room = form.screen()->availableGeometry();
+    const QSize border = form.frameGeometry().size() - form.size();
+    form.move(room.topLeft() + c.at);
+    const QSize grown = room.size() + c.grown - border;
+    ASSERT_TRUE(GrowFormClient(&form, grown.width(), grown.height()));
+    EXPECT_EQ(form.size(), grown);
+    const QPoint corner = form.frameGeometry().topLeft() - room.topLeft();
+    EXPECT_EQ(corner.x(), c.expected.x() < 0 ? c.at.x() : c.expected.x());
+    EXPECT_EQ(corner.y(), c.expected.y() < 0 ? c.at.y() : c.expected.y());
+  }
+
+  // A main window sized by its layout around the widget that grows.
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* client = new QWidget(&window);
+  layout->addWidget(client);
+  client->setFixedSize(100, 80);
+  window.show();
+  const QRect room = window.screen()->availableGeometry();
+  window.move(room.right() - 150, room.top() + 10);
+  ASSERT_TRUE(GrowFormClient(client, 200, 80));
+  EXPECT_EQ(window.width(), 200);
+  EXPECT_LE(window.frameGeometry().right(), room.right());
+
+  QWidget hidden;
+  hidden.move(room.right() - 10, room.top());
+  EXPECT_FALSE(KeepInsideScreen(&hidden)) << "only a shown window is moved";
+  EXPECT_EQ(hidden.pos(), QPoint(room.right() - 10, room.top()));
+  EXPECT_FALSE(GrowFormClient(nullptr, 1, 1));
 }

@@ -17,6 +17,9 @@ namespace {
 
 const char* const kDone = "배포시나리오의 작성이 완성되었습니다.";
 const char* const kCaption = "배포시나리오의 작성";
+const char* const kNotSaved =
+    "배포시나리오를 작성하지 않았습니다.\r\n"
+    "배포시나리오는 저장된 프로젝트로 작성하므로, 변경된 프로젝트를 먼저 저장해야 합니다.";
 
 class BuildPage : public PublishTest {
  protected:
@@ -243,14 +246,19 @@ TEST_F(BuildPage, AChangedProjectIsSavedBeforeItIsPublishedOrNotPublishedAtAll) 
   shell->Changing();
   const std::string savedParty = TempDir::Read(Work() + "/gorvpl1.gorv");
 
-  // No: nothing is published, nothing is saved, and no file dialog comes.
+  // No: nothing is published, nothing is saved, no file dialog comes, and
+  // the user is told so and why.
   dialogs.AnswerMsgBox(mb::No);
   Build();
-  ASSERT_EQ(dialogs.shown().size(), 1u);
+  ASSERT_EQ(dialogs.shown().size(), 2u);
   EXPECT_EQ(dialogs.shown()[0].kind, "msgbox");
   EXPECT_EQ(dialogs.shown()[0].title, kCaption);
   EXPECT_EQ(dialogs.shown()[0].style & 7, mb::YesNo);
   EXPECT_EQ(dialogs.shown()[0].text, "프로젝트가 변경되어 있습니다.\r\n배포시나리오를 작성하기 전에 프로젝트를 저장합니까？");
+  EXPECT_EQ(dialogs.shown()[1].kind, "msgbox");
+  EXPECT_EQ(dialogs.shown()[1].title, kCaption);
+  EXPECT_EQ(dialogs.shown()[1].style & 7, mb::OkOnly);
+  EXPECT_EQ(dialogs.shown()[1].text, kNotSaved);
   EXPECT_TRUE(Files(out.path()).empty());
   EXPECT_TRUE(shell->Changed);
   EXPECT_EQ(TempDir::Read(Work() + "/gorvpl1.gorv"), savedParty);
@@ -272,6 +280,22 @@ TEST_F(BuildPage, AChangedProjectIsSavedBeforeItIsPublishedOrNotPublishedAtAll) 
   dialogs.AnswerFile(out.File("DawnBlade.gvs"));
   Build();
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kDone});
+
+  // Yes, but the save is cancelled (a project never named asks for a name):
+  // the same word, and nothing more is written.
+  const std::string title = ProjectFileTitle;
+  ProjectFileTitle.clear();
+  shell->Changing();
+  const auto published = fs::last_write_time(out.File("DawnBlade.gvs"));
+  dialogs.Clear();
+  dialogs.AnswerMsgBox(mb::Yes);
+  dialogs.AnswerFile(std::nullopt);
+  Build();
+  ASSERT_EQ(dialogs.Messages().size(), 2u) << "the question, then the word";
+  EXPECT_EQ(dialogs.Messages().back(), kNotSaved);
+  EXPECT_EQ(fs::last_write_time(out.File("DawnBlade.gvs")), published);
+  EXPECT_TRUE(shell->Changed);
+  ProjectFileTitle = title;
 }
 
 TEST_F(BuildPage, EveryCaptionShowsWholeInsideItsFrame) {

@@ -198,3 +198,35 @@ TEST_F(CheckPage, ATitleThatIsAPathIsMissingNeverLookedForOutside) {
   EXPECT_EQ(result, "1개의 문제가 발견되었습니다.");
   EXPECT_NE(page->LogText().find("●기본사양：표준 전략 (../outside)이 없습니다."), std::string::npos);
 }
+
+TEST_F(CheckPage, TheFilesReadAreThoseOfTheKindInAnyLetterCaseAndNoOthers) {
+  shell->ResetProjectObjects();
+  // Each unit names a weapon of its own that is not there, so its finding
+  // shows that it was read.
+  struct Case {
+    std::string name;
+    bool read;
+  };
+  const Case cases[] = {
+      {"quiet.unt", true},    {"Loud.UNT", true},        {"mixed.uNt", true},   {".hidden.unt", false},
+      {"spare.unt.bak", false}, {"unt", false},          {"x.un", false},       {"x.untt", false},
+  };
+  for (const Case& c : cases) {
+    clsResUnit unit;
+    unit.SetEquipWeaponL("w-" + c.name);
+    ASSERT_TRUE(unit.OutputFile(Work() + "/" + c.name)) << c.name;
+  }
+  fs::create_directory(Work() + "/folder.unt");  // a folder is no file
+  page->ProjectFilesCheck(nullptr, 51, 99, Work());
+  std::vector<std::string> found;
+  const std::string log = page->LogText();
+  for (std::size_t at = 0; (at = log.find("●유닛/", at)) != std::string::npos;) {
+    const std::size_t end = log.find("\r\n", at);
+    found.push_back(log.substr(at, end - at));
+    at = end;
+  }
+  // In name order, capitals before small letters, as the names' bytes sort.
+  EXPECT_EQ(found, (std::vector<std::string>{"●유닛/Loud.UNT：장비무기 왼쪽(w-Loud.UNT.wpn)이 없습니다.",
+                                             "●유닛/mixed.uNt：장비무기 왼쪽(w-mixed.uNt.wpn)이 없습니다.",
+                                             "●유닛/quiet.unt：장비무기 왼쪽(w-quiet.unt.wpn)이 없습니다."}));
+}

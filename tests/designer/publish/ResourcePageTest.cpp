@@ -10,7 +10,10 @@
 #include "designer/publish/StretchImage.h"
 #include "designer/publish/SystemPictureTable.h"
 #include "designer/publish/frmProjectResource.h"
+#include "common/RunError.h"
+#include "platform/Bmp8.h"
 #include "support/BmpFiles.h"
+#include "support/Ffmpeg.h"
 #include "support/Screens.h"
 
 using namespace gv;
@@ -18,7 +21,7 @@ using namespace gvtest;
 
 namespace {
 
-const char* const kCannotSet = "소스를 설정할 수 없습니다.\r\n";
+const std::string kCannotSet = "소스를 설정할 수 없습니다.\r\n";
 
 // A 24-bit bitmap of one colour, written here byte by byte.
 std::string Bmp24(int width, int height) {
@@ -187,9 +190,8 @@ TEST_F(ResourcePage, TheRefusalsOfFilesThatAreNoPicturesOrAreGone) {
   std::string notAPicture = pictures.Write("text.bmp", "this is no picture");
   dialogs.AnswerFile(notAPicture);
   page->cmdSource_0->click();
-  ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0].rfind(kCannotSet, 0), 0u);
-  EXPECT_GT(dialogs.Messages()[0].size(), std::string(kCannotSet).size()) << "the reader's reason";
+  // The reason in the system's own words.
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kCannotSet + RunError::DescriptionOf(err::BadFormat)});
 
   dialogs.Clear();
   dialogs.AnswerFile(pictures.File("gone.bmp"));
@@ -262,4 +264,44 @@ TEST_F(ResourcePage, ClosingHidesThePageAndANewProjectStartsItAfresh) {
   auto* again = PageOf<frmProjectResource>(ProjectPage::Resource);
   EXPECT_EQ(again->SelectedType(), 0);
   EXPECT_EQ(again->imgSource_0->Picture().size(), QSize(240, 180));
+}
+
+TEST_F(ResourcePage, AHugePictureIsRefusedByTheSharedReaderBeforeItIsDecoded) {
+  // Small files whose headers claim more pixels than any window takes: a
+  // bitmap written here with its size fields raised, and a one-colour
+  // picture another program wrote, both well under the byte limit.
+  std::string header = Sheet(24, 24);
+  auto put32 = [&header](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) header[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  put32(18, 4000);
+  put32(22, 4000);
+  const std::string made = FfmpegFile(pictures.File("made.png"), "-f lavfi -i color=c=black:size=4000x2500 -frames:v 1");
+  ASSERT_FALSE(made.empty()) << "ffmpeg";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* size;
+  };
+  const Case cases[] = {{"claims.bmp", header, "가로 4000, 세로 4000"}, {"black.BMP", made, "가로 4000, 세로 2500"}};
+  Select(1);
+  std::int32_t maxBytes = 0, width = 0, height = 0;
+  std::string target;
+  page->SetSourceValue(maxBytes, width, height, target);
+  const std::string before = TempDir::Read(target);
+  const QImage shown = page->imgSource_0->Picture();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_LT(c.bytes.size(), static_cast<std::size_t>(maxBytes));
+    const std::string candidate = pictures.Write(c.name, c.bytes);
+    dialogs.Clear();
+    dialogs.AnswerFile(candidate);
+    page->cmdSource_0->click();
+    EXPECT_EQ(dialogs.Messages(),
+              (std::vector<std::string>{
+                  NotBitmapMessage(candidate, std::string("그림이 너무 큽니다: ") + c.size + " (8000000 화소까지)"),
+                  kCannotSet + RunError::DescriptionOf(err::BadFormat)}));
+    EXPECT_EQ(TempDir::Read(target), before);
+    EXPECT_EQ(page->imgSource_0->Picture(), shown);
+  }
 }

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "DesignerFixture.h"
 #include "common/Functions.h"
 #include "common/HelpLinks.h"
+#include "common/ui/QuestionMailLink.h"
 #include "common/RunError.h"
 #include "designer/shell/GuideTexts.h"
 #include "model/clsProjectGORV.h"
@@ -423,8 +425,13 @@ TEST_F(MainWindow, TheGuidePaneFollowsTheButtonsAndCanBeHidden) {
   EXPECT_FALSE(item->isChecked());
   EXPECT_EQ(Control<QWidget>(&w, "client")->size(), QSize(516, 468));
   EXPECT_FALSE(Control<QWidget>(&w, "picGuide")->isVisible());
+  // Shown again at the screen's right edge, the pane widens the window
+  // inwards: the window moves left to stay on the screen.
+  const QRect room = w.screen()->availableGeometry();
+  w.move(room.right() + 1 - w.frameGeometry().width(), room.top());
   item->trigger();
   EXPECT_EQ(Control<QWidget>(&w, "client")->size(), QSize(666, 468));
+  EXPECT_EQ(w.frameGeometry().right(), room.right());
   EXPECT_TRUE(Control<QWidget>(&w, "picGuide")->isVisible());
 }
 

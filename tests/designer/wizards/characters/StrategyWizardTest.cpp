@@ -6,6 +6,7 @@
 #include "designer/wizards/WizardFixture.h"
 #include "designer/wizards/characters/frmWizStrategy.h"
 #include "resources/clsResStrategy.h"
+#include "support/WindowTesting.h"
 
 using namespace gv;
 using namespace gvtest;
@@ -116,4 +117,17 @@ TEST_F(StrategyWizard, ItsOwnWordingsForAFixedFileAndAFailedSave) {
   ASSERT_FALSE(Boxes().empty());
   EXPECT_EQ(Boxes().back(), Box("파일저장", "파일을 출력할 수 없습니다. "));
   EXPECT_TRUE(w->IsChanged());
+}
+
+TEST_F(StrategyWizard, EveryListShowsEachOfItsChoicesWhole) {
+  auto* w = Make<frmWizStrategy>();
+  EXPECT_EQ(w->width(), 292) << "the two columns share the page";
+  EXPECT_EQ(CutChoices(w), std::vector<std::string>{});
+  EXPECT_EQ(CutCaptions(w), std::vector<std::string>{});
+  // Each box showing one of its longest choices, for the eye.
+  const std::pair<const char*, int> longest[] = {{"cmbMoveType", 8}, {"cmbMoveType", 6}, {"cmbMoveType", 4},
+                                                 {"cmbDoType", 3},   {"cmbDoType", 4},   {"cmbDoType", 0},
+                                                 {"cmbTarget", 0},   {"cmbTarget", 1},   {"cmbTarget", 2}};
+  for (int i = 0; i < 9; ++i) List(w, longest[i].first, i % 3 + 1)->setCurrentIndex(longest[i].second);
+  SaveScreen(w, "wizard_strategy_longest_choices");
 }

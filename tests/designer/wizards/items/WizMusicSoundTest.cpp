@@ -209,11 +209,17 @@ TEST_F(MusicSound, AFixedFileIsRefusedAndItsPreviewThenDoesNothing) {
 
 TEST_F(MusicSound, MusicWhoseDataIsMissingStaysSilent) {
   std::filesystem::remove(File("ending.mus.r1"));
+  auto* playing = Open<frmWizMusic>("battle.mus");
+  playing->cmdPlay_Click();
   auto* w = Open<frmWizMusic>("ending.mus");
   ASSERT_EQ(Boxes().size(), 1u) << "the missing data is said once, when loading";
+  ASSERT_TRUE(Control<QLabel>(w, "lblSourceTempPath")->text().isEmpty()) << "no data to play";
+  // The preview of another window ends all the same, as any preview starts.
+  midi.calls.clear();
   w->cmdPlay_Click();
-  EXPECT_TRUE(midi.calls.empty());
+  EXPECT_EQ(midi.calls, (std::vector<std::string>{"stop GORV", "close GORV"}));
   EXPECT_FALSE(Enabled(w, "cmdStop"));
+  midi.calls.clear();
 
   // An imported file that has gone before the preview plays nothing either.
   std::string song = WriteOutside("brief.mid", "MThd");

@@ -1,6 +1,9 @@
 // The battle stage wizard as a window: opening the sample stage, a new
 // stage, the caption and the save rule, saving with the companions,
 // renaming and closing.
+#include <QScreen>
+#include <algorithm>
+
 #include "designer/wizards/stages/BattleFixture.h"
 
 using namespace gv;
@@ -31,9 +34,17 @@ TEST_F(BattleWizard, PreparingTheFieldWidensTheWindowAndSwitchesTheEditorOn) {
   for (const char* c : {"picScreen", "fraControl", "pfrFieldInfo", "cmdMap", "optProperty_2", "cmdDraw_1", "cmdDraw_2",
                         "chkDrawSide", "optUnit_1", "optUnit_101"})
     EXPECT_FALSE(Enabled(w, c)) << c;
+  // Placed where the narrow window fits but the wide one would not.
+  const QRect room = w->screen()->availableGeometry();
+  w->move(room.right() - 400, room.top() + 20);
   w->cmdPlay_Click();
   EXPECT_EQ(w->width(), 352 + 480 + 6);
   EXPECT_EQ(w->height(), 34 + 400 + 13 + 14);
+  // It moves left as far as it must, and no further than the screen's left
+  // edge, so its title bar stays within reach.
+  const QRect frame = w->frameGeometry();
+  EXPECT_EQ(frame.left(), std::max(room.left(), room.right() + 1 - frame.width()));
+  EXPECT_EQ(frame.top(), room.top() + 20);
   for (const char* c : {"picScreen", "fraControl", "pfrFieldInfo", "cmdMap", "optProperty_2", "cmdDraw_1", "cmdDraw_2",
                         "chkDrawSide", "optUnit_1", "optUnit_101"})
     EXPECT_TRUE(Enabled(w, c)) << c;
