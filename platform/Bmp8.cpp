@@ -74,7 +74,11 @@ bool ReadBmpHeaders(const std::vector<std::uint8_t>& bytes, BmpHeaders& h) {
   return true;
 }
 
-BmpProblem CheckBmp8(const std::vector<std::uint8_t>& bytes, BmpHeaders* headers) {
+std::int64_t BmpRowCount(const BmpHeaders& h) {
+  return h.height < 0 ? -static_cast<std::int64_t>(h.height) : h.height;
+}
+
+BmpProblem CheckBmp8(const std::vector<std::uint8_t>& bytes, BmpHeaders* headers, BmpRows order) {
   if (bytes.size() >= 2 && !(bytes[0] == 'B' && bytes[1] == 'M')) return BmpProblem::NotBmp;
   BmpHeaders h;
   if (!ReadBmpHeaders(bytes, h)) return bytes.size() < 2 ? BmpProblem::NotBmp : BmpProblem::Truncated;
@@ -86,18 +90,20 @@ BmpProblem CheckBmp8(const std::vector<std::uint8_t>& bytes, BmpHeaders* headers
   if (h.ColorTableOffset() > static_cast<std::int64_t>(bytes.size())) return BmpProblem::Truncated;
   if (h.planes != 1 || h.bitCount != 8 || h.compression != 0) return BmpProblem::NotIndexed8;
   if (h.width < 1 || h.height == 0) return BmpProblem::BadSize;
-  if (h.height < 0) return BmpProblem::TopDown;
-  std::int64_t rows = BmpStride(h.width) * h.height;
+  if (h.height < 0 && order == BmpRows::BottomUpOnly) return BmpProblem::TopDown;
+  std::int64_t rows = BmpStride(h.width) * BmpRowCount(h);
   if (h.offBits < h.ColorTableOffset() || h.offBits + rows > static_cast<std::int64_t>(bytes.size()))
     return BmpProblem::PixelsOutside;
   return BmpProblem::None;
 }
 
-BmpProblem DecodeBmp8(const std::vector<std::uint8_t>& bytes, Surface8& picture) {
+BmpProblem DecodeBmp8(const std::vector<std::uint8_t>& bytes, Surface8& picture, BmpRows order) {
   BmpHeaders h;
-  BmpProblem problem = CheckBmp8(bytes, &h);
+  BmpProblem problem = CheckBmp8(bytes, &h, order);
   if (problem != BmpProblem::None) return problem;
-  Surface8 decoded(h.width, h.height);
+  const int height = static_cast<int>(BmpRowCount(h));
+  const bool topFirst = h.height < 0;
+  Surface8 decoded(h.width, height);
   // The colour table lies between the headers and the pixel rows.
   int entries = static_cast<int>(std::min<std::int64_t>(256, (h.offBits - h.ColorTableOffset()) / 4));
   for (int i = 0; i < entries; ++i) {
@@ -105,8 +111,8 @@ BmpProblem DecodeBmp8(const std::vector<std::uint8_t>& bytes, Surface8& picture)
     decoded.Colors()[i] = {e[0], e[1], e[2], e[3]};
   }
   std::int64_t stride = BmpStride(h.width);
-  for (int y = 0; y < h.height; ++y) {
-    const std::uint8_t* row = bytes.data() + h.offBits + stride * (h.height - 1 - y);
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* row = bytes.data() + h.offBits + stride * (topFirst ? y : height - 1 - y);
     std::memcpy(decoded.Row(y), row, static_cast<std::size_t>(h.width));
   }
   picture = std::move(decoded);

@@ -52,17 +52,26 @@ enum class BmpProblem {
   PixelsOutside,     // the pixel rows do not lie within the file
 };
 
+// Which row orders a reader takes: the battle's sheets are bottom row first
+// only; the picture holder takes rows stored top first too.
+enum class BmpRows { BottomUpOnly, EitherOrder };
+
 // Bytes per stored row: the width raised to a multiple of 4.
 std::int64_t BmpStride(std::int64_t width);
 // The headers from the first 54 bytes; false when the data is shorter.
 bool ReadBmpHeaders(const std::vector<std::uint8_t>& bytes, BmpHeaders& headers);
-// Checks that the bytes hold an 8-bit uncompressed picture, bottom row first,
-// whose rows lie within them; fills `headers` when they could be read.
-BmpProblem CheckBmp8(const std::vector<std::uint8_t>& bytes, BmpHeaders* headers = nullptr);
+// Checks that the bytes hold an 8-bit uncompressed picture, in a row order
+// `rows` takes, whose rows lie within them; fills `headers` when they could
+// be read.
+BmpProblem CheckBmp8(const std::vector<std::uint8_t>& bytes, BmpHeaders* headers = nullptr,
+                     BmpRows rows = BmpRows::BottomUpOnly);
 // Decodes a checked file into `picture` (top row first) with its colour
 // table; entries the file does not hold are black. `picture` is untouched
 // unless the result is None.
-BmpProblem DecodeBmp8(const std::vector<std::uint8_t>& bytes, Surface8& picture);
+BmpProblem DecodeBmp8(const std::vector<std::uint8_t>& bytes, Surface8& picture,
+                      BmpRows rows = BmpRows::BottomUpOnly);
+// The number of pixel rows: the height without its sign.
+std::int64_t BmpRowCount(const BmpHeaders& headers);
 // The file bytes of `picture`. The size and layout fields are computed; the
 // others (reserved words, resolutions, colour counts) come from `base`.
 std::vector<std::uint8_t> EncodeBmp8(const Surface8& picture, const BmpHeaders& base = BmpHeaders{});

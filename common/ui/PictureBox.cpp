@@ -152,39 +152,54 @@ bool PictureBox::LoadPictureSized(const std::string& path) {
 }
 
 bool PictureBox::ReadPicture(const std::string& path, TrueColorImage& picture) {
-  // Found whatever its letter case, as every file a record names is.
-  QImageReader reader(QString::fromStdString(ResolveNoCase(path)));
-  reader.setDecideFormatFromContent(true);
-  // The size comes from the header: a small file may hold a huge picture,
-  // which is refused before a byte of it is decoded.
-  const QSize size = reader.size();
-  if (!size.isValid() || size.isEmpty()) return false;
-  if (static_cast<std::int64_t>(size.width()) * size.height() > kMaxPicturePixels) {
-    MsgBox(NotBitmapMessage(path, "그림이 너무 큽니다: 가로 " + std::to_string(size.width()) + ", 세로 " +
-                                      std::to_string(size.height()) + " (" + std::to_string(kMaxPicturePixels) +
-                                      " 화소까지)"),
-           mb::Critical);
-    return false;
-  }
-  // 8-bit bitmaps, the system's own pictures, go through the checked
-  // decoder the surfaces use.
-  if (reader.format() == "bmp") {
-    try {
+  try {
+    // Found whatever its letter case, as every file a record names is.
+    const std::string found = ResolveNoCase(path);
+    if (!FileExists(found)) return false;
+    // A bitmap's size is taken from its own header: the window system gives
+    // one stored top row first a negative height and knows no 52- or
+    // 56-byte information header.
+    BmpHeaders headers;
+    const bool bitmap = ReadBmpHeaders(ReadFileHead(found, BmpHeaders::kSize), headers) && headers.IsBM();
+    QImageReader reader(QString::fromStdString(found));
+    reader.setDecideFormatFromContent(true);
+    std::int64_t width = 0, height = 0;
+    if (bitmap) {
+      width = headers.width;
+      height = BmpRowCount(headers);
+    } else {
+      const QSize size = reader.size();
+      width = size.width();
+      height = size.height();
+    }
+    if (width < 1 || height < 1) return false;
+    // The size comes from the header: a small file may hold a huge picture,
+    // which is refused before a byte of it is decoded.
+    if (width * height > kMaxPicturePixels) {
+      MsgBox(NotBitmapMessage(path, "그림이 너무 큽니다: 가로 " + std::to_string(width) + ", 세로 " +
+                                        std::to_string(height) + " (" + std::to_string(kMaxPicturePixels) +
+                                        " 화소까지)"),
+             mb::Critical);
+      return false;
+    }
+    // 8-bit bitmaps, the system's own pictures, go through the checked
+    // decoder the surfaces use, in either row order.
+    if (bitmap && headers.bitCount == 8) {
       Surface8 indexed;
-      if (DecodeBmp8(ReadFileBytes(path), indexed) == BmpProblem::None) {
+      if (DecodeBmp8(ReadFileBytes(found), indexed, BmpRows::EitherOrder) == BmpProblem::None) {
         TrueColorImage read(indexed.Width(), indexed.Height());
         read.Copy(indexed, 0, 0, indexed.Width(), indexed.Height(), 0, 0);
         picture = std::move(read);
         return true;
       }
-    } catch (const RunError&) {
-      return false;
     }
+    const QImage loaded = reader.read();
+    if (loaded.isNull()) return false;
+    picture = ToTrueColor(loaded);
+    return true;
+  } catch (const RunError&) {
+    return false;
   }
-  const QImage loaded = reader.read();
-  if (loaded.isNull()) return false;
-  picture = ToTrueColor(loaded);
-  return true;
 }
 
 TrueColorImage ToTrueColor(const QImage& image) {

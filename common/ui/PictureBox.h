@@ -71,11 +71,11 @@ class PictureBox : public QWidget, public PictureCanvas {
   // The same for a holder box, which takes the picture's size.
   bool LoadPictureSized(const std::string& path);
   // Reads a picture file of any format the system reads (bitmaps of every
-  // depth included) into `picture`. Its size is checked from its header
-  // before anything is decoded: a picture of more pixels than the largest
-  // any window takes (an effect strip: an 8-bit bitmap of at most 8,000,000
-  // bytes) is refused with a message. False, with `picture` unchanged, when
-  // it cannot be read.
+  // depth and either row order included) into `picture`. Its size is checked
+  // from its header before anything is decoded: a picture of more pixels
+  // than the largest any window takes (an effect strip: an 8-bit bitmap of
+  // at most 8,000,000 bytes) is refused with a message. False, with
+  // `picture` unchanged, when it cannot be read.
   static bool ReadPicture(const std::string& path, TrueColorImage& picture);
   static constexpr std::int64_t kMaxPicturePixels = 8000000;
 

@@ -66,7 +66,7 @@ TEST(Bmp8, LongerInformationHeadersReadAsTheir40ByteTwins) {
   for (const auto& [name, bmp40] : twins) {
     Surface8 want;
     ASSERT_EQ(DecodeBmp8(Bytes(bmp40), want), BmpProblem::None) << name;
-    for (int infoSize : {108, 124}) {
+    for (int infoSize : {52, 56, 108, 124}) {
       SCOPED_TRACE(std::string(name) + ", header of " + std::to_string(infoSize));
       Surface8 got;
       ASSERT_EQ(DecodeBmp8(Bytes(WithLongInfoHeader(bmp40, infoSize)), got), BmpProblem::None);
@@ -80,6 +80,32 @@ TEST(Bmp8, LongerInformationHeadersReadAsTheir40ByteTwins) {
   // A long header whose file ends inside it is cut short, not read past.
   const std::string v5 = WithLongInfoHeader(SheetBmp(16, 2), 124);
   EXPECT_EQ(CheckBmp8(Bytes(v5.substr(0, 100))), BmpProblem::Truncated);
+}
+
+// Rows stored top first are refused where only the bottom-up order is
+// taken (the battle's sheets) and read as their twin where either is; the
+// rows of a top-first file must lie within it all the same.
+TEST(Bmp8, TopFirstRowsAreTakenOnlyWhereEitherOrderIs) {
+  for (const auto& [width, height] : {std::pair{16, 4}, std::pair{37, 5}, std::pair{1, 1}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    const std::string twin = SheetBmp(width, height);
+    for (const std::string& top : {TopRowFirst(twin), WithLongInfoHeader(TopRowFirst(twin), 56)}) {
+      Surface8 strict, either, want;
+      EXPECT_EQ(DecodeBmp8(Bytes(top), strict), BmpProblem::TopDown);
+      EXPECT_TRUE(strict.IsEmpty());
+      ASSERT_EQ(DecodeBmp8(Bytes(top), either, BmpRows::EitherOrder), BmpProblem::None);
+      ASSERT_EQ(DecodeBmp8(Bytes(twin), want), BmpProblem::None);
+      ExpectSheet(either, width, height);
+      EXPECT_EQ(either.Colors(), want.Colors());
+      EXPECT_EQ(CheckBmp8(Bytes(top.substr(0, top.size() - 1)), nullptr, BmpRows::EitherOrder),
+                BmpProblem::PixelsOutside);
+    }
+  }
+  std::string most = TopRowFirst(SheetBmp(16, 4));
+  most[22] = most[23] = most[24] = 0;
+  most[25] = static_cast<char>(0x80);  // the most negative height
+  Surface8 s;
+  EXPECT_EQ(DecodeBmp8(Bytes(most), s, BmpRows::EitherOrder), BmpProblem::PixelsOutside);
 }
 
 TEST(Bmp8, SizeFieldsThatLieAreNotTrusted) {

@@ -89,14 +89,24 @@ std::string TrueColorBmpBytes(int width, int height, int bitCount,
   return s;
 }
 
+std::string TopRowFirst(const std::string& bmp) {
+  const std::uint32_t offset = Le32(bmp, 10);
+  const auto height = static_cast<std::int32_t>(Le32(bmp, 22));
+  const std::size_t stride = (bmp.size() - offset) / static_cast<std::size_t>(height);
+  std::string s = bmp.substr(0, offset);
+  for (std::int32_t r = height - 1; r >= 0; --r) s += bmp.substr(offset + stride * static_cast<std::size_t>(r), stride);
+  Put32(s, 22, static_cast<std::uint32_t>(-height));
+  return s;
+}
+
 std::string SheetBmp(int width, int height) { return Bmp8Bytes({width, height, SheetPixel}); }
 
 std::string WithLongInfoHeader(const std::string& bmp40, int infoSize) {
-  // After the 40 bytes: four colour masks (none for indexed pixels), the
-  // colour space "sRGB", its end points and gamma, and in version 5 the
-  // rendering intent and an empty profile.
+  // After the 40 bytes: three or four colour masks (none for indexed
+  // pixels); from version 4 on the colour space "sRGB", its end points and
+  // gamma, and in version 5 the rendering intent and an empty profile.
   std::string more(static_cast<std::size_t>(infoSize - 40), '\0');
-  Put32(more, 16, 0x73524742u);
+  if (infoSize >= 108) Put32(more, 16, 0x73524742u);
   if (infoSize >= 124) Put32(more, 68, 4);
   std::string s = bmp40.substr(0, 54) + more + bmp40.substr(54);
   const auto grow = static_cast<std::uint32_t>(more.size());

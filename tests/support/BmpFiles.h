@@ -32,9 +32,12 @@ std::uint8_t SheetPixel(int x, int y);
 
 std::string Bmp8Bytes(const Bmp8Layout& layout);
 // The same picture with a longer information header, as other painters save
-// it: 108 bytes (version 4) or 124 (version 5), the colour table and the rows
-// moved back by the difference.
+// it: 52 or 56 bytes (with colour masks), 108 (version 4) or 124 (version 5),
+// the colour table and the rows moved back by the difference.
 std::string WithLongInfoHeader(const std::string& bmp40, int infoSize);
+// The same bitmap of any depth, bottom row first and exactly as long as its
+// rows, stored top row first: rows reversed and the height negative.
+std::string TopRowFirst(const std::string& bmp);
 // A valid width x height sheet of SheetPixel.
 std::string SheetBmp(int width, int height);
 

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 
 namespace gv {
@@ -21,8 +22,8 @@ bool KnownCodec(std::uint16_t tag) {
   }
 }
 
-// ADPCM comes in blocks, and the framework's decoder keeps only part of a
-// read that holds several of them: such sounds are decoded a block at a time.
+// ADPCM comes in blocks of a known number of samples, which lets the
+// samples the framework's decoder leaves out be found and made up for.
 bool BlockCodec(std::uint16_t tag) { return tag == 2 || tag == 0x11; }
 
 constexpr int kBlockAttempts = 3;
@@ -74,7 +75,66 @@ std::optional<WaveData> QtWaveDecoder::Read(const std::vector<std::uint8_t>& fil
   return Decode(file);
 }
 
+namespace {
+
+// What a block codec's file holds: the samples a block gives and how many
+// whole blocks there are.
+struct BlockLayout {
+  std::size_t block = 0;   // bytes a block
+  std::size_t frames = 0;  // samples of each channel a block gives
+  std::size_t blocks = 0;  // whole blocks; one cut short at the end is left out
+  std::size_t bytes = 0;   // 16-bit PCM bytes a block gives
+};
+
+std::optional<BlockLayout> LayoutOf(const WaveChunks& chunks) {
+  const std::size_t block = chunks.BlockAlign();
+  const std::size_t channels = chunks.Channels();
+  if (!BlockCodec(chunks.FormatTag()) || block == 0 || channels == 0) return std::nullopt;
+  // A block holds a known number of samples: a header one (two for
+  // Microsoft ADPCM) and two for each further byte of a channel.
+  const std::size_t perChannel = block / channels;
+  const std::size_t header = chunks.FormatTag() == 2 ? 7 : 4;
+  BlockLayout l;
+  l.block = block;
+  l.frames = perChannel > header ? (perChannel - header) * 2 + (header == 7 ? 2 : 1) : 0;
+  l.blocks = chunks.data.size() / block;
+  l.bytes = l.frames * channels * 2;
+  return l;
+}
+
+// Blocks first..last-1 decoded one at a time. The framework's decoder now
+// and then gives nothing, or part, for a block on a busy machine: a block is
+// tried again until it gives all its samples, and the fullest try is kept,
+// so a sound does not lose pieces.
+void DecodeBlocks(const WaveChunks& chunks, const BlockLayout& l, std::size_t first, std::size_t last,
+                  const QAudioFormat& format, std::vector<std::uint8_t>& out) {
+  for (std::size_t b = first; b < last; ++b) {
+    const std::vector<std::uint8_t> one = WaveChunks::File(chunks.format, chunks.data.data() + b * l.block, l.block);
+    std::vector<std::uint8_t> part;
+    for (int attempt = 0; attempt < kBlockAttempts && part.size() < l.bytes; ++attempt) {
+      std::vector<std::uint8_t> got = QtWaveDecoder::Convert(one, format);
+      if (got.size() > part.size()) part = std::move(got);
+    }
+    out.insert(out.end(), part.begin(), part.end());
+  }
+}
+
+// The framework's decoder leaves out what the last read of the file holds:
+// the blocks are followed by copies of the last one, reads' worth of them,
+// and the samples of the padding are cut off again.
+constexpr std::size_t kPaddingBytes = 16384;
+
+}  // namespace
+
 std::optional<WaveData> QtWaveDecoder::Decode(const std::vector<std::uint8_t>& file) {
+  return DecodeWith(file, false);
+}
+
+std::optional<WaveData> QtWaveDecoder::DecodeBlockByBlock(const std::vector<std::uint8_t>& file) {
+  return DecodeWith(file, true);
+}
+
+std::optional<WaveData> QtWaveDecoder::DecodeWith(const std::vector<std::uint8_t>& file, bool blockByBlock) {
   const std::optional<WaveChunks> chunks = WaveChunks::Find(file);
   if (!chunks || !KnownCodec(chunks->FormatTag())) return std::nullopt;
   const int channels = chunks->Channels();
@@ -89,27 +149,21 @@ std::optional<WaveData> QtWaveDecoder::Decode(const std::vector<std::uint8_t>& f
   w.bitsPerSample = 16;
   w.channels = static_cast<std::uint16_t>(channels);
   w.sampleRate = static_cast<std::uint32_t>(rate);
-  const std::size_t block = chunks->BlockAlign();
-  if (BlockCodec(chunks->FormatTag()) && block > 0) {
-    // A block holds a known number of samples: a header one (two for
-    // Microsoft ADPCM) and two for each further byte of a channel.
-    const std::size_t perChannel = block / static_cast<std::size_t>(channels);
-    const std::size_t header = chunks->FormatTag() == 2 ? 7 : 4;
-    const std::size_t frames = perChannel > header ? (perChannel - header) * 2 + (header == 7 ? 2 : 1) : 0;
-    const std::size_t whole = frames * static_cast<std::size_t>(channels) * 2;
-    // Whole blocks only: a block cut short at the end is left out.
-    for (std::size_t at = 0; at + block <= chunks->data.size(); at += block) {
-      const std::vector<std::uint8_t> one = WaveChunks::File(chunks->format, chunks->data.data() + at, block);
-      // The framework's decoder now and then gives nothing, or part, for a
-      // block on a busy machine: a block is tried again until it gives all
-      // its samples, and the fullest try is kept, so a sound does not lose
-      // pieces.
-      std::vector<std::uint8_t> part;
-      for (int attempt = 0; attempt < kBlockAttempts && part.size() < whole; ++attempt) {
-        std::vector<std::uint8_t> got = Convert(one, format);
-        if (got.size() > part.size()) part = std::move(got);
-      }
-      w.samples.insert(w.samples.end(), part.begin(), part.end());
+  if (const std::optional<BlockLayout> l = LayoutOf(*chunks)) {
+    const std::size_t whole = l->blocks * l->bytes;
+    if (!blockByBlock && l->blocks > 0) {
+      // One pass over the whole blocks and the padding.
+      std::vector<std::uint8_t> data(chunks->data.begin(), chunks->data.begin() + l->blocks * l->block);
+      const std::vector<std::uint8_t> last(data.end() - l->block, data.end());
+      for (std::size_t padded = 0; padded < kPaddingBytes; padded += l->block) data.insert(data.end(), last.begin(), last.end());
+      w.samples = Convert(WaveChunks::File(chunks->format, data.data(), data.size()), format);
+      // Only whole blocks count; those the pass still missed are decoded
+      // one at a time.
+      const std::size_t got = std::min(w.samples.size(), whole) / l->bytes;
+      w.samples.resize(got * l->bytes);
+      DecodeBlocks(*chunks, *l, got, l->blocks, format, w.samples);
+    } else {
+      DecodeBlocks(*chunks, *l, 0, l->blocks, format, w.samples);
     }
   } else {
     w.samples = Convert(file, format);

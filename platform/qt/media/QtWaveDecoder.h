@@ -18,11 +18,18 @@ class QtWaveDecoder {
   // decoded; nothing when the bytes hold no playable wave.
   static std::optional<WaveData> Read(const std::vector<std::uint8_t>& file);
   // The whole wave file `file` as 16-bit PCM at its own rate and channel
-  // count; nothing when the media framework cannot decode it.
+  // count; nothing when the media framework cannot decode it. ADPCM is
+  // decoded in one pass.
   static std::optional<WaveData> Decode(const std::vector<std::uint8_t>& file);
+  // The same, ADPCM decoded a block at a time: slower, the yardstick of the
+  // one pass.
+  static std::optional<WaveData> DecodeBlockByBlock(const std::vector<std::uint8_t>& file);
   // The whole wave file converted to `wanted` (rate, channels, sample
   // format); empty when it cannot be.
   static std::vector<std::uint8_t> Convert(const std::vector<std::uint8_t>& file, const QAudioFormat& wanted);
+
+ private:
+  static std::optional<WaveData> DecodeWith(const std::vector<std::uint8_t>& file, bool blockByBlock);
 };
 
 }  // namespace gv

@@ -1,29 +1,33 @@
 #pragma once
 // Wave playback on the default audio output. Silent where there is none.
-#include <QAudioFormat>
-#include <QByteArray>
+// The call only hands the sound to a thread of its own (WaveOutput), so an
+// asynchronous play returns at once, however long the sound takes to decode.
 #include <memory>
 
 #include "platform/WavePlayer.h"
 
-class QAudioSink;
-class QBuffer;
+class QThread;
 
 namespace gv {
+
+class WaveOutput;
 
 class QtWavePlayer : public WavePlayer {
  public:
   QtWavePlayer();
   ~QtWavePlayer() override;
+  // A synchronous play holds the calling thread until the sound has ended,
+  // and runs none of its events meanwhile: its window stays still.
   void Play(const std::string& path, int flags) override;
+  // Returns once every play asked for has started (or been found silent).
+  void Settle();
+  // Files read and decoded so far: each once while it is kept.
+  int Decodes();
 
  private:
-  void Stop();
-  std::unique_ptr<QAudioSink> sink_;
-  std::unique_ptr<QBuffer> buffer_;
-  bool loop_ = false;
-  QByteArray lastFile_, lastDevice_, lastSamples_;
-  QAudioFormat lastFormat_;
+  void Shutdown();
+  std::unique_ptr<QThread> thread_;
+  WaveOutput* output_ = nullptr;  // lives on thread_
 };
 
 }  // namespace gv

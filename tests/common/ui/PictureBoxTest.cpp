@@ -401,3 +401,53 @@ TEST(PictureBox, ReadsPicturesOfEveryFormAndRefusesHugeOnesAtOnce) {
   EXPECT_FALSE(holder.LoadPictureSized(dir.File("big5600x5600.r1")));
   EXPECT_EQ(holder.width(), 48);
 }
+
+// Faces, backgrounds and effect strips saved top row first, or with a 52- or
+// 56-byte information header, are taken with the pixels of their plain twin
+// (bottom row first, 40-byte header), as the battle field takes the 8-bit
+// ones, and without a message.
+TEST(PictureBox, TakesBitmapsInEitherRowOrderAndWithTheLongerHeaders) {
+  gvtest::TempDir dir;
+  ScriptedDialogs dialogs;
+  const std::string sheet = gvtest::SheetBmp(37, 21);  // rows padded
+  const std::string deep = gvtest::FfmpegFile(dir.File("deep.bmp"),
+                                              "-f lavfi -i testsrc=size=46x18 -frames:v 1 -pix_fmt bgr24");
+  ASSERT_FALSE(deep.empty()) << "ffmpeg wrote no picture";
+  struct Case {
+    const char* name;
+    std::string bytes, twin;
+  };
+  const Case cases[] = {
+      {"8 bits, top row first", gvtest::TopRowFirst(sheet), sheet},
+      {"8 bits, 52-byte header", gvtest::WithLongInfoHeader(sheet, 52), sheet},
+      {"8 bits, 56-byte header", gvtest::WithLongInfoHeader(sheet, 56), sheet},
+      {"8 bits, 56-byte header, top row first", gvtest::WithLongInfoHeader(gvtest::TopRowFirst(sheet), 56), sheet},
+      {"8 bits by ffmpeg, top row first",
+       gvtest::TopRowFirst(gvtest::FfmpegFile(dir.File("pal.bmp"), "-f lavfi -i testsrc=size=40x20 -frames:v 1 -pix_fmt pal8")),
+       dir.Read(dir.File("pal.bmp"))},
+      {"24 bits by ffmpeg, top row first", gvtest::TopRowFirst(deep), deep},
+      {"24 bits by hand, top row first",
+       gvtest::TopRowFirst(gvtest::TrueColorBmpBytes(13, 7, 24, [](int x, int y) { return 0x010203u * (x + 1) + 0x100000u * y; })),
+       gvtest::TrueColorBmpBytes(13, 7, 24, [](int x, int y) { return 0x010203u * (x + 1) + 0x100000u * y; })},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_GT(c.bytes.size(), 2u);
+    const std::string path = dir.Write("face" + std::to_string(++n) + ".rg", c.bytes);
+    TrueColorImage read, want;
+    ASSERT_TRUE(PictureBox::ReadPicture(dir.Write("twin" + std::to_string(n) + ".rg", c.twin), want));
+    ASSERT_TRUE(PictureBox::ReadPicture(path, read));
+    EXPECT_TRUE(dialogs.Messages().empty());
+    ASSERT_EQ(read.Width(), want.Width());
+    ASSERT_EQ(read.Height(), want.Height());
+    for (int y = 0; y < want.Height(); ++y)
+      for (int x = 0; x < want.Width(); ++x) ASSERT_EQ(read.Pixel(x, y), want.Pixel(x, y)) << x << "," << y;
+    // A face holder takes its size from it.
+    PictureBox holder;
+    holder.resize(5, 5);
+    EXPECT_TRUE(ShowPictureFile(holder, path, true));
+    EXPECT_EQ(holder.width(), want.Width());
+    EXPECT_EQ(holder.height(), want.Height());
+  }
+}

@@ -142,3 +142,46 @@ TEST(WaveCodecs, DataNoCodecPlaysStaysSilent) {
     }
   }
 }
+
+// ADPCM is decoded in one pass, the blocks the framework's decoder leaves
+// out made up one at a time: the samples are those of decoding every block
+// on its own, byte for byte, for files of both codecs, one and two
+// channels, several block sizes, shorter than a block, of whole blocks and
+// with a block cut short at the end.
+TEST(WaveCodecs, OnePassAdpcmGivesTheSamplesOfBlockByBlock) {
+  ASSERT_TRUE(kBackendChosen);
+  TempDir dir;
+  const struct {
+    const char* codec;
+    int channels;
+    int blockSize;  // 0: ffmpeg's own
+    const char* duration;
+  } cases[] = {
+      {"adpcm_ima_wav", 1, 0, "1.5"},  {"adpcm_ima_wav", 2, 0, "2"},     {"adpcm_ima_wav", 1, 256, "0.01"},
+      {"adpcm_ima_wav", 1, 256, "3"},  {"adpcm_ima_wav", 2, 2048, "2"},  {"adpcm_ms", 1, 0, "1.5"},
+      {"adpcm_ms", 2, 0, "2.5"},       {"adpcm_ms", 1, 256, "3"},        {"adpcm_ms", 1, 512, "0.02"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string name = std::string(c.codec) + " " + std::to_string(c.channels) + "ch block " +
+                             std::to_string(c.blockSize) + " " + c.duration + "s";
+    SCOPED_TRACE(name);
+    std::string args = std::string("-f lavfi -i sine=frequency=523:duration=") + c.duration +
+                       ":sample_rate=22050 -ac " + std::to_string(c.channels) + " -c:a " + c.codec;
+    if (c.blockSize) args += " -block_size " + std::to_string(c.blockSize);
+    const std::string file = FfmpegFile(dir.File("a" + std::to_string(++n) + ".wav"), args);
+    ASSERT_GT(file.size(), 60u) << "ffmpeg made no wave file";
+    const std::size_t block = static_cast<std::uint8_t>(file[32]) | static_cast<std::uint8_t>(file[33]) << 8;
+    // The file as made, and cut inside its last block.
+    for (const std::string& bytes : {file, file.substr(0, file.size() - block / 2)}) {
+      const auto blockwise = QtWaveDecoder::DecodeBlockByBlock(Bytes(bytes));
+      const auto onePass = QtWaveDecoder::Decode(Bytes(bytes));
+      ASSERT_EQ(onePass.has_value(), blockwise.has_value()) << bytes.size();
+      if (!blockwise) continue;
+      EXPECT_EQ(onePass->channels, blockwise->channels);
+      EXPECT_EQ(onePass->sampleRate, blockwise->sampleRate);
+      ASSERT_EQ(onePass->samples.size(), blockwise->samples.size()) << bytes.size();
+      EXPECT_TRUE(onePass->samples == blockwise->samples) << bytes.size();
+    }
+  }
+}

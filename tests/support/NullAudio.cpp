@@ -1,0 +1,69 @@
+#include "support/NullAudio.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace gvtest {
+namespace {
+
+struct Server {
+  pid_t pid = -1;
+  std::string folder;
+  bool running = false;
+
+  Server() {
+    folder = (std::filesystem::temp_directory_path() / ("gv-null-audio-" + std::to_string(::getpid()))).string();
+    std::filesystem::create_directories(folder);
+    ::chmod(folder.c_str(), 0700);
+    const std::string socket = folder + "/native";
+    pid = ::fork();
+    if (pid == 0) {
+      ::setenv("HOME", folder.c_str(), 1);
+      ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+      const std::string native = "module-native-protocol-unix socket=" + socket + " auth-anonymous=1";
+      const std::string log = folder + "/log";
+      if (!std::freopen(log.c_str(), "w", stderr) || !std::freopen(log.c_str(), "a", stdout)) _exit(127);
+      ::execlp("pulseaudio", "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+               "--use-pid-file=no", "--load=module-null-sink sink_name=null", ("--load=" + native).c_str(),
+               static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    if (pid < 0) return;
+    for (int i = 0; i < 100 && !running; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      int status = 0;
+      if (::waitpid(pid, &status, WNOHANG) == pid) {
+        pid = -1;
+        return;
+      }
+      running = std::filesystem::exists(socket);
+    }
+    if (running) ::setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);
+  }
+
+  ~Server() {
+    if (pid > 0) {
+      ::kill(pid, SIGTERM);
+      ::waitpid(pid, nullptr, 0);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+};
+
+}  // namespace
+
+bool StartNullAudio() {
+  static Server server;
+  return server.running;
+}
+
+}  // namespace gvtest
