@@ -35,7 +35,6 @@ int NumberOf(const std::error_code& ec) {
   return err::PathFileAccess;
 }
 
-int NumberOfErrno(int e) { return NumberOf(std::error_code(e, std::generic_category())); }
 
 // The plain file the path names, found without regard to case; nothing for
 // a missing path, a folder, a pipe or a device (which are never opened).
@@ -174,6 +173,8 @@ void Save(const fs::path& target, std::size_t size, Fill fill) {
 }
 
 }  // namespace
+
+int NumberOfErrno(int e) { return NumberOf(std::error_code(e, std::generic_category())); }
 
 ReadableFile::ReadableFile(const std::string& path) { LookUpAndOpen(path); }
 

@@ -1,17 +1,22 @@
 #include "platform/AtomicFile.h"
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <signal.h>
+#include <unordered_map>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/FileLookup.h"
 
 namespace fs = std::filesystem;
 
@@ -213,6 +218,207 @@ std::unordered_set<std::string> SweepLeftovers(const std::string& folder, const 
   }
   ::closedir(dir);
   return left;
+}
+
+namespace {
+
+// Names beside a replaced folder: ".~" folder "." pid "." kind and six
+// characters. Kind 'n' is a new set being written, or the earlier set once
+// swapped out; kind 'o' is the earlier set moved aside where the system
+// cannot swap two folders in one step, the only one ever taken back.
+struct FolderLeftover {
+  std::string folder;
+  long owner = 0;
+  char kind = 0;
+};
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::optional<FolderLeftover> ParseFolderLeftover(const std::string& entry) {
+  if (entry.compare(0, 2, ".~") != 0) return std::nullopt;
+  const std::size_t last = entry.rfind('.');
+  if (last == std::string::npos || last < 4) return std::nullopt;
+  const std::string tag = entry.substr(last + 1);
+  if (tag.size() != 7 || (tag[0] != 'n' && tag[0] != 'o')) return std::nullopt;
+  const std::size_t mid = entry.rfind('.', last - 1);
+  if (mid == std::string::npos || mid <= 2) return std::nullopt;
+  const std::string pid = entry.substr(mid + 1, last - mid - 1);
+  if (!AllDigits(pid)) return std::nullopt;
+  return FolderLeftover{entry.substr(2, mid - 2), std::strtol(pid.c_str(), nullptr, 10), tag[0]};
+}
+
+std::string FolderLeftoverName(const std::string& folder, char kind, unsigned attempt) {
+  static std::atomic<unsigned> counter{0};
+  auto now = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+  char tail[16];
+  std::snprintf(tail, sizeof tail, "%c%06x", kind, (now ^ (++counter * 2654435761u) ^ attempt) & 0xFFFFFFu);
+  return ".~" + folder + "." + std::to_string(::getpid()) + "." + tail;
+}
+
+// Removes a folder and what it holds; a read-only folder is made writable
+// for its owner first. Quiet: what stays is swept by a later save.
+void RemoveTree(const fs::path& folder) {
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec))
+    if (it->is_directory(ec)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::remove_all(folder, ec);
+}
+
+int SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int e = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  return e;
+}
+
+// A copy of `from` as the new file `to`, with its permission bits, on disk.
+int CopyWhole(const std::string& from, const std::string& to, mode_t mode) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return errno;
+  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (out < 0) {
+    const int e = errno;
+    ::close(in);
+    return e;
+  }
+  int e = 0;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(in, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) e = errno;
+    if (got <= 0) break;
+    if ((e = WriteAll(out, buffer, static_cast<std::size_t>(got))) != 0) break;
+  }
+  if (e == 0 && ::fchmod(out, mode & 07777) != 0) e = errno;
+  if (e == 0 && ::fsync(out) != 0) e = errno;
+  if (::close(out) != 0 && e == 0) e = errno;
+  ::close(in);
+  if (e != 0) ::unlink(to.c_str());
+  return e;
+}
+
+// Brings the earlier folder's files that the new set leaves out into it,
+// and gives the files that replace earlier ones their permission bits.
+int CarryOver(const fs::path& earlier, const fs::path& fresh) {
+  std::unordered_map<std::string, std::string> written;  // lower case -> name
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(fresh, ec)) {
+    const std::string name = entry.path().filename().string();
+    written.emplace(Lower(name), name);
+  }
+  if (ec) return ec.value();
+  for (const auto& entry : fs::directory_iterator(earlier, ec)) {
+    const std::string name = entry.path().filename().string();
+    struct stat st {};
+    if (::lstat(entry.path().c_str(), &st) != 0) return errno;
+    // Only files make a set; a folder inside a slot is nothing a save wrote.
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) continue;
+    if (auto same = written.find(Lower(name)); same != written.end()) {
+      if (S_ISREG(st.st_mode) && ::chmod((fresh / same->second).c_str(), st.st_mode & 07777) != 0) return errno;
+      continue;
+    }
+    // Files are replaced by renaming new ones over them, never written
+    // into, so a second name keeps the earlier content for both folders.
+    const std::string to = (fresh / name).string();
+    if (::link(entry.path().c_str(), to.c_str()) == 0) continue;
+    if (S_ISLNK(st.st_mode)) return errno;
+    if (int e = CopyWhole(entry.path().string(), to, st.st_mode)) return e;
+  }
+  return ec ? ec.value() : 0;
+}
+
+}  // namespace
+
+std::string SettleFolder(const std::string& folder) {
+  fs::path live(folder);
+  if (!live.has_filename()) live = live.parent_path();
+  if (!fs::exists(live)) {
+    if (auto found = FindNoCase(live.string())) live = fs::path(*found);
+  }
+  const fs::path parent = live.has_parent_path() ? live.parent_path() : fs::path(".");
+  const std::string key = Lower(live.filename().string());
+  std::vector<std::pair<std::string, FolderLeftover>> mine;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(parent, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (auto left = ParseFolderLeftover(name); left && Lower(left->folder) == key && !Alive(left->owner))
+      mine.emplace_back(name, *left);
+  }
+  // An earlier set moved aside comes back first, while nothing stands in its place.
+  for (const auto& [name, left] : mine) {
+    if (left.kind != 'o') continue;
+    if (!fs::exists(live) && ::rename((parent / name).c_str(), (parent / left.folder).c_str()) == 0) {
+      live = parent / left.folder;
+      SyncFolder(parent.string());
+    } else {
+      RemoveTree(parent / name);
+    }
+  }
+  for (const auto& [name, left] : mine)
+    if (left.kind == 'n') RemoveTree(parent / name);
+  return live.string();
+}
+
+int ReplaceFolderWith(const std::string& folder, const std::function<int(const std::string& newFolder)>& fill) {
+  const fs::path live(SettleFolder(folder));
+  const fs::path parent = live.has_parent_path() ? live.parent_path() : fs::path(".");
+  const std::string name = live.filename().string();
+  struct stat earlier {};
+  const bool had = ::stat(live.c_str(), &earlier) == 0;
+  if (had && !S_ISDIR(earlier.st_mode)) return ENOTDIR;
+
+  fs::path fresh;
+  int e = EEXIST;
+  for (unsigned attempt = 0; e == EEXIST && attempt < 100; ++attempt) {
+    fresh = parent / FolderLeftoverName(name, 'n', attempt);
+    e = ::mkdir(fresh.c_str(), 0700) == 0 ? 0 : errno;
+  }
+  if (e != 0) return e;
+  auto fail = [&](int error) {
+    RemoveTree(fresh);
+    return error;
+  };
+  if ((e = fill(fresh.string())) != 0) return fail(e);
+  if (had && (e = CarryOver(live, fresh)) != 0) return fail(e);
+  if (::chmod(fresh.c_str(), had ? (earlier.st_mode & 07777) : (NewFileMode() | 0111)) != 0) return fail(errno);
+  if (had && (earlier.st_uid != ::geteuid() || earlier.st_gid != ::getegid())) {
+    if (::chown(fresh.c_str(), earlier.st_uid, earlier.st_gid) != 0) {
+      // Only the superuser may give a folder away; the save matters more.
+    }
+  }
+  if ((e = SyncFolder(fresh.string())) != 0) return fail(e);
+
+  if (!had) {
+    if (::rename(fresh.c_str(), live.c_str()) != 0) return fail(errno);
+    SyncFolder(parent.string());
+    return 0;
+  }
+  if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, live.c_str(), RENAME_EXCHANGE) == 0) {
+    SyncFolder(parent.string());
+    RemoveTree(fresh);  // now the earlier set
+    return 0;
+  }
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOTSUP) return fail(errno);
+  // A system that cannot swap two folders: the earlier set goes aside
+  // under a name that the next reader takes back should the save be cut
+  // short before the new set has its place.
+  const fs::path aside = parent / FolderLeftoverName(name, 'o', 0);
+  if (::rename(live.c_str(), aside.c_str()) != 0) return fail(errno);
+  if (::rename(fresh.c_str(), live.c_str()) != 0) {
+    e = errno;
+    ::rename(aside.c_str(), live.c_str());
+    return fail(e);
+  }
+  SyncFolder(parent.string());
+  RemoveTree(aside);
+  return 0;
 }
 
 }  // namespace gv

@@ -32,4 +32,23 @@ int ReplaceFileWith(const std::string& path, const std::function<int(int fd)>& f
 // cut short, in one look at the folder; gives the names it leaves there.
 std::unordered_set<std::string> SweepLeftovers(const std::string& folder, const std::vector<std::string>& names);
 
+// Replacing a folder of files whole (a save slot), so that a reader finds
+// the whole earlier set or the whole new one, never a mix, even after a
+// kill: `fill` writes the new set into a new folder beside `folder`, which
+// is then forced to disk and swapped in for the earlier one in one step.
+// The earlier folder's files that the new set leaves out are carried over
+// (as second names where the disk allows, else copied); a file of the new
+// set keeps the permission bits of the one it replaces, names compared
+// without regard to letter case. An existing folder of another letter case
+// is the one replaced. `fill` gives 0, or the errno that stops the save;
+// the result is 0, or the errno of the step that failed, and the folder is
+// then as it was.
+int ReplaceFolderWith(const std::string& folder, const std::function<int(const std::string& newFolder)>& fill);
+
+// The folder for reading its set: a replacement cut short between its steps
+// is undone, and what ended replacements left beside it is removed. Gives
+// the folder's path as it stands (in another letter case when only that
+// exists), without a separator at its end.
+std::string SettleFolder(const std::string& folder);
+
 }  // namespace gv

@@ -617,15 +617,9 @@ bool clsProjectGorvPlayer::SaveMembers(const std::string& aScenarioFolder, const
   bool written = true;
   for (std::int16_t m = 1; m <= Members; ++m) {
     const std::string target = SlotUnitFile(aSaveFolder, m);
-    if (!Existing(aScenarioFolder, MemberUnit(m), "unt")) {
-      // A file left from an earlier save would bring the member back on loading.
-      try {
-        RemoveFile(target);
-      } catch (const RunError& e) {
-        written = Alert(e.Description());
-      }
-      continue;
-    }
+    // A scenario that lost the member's unit file leaves the unit saved in
+    // the slot as it is: it is all that is left of the member.
+    if (!Existing(aScenarioFolder, MemberUnit(m), "unt")) continue;
     clsResUnit& unit = ResUnit(m);
     for (std::int16_t n = 1; n <= kClassSlots; ++n)
       if (Existing(aScenarioFolder, unit.JobCarryJOB(n), "job")) unit.SetJobSaveExp(n, unit.ResJob(n).JobExp());

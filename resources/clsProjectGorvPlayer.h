@@ -211,8 +211,8 @@ class clsProjectGorvPlayer : public PartyItemLists {
   // experience from the unit file.
   void LoadMembers(const std::string& aScenarioFolder, const std::string& aSaveFolder);
   // Writes P1U<n>.unt of each member whose unit file is in the scenario
-  // folder, with its classes' experience, and removes the slot's P1U files
-  // of the others. False when a file could not be written or removed.
+  // folder, with its classes' experience; the slot's P1U files of the others
+  // stay as they are. False when a file could not be written.
   bool SaveMembers(const std::string& aScenarioFolder, const std::string& aSaveFolder);
   // After a battle: lost members leave for good unless `aUnLost` or phoenix;
   // deaths, losses and statuses are cleared and enabled units reset.

@@ -11,6 +11,7 @@
 
 #include "common/Arith.h"
 #include "common/Functions.h"
+#include "common/SaveSlot.h"
 #include "common/modCommon.h"
 #include "common/ui/FormLayout.h"
 #include "common/ui/PictureBox.h"
@@ -206,7 +207,7 @@ void frmAddition1Main::ViewJRXInfo() {
     Scenario& scenario = JRXScenario(e);
     if (!scenario.LoadedOnUtility) continue;
     for (int k = 1; k <= kSaveSlots; ++k) {
-      std::string file = FolderWithSeparator(scenario.LoadFolder) + "data" + std::to_string(k + 1) + "/save.gsv";
+      std::string file = SlotFolder(scenario.LoadFolder, k + 1) + "save.gsv";
       if (!FileExists(file)) continue;
       SaveData& data = JRXSaveData(e, k);
       // A save that cannot be read holds no end data, whatever the object held before.

@@ -10,6 +10,7 @@
 #include "common/Arith.h"
 #include "common/FileIO.h"
 #include "common/Functions.h"
+#include "common/SaveSlot.h"
 #include "common/ui/FormLayout.h"
 #include "platform/AppInfo.h"
 #include "platform/DialogService.h"
@@ -74,7 +75,7 @@ void frmAddition1Save::Form_Load() {
   const std::string folder = main_.JRXScenario(6).LoadFolder;
   for (int n = 2; n <= 4 && IsAbsolutePath(folder); ++n) {
     try {
-      MakeFolder(InFolder(folder, "data" + std::to_string(n)));
+      MakeFolder(gv::SlotFolder(folder, n));
     } catch (const std::exception&) {
     }
   }
@@ -86,9 +87,9 @@ void frmAddition1Save::Form_Load() {
 
 void frmAddition1Save::LoadSaveData() {
   Episode6Folder = main_.JRXScenario(6).LoadFolder;
-  SlotFolders[0] = InFolder(Episode6Folder, "data0");
+  SlotFolders[0] = gv::SlotFolder(Episode6Folder, 0);
   for (int k = 1; k <= kSlots; ++k) {
-    SlotFolders[k] = InFolder(Episode6Folder, "data" + std::to_string(k + 1));
+    SlotFolders[k] = gv::SlotFolder(Episode6Folder, k + 1);
     SlotSaveFiles[k] = InFolder(SlotFolders[k], "save.gsv");
     QPlainTextEdit* box = txtJRXInfo[k - 1];
     if (FileExists(SlotSaveFiles[k])) {
@@ -107,19 +108,20 @@ bool frmAddition1Save::Saving(int slot) {
   struct Copy {
     std::string from, to;
   };
-  std::vector<Copy> copies{{InFolder(SlotFolders[0], "p1.dat"), InFolder(SlotFolders[slot], "p1.dat")}};
+  // Targets are names in the slot's new set.
+  std::vector<Copy> copies{{InFolder(SlotFolders[0], "p1.dat"), "p1.dat"}};
   for (int hero = 1; hero <= 5; ++hero) {
     const frmAddition1Main::Scenario& episode = main_.JRXScenario(hero);
     const std::string target = "P1U" + std::to_string(hero) + ".unt";
     std::string from;
     if (episode.LastDataNumber > 0) {
       // Episode 5's hero is its party's second member.
-      std::string endData = InFolder(episode.LoadFolder, "data" + std::to_string(episode.LastDataNumber + 1));
+      const std::string endData = gv::SlotFolder(episode.LoadFolder, episode.LastDataNumber + 1);
       from = InFolder(endData, hero == 5 ? "P1U2.unt" : "P1U1.unt");
     } else {
       from = InFolder(SlotFolders[0], target);
     }
-    copies.push_back({from, InFolder(SlotFolders[slot], target)});
+    copies.push_back({from, target});
   }
 
   // Every source is looked for first, so a slot is never left half made.
@@ -148,16 +150,23 @@ bool frmAddition1Save::Saving(int slot) {
   data.SetSaveLeaderLevel(lastOfFirst > 0 ? main_.JRXSaveData(1, lastOfFirst).SaveLeaderLevel()
                                           : static_cast<std::int16_t>(kDefaultLeaderLevel));
 
-  for (const Copy& c : copies) {
-    try {
-      CopyFileReplace(c.from, c.to);
-    } catch (const std::exception& e) {
-      MsgBox(c.to + " に書き込めません。\r\n詳細：" + ToFullWidth(e.what()), mb::OkOnly | mb::Exclamation, title);
-      return false;
-    }
+  // The slot's files are replaced as one set: a start cut short leaves the
+  // slot's earlier save whole.
+  std::string failed = SlotFolders[slot];
+  try {
+    const bool written = ReplaceSlot(SlotFolders[slot], [&](const std::string& set) {
+      for (const Copy& c : copies) {
+        failed = InFolder(SlotFolders[slot], c.to);
+        CopyFileReplace(c.from, set + c.to);
+      }
+      failed = SlotFolders[slot];
+      return data.OutputFile(set + "save.gsv");
+    });
+    if (!written) return false;
+  } catch (const std::exception& e) {
+    MsgBox(failed + " に書き込めません。\r\n詳細：" + ToFullWidth(e.what()), mb::OkOnly | mb::Exclamation, title);
+    return false;
   }
-  // The save file last: a slot shows as saved only once its party and heroes are in.
-  if (!data.OutputFile(SlotSaveFiles[slot])) return false;
   MsgBox("第６話開始データを" + std::to_string(slot) + "番に保存しました。", mb::OkOnly, title);
   return true;
 }

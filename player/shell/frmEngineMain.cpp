@@ -319,6 +319,11 @@ QTimer* frmEngineMain::tmrScreen(int index) const {
 void frmEngineMain::ShowScreen(std::int16_t index, const std::string& file) {
   if (index < 0 || index >= kScreens) return;
   Handle([&] {
+    // The retries of a random jump come back to the start screen shown.
+    if (index == 9 && inFlow_ && retrying_ && current_ == 9) {
+      flowAgain_ = true;
+      return;
+    }
     if ((index == 13 && !town_) || (index == 14 && !battle_)) {
       PassOverStage(index);
       return;

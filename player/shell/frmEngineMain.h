@@ -21,7 +21,6 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <memory>
 #include <string>
 #include <utility>
@@ -260,7 +259,13 @@ class frmEngineMain : public QWidget, public BattleFieldHost {
   bool movieOn_ = false;  // a movie stage is showing and has not been left
   bool inFlow_ = false;   // the start screen's click is running
   bool flowAgain_ = false;
-  std::set<std::pair<int, int>> walked_;  // the scenes the running click has visited
+  // The scenes the running click has visited, each with the hop of its
+  // first visit; the hop of the last random jump; and whether the walk now
+  // goes round a random jump's retries, hop after hop without redrawing.
+  std::map<std::pair<int, int>, int> walked_;
+  int hops_ = 0;
+  int randomJumpHop_ = -1;
+  bool retrying_ = false;
   int handlerDepth_ = 0;
   bool closePending_ = false;
   bool unloaded_ = false;

@@ -5,6 +5,7 @@
 
 #include "common/HelpLinks.h"
 #include "common/Functions.h"
+#include "common/SaveSlot.h"
 #include "common/modCommon.h"
 #include "platform/AppInfo.h"
 #include "player/shell/appGorvEngine.h"
@@ -163,13 +164,13 @@ void frmEngineMain::pbtScreen6Menu_Click(std::int16_t i) {
       return;
     }
     const int slot = SelectedDataRow + 1;
-    const std::string folder = FolderWithSeparator(ScenarioFolder) + "data" + std::to_string(slot);
-    const bool saved = FileExists(FolderWithSeparator(folder) + "save.gsv");
+    const std::string folder = SlotFolder(ScenarioFolder, slot);
+    const bool saved = FileExists(folder + "save.gsv");
     if (!saved) {
       // A new play needs the four slot folders; one that cannot be made
       // (a read-only medium) stops the start with a message.
       try {
-        for (int n = 1; n <= 4; ++n) MakeFolder(FolderWithSeparator(ScenarioFolder) + "data" + std::to_string(n));
+        for (int n = 1; n <= 4; ++n) MakeFolder(SlotFolder(ScenarioFolder, n));
       } catch (const std::exception&) {
         PlayErrorSound();
         AlartMessage("플레이 데이터 폴더를 만들 수 없습니다.");
@@ -180,7 +181,7 @@ void frmEngineMain::pbtScreen6Menu_Click(std::int16_t i) {
     cOwner->SetNewGame(!saved);
     cOwner->SetMustLoad(saved);
     PlayStarted = false;
-    DataFolder = FolderWithSeparator(folder);
+    DataFolder = folder;
     picScreen(9)->setEnabled(true);
     ShowScreen(9);
   });

@@ -12,6 +12,17 @@
 
 namespace gv {
 
+namespace {
+
+// The jump value type of a random number.
+constexpr std::uint8_t kRandomJump = 8;
+// Hops a walk round a random jump's retries may take: a retry loop of two
+// scenes draws 5000 times, and a draw that holds once in a hundred then
+// fails every time by a chance of about 1 in 10^22.
+constexpr int kRandomWalkHops = 10000;
+
+}  // namespace
+
 // ---- clicks on the screens: the scene flow ----
 
 void frmEngineMain::picScreen_Click(std::int16_t index) {
@@ -66,6 +77,9 @@ void frmEngineMain::StartScreenClick() {
     ~FlowEnd() { flag = false; }
   } end{inFlow_};
   walked_.clear();
+  hops_ = 0;
+  randomJumpHop_ = -1;
+  retrying_ = false;
   do {
     flowAgain_ = false;
     if (!StartScreenVisit()) break;
@@ -74,9 +88,11 @@ void frmEngineMain::StartScreenClick() {
 
 bool frmEngineMain::StartScreenVisit() {
   tmrScreen(9)->stop();
-  picScreen(9)->setEnabled(false);
-  setCursor(Qt::WaitCursor);
-  repaint();
+  if (!retrying_) {
+    picScreen(9)->setEnabled(false);
+    setCursor(Qt::WaitCursor);
+    repaint();
+  }
   if (PlayStarted) {
     if (cOwner->MustLoad()) {
       PlayClickSound();
@@ -92,7 +108,7 @@ bool frmEngineMain::StartScreenVisit() {
     } else if (cOwner->NoNext()) {
       cOwner->SetNoNext(false);
     } else {
-      WaitMilliseconds(500);
+      if (!retrying_) WaitMilliseconds(500);
       // A town whose chosen way leads off the story (a damaged story) has
       // nowhere to go on to.
       if (!HasWayOn(cScena())) {
@@ -118,11 +134,22 @@ bool frmEngineMain::StartScreenVisit() {
     scena_->PROPERTY().InputFile(ResolveNoCase(ScenarioPath));
     PlayStarted = true;
   }
-  // A walk that comes back to a scene it has shown goes round for ever.
-  if (!walked_.emplace(cScena().CurrentSceneX(), cScena().CurrentSceneY()).second) {
-    LeavePlay("장면이 끝없이 되풀이되어 더 진행할 수 없습니다.");
-    return false;
+  // A walk that comes back to a scene it has shown goes round for ever,
+  // unless a random jump lies on the way: its next draw may lead out, so
+  // the walk goes on, as far as a bound of hops.
+  clsEngineStory& story = cScena();
+  const int hop = hops_++;
+  const auto [first, fresh] = walked_.emplace(std::make_pair(story.CurrentSceneX(), story.CurrentSceneY()), hop);
+  if (!fresh) {
+    if (randomJumpHop_ < first->second || hops_ > kRandomWalkHops) {
+      LeavePlay("장면이 끝없이 되풀이되어 더 진행할 수 없습니다.");
+      return false;
+    }
+    retrying_ = true;
   }
+  if (story.CurrentSceneX() < clsEngineStory::PastEnd && story.CurrentSceneType() == 7 &&
+      story.STORY().GotoValueType(story.CurrentSceneX(), story.CurrentSceneY()) == kRandomJump)
+    randomJumpHop_ = hop;
   DispatchScene();
   return true;
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "common/Functions.h"
+#include "common/SaveSlot.h"
 #include "common/modCommon.h"
 #include "common/ui/FormLayout.h"
 #include "common/ui/PictureText.h"
@@ -95,8 +96,7 @@ void frmEngineMain::SetupPlayDataList() {
   menu6_[1]->SetCaption("취소");
   for (int k = 0; k < 4; ++k) {
     ListRow(list6_[k], k);
-    const std::string save =
-        FolderWithSeparator(FolderWithSeparator(ScenarioFolder) + "data" + std::to_string(k + 1)) + "save.gsv";
+    const std::string save = SlotFolder(ScenarioFolder, k + 1) + "save.gsv";
     if (FileExists(save)) {
       clsEngineStory story;
       story.InputFile(ResolveNoCase(save));

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "common/Functions.h"
+#include "common/SaveSlot.h"
 #include "model/clsEngineStory.h"
+#include "platform/DialogService.h"
 #include "platform/FileLookup.h"
 #include "player/shell/PictureHolders.h"
 #include "player/shell/appGorvEngine.h"
@@ -50,20 +52,17 @@ void SetSaveInfo(clsEngineStory& story, clsProjectGorvPlayer& party, const QDate
   story.SetSaveLeaderLevel(party.ResUnit(leader >= 1 ? leader : 1).UnitLevel());
 }
 
-std::string SlotFolder(const std::string& scenarioFolder, int n) {
-  return FolderWithSeparator(FolderWithSeparator(scenarioFolder) + "data" + std::to_string(n));
-}
-
 bool WritePlayData(const std::string& folder, const std::string& scenarioFolder, clsProjectGorvPlayer& party,
                    const clsEngineStory& story) {
   try {
-    if (!FolderExists(folder)) MakeFolder(folder);
-  } catch (const std::exception&) {
+    return ReplaceSlot(folder, [&](const std::string& set) {
+      return party.OutputFile(set + "p1.dat") && party.SaveMembers(scenarioFolder, set) &&
+             story.OutputFile(set + "save.gsv");
+    });
+  } catch (const std::exception& e) {
+    MsgBox(e.what());
     return false;
   }
-  if (!party.OutputFile(folder + "p1.dat")) return false;
-  if (!party.SaveMembers(scenarioFolder, folder)) return false;
-  return story.OutputFile(folder + "save.gsv");
 }
 
 void OpenSaveWindow(TownWindow& w) {

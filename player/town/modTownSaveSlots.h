@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <string>
 
+#include "common/SaveSlot.h"
+
 namespace gv {
 
 class TownWindow;
@@ -17,14 +19,11 @@ class clsProjectGorvPlayer;
 void SetSaveInfo(clsEngineStory& story, clsProjectGorvPlayer& party,
                  const QDateTime& now = QDateTime::currentDateTime());
 
-// The folder of play-data slot n, with a separator.
-std::string SlotFolder(const std::string& scenarioFolder, int n);
-
-// Writes the party (p1.dat), its members' units and last the play state
-// (save.gsv) into the folder, made when missing. Each file is replaced
-// whole; the first failure stops the save before save.gsv is touched, so a
-// slot never names a save whose party was not written. False on a failure,
-// which the writer has shown.
+// Replaces the set of the slot folder (as SlotFolder gives it) in one step
+// by the party (p1.dat), its members' units and the play state (save.gsv);
+// the slot's unit files of members not written stay. On a failure the
+// slot keeps its earlier save whole; false then, and the failure has been
+// shown.
 bool WritePlayData(const std::string& folder, const std::string& scenarioFolder, clsProjectGorvPlayer& party,
                    const clsEngineStory& story);
 

@@ -174,25 +174,33 @@ TEST(PartyMembers, AClassFileThatCannotBeReadKeepsItsExperienceThroughASave) {
   EXPECT_EQ(saved.JobSaveExp(2), 678);
 }
 
-TEST(PartyMembers, SavingRemovesTheUnitFilesOfMembersItNoLongerWrites) {
+TEST(PartyMembers, SavingKeepsTheSavedUnitsOfMembersItDoesNotWrite) {
   Scenario s;
   s.Unit("hero.unt", "Hero");
+  clsResUnit ghost = s.Unit("ghost.unt", "Ghost");
+  ghost.SetUnitExp(4321);
+  ASSERT_TRUE(ghost.OutputFile(s.InSlot("P1U3.unt")));
   const std::string old = TempDir::Read(s.In("hero.unt"));
-  for (const char* name : {"P1U1.unt", "P1U3.unt", "p1u7.UNT", "P1U16.unt"}) s.dir.Write("scenario/data1/" + std::string(name), old);
+  for (const char* name : {"p1u7.UNT", "P1U16.unt"}) s.dir.Write("scenario/data1/" + std::string(name), old);
   clsProjectGorvPlayer p;
   p.SetMemberUnit(1, "hero");
-  p.SetMemberUnit(3, "ghost");  // its unit file has gone from the scenario
+  p.SetMemberUnit(3, "ghost");
   p.InitMembers(s.folder, s.slot, 1);
+  fs::remove(s.In("ghost.unt"));  // the scenario lost the member's unit file
   ASSERT_TRUE(p.SaveMembers(s.folder, s.slot));
   EXPECT_TRUE(fs::exists(s.InSlot("P1U1.unt")));
-  for (const char* gone : {"P1U3.unt", "p1u7.UNT", "P1U16.unt"}) EXPECT_FALSE(fs::exists(s.InSlot(gone))) << gone;
+  for (const char* kept : {"P1U3.unt", "p1u7.UNT", "P1U16.unt"}) EXPECT_TRUE(fs::exists(s.InSlot(kept))) << kept;
 
-  // Nor does loading take a unit file for a member that has no unit.
+  // The lost member comes back from the slot as saved; a file of a member
+  // that has no unit is not taken.
   s.dir.Write("scenario/data1/P1U9.unt", old);
   clsProjectGorvPlayer loaded;
   loaded.SetMemberUnit(1, "hero");
+  loaded.SetMemberUnit(3, "ghost");
   loaded.LoadMembers(s.folder, s.slot);
   EXPECT_EQ(loaded.ResUnit(1).UnitName(), "Hero");
+  EXPECT_EQ(loaded.ResUnit(3).UnitName(), "Ghost");
+  EXPECT_EQ(loaded.ResUnit(3).UnitExp(), 4321);
   EXPECT_EQ(loaded.ResUnit(9).UnitName(), "");
   EXPECT_TRUE(s.Messages().empty());
 }

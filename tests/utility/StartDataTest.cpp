@@ -4,9 +4,14 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "SeriesFixture.h"
 #include "common/RunError.h"
+#include "support/FileSizeLimit.h"
+#include "support/TempDir.h"
 #include "support/Sandbox.h"
 #include "support/Screens.h"
 #include "utility/frmAddition1Main.h"
@@ -62,8 +67,8 @@ TEST_F(StartData, TheWindowMakesTheSlotFoldersAndShowsTheirState) {
   for (int n = 2; n <= 4; ++n)
     EXPECT_TRUE(std::filesystem::is_directory(EpisodeFolder(6) + "/data" + std::to_string(n)));
   EXPECT_FALSE(std::filesystem::exists(EpisodeFolder(6) + "/data1"));
-  EXPECT_EQ(save.SlotFolder(0), EpisodeFolder(6) + "/data0");
-  EXPECT_EQ(save.SlotFolder(2), Slot(2));
+  EXPECT_EQ(save.SlotFolder(0), EpisodeFolder(6) + "/data0/");
+  EXPECT_EQ(save.SlotFolder(2), Slot(2) + "/");
   EXPECT_EQ(SlotText(save, 1), kNone);
   EXPECT_EQ(SlotColor(save, 1), QColor(64, 64, 64));
   EXPECT_EQ(SlotText(save, 3), kExists);
@@ -164,22 +169,38 @@ TEST_F(StartData, AMissingSourceLeavesTheSlotAsItWas) {
 
 // A save file that cannot be written is reported once and the success
 // message does not follow.
-TEST_F(StartData, AFailedWriteIsNotReportedAsSaved) {
+TEST_F(StartData, AFailedWriteIsNotReportedAsSavedAndKeepsTheSlotsEarlierSave) {
   Series();
   frmAddition1Main main;
   frmAddition1Save save(main);
-  std::filesystem::create_directories(Slot(1) + "/save.gsv");  // a folder where the file belongs
+  // A file where the slot's folder belongs.
+  std::filesystem::remove_all(Slot(1));
+  { std::ofstream(Slot(1)) << "not a folder"; }
   EXPECT_FALSE(save.Saving(1));
   ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_NE(dialogs.Messages()[0].find(RunError::DescriptionOf(err::PathFileAccess)), std::string::npos) << dialogs.Messages()[0];
+  EXPECT_EQ(dialogs.Messages()[0].rfind(Slot(1) + "/ に書き込めません。\r\n詳細：", 0), 0u) << dialogs.Messages()[0];
+  EXPECT_EQ(TempDir::Read(Slot(1)), "not a folder");
 
+  // A slot holding a start: a new one that cannot be written leaves it whole.
+  ASSERT_TRUE(save.Saving(2));
+  std::map<std::string, std::string> earlier;
+  for (const auto& e : std::filesystem::directory_iterator(Slot(2)))
+    earlier[e.path().filename().string()] = TempDir::Read(e.path().string());
+  ASSERT_EQ(earlier.size(), 7u);
   dialogs.Clear();
-  std::filesystem::create_directories(Slot(2) + "/P1U3.unt");
-  EXPECT_FALSE(save.Saving(2));
+  {
+    FileSizeLimit limit(4096);  // the party file is larger
+    EXPECT_FALSE(save.Saving(2));
+  }
   ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0].rfind(Slot(2) + "/P1U3.unt に書き込めません。\r\n詳細：", 0), 0u)
+  EXPECT_EQ(dialogs.Messages()[0].rfind(Slot(2) + "/p1.dat に書き込めません。\r\n詳細：", 0), 0u)
       << dialogs.Messages()[0];
-  EXPECT_FALSE(std::filesystem::exists(Slot(2) + "/save.gsv"));
+  std::map<std::string, std::string> after;
+  for (const auto& e : std::filesystem::directory_iterator(Slot(2)))
+    after[e.path().filename().string()] = TempDir::Read(e.path().string());
+  EXPECT_EQ(after, earlier);
+  for (const auto& e : std::filesystem::directory_iterator(EpisodeFolder(6)))
+    EXPECT_NE(e.path().filename().string().rfind(".~", 0), 0u) << "left beside the slots: " << e.path();
 }
 
 TEST_F(StartData, CloseLeavesTheWindow) {

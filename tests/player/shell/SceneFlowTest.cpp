@@ -2,6 +2,7 @@
 // their messages, jumps, game over, movies that fail, the hand-over to the
 // town and battle screens, and the staff roll's timing.
 #include "PlayerFixture.h"
+#include "platform/Random.h"
 #include "common/Functions.h"
 #include "model/clsProjectGORV.h"
 
@@ -239,6 +240,62 @@ TEST_F(PlayerTest, AJumpThatLeadsToItselfIsStoppedWithAMessage) {
   EXPECT_EQ(w.CurrentScreen(), 1);
   EXPECT_FALSE(gv::PlayStarted);
   EXPECT_EQ(Caption(), "Vantorra 플레이어 - 장면이 끝없이 되풀이되어 더 진행할 수 없습니다.");
+}
+
+// A random jump that retries until its draw holds, through a party setting
+// that gives member 1 a level on each round, and a jump back.
+void RandomRetry(gv::clsProjectGorvSTORY& s, std::int16_t min, std::int16_t max) {
+  s.SetSceneType(0, 0, 7);
+  s.SetGotoValueType(0, 0, 8);
+  s.SetGotoMin(0, 0, min);
+  s.SetGotoMax(0, 0, max);
+  s.SetGotoPositionX(0, 0, 5);
+  s.SetGotoPositionY(0, 0, 0);
+  s.SetSceneType(1, 0, 8);
+  s.SetMemberLevelUp(1, 0, 1, 1);
+  s.SetSceneType(2, 0, 7);  // back to the draw
+  s.SetSceneType(5, 0, 3);  // the draw's target
+  s.SetPictureStageFile(5, 0, "forest");
+}
+
+TEST_F(PlayerTest, ARandomJumpRetriesUntilItsDrawHolds) {
+  OneScene([](gv::clsProjectGorvSTORY& s) { RandomRetry(s, 90, 99); });
+  gv::frmEngineMain& w = ToStartScreen();
+  const std::int16_t exp = w.cP1().ResUnit(1).UnitExp();
+  gv::SetRandomSequence({0.1, 0.5, 0.2, 0.95});  // three draws fail, the fourth gives 94
+  w.picScreen_Click(9);
+  gv::SetRandomSequence({});
+  EXPECT_EQ(w.CurrentScreen(), 11) << Caption();
+  EXPECT_EQ(w.cScena().CurrentSceneX(), 5);
+  EXPECT_EQ(w.cP1().ResUnit(1).UnitExp(), exp + 300) << "three rounds through the party setting";
+}
+
+TEST_F(PlayerTest, ARandomJumpThatNeverHoldsEndsAfterABoundOfHopsWithoutAWaitPerHop) {
+  OneScene([](gv::clsProjectGorvSTORY& s) { RandomRetry(s, 100, 200); });
+  gv::frmEngineMain& w = ToStartScreen();
+  const std::uint32_t before = clock.clock().Now();
+  w.picScreen_Click(9);
+  EXPECT_EQ(w.CurrentScreen(), 1);
+  EXPECT_EQ(Caption(), "Vantorra 플레이어 - 장면이 끝없이 되풀이되어 더 진행할 수 없습니다.");
+  EXPECT_EQ(w.cP1().ResUnit(1).UnitExp(), 9999) << "the walk went round thousands of times";
+  EXPECT_LT(clock.clock().Now() - before, 10000u) << "no wait per round";
+}
+
+// A cycle after a random jump, without one on its way, ends at its first return.
+TEST_F(PlayerTest, ACycleBeyondARandomJumpIsStillStoppedAtItsFirstReturn) {
+  OneScene([](gv::clsProjectGorvSTORY& s) {
+    RandomRetry(s, 0, 99);  // holds at once: on to (5, 0)
+    s.SetSceneType(5, 0, 8);
+    s.SetMemberLevelUp(5, 0, 1, 1);
+    s.SetSceneType(6, 0, 7);
+    s.SetGotoPositionX(6, 0, 5);
+  });
+  gv::frmEngineMain& w = ToStartScreen();
+  const std::int16_t exp = w.cP1().ResUnit(1).UnitExp();
+  w.picScreen_Click(9);
+  EXPECT_EQ(w.CurrentScreen(), 1);
+  EXPECT_EQ(Caption(), "Vantorra 플레이어 - 장면이 끝없이 되풀이되어 더 진행할 수 없습니다.");
+  EXPECT_EQ(w.cP1().ResUnit(1).UnitExp(), exp + 100);
 }
 
 TEST_F(PlayerTest, AJumpOutsideTheStoryIsNotTaken) {

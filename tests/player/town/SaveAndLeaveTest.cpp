@@ -1,14 +1,22 @@
 // The town's data page and departure: saving into a slot and playing on from
 // it, a save that cannot be written, ending the game, and leaving by a branch.
 #include <QDateTime>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <thread>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "TownFixture.h"
 #include "common/ui/PictureBox.h"
 #include "model/clsEngineStory.h"
 #include "player/town/modTownCommandDrawing.h"
 #include "player/town/modTownSaveSlots.h"
+#include "support/FileSizeLimit.h"
+#include "support/TempDir.h"
 
 namespace gvtest {
 namespace {
@@ -16,9 +24,18 @@ namespace {
 namespace fs = std::filesystem;
 using gv::clsProjectGorvPlayer;
 
+using Files = std::map<std::string, std::string>;
+
 class SaveTest : public TownTest {
  protected:
   std::string Slot(int n) const { return ScenarioFolder() + "/data" + std::to_string(n) + "/"; }
+  // Every file of slot n with its content.
+  Files SlotFiles(int n) const {
+    Files files;
+    for (const auto& e : fs::directory_iterator(Slot(n)))
+      files[e.path().filename().string()] = TempDir::Read(e.path().string());
+    return files;
+  }
   // Main page, data, save.
   void ToSavePage() { Road({3, 1}); }
 };
@@ -126,31 +143,88 @@ TEST_F(SaveTest, APlaySavedInTheTownGoesOnFromThereThroughThePlayDataList) {
   EXPECT_EQ(gv::DataFolder, Slot(3));
 }
 
-TEST_F(SaveTest, ASaveThatCannotBeWrittenStopsBeforeThePlayStateAndSaysSo) {
+TEST_F(SaveTest, ASaveThatCannotBeWrittenKeepsTheSlotsEarlierSaveWholeAndSaysSo) {
   ToTown();
   ToSavePage();
-  // Slot 4 holds a good save; then its party file cannot be replaced.
+  // Slot 4 holds a good save; then a new one cannot be written.
   Choose(4);
-  const std::string good = TempDir::Read(Slot(4) + "save.gsv");
-  ASSERT_FALSE(good.empty());
-  fs::remove(Slot(4) + "p1.dat");
-  fs::create_directories(Slot(4) + "p1.dat/x");
-  // Slot 3 has never been saved to and cannot take a party file either.
-  fs::create_directories(Slot(3) + "p1.dat/x");
+  const Files good = SlotFiles(4);
+  ASSERT_GE(good.size(), 4u);
+  // Slot 3 cannot be a folder at all.
+  fs::remove_all(Slot(3));
+  { std::ofstream(Slot(3).substr(0, Slot(3).size() - 1)) << "not a folder"; }
   window->cP1().SetTeamWarFunds(7);
   const std::string folder = gv::DataFolder;
   for (int slot : {3, 4}) {
     const int refusals = Refusals();
     const std::size_t messages = dialogs->Messages().size();
-    Choose(slot);
+    {
+      FileSizeLimit limit(4096);  // the party file is larger
+      Choose(slot);
+    }
     EXPECT_EQ(Refusals(), refusals + 1) << slot;
     EXPECT_GT(dialogs->Messages().size(), messages) << "the writer says what failed";
     EXPECT_NE(Caption().find("플레이 데이터를 저장하지 못했습니다."), std::string::npos) << Caption();
     EXPECT_EQ(gv::DataFolder, folder) << "the play stays in the slot it was in";
     EXPECT_EQ(Page(), 61);
   }
-  EXPECT_FALSE(fs::exists(Slot(3) + "save.gsv"));
-  EXPECT_EQ(TempDir::Read(Slot(4) + "save.gsv"), good) << "the former save is kept whole";
+  EXPECT_EQ(SlotFiles(4), good) << "the former save is kept whole";
+  for (const auto& e : fs::directory_iterator(ScenarioFolder()))
+    EXPECT_NE(e.path().filename().string().rfind(".~", 0), 0u) << "left beside the slots: " << e.path();
+}
+
+// Two plays told apart in every file of a save: the party's funds, each
+// member's experience and the save's year.
+void MarkPlay(gv::frmEngineMain& w, int mark) {
+  w.cP1().SetTeamWarFunds(mark);
+  for (std::int16_t m = 1; m <= 2; ++m) w.cP1().ResUnit(m).SetUnitExp(static_cast<std::int16_t>(mark));
+  w.cScena().SetSaveYear(static_cast<std::int16_t>(mark));
+}
+
+// The marks of what a load of the slot finds, the way the player loads it.
+std::vector<int> LoadedMarks(const std::string& scenario, int slot) {
+  const std::string folder = gv::SlotFolder(scenario, slot);
+  clsProjectGorvPlayer party;
+  gv::clsEngineStory story;
+  if (!party.InputFile(folder + "p1.dat") || !story.InputFile(folder + "save.gsv")) return {};
+  party.LoadMembers(scenario, folder);
+  return {party.TeamWarFunds(), party.ResUnit(1).UnitExp(), party.ResUnit(2).UnitExp(), story.SaveYear()};
+}
+
+TEST_F(SaveTest, ASaveKilledAtAnyMomentLeavesTheSlotWithOneWholeSave) {
+  gv::frmEngineMain& w = ToTown();
+  ASSERT_FALSE(w.cP1().ResUnit(2).UnitName().empty()) << "two members to save";
+  const std::string slot = gv::SlotFolder(ScenarioFolder(), 2);
+  const int marks[2] = {1111, 2222};
+  MarkPlay(w, marks[0]);
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_TRUE(gv::WritePlayData(slot, ScenarioFolder(), w.cP1(), w.cScena()));
+  // Kills spread over about two saves' time.
+  const auto save = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+  const long spread = std::max<long>(2 * save.count(), 2000);
+  int seen[2] = {0, 0};
+  for (int round = 0; round < 50; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int k = 1;; ++k) {
+        MarkPlay(w, marks[k % 2]);
+        gv::WritePlayData(slot, ScenarioFolder(), w.cP1(), w.cScena());
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(100 + (round * 7919L) % spread));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const std::vector<int> loaded = LoadedMarks(ScenarioFolder(), 2);
+    ASSERT_EQ(loaded.size(), 4u) << "round " << round << ": the slot does not load";
+    for (int g = 0; g < 2; ++g) seen[g] += loaded == std::vector<int>(4, marks[g]);
+    ASSERT_TRUE(loaded == std::vector<int>(4, marks[0]) || loaded == std::vector<int>(4, marks[1]))
+        << "round " << round << ": funds " << loaded[0] << ", units " << loaded[1] << " and " << loaded[2]
+        << ", save of " << loaded[3];
+  }
+  EXPECT_GT(seen[1], 0) << "no kill came after a whole save";
+  for (const auto& e : fs::directory_iterator(ScenarioFolder()))
+    EXPECT_NE(e.path().filename().string().rfind(".~", 0), 0u) << "left beside the slots: " << e.path();
 }
 
 TEST_F(SaveTest, AMissingSlotFolderIsMadeBySaving) {

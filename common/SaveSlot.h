@@ -1,0 +1,28 @@
+#pragma once
+// A play-data slot: the folder "data" n of a scenario folder, whose files
+// (the party p1.dat, the members' units P1U<m>.unt, the play state
+// save.gsv) make one saved play. Every writer replaces a slot's set through
+// ReplaceSlot and every reader finds the slot through SlotFolder, so no
+// reader meets part of one save beside part of another, even after a save
+// was cut short by a kill.
+#include <functional>
+#include <string>
+
+namespace gv {
+
+// Slot n's folder, with a separator, ready for reading its set: a save cut
+// short is settled first (the earlier set taken back where it was moved
+// aside, the leftovers of ended saves removed), and a folder of another
+// letter case is the slot's.
+std::string SlotFolder(const std::string& scenarioFolder, int n);
+
+// Replaces the set of the slot folder `slot` (as SlotFolder gives it) by
+// what `write` writes into the folder it is given (with a separator), in one
+// step; the slot's files that `write` leaves out stay in the slot. The new
+// files are forced to disk together before they replace the earlier set.
+// False when `write` gives false (it has said why), and the slot holds its
+// earlier set. A slot that cannot be replaced raises RunError (70, 76, 61
+// or 75); so does a failed write raising it.
+bool ReplaceSlot(const std::string& slot, const std::function<bool(const std::string& folder)>& write);
+
+}  // namespace gv
