@@ -166,6 +166,7 @@ TEST_F(ComputerSideTest, ABowReachesAsFarForEitherSide) {
     if (shooter == 1) {
       aim(foeCell.first, foeCell.second);
       FixedDraws draws({0.5, 0.5});
+      battle.dialogs.AnswerMsgBox(gv::mb::Ok);  // the field has no swing effect to show
       battle.Act(shooter);
     } else {
       Strategy("normal", {0, {2, 0, 0}, {0, 0, 0}, {0, 0, 0}});
@@ -177,6 +178,7 @@ TEST_F(ComputerSideTest, ABowReachesAsFarForEitherSide) {
       // The shot it chose, carried out.
       aim(actions.chosen[0].x, actions.chosen[0].y);
       FixedDraws draws({0.5, 0.5});
+      battle.dialogs.AnswerMsgBox(gv::mb::Ok);
       battle.Act(shooter);
     }
     EXPECT_LT(battle.Unit(foe).UnitNowHP(), battle.Unit(foe).UnitMaxHP()) << "the shot struck";
