@@ -12,8 +12,9 @@ void ActionDisplay::ClearEffectPicture(PictureCanvas&) {}
 void ActionDisplay::DrawEffect(const EffectPlay& play, PictureCanvas&, PictureCanvas&) {
   for (std::int16_t time = 1; time <= play.times; ++time) {
     for (std::int16_t f = 0; f < play.frames; ++f) {
+      if (play.hold && play.hold->EndsNow()) return;
       const std::uint32_t t = GetClock().Now();
-      WaitSince(play.interval, t);
+      WaitSince(play.hold ? play.hold->Bounded(play.interval) : play.interval, t);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/EffectHold.h"
 #include "platform/PictureCanvas.h"
 
 namespace gv {
@@ -20,12 +21,14 @@ struct PictureSize {
 
 // One effect to play: frames of width x height from the strip held in the
 // effect picture, at (left, top) of the field picture, each shown at least
-// `interval` milliseconds, the whole strip `times` times, with the sound.
+// `interval` milliseconds, the whole strip `times` times, with the sound;
+// `hold`, when given, may end it sooner (its strike's time used up).
 struct EffectPlay {
   std::int16_t width = 0, height = 0, left = 0, top = 0, frames = 0;
   std::int32_t interval = 0;
   std::int16_t times = 0;
   std::string sound;
+  EffectHold* hold = nullptr;
   bool operator==(const EffectPlay&) const = default;
 };
 
@@ -39,8 +42,8 @@ class ActionDisplay {
   // Empties the effect picture box.
   virtual void ClearEffectPicture(PictureCanvas& aPicEffect);
   // Plays the effect and returns when it is over: every frame lasts at
-  // least its interval from its start. With no frames or no runs nothing
-  // is waited for.
+  // least its interval from its start, unless the play's hold ends it
+  // sooner. With no frames or no runs nothing is waited for.
   virtual void DrawEffect(const EffectPlay& play, PictureCanvas& aPicEffect, PictureCanvas& aPicBackUp);
   // Prints the text with the top left of its line at (x, y) of the picture,
   // in the fixed-pitch battle font at `points` points, in the packed colour.

@@ -51,6 +51,12 @@ ActionResolution::ActionResolution(clsGorvBattleField& field, BattleFieldHost& h
 void ActionResolution::Run(std::int16_t aUnitFNumber16, bool aUserFxEnabled, bool aDisplayFxEnabled,
                            bool aTargetFxEnabled, PictureCanvas& aPicEffect, PictureCanvas& aPicBackUp,
                            const std::string& aFolder) {
+  // The strike's effects may hold the battle for a bounded time.
+  struct Strike {
+    EffectHold& hold;
+    explicit Strike(EffectHold& h) : hold(h) { hold.BeginStrike(); }
+    ~Strike() { hold.EndStrike(); }
+  } strike(field_.Effects());
   user_ = aUnitFNumber16;
   picEffect_ = &aPicEffect;
   picBackUp_ = &aPicBackUp;
@@ -86,22 +92,15 @@ void ActionResolution::ReadAction() {
   action_.notEnemy = u.SelectedAbilityNotEnemy();
   action_.costHP = u.SelectedAbilityCostHP();
   action_.costMP = u.SelectedAbilityCostMP();
-  action_.range = u.SelectedAbilityRange();
   action_.straight = u.SelectedAbilityStraight();
   action_.through = u.SelectedAbilityThrough();
-  action_.height = u.SelectedAbilityHeight();
   action_.defenseType = u.SelectedAbilityDefenseType();
-  // A weapon ability reaches as far as its range marks showed: the weapon's
-  // range and height add to the ability's. Without them a bow's shot at a
-  // marked target beyond the ability's own range ended without a word.
-  if (const std::int16_t hand = action_.isItem ? 0 : clsGorvBattleField::WeaponHandOf(action_.forceType)) {
-    const clsResWeapon& weapon = u.ResEquipWeapon(hand);
-    auto add = [](std::uint8_t own, std::int16_t more) {
-      return static_cast<std::uint8_t>(std::clamp(own + more, 0, 255));
-    };
-    action_.range = add(action_.range, weapon.WeaponRange());
-    action_.height = add(action_.height, weapon.WeaponHeight());
-  }
+  // The reach its range marks showed: with a weapon ability the weapon's
+  // range and height. Without them a bow's shot at a marked target beyond
+  // the ability's own range ended without a word.
+  const clsGorvBattleField::ActionReach reach = clsGorvBattleField::ReachOf(u, action_.number, action_.isItem);
+  action_.range = reach.range;
+  action_.height = reach.height;
   chosenX_ = action_.targetX;
   chosenY_ = action_.targetY;
 }
@@ -196,6 +195,7 @@ EffectPlay ActionResolution::PlayAt(std::int16_t height, const std::string& soun
   play.interval = geometry_.interval;
   play.times = geometry_.times;
   play.sound = sound;
+  play.hold = &field_.Effects();
   return play;
 }
 

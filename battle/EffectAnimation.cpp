@@ -46,6 +46,13 @@ std::int32_t EffectAnimation::MillisecondsToNextTick() const {
   return std::max<std::int32_t>(interval_ - held, 0);
 }
 
+void EffectAnimation::End() {
+  if (ended_) return;
+  // The field picture already holds the clean field again.
+  field_.Refresh();
+  ended_ = true;
+}
+
 bool EffectAnimation::Tick() {
   if (ended_) return false;
   if (MillisecondsToNextTick() > 0) return true;
@@ -67,10 +74,17 @@ bool EffectAnimation::Tick() {
 
 void PlayEffect(PictureCanvas &field, clsPictureFunctions &pictures, std::int16_t aWidth, std::int16_t aHeight,
                 std::int16_t aLeft, std::int16_t aTop, std::int16_t aFrames, std::int32_t aInterval,
-                std::int16_t aTimes, PictureCanvas &aPicEffect, PictureCanvas &aPicBackUp, const std::string &aSound) {
+                std::int16_t aTimes, PictureCanvas &aPicEffect, PictureCanvas &aPicBackUp, const std::string &aSound,
+                EffectHold &hold) {
   EffectAnimation animation(field, pictures, aWidth, aHeight, aLeft, aTop, aFrames, aInterval, aTimes, aPicEffect,
                             aPicBackUp, aSound);
-  while (animation.Tick()) WaitWithEvents(animation.MillisecondsToNextTick());
+  struct Playing {
+    EffectHold &hold;
+    explicit Playing(EffectHold &h) : hold(h) { hold.BeginEffect(); }
+    ~Playing() { hold.EndEffect(); }
+  } playing(hold);
+  while (!hold.EndsNow() && animation.Tick()) WaitWithEvents(hold.NextLook(animation.MillisecondsToNextTick()));
+  animation.End();
 }
 
 }  // namespace gv

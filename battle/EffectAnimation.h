@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/EffectHold.h"
 #include "common/clsPictureFunctions.h"
 #include "platform/PictureCanvas.h"
 
@@ -35,6 +36,8 @@ class EffectAnimation {
   bool Tick();
   // Milliseconds until the next tick has something to do (0: now).
   std::int32_t MillisecondsToNextTick() const;
+  // Ends the animation before its last frame: the clean field is shown.
+  void End();
 
   std::int16_t Frames() const { return frames_; }
   std::int16_t Times() const { return times_; }
@@ -55,10 +58,13 @@ class EffectAnimation {
 
 // Plays the whole animation: aTimes runs of frames 0 to aFrames - 1 (as
 // bounded above), each frame held aInterval milliseconds from its start
-// while window events go on, then the clean field. Frames are addressed in
-// 32 bits, so a tall strip is no overflow.
+// while window events go on, then the clean field; it ends sooner, showing
+// the clean field, when `hold` says so (a click or a key, or its strike's
+// time used up). Frames are addressed in 32 bits, so a tall strip is no
+// overflow.
 void PlayEffect(PictureCanvas &field, clsPictureFunctions &pictures, std::int16_t aWidth, std::int16_t aHeight,
                 std::int16_t aLeft, std::int16_t aTop, std::int16_t aFrames, std::int32_t aInterval,
-                std::int16_t aTimes, PictureCanvas &aPicEffect, PictureCanvas &aPicBackUp, const std::string &aSound);
+                std::int16_t aTimes, PictureCanvas &aPicEffect, PictureCanvas &aPicBackUp, const std::string &aSound,
+                EffectHold &hold);
 
 }  // namespace gv

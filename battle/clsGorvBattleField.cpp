@@ -1,5 +1,6 @@
 #include "battle/clsGorvBattleField.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "battle/ActionResolution.h"
@@ -205,7 +206,7 @@ void clsGorvBattleField::DrawEffect(std::int16_t aWidth, std::int16_t aHeight, s
                                     PictureCanvas& aPicEffect, PictureCanvas& aPicBackUp, const std::string& aSound) {
   if (!vPicControl) throw RunError(err::ObjectNotSet);
   PlayEffect(*vPicControl, cPicBG(), aWidth, aHeight, aLeft, aTop, aFrames, aInterval, aTimes, aPicEffect, aPicBackUp,
-             aSound);
+             aSound, effectHold_);
 }
 
 std::optional<StoryMessage> clsGorvBattleField::PrepareMessage() {
@@ -303,21 +304,29 @@ void clsGorvBattleField::FieldCellTopClear() { Ranges().ClearMarks(); }
 
 clsGorvBattleField::ActionReach clsGorvBattleField::ReachOf(const clsResUnit& unit, std::int16_t aSelectedAbilityNumber,
                                                             bool aIsItem) {
+  // Values of a file are bytes; a weapon's added to them stay within one.
+  auto byte = [](std::int32_t v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); };
   ActionReach reach;
   if (aIsItem) {
     const clsResUsableItem& item = unit.ResEquipItem(aSelectedAbilityNumber);
-    reach.range = item.ItemRange();
-    reach.height = item.ItemHeight();
+    reach.range = byte(item.ItemRange());
+    reach.height = byte(item.ItemHeight());
     reach.extent = item.ItemExtent();
     reach.straight = 1;  // items always fly straight
     return reach;
   }
   const clsResJob& job = unit.ResJob(unit.UnitSelectedJOB());
-  reach.range = job.AbilityRange(aSelectedAbilityNumber);
-  reach.height = job.AbilityHeight(aSelectedAbilityNumber);
+  std::int32_t range = job.AbilityRange(aSelectedAbilityNumber), height = job.AbilityHeight(aSelectedAbilityNumber);
   reach.extent = job.AbilityExtent(aSelectedAbilityNumber);
   reach.straight = job.AbilityStraight(aSelectedAbilityNumber);
   reach.hand = WeaponHandOf(job.AbilityForceType(aSelectedAbilityNumber));
+  if (reach.hand != 0) {
+    const clsResWeapon& weapon = unit.ResEquipWeapon(reach.hand);
+    range += weapon.WeaponRange();
+    height += weapon.WeaponHeight();
+  }
+  reach.range = byte(range);
+  reach.height = byte(height);
   return reach;
 }
 
@@ -335,12 +344,7 @@ bool clsGorvBattleField::FieldSetAttackableCell(std::int16_t aUnitFNumber16, std
   std::int16_t x, y;
   GetUnitPosition(who.player, who.slot, x, y, false);
   if (x < 0 || y < 0) return false;
-  ActionReach reach = ReachOf(unit, aSelectedAbilityNumber, aIsItem);
-  if (reach.hand != 0) {
-    const clsResWeapon& weapon = unit.ResEquipWeapon(reach.hand);
-    reach.range = CheckedInt16(std::int32_t{reach.range} + weapon.WeaponRange());
-    reach.height = CheckedInt16(std::int32_t{reach.height} + weapon.WeaponHeight());
-  }
+  const ActionReach reach = ReachOf(unit, aSelectedAbilityNumber, aIsItem);
   Ranges().MarkRange(x, y, reach.range, reach.height, reach.straight);
   return true;
 }
@@ -354,13 +358,16 @@ bool clsGorvBattleField::FieldSetExtentCell(std::int16_t aUnitFNumber16, std::in
   const clsResUnit& unit = UnitOf(who);
   std::int16_t x, y;
   GetUnitPosition(who.player, who.slot, x, y, false);
-  ActionReach reach = ReachOf(unit, aSelectedAbilityNumber, aIsItem);
+  const ActionReach reach = ReachOf(unit, aSelectedAbilityNumber, aIsItem);
+  std::int16_t range = reach.range, height = reach.height, extent = reach.extent;
   if (reach.hand != 0) {
-    // A weapon strikes the one cell it reaches, within its own height.
-    reach.height = unit.ResEquipWeapon(reach.hand).WeaponHeight();
-    reach.extent = 0;
+    // A weapon strikes the one cell it reaches, within its own height; the
+    // ability's own range decides whether the line to it is struck.
+    range = unit.ResJob(unit.UnitSelectedJOB()).AbilityRange(aSelectedAbilityNumber);
+    height = unit.ResEquipWeapon(reach.hand).WeaponHeight();
+    extent = 0;
   }
-  Ranges().MarkStruck(x, y, aTargetX, aTargetY, reach.range, reach.extent, reach.height, reach.straight);
+  Ranges().MarkStruck(x, y, aTargetX, aTargetY, range, extent, height, reach.straight);
   return true;
 }
 
@@ -508,6 +515,11 @@ bool clsGorvBattleField::FieldGetNearPosition(std::int16_t aUnitFNumber16, std::
       tx = x;
       ty = y;
     });
+  } else if (aTargetFNumber16 == 0) {
+    // No unit: the target is the fixed cell, whose 0 coordinates (an edge
+    // in column 0 or row 0) are kept as 0.
+    tx = 0;
+    ty = 0;
   } else {
     UnitCell(aTargetFNumber16, tx, ty);
   }

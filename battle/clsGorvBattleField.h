@@ -43,6 +43,7 @@
 #include "battle/ActionDisplay.h"
 #include "battle/BattleFieldHost.h"
 #include "battle/BattleMessages.h"
+#include "battle/EffectHold.h"
 #include "battle/FieldPictures.h"
 #include "battle/FieldRenderer.h"
 #include "battle/FieldSearchGrid.h"
@@ -182,8 +183,8 @@ class clsGorvBattleField {
   // set replaces them (pictures made in memory) and installs the FieldPainter.
   FieldPictures* Pictures() { return pictures_.get(); }
   void SetPictures(std::unique_ptr<FieldPictures> value);
-  // Plays an effect strip over the field picture (see PlayEffect); a field
-  // picture that is not set raises 91.
+  // Plays an effect strip over the field picture (see PlayEffect), for as
+  // long as Effects() lets it; a field picture that is not set raises 91.
   void DrawEffect(std::int16_t aWidth, std::int16_t aHeight, std::int16_t aLeft, std::int16_t aTop,
                   std::int16_t aFrames, std::int32_t aInterval, std::int16_t aTimes, PictureCanvas& aPicEffect,
                   PictureCanvas& aPicBackUp, const std::string& aSound);
@@ -326,6 +327,9 @@ class clsGorvBattleField {
   // neutral (DamageRules::ElementFactor).
   std::int16_t ForceExecElementCheck(std::int16_t aUnitFNumber16, std::int16_t aTargetFNumber16, std::int16_t vAEleFire,
                                      std::int16_t vAEleWind, std::int16_t vAEleWater, std::int16_t vAEleEarth);
+  // How long effects may hold the battle; a click or a key ends the one
+  // playing through it.
+  EffectHold& Effects() { return effectHold_; }
   // What draws the effects and result texts of an action; made on first
   // use as a display that draws nothing and keeps the timing.
   ActionDisplay& cActionDisplay();
@@ -334,13 +338,18 @@ class clsGorvBattleField {
   // (right) for 11 to 15, 2 (left) for 16 to 20, 0 for any other. That
   // weapon's range and height are added to the ability's own.
   static std::int16_t WeaponHandOf(std::int16_t aForceType);
-
- private:
-  // What an ability or item reaches.
+  // What an ability or item of the unit reaches. For a weapon ability the
+  // hand weapon's range and height are added to the ability's (a bow
+  // carries farther than the shot's own range): the range marks, the
+  // action and the computer side's choice all take this one reach.
   struct ActionReach {
-    std::int16_t range = 0, height = 0, extent = 0, straight = 0;
+    std::uint8_t range = 0, height = 0;  // with the weapon's
+    std::int16_t extent = 0, straight = 0;
     std::int16_t hand = 0;  // 1 or 2 for a weapon ability, else 0
   };
+  static ActionReach ReachOf(const clsResUnit& unit, std::int16_t aSelectedAbilityNumber, bool aIsItem);
+
+ private:
 
   BattleFieldHost& Host() const;
   clsProjectGorvPlayer& Party(std::int16_t aPlayerNumber) const;
@@ -348,7 +357,6 @@ class clsGorvBattleField {
   clsResUnit& UnitOf(FieldUnitSlot unit) const;
   // The unit's cell, (-1, -1) when it is not on the field.
   void UnitCell(std::int16_t aUnitFNumber16, std::int16_t& x, std::int16_t& y);
-  static ActionReach ReachOf(const clsResUnit& unit, std::int16_t aSelectedAbilityNumber, bool aIsItem);
   // The units of the player's slots 1 to `slots` that stand on the field.
   std::vector<FieldSideUnit> SideUnits(std::int16_t aPlayerNumber, std::int16_t slots);
   // One frame of a walking step, held `interval` milliseconds from its start.
@@ -358,6 +366,7 @@ class clsGorvBattleField {
 
   clsResBattleField file_;
   FieldSearchGrid grid_;
+  EffectHold effectHold_;
   std::shared_ptr<clsPictureFunctions> picBG_;
   std::array<std::shared_ptr<clsResEffect>, 3> effects_;
   std::array<std::string, 9> commandTitle_, commandToolTip_;

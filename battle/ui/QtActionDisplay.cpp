@@ -1,6 +1,7 @@
 #include "battle/ui/QtActionDisplay.h"
 
 #include "battle/clsGorvBattleField.h"
+#include "battle/ui/EffectEndInput.h"
 #include "common/ui/PictureBox.h"
 
 namespace gv {
@@ -29,6 +30,7 @@ void QtActionDisplay::DrawEffect(const EffectPlay& play, PictureCanvas& aPicEffe
     ActionDisplay::DrawEffect(play, aPicEffect, aPicBackUp);
     return;
   }
+  EffectEndInput input(field_.Effects());
   field_.DrawEffect(play.width, play.height, play.left, play.top, play.frames, play.interval, play.times, aPicEffect,
                     aPicBackUp, play.sound);
 }

@@ -19,8 +19,8 @@ class QtActionDisplay : public ActionDisplay {
   // picture takes it as its image.
   PictureSize LoadEffectPicture(PictureCanvas& aPicEffect, const std::string& aPath) override;
   void ClearEffectPicture(PictureCanvas& aPicEffect) override;
-  // Through the field's DrawEffect; a field without a picture only keeps
-  // the timing.
+  // Through the field's DrawEffect, which a click or a key ends; a field
+  // without a picture only keeps the timing.
   void DrawEffect(const EffectPlay& play, PictureCanvas& aPicEffect, PictureCanvas& aPicBackUp) override;
   void PrintText(PictureCanvas& target, const std::string& text, std::int32_t x, std::int32_t y, double points,
                  std::uint32_t color) override;

@@ -2,12 +2,12 @@
 
 #include <QCursor>
 
+#include "battle/ConfusionDraw.h"
 #include "battle/clsGorvBattleField.h"
 #include "battle/ui/BattleMessageWindows.h"
 #include "common/Functions.h"
 #include "common/ui/PictureBox.h"
 #include "platform/Clock.h"
-#include "platform/Random.h"
 #include "player/battle/BattleResult.h"
 #include "player/battle/BattleScreen.h"
 #include "player/battle/BattleStaging.h"
@@ -253,10 +253,10 @@ bool BattleLoop::TurnStart(std::int16_t n) {
       s_.Computer().StrategySelect(n);
       field.FullChargeUnit = 0;
     }
-    if (st.confusion > 0 && !st.dead) {
-      // Each of the move and the action is lost with a chance of ten per cent per point.
-      if (static_cast<float>(Rnd()) * 100.0F < static_cast<float>(st.confusion * 10)) s_.UnitMoved = true;
-      if (static_cast<float>(Rnd()) * 100.0F < static_cast<float>(st.confusion * 10)) s_.UnitActed = true;
+    if (!st.dead) {
+      const ConfusionLoss confused = DrawConfusion(st.confusion);
+      if (confused.move) s_.UnitMoved = true;
+      if (confused.action) s_.UnitActed = true;
     }
   }
   if (st.sleep > 0 && !st.dead) {

@@ -44,10 +44,12 @@ bool ComputerActionChoice::PickAbility(std::int16_t aType, std::int16_t aExType,
   t_.ChosenAbility = t_.unit.UnitSelectedJobBestAbilityNumber(aType, aExType, t_.OwnHP, t_.OwnMP, t_.party);
   if (t_.ChosenAbility < 1) return false;
   const std::int16_t a = t_.ChosenAbility;
-  reach.range = t_.unit.UnitSelectedJobAbilityRange(a);
+  // The reach the action will have: a weapon ability's weapon counts.
+  const clsGorvBattleField::ActionReach actionReach = clsGorvBattleField::ReachOf(t_.unit, a, false);
+  reach.range = actionReach.range;
   reach.straight = t_.unit.UnitSelectedJobAbilityStraight(a);
   reach.through = t_.unit.UnitSelectedJobAbilityThrough(a);
-  reach.height = t_.unit.UnitSelectedJobAbilityHeight(a);
+  reach.height = actionReach.height;
   reach.notUs = t_.unit.UnitSelectedJobAbilityNotUs(a);
   reach.extent = t_.unit.UnitSelectedJobAbilityExtent(a);
   return true;

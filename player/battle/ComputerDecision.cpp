@@ -1,10 +1,10 @@
 #include "player/battle/ComputerDecision.h"
 
 #include "battle/BattleFieldHost.h"
+#include "battle/ConfusionDraw.h"
 #include "battle/clsGorvBattleField.h"
 #include "common/Arith.h"
 #include "common/Functions.h"
-#include "platform/Random.h"
 #include "player/battle/BattleScreen.h"
 #include "player/battle/ComputerActionChoice.h"
 #include "player/battle/ComputerMovementChoice.h"
@@ -27,8 +27,6 @@ std::int32_t DangerShare(const clsResUnit& unit, std::int32_t percent) {
   if (now > max * percent / 100) return -1;
   return now * 100 / max;
 }
-
-bool InDraw(std::int16_t confusion) { return static_cast<float>(Rnd()) * 100.0F < static_cast<float>(confusion * 10); }
 
 }  // namespace
 
@@ -97,10 +95,9 @@ void ComputerDecision::StrategySelect(clsGorvBattleField& field, BattleFieldHost
   if (member < 1) return;  // an empty slot has no one to play
   ComputerTurn t{field, party, party.ResUnit(member), n, side, slot, member, clsResStrategy()};
 
-  if (const std::int16_t confusion = party.MemberStatusConfusion(member); confusion > 0) {
-    if (InDraw(confusion)) t.HasMoved = true;
-    if (InDraw(confusion)) t.HasActed = true;
-  }
+  const ConfusionLoss confused = DrawConfusion(party.MemberStatusConfusion(member));
+  if (confused.move) t.HasMoved = true;
+  if (confused.action) t.HasActed = true;
   ScanDanger(t);
   const std::string path = StrategyPath(t, host, actions, folder);
   if (path.empty()) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "battle/ActionFixture.h"
@@ -424,6 +425,39 @@ TEST(ActionEffects, TheTargetEffectPlaysOnAMissToo) {
   b.Act(1, false, false, true);
   EXPECT_EQ(b.display->played.size(), 1u);
   EXPECT_EQ(b.enemy.UnitNowHP(), 100);
+}
+
+// Effects of the longest frames, the most frames and runs the effect
+// wizard allows end by themselves a minute after the strike began; the
+// action's result is that of the same strike with short effects.
+TEST(ActionEffects, AStrikesEffectsEndAMinuteAfterItBeganWithTheSameResult) {
+  struct Outcome {
+    std::uint32_t lasted;
+    std::int16_t enemyHP, exp;
+  };
+  const auto strike = [](std::int16_t interval, std::int16_t frames, std::int16_t times) {
+    Skirmish b;
+    gvtest::TempDir dir;
+    for (std::int16_t k = 0; k < 3; ++k)
+      b.field.cEffect(k).InputFile(WriteEffect(dir, "fx" + std::to_string(k), frames, interval, times));
+    b.Choose(1, 21, 5, 4);
+    FixedDraws draws({0.5, 0.5});
+    const std::uint32_t start = b.clock.clock().Now();
+    b.Act(1, true, true, true);
+    EXPECT_FALSE(b.field.Effects().Striking());
+    return Outcome{b.clock.clock().Now() - start, b.enemy.UnitNowHP(), b.user.UnitExp()};
+  };
+  const Outcome sample = strike(60, 6, 1);
+  for (const auto& [interval, frames, times] :
+       std::vector<std::tuple<std::int16_t, std::int16_t, std::int16_t>>{{32767, 6, 1}, {32767, 255, 9}}) {
+    SCOPED_TRACE(std::to_string(frames) + " x " + std::to_string(times));
+    const Outcome held = strike(interval, frames, times);
+    EXPECT_LT(sample.enemyHP, 100);
+    EXPECT_EQ(held.enemyHP, sample.enemyHP);
+    EXPECT_EQ(held.exp, sample.exp);
+    EXPECT_GE(held.lasted, EffectHold::kStrikeMost) << "the effects play their minute";
+    EXPECT_LE(held.lasted, EffectHold::kStrikeMost + sample.lasted) << "and no more";
+  }
 }
 
 TEST(ActionEnd, RedrawExperienceAndNothingLeftMarked) {

@@ -2,6 +2,10 @@
 // into the effect picture box, and result texts outlined over the field.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
 #include <algorithm>
 #include <set>
 #include <string>
@@ -87,6 +91,76 @@ TEST(QtActionDisplay, EffectsPlayOverTheFieldPictureOnceItHasOne) {
   display.DrawEffect(play, box, backup);
   EXPECT_EQ(seen, (std::vector<std::uint32_t>{PaletteColor(gvtest::SheetPixel(px, py)),
                                               PaletteColor(gvtest::SheetPixel(px, py + 48)), 0x000000}));
+}
+
+// An effect asking for 255 frames of 32767 ms nine times over (the strip
+// holds two) is ended at once by a click or a key that comes while it
+// plays, by itself a minute after its strike began, or by nothing outside a
+// strike but its own end. The clean field is shown afterwards, and the
+// input is taken by the effect, not passed to the window under it.
+TEST(QtActionDisplay, AClickOrAKeyEndsAnEffectAndAStrikesEffectsEndAfterAMinute) {
+  struct Case {
+    const char* name;
+    int input;  // 0 none, 1 click, 2 key, 3 a modifier alone
+    bool strike;
+    std::uint32_t lasts;
+  };
+  const std::vector<Case> cases = {
+      // It ends within the slice of waiting in which the input came.
+      {"a click as the second frame shows", 1, true, 32767u + EffectHold::kInputSlice},
+      {"a key as the second frame shows", 2, true, 32767u + EffectHold::kInputSlice},
+      {"shift alone is no key", 3, true, EffectHold::kStrikeMost},
+      {"no input: the strike's minute", 0, true, EffectHold::kStrikeMost},
+      {"no input, no strike: all of it", 0, false, 2u * 9u * 32767u},
+  };
+  gvtest::TempDir dir;
+  const std::string strip = dir.Write("hit.r2", gvtest::SheetBmp(48, 96));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedFakeClock clock;
+    clsGorvBattleField field;
+    QtActionDisplay display(field);
+    PictureBox box;
+    MemoryCanvas backup(480, 256);
+    ASSERT_EQ(display.LoadEffectPicture(box, strip), (PictureSize{48, 96}));
+    MemoryCanvas view(480, 256, 0x000000);
+    field.vPicControl = &view;
+    int refreshes = 0;
+    view.OnRefresh([&] { ++refreshes; });
+    QWidget under;
+    int reached = 0;  // input that got past the effect
+    struct Counter : QObject {
+      int& n;
+      explicit Counter(int& c) : n(c) {}
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) ++n;
+        return false;
+      }
+    } counter(reached);
+    under.installEventFilter(&counter);
+    bool sent = false;
+    SetEventPump([&] {
+      if (refreshes != 2 || c.input == 0 || sent) return;
+      sent = true;
+      if (c.input == 1) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&under, &press);
+      } else {
+        QKeyEvent key(QEvent::KeyPress, c.input == 2 ? Qt::Key_Space : Qt::Key_Shift, Qt::NoModifier);
+        QCoreApplication::sendEvent(&under, &key);
+      }
+    });
+    if (c.strike) field.Effects().BeginStrike();
+    const std::uint32_t start = GetClock().Now();
+    display.DrawEffect(EffectPlay{48, 48, 216, 100, 255, 32767, 9, ""}, box, backup);
+    SetEventPump([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+    field.Effects().EndStrike();
+    EXPECT_EQ(GetClock().Now() - start, c.lasts);
+    EXPECT_EQ(view.Image().Pixel(216 + 20, 100 + 20), 0x000000u) << "the clean field";
+    EXPECT_FALSE(field.Effects().Playing());
+    EXPECT_EQ(reached, c.input == 3 ? 1 : 0);
+  }
 }
 
 // The field picture of a player's window; the first frame of a text is

@@ -10,6 +10,7 @@
 // outside the scenario's folder changes, and no file outside the sandbox is
 // handed to the sounds, the media players or the shell.
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <algorithm>
 #include <filesystem>
@@ -58,6 +59,15 @@ struct Damage {
   End end = End::AfterBattle;
   // The play must reach an effect (its sound starts as it does).
   bool showsEffect = false;
+  // The longest one event, or one strike whole, may hold the window (fake ms).
+  std::uint32_t heldBound = 60u * 1000u;
+  // The fake time the play is given.
+  std::uint32_t playBound = 10u * 60u * 1000u;
+  // A click comes while each effect plays.
+  bool clickDuringEffect = false;
+  // The battle is fought to its end: no stray command gives it up or
+  // declares it won.
+  bool fightsOn = false;
 };
 
 // Where the plays of the table's rows end when that is not through the
@@ -399,6 +409,35 @@ std::vector<Damage> Rows() {
       },
       "", End::InBattle));
   rows.back().showsEffect = true;
+  // A strike's effects end by themselves after a minute; the strike holds
+  // the battle a few seconds more (its name shown first, the result after).
+  rows.back().heldBound = 70u * 1000u;
+  // The longest frames the effect wizard allows, 32767 ms, with the
+  // sample's frames once, and 255 frames nine times over; each played out
+  // or clicked away. Either way the battle goes on to its end.
+  for (const bool longest : {false, true})
+    for (const bool click : {false, true}) {
+      rows.push_back(Stranding(
+          std::string(longest ? "effect_255_frames_9_runs_of_32767_ms" : "effect_interval_32767_ms") +
+              (click ? "_clicked" : ""),
+          [longest](const std::string &f) {
+            EditEach<gv::clsResEffect>(f, R"(.*\.efc)", [longest](gv::clsResEffect &e) {
+              e.SetEffectInterval(32767);
+              if (longest) {
+                e.SetEffectFrames(255);
+                e.SetEffectTimes(9);
+              }
+            });
+          },
+          "", Then::OnWithinTheBound));
+      Damage &d = rows.back();
+      d.showsEffect = true;
+      d.reachesEnd = true;
+      d.clickDuringEffect = click;
+      d.fightsOn = true;
+      d.heldBound = click ? 10u * 1000u : 70u * 1000u;
+      d.playBound = click ? 20u * 60u * 1000u : 120u * 60u * 1000u;
+    }
 
   // Counts and extents out of range.
   // The stage's columns and rows, bytes 19 and 20 of its file, beyond the grid.
@@ -491,7 +530,8 @@ class DamagedScenarioTest : public BattleTest, public ::testing::WithParamInterf
 
   // One event as the window would get it. The window is held from the
   // event's start, or from the last time a wait inside it let pending
-  // events run, to the next such time or the event's end.
+  // events run, to the next such time or the event's end; a strike holds
+  // the battle whole, however often its effects let events run.
   template <typename F>
   void Event(F&& f) {
     heldSince_ = clock.clock().Now();
@@ -501,6 +541,16 @@ class DamagedScenarioTest : public BattleTest, public ::testing::WithParamInterf
       // A helper found the battle field gone: the event is over.
     }
     Released();
+  }
+  bool Striking() const { return window && window->cBattleField && window->cBattleField->Effects().Striking(); }
+  // A click on the battle field while an effect plays, as the window gets it.
+  void ClickOnEffect() {
+    if (!window || !window->cBattleField || !window->cBattleField->Effects().Playing()) return;
+    const QPointF at(240, 128);
+    QMouseEvent press(QEvent::MouseButtonPress, at, window->picField()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->picField(), &press);
+    ++effectClicks_;
   }
   void Released() {
     const std::uint32_t now = clock.clock().Now();
@@ -580,7 +630,7 @@ class DamagedScenarioTest : public BattleTest, public ::testing::WithParamInterf
           if (rng_() % 4)
             PlayTurn();
           else
-            Command(static_cast<std::int16_t>(1 + rng_() % 9));
+            Command(AnyCommand());
         }
         break;
       default:
@@ -605,7 +655,14 @@ class DamagedScenarioTest : public BattleTest, public ::testing::WithParamInterf
     else if (shown == 13)
       ChooseInTown(w, clock.clock(), static_cast<int>(1 + rng_() % 20), 1 + static_cast<int>(rng_() % 2));
     else if (shown == 14 && w.cBattleField)
-      Command(static_cast<std::int16_t>(1 + rng_() % 9));
+      Command(AnyCommand());
+  }
+  // A command row of the battle menu; 6 and 7, which end the battle, only
+  // where the row lets the battle be given up.
+  std::int16_t AnyCommand() {
+    static const std::int16_t fighting[] = {1, 2, 3, 4, 5, 8, 9};
+    if (GetParam().fightsOn) return fighting[rng_() % std::size(fighting)];
+    return static_cast<std::int16_t>(1 + rng_() % 9);
   }
 
   // Plays from the program's start until the play has gone back to the
@@ -615,12 +672,14 @@ class DamagedScenarioTest : public BattleTest, public ::testing::WithParamInterf
     screen = &gv::InstallStageScreens(*window);
     gv::frmEngineMain &w = *window;
     captions_ = std::make_unique<QSignalSpy>(&w, &QWidget::windowTitleChanged);
-    gv::SetEventPump([this] {
-      Released();
+    const bool click = GetParam().clickDuringEffect;
+    gv::SetEventPump([this, click] {
+      if (!Striking()) Released();
+      if (click) ClickOnEffect();
       QCoreApplication::processEvents(QEventLoop::AllEvents);
     });
     const std::uint32_t start = clock.clock().Now();
-    for (int step = 0; step < 1500 && clock.clock().Now() - start < 10u * 60u * 1000u; ++step) {
+    for (int step = 0; step < 1500 && clock.clock().Now() - start < GetParam().playBound; ++step) {
       screens_.insert(w.CurrentScreen());
       if (attempted_ && !gv::PlayStarted && w.CurrentScreen() == 1) break;
       if (rng_() % 100 < 12)
@@ -677,6 +736,7 @@ class DamagedScenarioTest : public BattleTest, public ::testing::WithParamInterf
   std::uint32_t longest_ = 0;
   std::uint32_t heldSince_ = 0;
   std::uint32_t playedFor_ = 0;  // fake milliseconds
+  int effectClicks_ = 0;
   std::set<int> screens_;
   bool attempted_ = false;  // a play was started from the play-data list
   std::unique_ptr<QSignalSpy> captions_;
@@ -708,9 +768,9 @@ TEST_P(DamagedScenarioTest, PlaysOnOrLeavesWithAMessageAndTouchesNothingOutside)
   Play();
 
   // No event held the window: the longest busy wait of the flow is a few
-  // seconds.
+  // seconds, a strike's whole time included.
   SCOPED_TRACE(Story());
-  EXPECT_LT(longest_, 60u * 1000u) << "one event held the window this long (fake ms)";
+  EXPECT_LT(longest_, d.heldBound) << "one event or strike held the window this long (fake ms)";
   EXPECT_EQ(Listing(sandbox, scenario), before) << "something outside the scenario's folder changed";
   EXPECT_EQ(Listing(outside, scenario), beforeOutside) << "something outside the sandbox changed";
   EXPECT_EQ(HandedOutside(sandbox), std::vector<std::string>{}) << "files outside the sandbox were read";
@@ -745,6 +805,9 @@ TEST_P(DamagedScenarioTest, PlaysOnOrLeavesWithAMessageAndTouchesNothingOutside)
   }
   if (d.showsEffect) {
     EXPECT_GT(SoundsOf(".efc.r1"), 0) << "the play reached no effect";
+  }
+  if (d.clickDuringEffect) {
+    EXPECT_GT(effectClicks_, 0) << "no effect was clicked";
   }
 }
 

@@ -136,6 +136,55 @@ TEST_F(ComputerSideTest, AWeaponOutOfReachWalksNextToItsTargetFirstAndFacesIt) {
   EXPECT_EQ(actions.executed.size(), 1U);
 }
 
+// A shot of range 1 from a bow of range 3 reaches a foe three cells away,
+// whichever side shoots: the marks show the cell, the shot strikes, and the
+// computer's unit plans with the same reach, so it shoots from where it
+// stands instead of walking up first.
+TEST_F(ComputerSideTest, ABowReachesAsFarForEitherSide) {
+  for (const std::int16_t shooter : {9, 1}) {
+    SCOPED_TRACE(shooter == 1 ? "a party unit" : "a computer unit");
+    battle.map().FormatUnit(0);
+    actions = RecordingActions();
+    Actor(4, 1);
+    Unit(1, 4, 4);
+    const std::int16_t foe = shooter == 1 ? 9 : 1;
+    Ability(shooter, 1, 15, 1);
+    battle.Unit(shooter).ResEquipWeapon(1).SetWeaponEffectType(4);  // a bow
+    battle.Unit(shooter).ResEquipWeapon(1).SetWeaponRange(3);
+    battle.Unit(shooter).ResEquipWeapon(1).SetWeaponHeight(1);
+    const auto foeCell = Cell(foe);
+    battle.field.FieldSetAttackableCell(shooter, 1, false);
+    EXPECT_EQ(battle.map().FieldGraphicTopIndex(foeCell.first, foeCell.second), 2) << "the foe's cell is in range";
+    battle.field.FieldCellTopClear();
+    const auto aim = [&](std::int16_t x, std::int16_t y) {
+      gv::clsResUnit& u = battle.Unit(shooter);
+      u.SetSelectedAbilityIsItem(false);
+      u.SetSelectedAbilityNumber(1);
+      u.SetSelectedAbilityPosX(static_cast<std::uint8_t>(x));
+      u.SetSelectedAbilityPosY(static_cast<std::uint8_t>(y));
+    };
+    if (shooter == 1) {
+      aim(foeCell.first, foeCell.second);
+      FixedDraws draws({0.5, 0.5});
+      battle.dialogs.AnswerMsgBox(gv::mb::Ok);  // the field has no swing effect to show
+      battle.Act(shooter);
+    } else {
+      Strategy("normal", {0, {2, 0, 0}, {0, 0, 0}, {0, 0, 0}});
+      Decide();
+      EXPECT_EQ(Cell(9), At(4, 1)) << "it shoots from where it stands";
+      ASSERT_EQ(actions.chosen.size(), 1U);
+      EXPECT_EQ(std::make_pair(actions.chosen[0].x, actions.chosen[0].y), foeCell);
+      EXPECT_EQ(actions.executed, std::vector<std::int16_t>{9});
+      // The shot it chose, carried out.
+      aim(actions.chosen[0].x, actions.chosen[0].y);
+      FixedDraws draws({0.5, 0.5});
+      battle.dialogs.AnswerMsgBox(gv::mb::Ok);
+      battle.Act(shooter);
+    }
+    EXPECT_LT(battle.Unit(foe).UnitNowHP(), battle.Unit(foe).UnitMaxHP()) << "the shot struck";
+  }
+}
+
 TEST_F(ComputerSideTest, MovingFirstApproachesThenActsFromTheNewCell) {
   Unit(1, 4, 6);
   Ability(9, 1, 11, 1);
@@ -291,6 +340,8 @@ TEST_F(ComputerSideTest, MovementKindsWalkWhereTheySayOrPassOn) {
       {"to the centre from a corner", 0, 8, 7, true},
       {"to the centre, already there", 4, 4, 7, false},
       {"to the nearer edge", 6, 4, 8, true},
+      {"to the left edge", 2, 4, 8, true},
+      {"to the top edge", 4, 2, 8, true},
       {"to the edge, already near one", 1, 4, 8, false},
       {"to the friend in danger, nobody in danger", 4, 4, 1, false},
       {"to its own base in column 0", 4, 4, 4, false},
