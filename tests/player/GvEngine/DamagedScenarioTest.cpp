@@ -429,10 +429,9 @@ std::vector<Damage> Rows() {
               }
             });
           },
-          "", Then::OnWithinTheBound));
+          "", End::AfterBattle));
       Damage &d = rows.back();
       d.showsEffect = true;
-      d.reachesEnd = true;
       d.clickDuringEffect = click;
       d.fightsOn = true;
       d.heldBound = click ? 10u * 1000u : 70u * 1000u;
