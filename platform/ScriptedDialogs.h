@@ -1,7 +1,9 @@
 #pragma once
 // The dialog service of tests: records what was shown and answers from a
-// script; with an empty script a message box gets its default button and any
-// other dialog is cancelled.
+// script. A message box the script has no answer for goes to the service
+// installed before: the silent one gives its default button, and the window
+// tests' own fails the test with the box's text. Any other dialog without an
+// answer is cancelled.
 #include <deque>
 #include <string>
 #include <vector>

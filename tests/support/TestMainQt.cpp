@@ -10,9 +10,11 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/DialogService.h"
 #include "platform/qt/MediaModule.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/media/LinkedMedia.h"
+#include "support/UnscriptedDialogs.h"
 
 namespace {
 
@@ -37,6 +39,17 @@ class LeftWindows : public ::testing::EmptyTestEventListener {
   qsizetype before_ = 0;
 };
 
+// Each test starts with the dialogs that fail it on a message box it did
+// not script, whatever the test before left installed.
+class FreshDialogs : public ::testing::EmptyTestEventListener {
+ public:
+  explicit FreshDialogs(gv::DialogService& dialogs) : dialogs_(dialogs) {}
+
+ private:
+  void OnTestStart(const ::testing::TestInfo&) override { gv::SetDialogs(&dialogs_); }
+  gv::DialogService& dialogs_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,6 +62,8 @@ int main(int argc, char** argv) {
   // The tests link the sound and movie players rather than load their module.
   gv::SetMediaPartsSource(&gv::LinkedMediaParts);
   gv::InstallQtPlatform();
+  static gvtest::UnscriptedDialogs unscripted(gv::Dialogs());
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshDialogs(unscripted));
   auto* left = new LeftWindows;  // the listener list owns it
   ::testing::UnitTest::GetInstance()->listeners().Append(left);
   int rc = RUN_ALL_TESTS();

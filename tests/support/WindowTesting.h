@@ -40,8 +40,8 @@ class RecordingShell : public gv::ShellService {
   gv::ShellService* previous_;
 };
 
-// Scripted dialogs whose unanswered message boxes take their default button
-// rather than reaching a real window.
+// Made before a ScriptedDialogs: its unanswered message boxes take their
+// default button rather than failing the test.
 class QuietDialogs {
  public:
   QuietDialogs() { gv::SetDialogs(nullptr); }
