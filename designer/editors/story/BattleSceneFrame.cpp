@@ -95,7 +95,8 @@ void BattleSceneFrame::ApplyLevelRule() {
 }
 
 void BattleSceneFrame::ApplyTimeRule() {
-  bool enabled = TrimFixedString(txtLimitTime->text().toStdString()) != "0" && !chkLeaderDead->isChecked();
+  // The stored limit: the box shows it only once the number field has stored it.
+  bool enabled = editor_.Story().BattleStageLimitTime(X(), Y()) != 0 && !chkLeaderDead->isChecked();
   for (QRadioButton* option : optTime) option->setEnabled(enabled);
 }
 

@@ -407,7 +407,7 @@ std::vector<Damage> Rows() {
           e.SetEffectTimes(255);
         });
       },
-      "", End::InBattle));
+      "", End::AfterBattle));
   rows.back().showsEffect = true;
   // A strike's effects end by themselves after a minute; the strike holds
   // the battle a few seconds more (its name shown first, the result after).
