@@ -110,7 +110,6 @@ class DesignerBench {
 
   ScopedSettings settings;
   ScopedTempFolder temp;
-  QuietDialogs quiet;
   gv::ScriptedDialogs dialogs;
   RecordingShell shellService;
   gv::ScopedFakeClock clock;

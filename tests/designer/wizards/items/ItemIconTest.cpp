@@ -65,6 +65,7 @@ class ItemIcon : public ItemWizardTest {
       auto* w = Open<W>(sample);
       dialogs.Clear();
       dialogs.AnswerFile(c.path);
+      for (std::size_t i = 0; i < c.boxes.size(); ++i) dialogs.AnswerMsgBox(mb::Ok);
       Click(w, "cmdSourcePath");
       ASSERT_FALSE(dialogs.shown().empty());
       EXPECT_EQ(dialogs.shown().front().request.filter, "비트맵 파일 (*.bmp)|*.bmp");
@@ -137,9 +138,10 @@ TEST_F(ItemIcon, AnIconLostOrDamagedBeforeLoadingMustBeImportedAgain) {
                         {"robe.clt", [this] { return Open<frmWizCloth>("robe.clt"); }}};
   for (const Case& c : cases) {
     dialogs.Clear();
+    dialogs.AnswerMsgBox(mb::Ok);
     WizardFrame* w = c.open();
-    ASSERT_EQ(Boxes().size(), 1u) << c.file;
-    EXPECT_EQ(Boxes()[0].second.substr(0, File(c.file).size() + 3), File(c.file) + ".r1") << c.file;
+    EXPECT_EQ(Boxes(), (BoxList{{"파일 불러오기", File(c.file) + ".r1 파일을 불러올 수 없습니다.\r\n소스를 다시 설정해주세요."}}))
+        << c.file;
     EXPECT_TRUE(w->isVisible()) << c.file;
     EXPECT_EQ(Str(w, "txtFileTitle"), c.file);
     EXPECT_EQ(Str(w, "txtSourcePath"), "") << c.file;

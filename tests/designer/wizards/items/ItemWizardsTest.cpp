@@ -100,6 +100,7 @@ TEST_F(ItemWizards, AFileMarkedFixedIsRefusedInEachWizardsWords) {
   int i = 0;
   for (const Wizard& k : All()) {
     dialogs.Clear();
+    dialogs.AnswerMsgBox(mb::Ok);
     WizardFrame* w = k.open("fixed" + k.sample.substr(k.sample.find('.')));
     EXPECT_EQ(Boxes(), BoxList{refusals[i++]}) << k.word;
     EXPECT_TRUE(w->isHidden()) << k.word;

@@ -91,6 +91,7 @@ TEST_F(SceneSymbolResource, RefusedReadsAreSaidAndChangeNothing) {
   const std::string limit = WriteOutside("limit.bmp", std::string(10000, 'c'));
   const std::string gone = Outside("gone.bmp");
   clsResSceneSymbol s;
+  dialogs.AnswerMsgBox(mb::Ok);
   ASSERT_TRUE(s.ReadSource("ssb1") == false);
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"읽어올 소스파일이 설정되어 있지 않습니다."});
   ASSERT_TRUE(s.InputFile("ssb2", good));
@@ -113,6 +114,7 @@ TEST_F(SceneSymbolResource, RefusedReadsAreSaidAndChangeNothing) {
   };
   for (const Case& c : cases) {
     dialogs.Clear();
+    dialogs.AnswerMsgBox(mb::Ok);
     EXPECT_FALSE(c.read()) << c.message;
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{c.message});
     EXPECT_EQ(s.SourcePath(), c.sourceAfter);
@@ -140,14 +142,15 @@ TEST_F(SceneSymbolResource, AWorkingCopyThatCannotBeWrittenKeepsThePreviousOne) 
     blocked = other.TempFilePath();
   }
   fs::create_directory(blocked);
+  dialogs.AnswerMsgBox(mb::Ok);
   EXPECT_FALSE(s.InputFile("ssb2", second));
-  ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0], "75") << "the error's number";
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"75"}) << "the error's number";
   EXPECT_EQ(s.Bytes().size(), 9270u);
   EXPECT_EQ(s.TempFilePath(), copy);
   EXPECT_EQ(TempDir::Read(copy), TempDir::Read(first));
   // A symbol file that cannot be written is said the same way.
   dialogs.Clear();
+  dialogs.AnswerMsgBox(mb::Ok);
   EXPECT_FALSE(s.OutputFile(Dir() + "/no/such/folder/x.ssb"));
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"76"});
 }
@@ -201,6 +204,7 @@ TEST_F(SceneSymbolResource, TheWorkingCopyIsTheFilesBytesWhicheverWayItIsMade) {
       const std::string before(s.Bytes().begin(), s.Bytes().end());
       const std::string copyBefore = s.TempFilePath();
       const bool fits = c.plain.size() <= 10000;
+      if (!fits) dialogs.AnswerMsgBox(mb::Ok);
       EXPECT_EQ(s.InputFile("ssb" + std::to_string(++n), c.path), fits);
       const std::string now(s.Bytes().begin(), s.Bytes().end());
       EXPECT_EQ(now, fits ? c.plain : before);
@@ -208,7 +212,8 @@ TEST_F(SceneSymbolResource, TheWorkingCopyIsTheFilesBytesWhicheverWayItIsMade) {
       EXPECT_EQ(TempDir::Read(s.TempFilePath()), now);
       if (!fits) {
         EXPECT_EQ(s.TempFilePath(), copyBefore);
-        EXPECT_EQ(dialogs.Messages().size(), 1u);
+        EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{c.path + " 는 사이즈가 너무 큽니다.\r\n" + c.path +
+                                                               " 는 불러올 수 없습니다."});
         continue;
       }
       EXPECT_TRUE(dialogs.shown().empty());

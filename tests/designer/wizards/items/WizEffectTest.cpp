@@ -107,6 +107,8 @@ TEST_F(EffectWizard, EachSourceHasItsOwnLimitAndKindOfFile) {
   auto* w = NewTitled("limits");
   const std::string bigWave = WriteOutside("big.wav", std::string(512001, 'w'));
   const std::string bigStrip = WriteOutside("big.bmp", Bitmap(8, 64, 512001));
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   Import(w, 0, bigWave);
   EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", bigWave + " 파일은 사용할 수 없습니다. 파일 사이즈가 너무 큽니다."},
                               {"파일 선택", "소스를 설정할 수 없습니다."}}));
@@ -116,6 +118,7 @@ TEST_F(EffectWizard, EachSourceHasItsOwnLimitAndKindOfFile) {
   EXPECT_TRUE(Boxes().empty()) << "the picture's limit is eight million bytes";
   EXPECT_EQ(Source(w, 1), bigStrip);
   const std::string gone = Outside("gone.bmp");
+  dialogs.AnswerMsgBox(mb::Ok);
   Import(w, 1, gone);
   EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", gone + " 파일은 없습니다."}}));
   EXPECT_EQ(Source(w, 1), bigStrip);
@@ -206,10 +209,11 @@ TEST_F(EffectWizard, AMissingCompanionIsSaidAndItsSourceHasToBeImportedAgain) {
   for (const Case& c : cases) {
     dialogs.Clear();
     fs::remove(File(c.missing));
+    dialogs.AnswerMsgBox(mb::Ok);
     auto* w = Open<frmWizEffect>(c.file);
-    ASSERT_EQ(Boxes().size(), 1u) << c.file;
-    EXPECT_EQ(Boxes()[0].first, "파일 불러오기");
-    EXPECT_NE(Boxes()[0].second.find(File(c.missing)), std::string::npos);
+    EXPECT_EQ(Boxes(), (BoxList{{"파일 불러오기", File(c.missing) + " 파일을 불러올 수 없습니다.\r\n소스를 다시 설정해주세요."}}))
+        << c.file;
+    EXPECT_EQ(dialogs.shown().back().style, mb::OkOnly | mb::Exclamation);
     EXPECT_FALSE(w->isHidden());
     EXPECT_EQ(Source(w, c.emptied), "") << c.file;
     EXPECT_EQ(Source(w, 1 - c.emptied), "(설정마침)") << c.file;

@@ -51,6 +51,7 @@ TEST_F(MovieWizard, ANewStageShowsPlayWithoutStop) {
   EXPECT_EQ(dialogs.shown().back().request.filter, "동화 파일 (*.avi)|*.avi");
   std::string gone = Outside("gone.avi");
   dialogs.AnswerFile(gone);
+  dialogs.AnswerMsgBox(mb::Ok);
   Click(w, "cmdSourcePath");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", gone + " 파일이 없습니다."}}));
 
@@ -66,6 +67,8 @@ TEST_F(MovieWizard, ANewStageShowsPlayWithoutStop) {
   EXPECT_EQ(Str(w, "txtSourcePath"), exact);
   EXPECT_TRUE(Boxes().empty());
   dialogs.AnswerFile(over);
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   Click(w, "cmdSourcePath");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", over + " 파일은 사용할 수 없습니다. 파일 사이즈가 너무 큽니다."},
                               {"파일 선택", "소스를 설정할 수 없습니다."}}));

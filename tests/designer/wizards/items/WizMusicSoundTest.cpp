@@ -8,6 +8,7 @@
 #include "designer/wizards/items/MediaFixture.h"
 #include "designer/wizards/items/frmWizMusic.h"
 #include "designer/wizards/items/frmWizSound.h"
+#include "platform/AppInfo.h"
 #include "resources/clsResMusic.h"
 
 using namespace gv;
@@ -171,6 +172,8 @@ TEST_F(MusicSound, TheLimitIsFiveMillionBytesAndTheSoundSaysItsOwnWords) {
   EXPECT_TRUE(Boxes().empty());
   EXPECT_EQ(dialogs.shown().back().request.filter, "WAV 파일 (*.wav)|*.wav");
   dialogs.AnswerFile(over);
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   Click(sound, "cmdSourcePath");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", over + " 파일은 사용할 수 없습니다. 파일 사이즈가 너무 큽니다."},
                               {"파일 선택", "소스를 설정할 수 없습니다. "}}));
@@ -180,10 +183,11 @@ TEST_F(MusicSound, TheLimitIsFiveMillionBytesAndTheSoundSaysItsOwnWords) {
   // copied and the window stays changed, so the edit is not lost.
   dialogs.Clear();
   std::filesystem::create_directories(File("boom.sde"));
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   EXPECT_FALSE(sound->cmdSave_Click());
-  auto boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 2u) << "the reader's own message, then the wizard's";
-  EXPECT_EQ(boxes.back(), Box("파일 저장", "파일을 출력할 수 없습니다. "));
+  EXPECT_EQ(Boxes(), (BoxList{{AppTitle(), "75"}, {"파일 저장", "파일을 출력할 수 없습니다. "}}))
+      << "the writer's own message (the error's number), then the wizard's";
   EXPECT_FALSE(FileExists(File("boom.sde.r1")));
   EXPECT_TRUE(sound->IsChanged());
 }
@@ -191,6 +195,8 @@ TEST_F(MusicSound, TheLimitIsFiveMillionBytesAndTheSoundSaysItsOwnWords) {
 TEST_F(MusicSound, AFixedFileIsRefusedAndItsPreviewThenDoesNothing) {
   FixedCopy("village.mus", "locked.mus");
   FixedCopy("win.sde", "locked.sde");
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   auto* music = Open<frmWizMusic>("locked.mus");
   auto* sound = Open<frmWizSound>("locked.sde");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 불러오기", "이 파일은 고칠 수 없습니다.   "},
@@ -211,8 +217,11 @@ TEST_F(MusicSound, MusicWhoseDataIsMissingStaysSilent) {
   std::filesystem::remove(File("ending.mus.r1"));
   auto* playing = Open<frmWizMusic>("battle.mus");
   playing->cmdPlay_Click();
+  dialogs.AnswerMsgBox(mb::Ok);
   auto* w = Open<frmWizMusic>("ending.mus");
-  ASSERT_EQ(Boxes().size(), 1u) << "the missing data is said once, when loading";
+  ASSERT_EQ(Boxes(), (BoxList{{"파일 불러오기",
+                               File("ending.mus.r1") + " 파일을 불러올 수 없습니다.\r\n소스를 다시 설정해주세요."}}))
+      << "the missing data is said once, when loading";
   ASSERT_TRUE(Control<QLabel>(w, "lblSourceTempPath")->text().isEmpty()) << "no data to play";
   // The preview of another window ends all the same, as any preview starts.
   midi.calls.clear();

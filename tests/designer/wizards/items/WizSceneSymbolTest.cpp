@@ -7,6 +7,7 @@
 #include "designer/wizards/ImageBox.h"
 #include "designer/wizards/items/MediaFixture.h"
 #include "designer/wizards/items/frmWizSceneSymbol.h"
+#include "platform/AppInfo.h"
 
 using namespace gv;
 using namespace gvtest;
@@ -96,6 +97,7 @@ TEST_F(SceneSymbolWizard, TheImportRefusesByLengthThenBySizeAndSaysWhatIsNoPictu
   for (const Case& c : cases) {
     dialogs.Clear();
     dialogs.AnswerFile(c.path);
+    for (std::size_t i = 0; i < c.boxes.size(); ++i) dialogs.AnswerMsgBox(mb::Ok);
     Click(w, "cmdSourcePath");
     EXPECT_EQ(Boxes(), c.boxes) << c.path;
     EXPECT_EQ(Str(w, "txtSourcePath"), "");
@@ -141,9 +143,10 @@ TEST_F(SceneSymbolWizard, ALoadedSymbolRetitledIsSavedAsASecondFile) {
 
 TEST_F(SceneSymbolWizard, ASymbolFileThatIsNoPictureIsSaidAndNeedsANewOne) {
   settings.dir().Write("Projects/Work/junk.ssb", "not a bitmap at all");
+  dialogs.AnswerMsgBox(mb::Ok);
   auto* w = Open<frmWizSceneSymbol>("junk.ssb");
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].first, "파일 불러오기");
+  EXPECT_EQ(Boxes(), (BoxList{{"파일 불러오기",
+                               File("junk.ssb") + " 파일을 불러올 수 없습니다.\r\n소스를 다시 설정해주세요."}}));
   EXPECT_FALSE(w->isHidden());
   EXPECT_EQ(Str(w, "txtSourcePath"), "");
   EXPECT_FALSE(Enabled(w, "cmdSave"));
@@ -152,8 +155,10 @@ TEST_F(SceneSymbolWizard, ASymbolFileThatIsNoPictureIsSaidAndNeedsANewOne) {
   // One too large to be a symbol is not edited at all.
   dialogs.Clear();
   settings.dir().Write("Projects/Work/huge.ssb", std::string(10001, 'h'));
+  dialogs.AnswerMsgBox(mb::Ok);
   auto* huge = Open<frmWizSceneSymbol>("huge.ssb");
-  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes(), (BoxList{{AppTitle(), File("huge.ssb") + " 는 사이즈가 너무 큽니다.\r\n" + File("huge.ssb") +
+                                               " 는 불러올 수 없습니다."}}));
   EXPECT_TRUE(huge->isHidden());
   EXPECT_EQ(fs::file_size(File("huge.ssb")), 10001u);
 }

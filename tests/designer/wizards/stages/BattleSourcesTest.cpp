@@ -83,6 +83,7 @@ TEST_F(BattleSources, EachSourceTakesOnlyItsExactSizeWithinItsByteLimit) {
     dialogs.Clear();
     const std::string before = Str(w, QString("txtSourcePath_%1").arg(c.source).toUtf8().constData());
     dialogs.AnswerFile(c.path);
+    for (std::size_t i = 0; i < c.boxes.size(); ++i) dialogs.AnswerMsgBox(mb::Ok);
     Click(w, QString("cmdSourcePath_%1").arg(c.source));
     EXPECT_EQ(Boxes(), c.boxes) << c.source << " " << c.path;
     const std::string shown = Str(w, QString("txtSourcePath_%1").arg(c.source).toUtf8().constData());

@@ -117,6 +117,7 @@ TEST_F(BattleWizard, ALoadedStageIsSavedUnderItsOwnName) {
 
 TEST_F(BattleWizard, AStageThatCannotBeEditedOrTitledClosesWithoutAQuestion) {
   Variant<clsResBattleField>("meadow.stb", "locked.stb", [](clsResBattleField& s) { s.SetFixed(true); });
+  dialogs.AnswerMsgBox(mb::Ok);
   auto* locked = Open<frmWizBattleStage>("locked.stb");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 불러오기", "이 파일은 고칠 수 없습니다.  "}}));
   EXPECT_TRUE(locked->isHidden());
@@ -140,6 +141,7 @@ TEST_F(BattleWizard, RenamingAsksAndAnsweringNoKeepsTheFormerTitle) {
                                "괜찮겠습니까？"}}));
   dialogs.Clear();
   dialogs.AnswerText("a|b");
+  dialogs.AnswerMsgBox(mb::Ok);
   Click(w, "cmdFileTitle");
   EXPECT_EQ(Boxes(), (BoxList{{"파일명의 입력", "a|b 파일은 무효한 파일명입니다."}}));
   EXPECT_EQ(Str(w, "txtFileTitle"), "meadow.stb");
@@ -202,6 +204,7 @@ TEST_F(BattleWizard, TheMusicFieldTakesOnlyMusicFiles) {
 
 TEST_F(BattleWizard, AMissingCompanionIsReportedAndItsPictureMustBeSetAgain) {
   std::filesystem::remove(File("meadow.stb.r3"));
+  dialogs.AnswerMsgBox(mb::Ok);
   auto* w = OpenMeadow();
   EXPECT_EQ(
       Boxes(),
@@ -225,9 +228,11 @@ TEST_F(BattleWizard, APictureThatVanishedBeforeTheSaveKeepsTheStageChanged) {
   LeftClickCell(w, 1, 0);
   std::filesystem::remove(bg);
   dialogs.Clear();
+  dialogs.AnswerMsgBox(mb::Ok);
   EXPECT_FALSE(w->cmdSave_Click());
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].first, "파일 저장");
+  EXPECT_EQ(Boxes(), (BoxList{{"파일 저장", File("lost.stb.r1") + " 파일을 작성할 수 없습니다.\r\n" + bg +
+                                               " : 파일을 찾을 수 없습니다."}}));
+  EXPECT_EQ(dialogs.shown().back().style, mb::OkOnly | mb::Exclamation);
   EXPECT_TRUE(w->IsChanged());
   EXPECT_TRUE(Enabled(w, "cmdSave"));
 }

@@ -191,6 +191,7 @@ TEST_F(MapCommands, ReplaceAndInitialiseActOnTheWholeGridByTool) {
 
   Tab(w, 3);
   const int units = CountUnits();
+  dialogs.AnswerMsgBox(mb::Ok);
   Click(w, "cmdDraw_1");
   dialogs.AnswerMsgBox(mb::Ok);
   Click(w, "cmdDraw_2");

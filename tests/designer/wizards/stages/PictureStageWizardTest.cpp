@@ -238,6 +238,8 @@ TEST_F(PictureStageWizard, TheBackgroundMustBeA480By360BitmapOfAtMost200000Bytes
   for (auto [width, height] : {std::pair{481, 360}, std::pair{480, 359}}) {
     dialogs.Clear();
     std::string path = WriteOutside("odd.bmp", Bitmap(width, height));
+    dialogs.AnswerMsgBox(mb::Ok);
+    dialogs.AnswerMsgBox(mb::Ok);
     DropFiles(w, "txtSourcePath", {path});
     EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", path + " 파일은 사이즈가 부적절합니다.\r\n사용가능한 그림은, 가로"
                                                      "480도트, 세로 360 에 한합니다."},
@@ -246,11 +248,14 @@ TEST_F(PictureStageWizard, TheBackgroundMustBeA480By360BitmapOfAtMost200000Bytes
   }
   dialogs.Clear();
   std::string big = Background("big.bmp", 200001);
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   DropFiles(w, "imgSource", {big, good});
   EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", big + " 파일은 사용할 수 없습니다. 파일 사이즈가 너무 큽니다."}, failed}));
   dialogs.Clear();
   std::string gone = Outside("gone.bmp");
   dialogs.AnswerFile(gone);
+  dialogs.AnswerMsgBox(mb::Ok);
   DoubleClick(w, "txtSourcePath");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", gone + " 파일이 없습니다."}}));
   dialogs.Clear();
@@ -299,6 +304,7 @@ TEST_F(PictureStageWizard, SavingUnderItsOwnTitleCopiesNoPictureAndARenameCopies
 
 TEST_F(PictureStageWizard, AFixedStageOrAnInvalidTitleIsRefused) {
   Variant<clsResPictureStage>("forest.stp", "fixed.stp", [](clsResPictureStage& s) { s.SetFixed(true); });
+  dialogs.AnswerMsgBox(mb::Ok);
   auto* w = Open<frmWizPictureStage>("fixed.stp");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 불러오기", "이 파일은 고칠 수 없습니다.  "}}));
   EXPECT_TRUE(w->isHidden());
@@ -306,6 +312,7 @@ TEST_F(PictureStageWizard, AFixedStageOrAnInvalidTitleIsRefused) {
   dialogs.Clear();
   auto* v = Open<frmWizPictureStage>("forest.stp");
   dialogs.AnswerText("a|b");
+  dialogs.AnswerMsgBox(mb::Ok);
   Click(v, "cmdFileTitle");
   EXPECT_EQ(Boxes(), (BoxList{{"파일명의 입력", "a|b 파일은, 무효한 파일명입니다."}}));
   EXPECT_EQ(Str(v, "txtFileTitle"), "forest.stp");

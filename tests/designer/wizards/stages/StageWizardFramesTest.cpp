@@ -52,6 +52,8 @@ TEST_F(StageFrames, AFailedSetUpShowsTheProgramsTitleNoIconAndTheWizardsWording)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wizard);
     dialogs.Clear();
+    dialogs.AnswerMsgBox(mb::Ok);
+    dialogs.AnswerMsgBox(mb::Ok);
     c.fail(7, memory);
     c.fail(err::Overflow, other);
     ASSERT_EQ(dialogs.shown().size(), 2u);

@@ -218,6 +218,8 @@ TEST_F(TownStageWizard, TheBackgroundMustBeA480By360BitmapOfAtMost180000Bytes) {
   const Box failed{"파일선택", "소스를 설정할 수 없습니다."};
   dialogs.Clear();
   std::string wide = WriteOutside("wide.bmp", Bitmap(481, 360));
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   DropFiles(w, "imgSource", {wide});
   EXPECT_EQ(Boxes(), (BoxList{{"파일선택", wide + " 파일은 사이즈가 부적절합니다.\r\n사용가능한 그림은, 가로"
                                                   "480도트, 세로 360 에 한합니다."},
@@ -225,11 +227,14 @@ TEST_F(TownStageWizard, TheBackgroundMustBeA480By360BitmapOfAtMost180000Bytes) {
   dialogs.Clear();
   std::string big = Background("big.bmp", 180001);
   dialogs.AnswerFile(big);
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   Click(w, "cmdSourcePath");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", big + " 파일은 사용할 수 없습니다. 파일 사이즈가 너무 큽니다."}, failed}));
   dialogs.Clear();
   std::string gone = Outside("gone.bmp");
   dialogs.AnswerFile(gone);
+  dialogs.AnswerMsgBox(mb::Ok);
   Click(w, "cmdSourcePath");
   EXPECT_EQ(Boxes(), (BoxList{{"파일선택", gone + " 파일이 없습니다."}}));
   EXPECT_EQ(Str(w, "txtSourcePath"), good);
@@ -238,6 +243,7 @@ TEST_F(TownStageWizard, TheBackgroundMustBeA480By360BitmapOfAtMost180000Bytes) {
 
 TEST_F(TownStageWizard, TheTownWordsItsTitleAndCloseQuestionsItsOwnWay) {
   Variant<clsResAdventureStage>("village.sta", "fixed.sta", [](clsResAdventureStage& s) { s.SetFixed(true); });
+  dialogs.AnswerMsgBox(mb::Ok);
   auto* f = Open<frmWizAdventureStage>("fixed.sta");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 불러오기", "이 파일은 고칠 수 없습니다.  "}}));
   EXPECT_TRUE(f->isHidden());
@@ -259,6 +265,7 @@ TEST_F(TownStageWizard, TheTownWordsItsTitleAndCloseQuestionsItsOwnWay) {
 
   dialogs.Clear();
   dialogs.AnswerText("a*b");
+  dialogs.AnswerMsgBox(mb::Ok);
   Click(w, "cmdFileTitle");
   dialogs.AnswerText("inn2");
   dialogs.AnswerMsgBox(mb::No);
