@@ -43,10 +43,6 @@ namespace {
 // The media backend the designer uses, chosen before any player is made.
 const bool kBackendChosen = [] { return setenv("QT_MEDIA_BACKEND", "ffmpeg", 0) == 0; }();
 
-const char* const kNotSaved =
-    "프로젝트의 저장은 정상적으로 완료되지 않았습니다.\r\n"
-    "디스크의 파손이나 빈용량 부족등의 문제를 해결한 후, 다시 저장을 실행해주세요.";
-
 std::string Bin(const std::string& name = "") { return std::string(GV_BIN_DIR) + (name.empty() ? "" : "/" + name); }
 
 // The names the procedures below would use, at the current folder and
@@ -121,7 +117,7 @@ bool ProjectSaveRefused(const std::string& folder, bool direct) {
   gv::DirectEdit = direct;
   gv::ProjectFolder = folder;
   if (direct) gv::WorkFolder = folder;
-  return !gv::SaveProjectFiles() && d.dialogs.Messages() == std::vector<std::string>{kNotSaved};
+  return !gv::SaveProjectFiles() && d.dialogs.Messages() == std::vector<std::string>{kProjectNotSaved};
 }
 
 // The resource list's command `action` on the sample's club, chosen while
