@@ -89,7 +89,6 @@ struct ProjectBench : DesignerBench {
 // The list utility's and the episode starter's surroundings.
 struct UtilityBench {
   ScopedSettings settings;
-  QuietDialogs quiet;
   gv::ScriptedDialogs dialogs;
   RecordingShell shell;
 };
@@ -326,7 +325,6 @@ std::vector<Procedure> Procedures() {
       {"publishing: the movie preview's playable copy",
        [](const std::string& f) {
          EXPECT_TRUE(kBackendChosen);
-         QuietDialogs quiet;
          gv::ScriptedDialogs dialogs;
          QPointer<gv::frmViewMovie> preview = new gv::frmViewMovie();
          preview->OpenMovie(FolderWithSeparator(f) + "clip.stm.r1", "avi");
