@@ -115,7 +115,6 @@ class DesignerBench {
 
   ScopedSettings settings;
   ScopedTempFolder temp;
-  QuietDialogs quiet;
   gv::ScriptedDialogs dialogs;
   RecordingShell shellService;
   gv::ScopedFakeClock clock;
