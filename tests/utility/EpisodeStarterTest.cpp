@@ -156,6 +156,7 @@ TEST_F(EpisodeStarter, ASaveThatCannotBeReadHoldsNoEndData) {
   ASSERT_EQ(w.JRXScenario(1).LastDataNumber, 1);
   settings.dir().Write("JRX/ep1/data2/save.gsv", "short");
   dialogs.Clear();
+  dialogs.AnswerMsgBox(mb::Ok);
   w.ViewJRXInfo();
   EXPECT_EQ(w.JRXScenario(1).LastDataNumber, 0) << "the place of the earlier read does not count";
   EXPECT_EQ(BoxText(w, 1), For(1, kNoEnd));
@@ -192,6 +193,7 @@ TEST_F(EpisodeStarter, TheSeriesIsSearchedAgainAfterEveryChangeOfTheList) {
 TEST_F(EpisodeStarter, WithoutEpisodeSixTheStartDataAreRefused) {
   frmAddition1Main w;
   for (int e = 1; e <= 5; ++e) EXPECT_EQ(BoxColor(w, e), QColor(192, 64, 64));
+  dialogs.AnswerMsgBox(mb::Ok);
   Control<QPushButton>(&w, "cmdJRXMake")->click();
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(dialogs.shown()[0].text,
@@ -222,9 +224,12 @@ TEST_F(EpisodeStarter, TheLabelAddsNothingHere) {
 TEST_F(EpisodeStarter, ReadersSpeakJapanese) {
   std::string broken = settings.dir().Write("JRX/ep1/JRX01.gvs", "broken");
   RegisterList({broken});
+  // Read once to list it and once more in the search for the series.
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   frmAddition1Main w;
-  ASSERT_FALSE(dialogs.Messages().empty());
-  EXPECT_EQ(dialogs.Messages()[0], broken + " を開けません。\r\n詳細：" + ToFullWidth(RunError::DescriptionOf(err::InputPastEnd)));
+  const std::string refused = broken + " を開けません。\r\n詳細：" + ToFullWidth(RunError::DescriptionOf(err::InputPastEnd));
+  EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{refused, refused}));
   // Found all the same: the folder is what the start data need.
   EXPECT_TRUE(w.JRXScenario(1).LoadedOnUtility);
 }
@@ -276,6 +281,7 @@ TEST_F(EpisodeStarter, OpensTheJapaneseOptionsAboutAndMail) {
             });
   // The help book that cannot be opened is said in the program's language.
   dialogs.Clear();
+  dialogs.AnswerMsgBox(mb::Ok);
   Control<QAction>(&w, "mnuHelpContents")->trigger();
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"ヘルプを開けません。\r\n" + App() +
                                                          "/help/gvengine/index.html\r\nヘルプを読むには、ウェブブラウザが必要です。"});

@@ -204,6 +204,7 @@ TEST_F(ListWindow, AFileThatIsNoScenarioIsNotRegistered) {
   std::string junk = settings.dir().Write("S/notes.gvs", "not a scenario");
   frmRegister w;
   dialogs.AnswerFile(junk);
+  dialogs.AnswerMsgBox(mb::Ok);
   Control<QPushButton>(&w, "cmdAdd")->click();
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(dialogs.Messages()[0], junk + " 열 수 없습니다.\r\n상세：" + ToFullWidth(RunError::DescriptionOf(err::InputPastEnd)));
@@ -253,8 +254,11 @@ TEST_F(ListWindow, RemovesTheSelectedEntryAfterAsking) {
   EXPECT_EQ(dialogs.shown()[0].style, mb::YesNo | mb::Exclamation | mb::DefaultButton2);
   EXPECT_EQ(ListEntriesOf().size(), 2u);
 
-  // The unanswered box takes its default button: No.
+  // The menu asks the same question.
+  dialogs.AnswerMsgBox(mb::No);
   Action(w, "mnuFileRemove")->trigger();
+  ASSERT_EQ(dialogs.shown().size(), 2u);
+  EXPECT_EQ(dialogs.shown()[1].text, "\"나\" 삭제합니까？");
   EXPECT_EQ(ListEntriesOf().size(), 2u);
 
   dialogs.AnswerMsgBox(mb::Yes);
@@ -305,6 +309,7 @@ TEST_F(ListWindow, AnUnreadableEntryShowsNoOtherEntrysTitle) {
   ASSERT_EQ(Rows(w), (std::vector<std::string>{"나", "가"}));
   settings.dir().Write("S/A/A.gvs", "damaged");
   dialogs.AnswerMsgBox(mb::Yes);
+  dialogs.AnswerMsgBox(mb::Ok);
   Control<QPushButton>(&w, "cmdRemove")->click();  // removes b; a moves to b's old slot
   EXPECT_EQ(Rows(w), std::vector<std::string>{"Untitled!"});
   EXPECT_EQ(Text(w, "txtInfo"), "작자：\n내용：");
@@ -373,6 +378,7 @@ TEST_F(ListWindow, KeepsItsPlaceInTwips) {
 
 TEST_F(ListWindow, TheHelpMenuOpensTheHelpThePagesAndTheMail) {
   frmRegister w;
+  dialogs.AnswerMsgBox(mb::Ok);
   for (const char* name : {"mnuHelpContents", "mnuHelpVantorra", "mnuHelpSupport", "mnuHelpMail"})
     Action(w, name)->trigger();
   ASSERT_EQ(shell.opened.size(), 4u);

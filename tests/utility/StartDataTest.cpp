@@ -83,6 +83,7 @@ TEST_F(StartData, WithoutEndDataEveryHeroComesFromTheDefaults) {
   frmAddition1Main main;
   frmAddition1Save save(main);
   QDateTime before = QDateTime::currentDateTime();
+  dialogs.AnswerMsgBox(mb::Ok);
   Control<QPushButton>(&save, "cmdMake_0")->click();
   QDateTime after = QDateTime::currentDateTime();
 
@@ -124,6 +125,7 @@ TEST_F(StartData, HeroesComeFromTheNewestEndDataOfTheirEpisodes) {
   frmAddition1Main main;
   ASSERT_EQ(main.JRXScenario(3).LastDataNumber, 2);
   frmAddition1Save save(main);
+  dialogs.AnswerMsgBox(mb::Ok);
   Control<QPushButton>(&save, "cmdMake_1")->click();
 
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"第６話開始データを2番に保存しました。"});
@@ -144,7 +146,9 @@ TEST_F(StartData, AnEarlierSaveInTheSlotIsReplaced) {
   frmAddition1Main main;
   frmAddition1Save save(main);
   EXPECT_EQ(SlotText(save, 3), kExists);
+  dialogs.AnswerMsgBox(mb::Ok);
   EXPECT_TRUE(save.Saving(3));
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"第６話開始データを3番に保存しました。"});
   clsEngineStory written;
   ASSERT_TRUE(written.InputFile(Slot(3) + "/save.gsv"));
   EXPECT_EQ(written.SavePlace(), "スタ―ト");
@@ -159,6 +163,7 @@ TEST_F(StartData, AMissingSourceLeavesTheSlotAsItWas) {
   std::filesystem::remove(DefaultsFolder() + "/P1U2.unt");
   frmAddition1Main main;
   frmAddition1Save save(main);
+  dialogs.AnswerMsgBox(mb::Ok);
   Control<QPushButton>(&save, "cmdMake_2")->click();
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(dialogs.Messages()[0], "次のファイルが見つからないため、第６話開始データを作成できません。\r\n" +
@@ -176,13 +181,17 @@ TEST_F(StartData, AFailedWriteIsNotReportedAsSavedAndKeepsTheSlotsEarlierSave) {
   // A file where the slot's folder belongs.
   std::filesystem::remove_all(Slot(1));
   { std::ofstream(Slot(1)) << "not a folder"; }
+  dialogs.AnswerMsgBox(mb::Ok);
   EXPECT_FALSE(save.Saving(1));
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(dialogs.Messages()[0].rfind(Slot(1) + "/ に書き込めません。\r\n詳細：", 0), 0u) << dialogs.Messages()[0];
   EXPECT_EQ(TempDir::Read(Slot(1)), "not a folder");
 
   // A slot holding a start: a new one that cannot be written leaves it whole.
+  dialogs.Clear();
+  dialogs.AnswerMsgBox(mb::Ok);
   ASSERT_TRUE(save.Saving(2));
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"第６話開始データを2番に保存しました。"});
   std::map<std::string, std::string> earlier;
   for (const auto& e : std::filesystem::directory_iterator(Slot(2)))
     earlier[e.path().filename().string()] = TempDir::Read(e.path().string());
@@ -190,6 +199,7 @@ TEST_F(StartData, AFailedWriteIsNotReportedAsSavedAndKeepsTheSlotsEarlierSave) {
   dialogs.Clear();
   {
     FileSizeLimit limit(4096);  // the party file is larger
+    dialogs.AnswerMsgBox(mb::Ok);
     EXPECT_FALSE(save.Saving(2));
   }
   ASSERT_EQ(dialogs.Messages().size(), 1u);
@@ -225,6 +235,7 @@ TEST_F(StartData, WithoutEpisodeSixNothingIsMadeAnywhere) {
   const auto before = sandbox.Contents();
   frmAddition1Main main;
   frmAddition1Save save(main);
+  dialogs.AnswerMsgBox(mb::Ok);
   EXPECT_FALSE(save.Saving(1));
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(dialogs.Messages()[0].rfind("次のファイルが見つからないため", 0), 0u);

@@ -27,7 +27,6 @@ namespace gvtest {
 class UtilityTest : public ::testing::Test {
  protected:
   ScopedSettings settings;
-  QuietDialogs quiet;
   gv::ScriptedDialogs dialogs;
   RecordingShell shell;
 

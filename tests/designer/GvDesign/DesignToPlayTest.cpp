@@ -95,6 +95,7 @@ class DesignToPlayTest : public DesignerTest {
     fs::create_directories(fs::path(published).parent_path());
     dialogs.Clear();
     dialogs.AnswerFile(published);
+    dialogs.AnswerMsgBox(gv::mb::Ok);
     build->cmdBuild->click();
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"배포시나리오의 작성이 완성되었습니다."});
     shell.Changed = false;
@@ -250,6 +251,8 @@ TEST_F(DesignToPlayTest, AWeaponMadeNewAndGivenToTheHeroIsPublishedAndCarriedInP
   auto* check = dynamic_cast<gv::frmProjectCheck*>(shell.Page(gv::ProjectPage::Check));
   ASSERT_NE(check, nullptr);
   dialogs.Clear();
+  dialogs.AnswerMsgBox(gv::mb::Ok);
+  dialogs.AnswerMsgBox(gv::mb::Ok);
   check->cmdCheck->click();
   EXPECT_EQ(dialogs.Messages(),
             (std::vector<std::string>{"미설정요소의 검사 ：문제없음", "참조파일의 존재검사 ：문제없음"}));

@@ -43,10 +43,6 @@ namespace {
 // The media backend the designer uses, chosen before any player is made.
 const bool kBackendChosen = [] { return setenv("QT_MEDIA_BACKEND", "ffmpeg", 0) == 0; }();
 
-const char* const kNotSaved =
-    "프로젝트의 저장은 정상적으로 완료되지 않았습니다.\r\n"
-    "디스크의 파손이나 빈용량 부족등의 문제를 해결한 후, 다시 저장을 실행해주세요.";
-
 std::string Bin(const std::string& name = "") { return std::string(GV_BIN_DIR) + (name.empty() ? "" : "/" + name); }
 
 // The names the procedures below would use, at the current folder and
@@ -93,7 +89,6 @@ struct ProjectBench : DesignerBench {
 // The list utility's and the episode starter's surroundings.
 struct UtilityBench {
   ScopedSettings settings;
-  QuietDialogs quiet;
   gv::ScriptedDialogs dialogs;
   RecordingShell shell;
 };
@@ -121,7 +116,7 @@ bool ProjectSaveRefused(const std::string& folder, bool direct) {
   gv::DirectEdit = direct;
   gv::ProjectFolder = folder;
   if (direct) gv::WorkFolder = folder;
-  return !gv::SaveProjectFiles() && d.dialogs.Messages() == std::vector<std::string>{kNotSaved};
+  return !gv::SaveProjectFiles() && d.dialogs.Messages() == std::vector<std::string>{kProjectNotSaved};
 }
 
 // The resource list's command `action` on the sample's club, chosen while
@@ -330,7 +325,6 @@ std::vector<Procedure> Procedures() {
       {"publishing: the movie preview's playable copy",
        [](const std::string& f) {
          EXPECT_TRUE(kBackendChosen);
-         QuietDialogs quiet;
          gv::ScriptedDialogs dialogs;
          QPointer<gv::frmViewMovie> preview = new gv::frmViewMovie();
          preview->OpenMovie(FolderWithSeparator(f) + "clip.stm.r1", "avi");

@@ -274,6 +274,7 @@ TEST_F(PartyTest, TheInfoWindowPictureMustFitItsSizeAndBytes) {
     SCOPED_TRACE(c.file);
     dialogs.Clear();
     dialogs.AnswerFile(c.file);
+    for (std::size_t box = 0; box < c.messages.size(); ++box) dialogs.AnswerMsgBox(mb::Ok);
     w.ProjectOpened();
     Control<QPushButton>(page, "cmdSourcePath_0")->click();
     EXPECT_EQ(dialogs.Messages(), c.messages);
@@ -299,9 +300,12 @@ TEST_F(PartyTest, TheInfoWindowPictureMustFitItsSizeAndBytes) {
   // The second party's picture goes to its own file through the same import.
   const std::string second = project + "/gorvpc2.rg";
   const std::string firstNow = TempDir::Read(target);
+  dialogs.Clear();
   dialogs.AnswerFile(wide);
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   Control<QPushButton>(page, "cmdSourcePath_1")->click();
-  EXPECT_EQ(dialogs.Messages().back(), refused);
+  EXPECT_EQ(dialogs.Messages(), cases[0].messages);
   dialogs.AnswerFile(good);
   Control<QPushButton>(page, "cmdSourcePath_1")->click();
   EXPECT_EQ(TempDir::Read(second), TempDir::Read(good));
@@ -358,6 +362,7 @@ TEST_F(PartyTest, ARoleNoEntryHoldsIsReportedAndNeverOverwritten) {
   party.SetMemberRole(1, 7);
   party.SetMemberRole(2, 1);
   dialogs.Clear();
+  dialogs.AnswerMsgBox(mb::Ok);
   Reload(ProjectPage::Player);
   frmProjectPlayer* page = Party();
   EXPECT_EQ(dialogs.Messages(),

@@ -159,6 +159,8 @@ TEST_F(SheetTest, AnOptionNoButtonHoldsIsReportedAndTheRestStillLoads) {
   Info().SetCreditScroll(7);
   Info().SetBalanceExpPercent(123);
   dialogs.Clear();
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   Reload();
   const std::string message = ToFullWidth(RunError::DescriptionOf(err::Subscript)) + ":9";
   EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{message, message}));

@@ -7,6 +7,8 @@
 #include <QPushButton>
 
 #include "PublishFixture.h"
+#include "common/Functions.h"
+#include "common/RunError.h"
 #include "designer/publish/frmProjectBuild.h"
 #include "support/Screens.h"
 
@@ -40,6 +42,7 @@ TEST_F(BuildPage, PublishesTheSampleIntoAFolderThatHoldsWhatAScenarioNeeds) {
   EXPECT_TRUE(page->chkUnuseFiles->isChecked());
   BarValues bar(page->pgbBuild);
   dialogs.AnswerFile(out.File("DawnBlade.gvs"));
+  dialogs.AnswerMsgBox(mb::Ok);
   Build();
 
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kDone});
@@ -84,6 +87,7 @@ TEST_F(BuildPage, TheReadMeGoesBesideTheScenarioWhenOneIsChosen) {
   page->chkReadMe->setChecked(true);
   dialogs.AnswerFile(readme);
   dialogs.AnswerFile(out.File("Dawn.gvs"));
+  dialogs.AnswerMsgBox(mb::Ok);
   Build();
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kDone});
   EXPECT_EQ(dialogs.shown()[0].kind, "open");
@@ -96,6 +100,7 @@ TEST_F(BuildPage, TheReadMeGoesBesideTheScenarioWhenOneIsChosen) {
   dialogs.Clear();
   dialogs.AnswerFile(std::nullopt);
   dialogs.AnswerFile(again.File("Dawn.gvs"));
+  dialogs.AnswerMsgBox(mb::Ok);
   Build();
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kDone});
   EXPECT_FALSE(fs::exists(again.File("ReadMe.txt")));
@@ -105,10 +110,11 @@ TEST_F(BuildPage, TheReadMeGoesBesideTheScenarioWhenOneIsChosen) {
 TEST_F(BuildPage, PublishingAgainReplacesWhatItWroteAndLeavesTheRest) {
   out.Write("notes.txt", "mine");
   out.Write("gorvpk.rg", "old picture");
-  dialogs.AnswerFile(out.File("DawnBlade.gvs"));
-  Build();
-  dialogs.AnswerFile(out.File("DawnBlade.gvs"));
-  Build();
+  for (int run = 0; run < 2; ++run) {
+    dialogs.AnswerFile(out.File("DawnBlade.gvs"));
+    dialogs.AnswerMsgBox(mb::Ok);
+    Build();
+  }
   EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{kDone, kDone}));
   EXPECT_EQ(TempDir::Read(out.File("notes.txt")), "mine");
   EXPECT_EQ(TempDir::Read(out.File("gorvpk.rg")), TempDir::Read(Work() + "/gorvpk.rg"));
@@ -130,6 +136,7 @@ TEST_F(BuildPage, TheOfferedNameIsTheProjectFileNameUpToItsFirstDot) {
   ProjectFileTitle = "DawnBlade.gvp";
   dialogs.Clear();
   dialogs.AnswerFile(out.File("Typed"));
+  dialogs.AnswerMsgBox(mb::Ok);
   Build();
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kDone});
   EXPECT_TRUE(fs::exists(out.File("Typed.gvs")));
@@ -169,6 +176,7 @@ TEST_F(BuildPage, RunsThatStopWriteNothingAndGiveTheButtonBack) {
     if (c.missing) fs::remove(Work() + "/" + c.missing);
     dialogs.Clear();
     dialogs.AnswerFile(c.answer(target.path()));
+    for (std::size_t box = 0; box < c.messages.size(); ++box) dialogs.AnswerMsgBox(mb::Ok);
     Build();
     EXPECT_EQ(dialogs.Messages(), c.messages);
     for (const auto& shown : dialogs.shown())
@@ -184,6 +192,7 @@ TEST_F(BuildPage, RunsThatStopWriteNothingAndGiveTheButtonBack) {
 TEST_F(BuildPage, AMissingLinkedFileIsReportedByTheCollectionBeforeAnyDialog) {
   fs::remove(Work() + "/ranger.unt");
   fs::remove(Work() + "/village.sta");
+  dialogs.AnswerMsgBox(mb::Ok);
   Build();
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(dialogs.shown()[0].title, kCaption);
@@ -201,6 +210,7 @@ TEST_F(BuildPage, AReadMeNamedLikeAPublishedFileIsRefused) {
     dialogs.Clear();
     dialogs.AnswerFile(docs.Write(name, "text"));
     dialogs.AnswerFile(out.File("Dawn.gvs"));
+    dialogs.AnswerMsgBox(mb::Ok);
     Build();
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{std::string("배포시나리오의 작성에 실패했습니다.\r\n") +
                                                            name + " 은 시나리오가 사용하는 파일과 같은 이름입니다."});
@@ -212,6 +222,7 @@ TEST_F(BuildPage, AReadMeThatIsGoneBeforeItIsChosenIsReported) {
   page->chkReadMe->setChecked(true);
   dialogs.AnswerFile(out.File("gone.txt"));
   dialogs.AnswerFile(std::nullopt);
+  dialogs.AnswerMsgBox(mb::Ok);
   Build();
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{out.File("gone.txt") + " 없습니다."});
   EXPECT_EQ(dialogs.shown()[1].title, kDesignerTitle);
@@ -230,11 +241,14 @@ TEST_F(BuildPage, ClosingThePageHidesItAndClearsItsToggle) {
 TEST_F(BuildPage, ACopyThatFailsEndsTheRunAsFailedAndKeepsWhatWasCopied) {
   fs::create_directory(out.File("gorvpk.rg"));  // nothing can be written there
   dialogs.AnswerFile(out.File("DawnBlade.gvs"));
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   Build();
-  std::vector<std::string> messages = dialogs.Messages();
-  ASSERT_EQ(messages.size(), 2u);
-  EXPECT_NE(messages[0].find("gorvpk.rg"), std::string::npos) << "the file that could not be copied";
-  EXPECT_EQ(messages[1], "배포시나리오의 작성에 실패했습니다.");
+  // The file that could not be copied, then the run's end.
+  EXPECT_EQ(dialogs.Messages(),
+            (std::vector<std::string>{"다음 파일을 복사할 수 없습니다.\r\ngorvpk.rg\r\n상세：" +
+                                          ToFullWidth(RunError::DescriptionOf(err::PathFileAccess)),
+                                      "배포시나리오의 작성에 실패했습니다."}));
   EXPECT_FALSE(fs::exists(out.File("DawnBlade.gvs"))) << "no scenario file for a failed run";
   EXPECT_TRUE(fs::exists(out.File("gorvtit.rg"))) << "what was copied before stays";
   EXPECT_TRUE(page->cmdBuild->isEnabled());
@@ -249,6 +263,7 @@ TEST_F(BuildPage, AChangedProjectIsSavedBeforeItIsPublishedOrNotPublishedAtAll) 
   // No: nothing is published, nothing is saved, no file dialog comes, and
   // the user is told so and why.
   dialogs.AnswerMsgBox(mb::No);
+  dialogs.AnswerMsgBox(mb::Ok);
   Build();
   ASSERT_EQ(dialogs.shown().size(), 2u);
   EXPECT_EQ(dialogs.shown()[0].kind, "msgbox");
@@ -269,6 +284,7 @@ TEST_F(BuildPage, AChangedProjectIsSavedBeforeItIsPublishedOrNotPublishedAtAll) 
   dialogs.Clear();
   dialogs.AnswerMsgBox(mb::Yes);
   dialogs.AnswerFile(out.File("DawnBlade.gvs"));
+  dialogs.AnswerMsgBox(mb::Ok);
   Build();
   EXPECT_EQ(dialogs.Messages().back(), kDone);
   EXPECT_FALSE(shell->Changed);
@@ -278,6 +294,7 @@ TEST_F(BuildPage, AChangedProjectIsSavedBeforeItIsPublishedOrNotPublishedAtAll) 
   // An unchanged project is published without a question.
   dialogs.Clear();
   dialogs.AnswerFile(out.File("DawnBlade.gvs"));
+  dialogs.AnswerMsgBox(mb::Ok);
   Build();
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kDone});
 
@@ -290,6 +307,7 @@ TEST_F(BuildPage, AChangedProjectIsSavedBeforeItIsPublishedOrNotPublishedAtAll) 
   dialogs.Clear();
   dialogs.AnswerMsgBox(mb::Yes);
   dialogs.AnswerFile(std::nullopt);
+  dialogs.AnswerMsgBox(mb::Ok);
   Build();
   ASSERT_EQ(dialogs.Messages().size(), 2u) << "the question, then the word";
   EXPECT_EQ(dialogs.Messages().back(), kNotSaved);

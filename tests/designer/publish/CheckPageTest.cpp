@@ -72,6 +72,8 @@ class CheckPage : public PublishTest {
 TEST_F(CheckPage, ANewProjectLacksItsStrategyTheTwentyEffectsAndItsLeader) {
   shell->ResetProjectObjects();
   EXPECT_EQ(page->windowTitle(), QString::fromUtf8("진행 체크 "));
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   Check();
 
   std::vector<std::string> unset = {"●기본사양：표준 전략이 미설정"};
@@ -129,6 +131,8 @@ TEST_F(CheckPage, FindingsNameTheirPlaceAndFileInWalkOrder) {
   ghostly.SetMemberUnit(8, "phantom");
   ghostly.SetMemberStrategyFriendDanger(8, "guard");
   ASSERT_TRUE(ghostly.OutputFile(Work() + "/ghostly.atm"));
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   Check();
 
   std::vector<Block> blocks = Blocks(page->LogText());
@@ -152,7 +156,11 @@ TEST_F(CheckPage, FindingsNameTheirPlaceAndFileInWalkOrder) {
 
 TEST_F(CheckPage, TheBarRunsThroughBothChecksAndBackToZero) {
   BarValues bar(page->pgbCheck);
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   Check();
+  EXPECT_EQ(dialogs.Messages(),
+            (std::vector<std::string>{"미설정요소의 검사 ：문제없음", "참조파일의 존재검사 ：문제없음"}));
   EXPECT_EQ(bar.values, (std::vector<int>{26, 31, 36, 37, 38, 39, 40, 41, 42, 43, 44,  50, 51,
                                           56, 61, 71, 75, 79, 83, 87, 91, 95, 99, 100, 0}));
 }
@@ -162,11 +170,12 @@ TEST_F(CheckPage, ARunEmptiesTheLogAndRunsOnlyTheTickedChecks) {
   ASSERT_EQ(Blocks(page->LogText()).size(), 1u);
 
   page->chkProperties->setChecked(false);
+  dialogs.AnswerMsgBox(mb::Ok);
   Check();
   std::vector<Block> blocks = Blocks(page->LogText());
   ASSERT_EQ(blocks.size(), 1u);
   EXPECT_EQ(blocks[0].title, kFilesTitle);
-  EXPECT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"참조파일의 존재검사 ：문제없음"});
 
   dialogs.Clear();
   page->chkFiles->setChecked(false);
@@ -183,10 +192,12 @@ TEST_F(CheckPage, AResourceFileItsClassCannotReadIsReportedByTheClassAndYieldsNo
   big.SetEquipWeaponR("nowhere");
   ASSERT_TRUE(big.OutputFile(Work() + "/big.unt"));
   fs::resize_file(Work() + "/big.unt", clsResUnit::MaxResourceSize() + 1);
+  dialogs.AnswerMsgBox(mb::Ok);
   std::string result = page->ProjectFilesCheck(nullptr, 51, 99, Work());
   EXPECT_EQ(result, "문제없음");
-  ASSERT_FALSE(dialogs.Messages().empty());
-  EXPECT_NE(dialogs.Messages()[0].find("big.unt 는 사이즈가 너무 큽니다."), std::string::npos);
+  const std::string file = Work() + "/big.unt";
+  EXPECT_EQ(dialogs.Messages(),
+            std::vector<std::string>{file + " 는 사이즈가 너무 큽니다.\r\n" + file + " 는 불러올 수 없습니다."});
 }
 
 TEST_F(CheckPage, ATitleThatIsAPathIsMissingNeverLookedForOutside) {

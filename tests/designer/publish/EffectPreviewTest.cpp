@@ -71,7 +71,6 @@ class EffectPreview : public ::testing::Test {
   std::uint32_t Field(int x, int y) const { return frmViewTest::Background().Pixel(x, y); }
 
   TempDir dir;
-  QuietDialogs quiet;
   ScriptedDialogs dialogs;
   RecordingWavePlayer waves;
   ScopedFakeClock clock{1000};
@@ -148,6 +147,7 @@ TEST_F(EffectPreview, WithoutAnEffectOnlyTheFieldIsShown) {
   EXPECT_TRUE(shown.empty());
 
   // A strip that is not there is reported; the field stays.
+  dialogs.AnswerMsgBox(mb::Ok);
   window->LoadEffect("", dir.File("none.efc.r2"), 4, 100, 2);
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{dir.File("none.efc.r2") + " 는 불러올 수 없습니다."});
   window->cmdExec_Click();

@@ -97,7 +97,6 @@ class MoviePreview : public ::testing::Test {
   }
 
   TempDir dir;
-  QuietDialogs quiet;
   ScriptedDialogs dialogs;
   Wizard wizard;
   std::string movie;
@@ -190,12 +189,14 @@ TEST_F(MoviePreview, APathWithTheMoviesOwnExtensionPlaysInPlace) {
 }
 
 TEST_F(MoviePreview, AMissingFileIsReportedAndTheWindowClosesItself) {
+  dialogs.AnswerMsgBox(mb::Ok);
   Open(dir.File("gone.stm.r1"), "avi");
   ExpectClosedWith("파일 " + dir.File("gone.stm.r1.avi") + " 없습니다.");
 }
 
 TEST_F(MoviePreview, AnExistingCopyIsPlayedAsItStandsAndAFileThatIsNoMovieIsReported) {
   dir.Write("opening.stm.r1.avi", "this is no movie at all");
+  dialogs.AnswerMsgBox(mb::Ok);
   Open(movie, "avi");
   EXPECT_EQ(TempDir::Read(movie + ".avi"), "this is no movie at all") << "not replaced";
   ExpectClosedWith("파일 " + movie + ".avi 인식할 수 없는 형식이므로 불러올 수 없습니다.");

@@ -168,6 +168,7 @@ TEST_F(ResourcePage, APictureIsTakenOnlyWithinItsFileSizeAndAtItsExactSize) {
     shell->Changed = false;
     dialogs.Clear();
     dialogs.AnswerFile(candidate);
+    for (std::size_t box = 0; box < c.messages.size(); ++box) dialogs.AnswerMsgBox(mb::Ok);
     page->cmdSource_0->click();
 
     std::vector<std::string> expected;
@@ -189,12 +190,14 @@ TEST_F(ResourcePage, TheRefusalsOfFilesThatAreNoPicturesOrAreGone) {
 
   std::string notAPicture = pictures.Write("text.bmp", "this is no picture");
   dialogs.AnswerFile(notAPicture);
+  dialogs.AnswerMsgBox(mb::Ok);
   page->cmdSource_0->click();
   // The reason in the system's own words.
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kCannotSet + RunError::DescriptionOf(err::BadFormat)});
 
   dialogs.Clear();
   dialogs.AnswerFile(pictures.File("gone.bmp"));
+  dialogs.AnswerMsgBox(mb::Ok);
   page->cmdSource_0->click();
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{pictures.File("gone.bmp") + " 은 없습니다."});
 
@@ -214,9 +217,9 @@ TEST_F(ResourcePage, AFailedCopyKeepsTheOldFileAndTheOldPreview) {
   fs::remove(Work() + "/bspois.rg");
   fs::create_directory(Work() + "/bspois.rg");  // nothing can be written there
   dialogs.AnswerFile(pictures.Write("new.bmp", Sheet(24, 24)));
+  dialogs.AnswerMsgBox(mb::Ok);
   page->cmdSource_0->click();
-  ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0].rfind(kCannotSet, 0), 0u);
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kCannotSet + RunError::DescriptionOf(err::PathFileAccess)});
   EXPECT_TRUE(fs::is_directory(Work() + "/bspois.rg"));
   EXPECT_EQ(page->imgSource_0->Picture(), shown);
 }
@@ -296,6 +299,8 @@ TEST_F(ResourcePage, AHugePictureIsRefusedByTheSharedReaderBeforeItIsDecoded) {
     const std::string candidate = pictures.Write(c.name, c.bytes);
     dialogs.Clear();
     dialogs.AnswerFile(candidate);
+    dialogs.AnswerMsgBox(mb::Ok);
+    dialogs.AnswerMsgBox(mb::Ok);
     page->cmdSource_0->click();
     EXPECT_EQ(dialogs.Messages(),
               (std::vector<std::string>{

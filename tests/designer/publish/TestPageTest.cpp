@@ -65,9 +65,10 @@ TEST_F(TestPage, StartsThePlayerUnsavedAndOpensItsHelp) {
   EXPECT_TRUE(dialogs.Messages().empty());
   // Without a browser the book is not shown, and that is said.
   shellService.answer = 2;
+  dialogs.AnswerMsgBox(mb::Ok);
   page->cmdHelp->click();
-  ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0].rfind("도움말을 열 수 없습니다.", 0), 0u);
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"도움말을 열 수 없습니다.\r\n" + App() +
+                                                         "/help/gvengine/index.html\r\n도움말을 보려면 웹 브라우저가 필요합니다."});
 }
 
 TEST_F(TestPage, ClosingOnlyHidesThePage) {

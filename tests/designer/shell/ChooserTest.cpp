@@ -130,6 +130,7 @@ TEST_F(Chooser, ARecentProjectByTypedPathOrDoubleClick) {
     auto* typed = Control<QLineEdit>(&c, "txtSelectedHistory");
     typed->setText(QString::fromStdString(alpha + ".missing"));
     EXPECT_EQ(typed->cursorPosition(), typed->text().size());
+    dialogs.AnswerMsgBox(mb::Ok);
     Push(c, "cmdOK")->click();
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"지정 프로젝트 " + alpha + ".missing 는, 없습니다."});
     EXPECT_TRUE(c.isVisible());
@@ -264,6 +265,7 @@ TEST_F(Chooser, TheTemplateInstallerRunsBesideTheDesigner) {
   frmShell w;
   frmOpen c(&w);
   c.show();
+  dialogs.AnswerMsgBox(mb::Ok);
   Push(c, "cmdTemplate")->click();
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(dialogs.shown()[0].text, App() + "/template 를 실행할 수 없습니다.\r\n" + RunError::DescriptionOf(err::FileNotFound));
@@ -273,6 +275,7 @@ TEST_F(Chooser, TheTemplateInstallerRunsBesideTheDesigner) {
   dialogs.Clear();
   settings.dir().Write("app/template", "#!/bin/sh\necho \"$#\" > \"$(dirname \"$0\")/installed\"\n");
   fs::permissions(App() + "/template", fs::perms::owner_all);
+  dialogs.AnswerMsgBox(mb::Ok);
   Push(c, "cmdTemplate")->click();
   EXPECT_EQ(TempDir::Read(App() + "/installed"), "0\n") << "started without arguments, and waited for";
   EXPECT_TRUE(Option(c, 1)->isChecked());
@@ -299,7 +302,11 @@ TEST_F(Chooser, TheProjectTheInstallerRegistersIsListedOpenedAndKept) {
   frmOpen c(&w);
   c.show();
   EXPECT_EQ(Rows(c), (QStringList{QString::fromStdString(alpha), QString::fromStdString(beta)}));
+  dialogs.AnswerMsgBox(mb::Ok);
   Push(c, "cmdTemplate")->click();
+  EXPECT_EQ(dialogs.Messages(),
+            std::vector<std::string>{"템플레이트의 설치가 종료되었습니다.?\r\n설치된 프로젝트는［기존의 "
+                                     "프로젝트］에서 선택하여 사용할 수 있습니다."});
   EXPECT_EQ(ListEntries(App() + "/found.gorv"), (std::vector<std::string>{beta, alpha}))
       << "the installer finds the designer's list";
   EXPECT_EQ(Rows(c), (QStringList{QString::fromStdString(alpha), QString::fromStdString(beta),

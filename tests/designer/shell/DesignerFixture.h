@@ -31,6 +31,11 @@ namespace gvtest {
 
 namespace fs = std::filesystem;
 
+// The last word of a project save that did not finish.
+inline const std::string kProjectNotSaved =
+    "프로젝트의 저장은 정상적으로 완료되지 않았습니다.\r\n"
+    "디스크의 파손이나 빈용량 부족등의 문제를 해결한 후, 다시 저장을 실행해주세요.";
+
 // Puts TMPDIR at a folder of the test's own for as long as it lives.
 class ScopedTempFolder {
  public:

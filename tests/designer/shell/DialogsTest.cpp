@@ -133,6 +133,7 @@ TEST_F(DesignerDialogs, TheFilePickerListsOneKindOfTheWorkFolder) {
   picker.show();
 
   // Nothing chosen: said, and the picker stays.
+  dialogs.AnswerMsgBox(mb::Ok);
   Control<QPushButton>(&picker, "cmdOK")->click();
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"파일이 선택되지 않았습니다."});
   EXPECT_EQ(dialogs.shown()[0].title, "유닛 (*.unt)의 선택");
@@ -143,6 +144,7 @@ TEST_F(DesignerDialogs, TheFilePickerListsOneKindOfTheWorkFolder) {
   list->setCurrentRow(1);
   fs::remove(dir.File("knight.unt"));
   dialogs.Clear();
+  dialogs.AnswerMsgBox(mb::Ok);
   Control<QPushButton>(&picker, "cmdOK")->click();
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{dir.path() + "/knight.unt 이미 삭제되었습니다."});
   EXPECT_EQ(list->count(), 2);

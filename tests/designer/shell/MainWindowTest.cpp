@@ -226,8 +226,10 @@ TEST_F(MainWindow, SaveWritesTheProjectAndAFailedSaveKeepsItChanged) {
   fs::remove(Folder() + "gorvpl1.gorv");
   fs::create_directory(Folder() + "gorvpl1.gorv");
   w.Changing();
+  for (int box = 0; box < 3; ++box) dialogs.AnswerMsgBox(mb::Ok);
   Action(&w, "mnuFileSave")->trigger();
-  EXPECT_EQ(dialogs.Messages().size(), 3u);
+  EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{RunError::DescriptionOf(err::PathFileAccess),
+                                                          "플레이어 정보 １의 입력에 실패했습니다.", kProjectNotSaved}));
   EXPECT_TRUE(w.Changed) << "a save that failed leaves the project changed";
   EXPECT_TRUE(Action(&w, "mnuFileSave")->isEnabled());
 }
@@ -266,6 +268,7 @@ TEST_F(MainWindow, SaveAsIntoTheSameFolder) {
   EXPECT_TRUE(w.Changed);
   // Another name in the same folder is refused.
   dialogs.AnswerFile(Folder() + "Copy.gvp");
+  dialogs.AnswerMsgBox(mb::Ok);
   EXPECT_FALSE(w.SaveAsProject(false, ""));
   EXPECT_EQ(dialogs.Messages(),
             std::vector<std::string>{"같은 폴더에 프로젝트를 복제할 수는 없습니다.\r\n다른 폴더를 선택해주세요."});
@@ -327,7 +330,9 @@ TEST_F(MainWindow, AFailedSaveAsKeepsTheProjectWhereItWas) {
   w.Changing();
   // A folder whose parent does not exist cannot be made.
   dialogs.AnswerFile(settings.dir().File("No/Such/Place/Beta.gvp"));
+  dialogs.AnswerMsgBox(mb::Ok);
   EXPECT_FALSE(w.SaveAsProject(false, ""));
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"프로젝트의 저장에 실패했습니다."});
   EXPECT_EQ(dialogs.shown().back().text, "프로젝트의 저장에 실패했습니다.");
   EXPECT_EQ(dialogs.shown().back().title, "프로젝트의 저장");
   EXPECT_EQ(ProjectFileTitle, "Alpha.gvp");
@@ -342,9 +347,12 @@ TEST_F(MainWindow, QuittingAsksAboutChangesAndRefusesWhileAWizardIsOpen) {
   w.ProjectInfo().SetScenarioTitle("제목");
   w.show();
   WindowSlotUsed[3] = true;
+  dialogs.AnswerMsgBox(mb::Ok);
   EXPECT_FALSE(w.close());
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"모든 윈도우를 닫아주세요."});
+  dialogs.AnswerMsgBox(mb::Ok);
   EXPECT_FALSE(w.CloseProject());
+  EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{"모든 윈도우를 닫아주세요.", "모든 윈도우를 닫아주세요."}));
   WindowSlotUsed[3] = false;
 
   w.Changing();
@@ -360,8 +368,14 @@ TEST_F(MainWindow, QuittingAsksAboutChangesAndRefusesWhileAWizardIsOpen) {
   // Yes with a save that fails keeps the designer open.
   fs::remove(Folder() + "nameetc.gorv");
   fs::create_directory(Folder() + "nameetc.gorv");
+  dialogs.Clear();
   dialogs.AnswerMsgBox(mb::Yes);
+  for (int box = 0; box < 3; ++box) dialogs.AnswerMsgBox(mb::Ok);
   EXPECT_FALSE(w.close());
+  EXPECT_EQ(dialogs.Messages(),
+            (std::vector<std::string>{"제목 내용이 변경되어 있습니다.\r\n변경을 저장합니까？",
+                                      RunError::DescriptionOf(err::PathFileAccess),
+                                      "이름 리스트 ［성별없음］의 입력에 실패했습니다.", kProjectNotSaved}));
   EXPECT_FALSE(w.Unloaded());
   fs::remove(Folder() + "nameetc.gorv");
 
@@ -437,6 +451,8 @@ TEST_F(MainWindow, TheGuidePaneFollowsTheButtonsAndCanBeHidden) {
 
 TEST_F(MainWindow, HelpAndToolsOpenThroughTheDesktopAndStartPrograms) {
   frmShell w;
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   Action(&w, "mnuHelpContents")->trigger();
   Action(&w, "mnuHelpEngine")->trigger();
   Action(&w, "mnuHelpSupport")->trigger();

@@ -15,10 +15,6 @@ using namespace gvtest;
 
 namespace {
 
-const char* const kGeneralFailure =
-    "프로젝트의 저장은 정상적으로 완료되지 않았습니다.\r\n"
-    "디스크의 파손이나 빈용량 부족등의 문제를 해결한 후, 다시 저장을 실행해주세요.";
-
 class ProjectFiles : public DesignerTest {
  protected:
   ProjectFiles() { project = MakeProject("Projects/Alpha", "Alpha.gvp"); }
@@ -60,10 +56,11 @@ TEST_F(ProjectFiles, SavingStopsAtTheFirstFileThatCannotBeWritten) {
     const std::string termsBefore = TempDir::Read(folder + "/gorvstrg.gpr");
     BlockFile(folder + "/" + steps[failing].file);
     dialogs.Clear();
+    for (int box = 0; box < 3; ++box) dialogs.AnswerMsgBox(mb::Ok);
 
     EXPECT_FALSE(SaveProjectFiles());
     EXPECT_EQ(dialogs.Messages(),
-              (std::vector<std::string>{RunError::DescriptionOf(err::PathFileAccess), steps[failing].message, kGeneralFailure}));
+              (std::vector<std::string>{RunError::DescriptionOf(err::PathFileAccess), steps[failing].message, kProjectNotSaved}));
     for (const auto& shown : dialogs.shown()) EXPECT_EQ(shown.title, kDesignerTitle);
     // What came before the failure is written, nothing after it.
     clsProjectGORV info;
@@ -142,6 +139,7 @@ TEST_F(ProjectFiles, ReadingGoesOnPastAFileThatCannotBeRead) {
   ProjectFolder = Folder() + "/";
   WorkFolder = ProjectFolder;
   QProgressBar bar;
+  dialogs.AnswerMsgBox(mb::Ok);
   EXPECT_TRUE(LoadProjectFiles(&bar));
   EXPECT_EQ(bar.value(), 15);
   // The party's reader says a missing file without details.
@@ -203,6 +201,7 @@ TEST_F(ProjectFiles, AMissingPictureInTheDefaultSetStopsTheCopyWithTheBareDescri
   fs::create_directories(folder);
   WorkFolder = folder;
   DirectEdit = true;
+  dialogs.AnswerMsgBox(mb::Ok);
   EXPECT_FALSE(CopyOriginalFiles("Gamma.gvp", false, false));
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{RunError::DescriptionOf(err::FileNotFound)});
   EXPECT_TRUE(FileExists(folder + "/bsstone.rg")) << "the pictures before it are copied";

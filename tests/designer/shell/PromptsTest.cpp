@@ -228,6 +228,8 @@ TEST_F(Prompts, FolderCopiesRefuseTheSameFolderHoweverItIsWritten) {
   const std::string spellings[] = {src, src + "/", upper, dir.File("Other/../Src")};
   for (const std::string& target : spellings) {
     dialogs.Clear();
+    dialogs.AnswerMsgBox(mb::Ok);
+    dialogs.AnswerMsgBox(mb::Ok);
     EXPECT_FALSE(CopyFilesChecked(src, target, "ssb")) << target;
     EXPECT_FALSE(CopyFolderFiles(src + "/", target)) << target;
     ASSERT_EQ(dialogs.shown().size(), 2u) << target;
@@ -275,6 +277,7 @@ TEST_F(Prompts, TheFreeSpaceMessageNamesTheTargetsVolume) {
   dir.Write("Src/huge.unt", "");
   fs::resize_file(dir.File("Src/huge.unt"), std::uintmax_t{8} << 40, ec);
   if (ec) GTEST_SKIP() << "no sparse file of 8 TiB here: " << ec.message();
+  dialogs.AnswerMsgBox(mb::Ok);
   EXPECT_FALSE(CopyFilesChecked(dir.File("Src"), dir.File("New"), "unt"));
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   const std::string text = dialogs.Messages()[0];

@@ -243,6 +243,7 @@ TEST_F(ResourceList, AFileThatIsGoneOrTooManyWindowsOpenNoWizard) {
   std::vector<std::unique_ptr<QWidget>> windows;
   for (int i = 0; i < 12; ++i) windows.push_back(std::make_unique<QWidget>(&w, Qt::Window));
   EXPECT_EQ(w.LoadedWindowCount(), 13);
+  dialogs.AnswerMsgBox(mb::Ok);
   w.OpenWizard(true);
   EXPECT_EQ(dialogs.Messages(),
             std::vector<std::string>{"동시에 여는 윈도우는 4개까지입니다.더 이상 윈도우를 열 수 없습니다."});
@@ -270,6 +271,7 @@ TEST_F(ResourceList, RenameTakesTheBaseNameAndMovesTheCompanions) {
     Refill({{"abc.stb", "head"}, {"abc.stb.r1", "one"}, {"abc.stb.r3", "three"}, {"other.stb", "x"}});
     frmShell w;
     ChooseFirst(w, c.answer);
+    if (!c.message.empty()) dialogs.AnswerMsgBox(mb::Ok);
     Action(&w, "mnuResRename")->trigger();
     ASSERT_GE(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].title, "이름의 변경");
@@ -297,14 +299,14 @@ TEST_F(ResourceList, RenameTakesTheBaseNameAndMovesTheCompanions) {
 TEST_F(ResourceList, SaveAsCopiesUnderTheNameAsTyped) {
   struct Case {
     std::optional<std::string> answer;
-    std::vector<int> replies;  // answers to the overwrite question
+    std::vector<int> replies;  // answers to the boxes: the refusal or the overwrite question
     std::string copy;          // the file that holds a copy afterwards
     std::vector<std::string> messages;
   };
   const Case cases[] = {
       {"def.txt", {}, "def.txt.stb", {}},
       {"DEF.STB", {}, "DEF.STB", {}},
-      {"../def", {}, "", {"../def 파일은 부정확한 파일명입니다."}},
+      {"../def", {mb::Ok}, "", {"../def 파일은 부정확한 파일명입니다."}},
       {"", {}, "", {}},
       {"other", {mb::No}, "", {"other.stb 이미 존재합니다. 덮어씁니까？"}},
       {"other", {mb::Yes}, "other.stb", {"other.stb 이미 존재합니다. 덮어씁니까？"}},
@@ -321,7 +323,7 @@ TEST_F(ResourceList, SaveAsCopiesUnderTheNameAsTyped) {
     for (const auto& shown : dialogs.shown()) {
       if (shown.kind != "msgbox") continue;
       EXPECT_EQ(shown.title, "이름을 붙여서 저장");
-      if (!c.replies.empty()) {
+      if (c.replies != std::vector<int>{mb::Ok}) {
         EXPECT_EQ(shown.style, mb::YesNo | mb::Exclamation | mb::DefaultButton2);
       }
     }
@@ -472,7 +474,9 @@ TEST_F(ResourceList, AWizardThatAsksBeforeClosingKeepsItsSlot) {
     ASSERT_NE(wizard, nullptr);
     EXPECT_FALSE(wizard->close());
     EXPECT_EQ(CountOpenWizards(), 1);
+    dialogs.AnswerMsgBox(mb::Ok);
     EXPECT_FALSE(w.close()) << "the designer does not end while a wizard is open";
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"모든 윈도우를 닫아주세요."});
     wizard->allow = true;
     EXPECT_TRUE(wizard->close());
   });

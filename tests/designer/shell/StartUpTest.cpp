@@ -190,6 +190,7 @@ TEST_F(StartUp, WithoutATemporaryFolderTheDesignerEnds) {
   frmShell w;
   w.show();
   ScopedTempFolder broken("/proc", false);
+  dialogs.AnswerMsgBox(mb::Ok);
   Action(&w, "mnuFileOpen")->trigger();
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(dialogs.shown()[0].text, "임시 폴더를 작성할 수 없습니다.");

@@ -61,6 +61,7 @@ TEST_F(TemplateInstaller, TheWindowInstallsTheSampleAsAProjectThatLoadsAndIsRegi
   folder->setText("  내 첫 시나리오 ");
   const std::string file = Projects() + "/내 첫 시나리오/내 첫 시나리오.gvp";
   EXPECT_EQ(Control<QLineEdit>(&window, "txtPath")->text().toStdString(), file);
+  dialogs.AnswerMsgBox(mb::Ok);
   Control<QPushButton>(&window, "cmdInstall")->click();
   EXPECT_EQ(window.result(), QDialog::Accepted);
 
@@ -107,6 +108,7 @@ TEST_F(TemplateInstaller, AFolderThatExistsIsRefusedAndNothingChangesThere) {
     frmTemplate window;
     window.show();
     Control<QLineEdit>(&window, "txtFolder")->setText(name);
+    dialogs.AnswerMsgBox(mb::Ok);
     Control<QPushButton>(&window, "cmdInstall")->click();
     EXPECT_TRUE(window.isVisible()) << name << ": the window stays for another name";
     ASSERT_EQ(dialogs.Messages().size(), 1u) << name;
@@ -121,7 +123,11 @@ TEST_F(TemplateInstaller, TheDefaultNameIsOneThatIsFree) {
   fs::create_directories(Projects() + "/template");
   settings.dir().Write("app/Projects/Template2", "a file");
   EXPECT_EQ(frmTemplate::FreeFolderName(), "Template3");
+  dialogs.AnswerMsgBox(mb::Ok);
   ASSERT_FALSE(frmTemplate::InstallTemplate("Template3").empty());
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages()[0].rfind("템플레이트를 설치했습니다.\r\n\r\n" + Projects() + "/Template3/Template3.gvp", 0), 0u)
+      << dialogs.Messages()[0];
   EXPECT_EQ(frmTemplate::FreeFolderName(), "Template4");
 }
 
@@ -141,6 +147,7 @@ TEST_F(TemplateInstaller, ANameTheFolderOrTheListCannotHoldIsRefused) {
   };
   for (const auto& c : cases) {
     dialogs.Clear();
+    dialogs.AnswerMsgBox(mb::Ok);
     EXPECT_EQ(frmTemplate::InstallTemplate(c.name), "") << c.name;
     ASSERT_EQ(dialogs.Messages().size(), 1u) << c.name;
     EXPECT_NE(dialogs.Messages()[0].find(c.says), std::string::npos) << dialogs.Messages()[0];
@@ -152,6 +159,7 @@ TEST_F(TemplateInstaller, ANameTheFolderOrTheListCannotHoldIsRefused) {
 TEST_F(TemplateInstaller, WithoutTheSampleNothingIsInstalled) {
   fs::remove(sample + "/DawnBlade.gvp");
   const auto tree = Tree();
+  dialogs.AnswerMsgBox(mb::Ok);
   EXPECT_EQ(frmTemplate::InstallTemplate("Mine"), "");
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(dialogs.Messages()[0], "템플레이트의 원본인 샘플 프로젝트 " + sample +

@@ -119,6 +119,7 @@ TEST_F(Frame, AnInvalidTitleIsRefusedAndTheOldOneReturns) {
   for (const char* bad : {"a/b", "a\\b", "c:d", "..", "x*y", "q?"}) {
     dialogs.Clear();
     dialogs.AnswerText(bad);
+    dialogs.AnswerMsgBox(mb::Ok);
     Click(w, "cmdFileTitle");
     EXPECT_EQ(Boxes(), (BoxList{{"파일명의 입력", std::string(bad) + " 파일은, 무효한 파일명입니다."}})) << bad;
     EXPECT_EQ(Str(w, "txtFileTitle"), "song");
@@ -153,6 +154,7 @@ TEST_F(Frame, AFixedOrUnreadableFileIsRefusedAndTheWindowCloses) {
   auto* w = Make<MusicFrame>();
   WindowSlotUsed[2] = true;
   w->WindowNumber = 2;
+  dialogs.AnswerMsgBox(mb::Ok);
   w->LoadFile(File("fixed.mus"));
   EXPECT_EQ(Boxes(), (BoxList{{"파일 불러오기", "이 파일은 고칠 수 없습니다.   "}}));
   EXPECT_TRUE(Closed(w));
@@ -162,8 +164,11 @@ TEST_F(Frame, AFixedOrUnreadableFileIsRefusedAndTheWindowCloses) {
   // where a save would overwrite it.
   dialogs.Clear();
   settings.dir().Write("Projects/Work/short.mus", "GO");
+  dialogs.AnswerMsgBox(mb::Ok);
   auto* v = Open<MusicFrame>("short.mus");
-  EXPECT_EQ(Boxes().size(), 1u) << "the reader's own message only";
+  EXPECT_EQ(Boxes(), (BoxList{{AppTitle(), File("short.mus") + " 열 수 없습니다.\r\n상세：" +
+                                               ToFullWidth(RunError::DescriptionOf(err::InputPastEnd))}}))
+      << "the reader's own message only";
   EXPECT_TRUE(Closed(v));
   EXPECT_EQ(TempDir::Read(File("short.mus")), "GO");
 }
@@ -171,10 +176,9 @@ TEST_F(Frame, AFixedOrUnreadableFileIsRefusedAndTheWindowCloses) {
 TEST_F(Frame, ALoadedFileWhoseCompanionIsMissingNeedsANewSource) {
   WriteMusic("lost.mus", false);
   std::filesystem::remove(File("lost.mus.r1"));
+  dialogs.AnswerMsgBox(mb::Ok);
   auto* w = Open<MusicFrame>("lost.mus");
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].first, "파일 불러오기");
-  EXPECT_NE(Boxes()[0].second.find(File("lost.mus.r1")), std::string::npos);
+  EXPECT_EQ(Boxes(), (BoxList{{"파일 불러오기", File("lost.mus.r1") + " 파일을 불러올 수 없습니다.\r\n소스를 다시 설정해주세요."}}));
   EXPECT_FALSE(Closed(w));
   EXPECT_EQ(Str(w, "txtSourcePath"), "");
   EXPECT_FALSE(Enabled(w, "cmdSave"));
@@ -255,21 +259,28 @@ TEST_F(Frame, AFailedSaveKeepsTheWindowChangedAndClosingItKeepsItOpen) {
   // A folder where the file should go: the write fails.
   std::filesystem::create_directories(File("song.mus"));
   dialogs.Clear();
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   EXPECT_FALSE(w->cmdSave_Click());
-  auto boxes = Boxes();
-  ASSERT_GE(boxes.size(), 2u);
-  EXPECT_EQ(boxes.back(), Box("파일 저장", "파일을 출력할 수 없습니다."));
+  // The music writer says its error by number, then the window its own words.
+  const BoxList failed{{AppTitle(), std::to_string(err::PathFileAccess)}, {"파일 저장", "파일을 출력할 수 없습니다."}};
+  EXPECT_EQ(Boxes(), failed);
   EXPECT_TRUE(w->IsChanged());
   EXPECT_TRUE(Enabled(w, "cmdSave"));
   EXPECT_FALSE(FileExists(File("song.mus.r1"))) << "no companion for a file not written";
 
   dialogs.Clear();
   dialogs.AnswerMsgBox(mb::Yes);
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   w->close();
   EXPECT_FALSE(Closed(w));
   EXPECT_EQ(dialogs.shown()[0].text, "song 파일의 내용이 변경되었습니다. \r\n변경된 것을 저장합니까？");
   EXPECT_EQ(dialogs.shown()[0].title, "song");
   EXPECT_EQ(dialogs.shown()[0].style, mb::YesNoCancel | mb::Exclamation);
+  const BoxList after = Boxes();
+  ASSERT_FALSE(after.empty());
+  EXPECT_EQ(BoxList(after.begin() + 1, after.end()), failed) << "the save the answer asked for failed as well";
 }
 
 TEST_F(Frame, ClosingAChangedWindowAsksWhetherToSave) {
@@ -320,6 +331,8 @@ TEST_F(Frame, TheImportTakesAFileWithinTheLimitAndRefusesOthers) {
 
   std::string over = Midi("over.mid", kLimit + 1);
   dialogs.AnswerFile(over);
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   Click(w, "cmdSourcePath");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", over + " 파일은 사용할 수 없습니다. 파일 사이즈가 너무 큽니다."},
                               {"파일 선택", "소스를 설정할 수 없습니다."}}));
@@ -332,6 +345,7 @@ TEST_F(Frame, TheImportTakesAFileWithinTheLimitAndRefusesOthers) {
   dialogs.Clear();
   std::string gone = Outside("gone.mid");
   dialogs.AnswerFile(gone);
+  dialogs.AnswerMsgBox(mb::Ok);
   Click(w, "cmdSourcePath");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", gone + " 파일이 없습니다. "}}));
 }
@@ -365,6 +379,7 @@ TEST_F(Frame, ASavedFileIsListedByTheMainWindow) {
 
 TEST_F(Frame, AFailedSetUpIsReportedAndTheMainWindowDoesNotWaitForIt) {
   frmShell shell;
+  dialogs.AnswerMsgBox(mb::Ok);
   auto* w = new MusicFrame(nullptr, true);
   EXPECT_TRUE(shell.WizardSetupFailed);
   EXPECT_EQ(Boxes(), (BoxList{{AppTitle(), ToFullWidth(RunError::DescriptionOf(err::Overflow)) + "(6)"}}));
@@ -372,6 +387,7 @@ TEST_F(Frame, AFailedSetUpIsReportedAndTheMainWindowDoesNotWaitForIt) {
   shell.WizardSetupFailed = false;
 
   dialogs.Clear();
+  dialogs.AnswerMsgBox(mb::Ok);
   auto* memory = new MusicFrame(nullptr, true, 7);
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_NE(Boxes()[0].second.find("(7)\r\n다른 어플리케이션, 윈도우등을 닫고 메모리를 확보해주세요."),
@@ -382,7 +398,10 @@ TEST_F(Frame, AFailedSetUpIsReportedAndTheMainWindowDoesNotWaitForIt) {
   // Opened from the resource list, it is neither filled nor waited for.
   RegisterWizard(ResourceKind::Music, [](frmShell& owner) { return new MusicFrame(&owner, true); });
   shell.optResType_Click(static_cast<int>(ResourceKind::Music));
+  dialogs.Clear();
+  dialogs.AnswerMsgBox(mb::Ok);
   shell.OpenWizard(true);
+  EXPECT_EQ(Boxes(), (BoxList{{AppTitle(), ToFullWidth(RunError::DescriptionOf(err::Overflow)) + "(6)"}}));
   EXPECT_FALSE(shell.WizardSetupFailed);
   EXPECT_TRUE(WindowSlotUsed[1]) << "its slot is kept until the window closes";
   for (auto* m : shell.findChildren<MusicFrame*>()) m->close();
@@ -396,6 +415,7 @@ TEST_F(Frame, ASourceThatVanishedBeforeTheSaveIsReportedAndTheWindowStaysChanged
   Click(w, "cmdSourcePath");
   std::filesystem::remove(midi);
   dialogs.Clear();
+  dialogs.AnswerMsgBox(mb::Ok);
   EXPECT_FALSE(w->cmdSave_Click());
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].first, "파일 저장");

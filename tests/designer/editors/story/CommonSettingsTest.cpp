@@ -253,6 +253,7 @@ TEST_F(CommonSettings, TheStoryCheckReportsTheFirstIncompleteSceneAndMovesToIt) 
       Story().SetSceneType(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 1);
     dialogs.Clear();
     Unchange();
+    dialogs.AnswerMsgBox(mb::Ok);
     page->cmdCheck_Click();
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text,
@@ -272,6 +273,7 @@ TEST_F(CommonSettings, TheStoryCheckReportsTheFirstIncompleteSceneAndMovesToIt) 
 TEST_F(CommonSettings, AStoryWithoutIncompleteScenesPassesTheCheckIntoTheLog) {
   Open();
   CheckPage().AppendLog("earlier");
+  dialogs.AnswerMsgBox(mb::Ok);
   Click("cmdCheck");
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(dialogs.shown()[0].text, "스토리의 검사：문제점을 찾을 수 없었습니다.");
@@ -289,10 +291,13 @@ TEST_F(CommonSettings, AStoryWithoutIncompleteScenesPassesTheCheckIntoTheLog) {
   C<QScrollBar>("hscStoryMap")->setValue(2);
   page->hide();
   dialogs.Clear();
+  dialogs.AnswerMsgBox(mb::Ok);
   page->cmdCheck_Click();
   EXPECT_EQ(dialogs.shown()[0].text, "스토리의 검사：문제점을 찾을 수 없었습니다.");
   Story().SetSceneType(20, 5, 7);
+  dialogs.AnswerMsgBox(mb::Ok);
   page->cmdCheck_Click();
+  EXPECT_EQ(dialogs.Messages().back(), "스토리의 검사：좌표 X:20 , Y:5 에 문제가 있습니다.\r\n문제점：완료되지 않았습니다.");
   EXPECT_EQ(C<QScrollBar>("hscStoryMap")->value(), 2);
 }
 

@@ -123,6 +123,8 @@ TEST_F(JobWizard, ThePictureMustBeA384By256Bitmap) {
   dialogs.Clear();
   std::string wide = WriteOutside("wide.bmp", Bitmap(385, 256));
   dialogs.AnswerFile(wide);
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   Click(w, "cmdSourcePath");
   EXPECT_EQ(Boxes(),
             (BoxList{{"파일 선택", wide + " 파일은 사이즈가 부적절합니다.\r\n사용가능한  그림은, 가로 384도트, "
@@ -131,12 +133,15 @@ TEST_F(JobWizard, ThePictureMustBeA384By256Bitmap) {
   dialogs.Clear();
   std::string big = WriteOutside("big.bmp", Bitmap(384, 256, 260001));
   dialogs.AnswerFile(big);
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   Click(w, "cmdSourcePath");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", big + " 파일은 사용할 수 없습니다. 파일 사이즈가 너무 큽니다."},
                               {"파일 선택", "소스를 설정할 수 없습니다."}}));
   dialogs.Clear();
   std::string gone = Outside("gone.bmp");
   dialogs.AnswerFile(gone);
+  dialogs.AnswerMsgBox(mb::Ok);
   Click(w, "cmdSourcePath");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", gone + " 파일이 없습니다."}}));
   EXPECT_EQ(Str(w, "txtSourcePath"), sheet);
@@ -147,6 +152,8 @@ TEST_F(JobWizard, ThePictureMustBeA384By256Bitmap) {
   std::string mono = Outside("mono.bmp");
   ASSERT_FALSE(gvtest::FfmpegFile(mono, "-f lavfi -i testsrc=size=384x256 -frames:v 1 -pix_fmt monob").empty());
   dialogs.AnswerFile(mono);
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   Click(w, "cmdSourcePath");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", mono + " 파일은 사용할 수 없습니다. 256색(8비트) 비압축 비트맵이 아닙니다."},
                               {"파일 선택", "소스를 설정할 수 없습니다."}}));
@@ -181,6 +188,7 @@ TEST_F(JobWizard, EditsBeforeThereIsAPictureDoNotCount) {
 
 TEST_F(JobWizard, AFixedClassIsRefused) {
   Variant<clsResJob>("fighter.job", "fixed.job", [](clsResJob& j) { j.SetFixed(true); });
+  dialogs.AnswerMsgBox(mb::Ok);
   auto* w = Open<frmWizJob>("fixed.job");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 불러오기", "이 파일은 고칠 수 없습니다. "}}));
   EXPECT_TRUE(w->isHidden());
@@ -375,8 +383,14 @@ TEST_F(JobWizard, ThePreviewTakesPartInTheImport) {
   EXPECT_NE(before.first, -1);
   // A refused picture leaves the old one moving, and its menu.
   dialogs.Clear();
-  DropFiles(w, "picView", {WriteOutside("small.bmp", Bitmap(64, 64))});
-  EXPECT_EQ(Boxes().size(), 2u);
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
+  const std::string small = WriteOutside("small.bmp", Bitmap(64, 64));
+  DropFiles(w, "picView", {small});
+  EXPECT_EQ(Boxes(),
+            (BoxList{{"파일 선택", small + " 파일은 사이즈가 부적절합니다.\r\n사용가능한  그림은, 가로 384도트, "
+                                           "세로 256도트 에 한합니다.  "},
+                     {"파일 선택", "소스를 설정할 수 없습니다."}}));
   Tick(w->tmrAnime);
   EXPECT_NE(Shown(w).first, -1);
   EXPECT_TRUE(MenuOffered(w));

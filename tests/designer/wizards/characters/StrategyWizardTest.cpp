@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/Functions.h"
+#include "common/RunError.h"
 #include "designer/wizards/WizardFixture.h"
 #include "designer/wizards/characters/frmWizStrategy.h"
 #include "resources/clsResStrategy.h"
@@ -103,6 +104,7 @@ TEST_F(StrategyWizard, WhatTheWizardDoesNotShowIsSavedAsItWasRead) {
 
 TEST_F(StrategyWizard, ItsOwnWordingsForAFixedFileAndAFailedSave) {
   Variant<clsResStrategy>("guard.stg", "fixed.stg", [](clsResStrategy& s) { s.SetFixed(true); });
+  dialogs.AnswerMsgBox(mb::Ok);
   auto* fixed = Open<frmWizStrategy>("fixed.stg");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 불러오기", "이 파일은 고칠 수 없습니다  "}}));
   EXPECT_TRUE(fixed->isHidden());
@@ -113,9 +115,12 @@ TEST_F(StrategyWizard, ItsOwnWordingsForAFixedFileAndAFailedSave) {
   std::filesystem::remove(File("guard.stg"));
   std::filesystem::create_directories(File("guard.stg"));
   w->Changing();
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   EXPECT_FALSE(w->cmdSave_Click());
-  ASSERT_FALSE(Boxes().empty());
-  EXPECT_EQ(Boxes().back(), Box("파일저장", "파일을 출력할 수 없습니다. "));
+  // The writer's own message, then the wizard's.
+  EXPECT_EQ(Boxes(), (BoxList{{AppTitle(), RunError::DescriptionOf(err::PathFileAccess)},
+                              {"파일저장", "파일을 출력할 수 없습니다. "}}));
   EXPECT_TRUE(w->IsChanged());
 }
 

@@ -176,6 +176,8 @@ TEST_F(TeamWizard, ThePictureMustBeA360By104BitmapOfAtMost65536Bytes) {
   for (auto [width, height] : {std::pair{361, 104}, std::pair{360, 105}}) {
     dialogs.Clear();
     std::string path = WriteOutside("odd.bmp", Bitmap(width, height));
+    dialogs.AnswerMsgBox(mb::Ok);
+    dialogs.AnswerMsgBox(mb::Ok);
     DropFiles(w, "txtSourcePath", {path});
     EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", path + " 파일은 사이즈가 부적절합니다.\r\n사용가능한 그림은, 가로 "
                                                      "360도트, 세로 104도트 에 한합니다."},
@@ -184,11 +186,14 @@ TEST_F(TeamWizard, ThePictureMustBeA360By104BitmapOfAtMost65536Bytes) {
   }
   dialogs.Clear();
   std::string big = WriteOutside("big.bmp", Bitmap(360, 104, 65537));
+  dialogs.AnswerMsgBox(mb::Ok);
+  dialogs.AnswerMsgBox(mb::Ok);
   DropFiles(w, "txtSourcePath", {big});
   EXPECT_EQ(Boxes(), (BoxList{{"파일 선택 ", big + " 파일은 사용할 수 없습니다. 파일 사이즈가 너무 큽니다."}, failed}));
   dialogs.Clear();
   std::string gone = Outside("gone.bmp");
   dialogs.AnswerFile(gone);
+  dialogs.AnswerMsgBox(mb::Ok);
   DoubleClick(w, "imgSource");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", gone + " 파일이 없습니다."}}));
   EXPECT_EQ(Str(w, "txtSourcePath"), good);
@@ -218,6 +223,7 @@ TEST_F(TeamWizard, TheCompanionIsCopiedOnlyUnderANewTitle) {
 
 TEST_F(TeamWizard, AFixedTeamIsRefusedWithItsOwnWording) {
   Variant<clsResTeam>("goblins.atm", "fixed.atm", [](clsResTeam& t) { t.SetFixed(true); });
+  dialogs.AnswerMsgBox(mb::Ok);
   auto* w = Open<frmWizTeam>("fixed.atm");
   EXPECT_EQ(Boxes(), (BoxList{{"파일 불러오기", "이 파일은 고칠수 없습니다   "}}));
   EXPECT_TRUE(w->isHidden());

@@ -122,6 +122,7 @@ TEST_F(UnitWizard, ThePictureMustBeA56By64BitmapOfAtMost8192Bytes) {
     Click(w, "cmdSourcePath");
     dialogs.Clear();
     dialogs.AnswerFile(c.path);
+    for (std::size_t box = 0; box < c.boxes.size(); ++box) dialogs.AnswerMsgBox(mb::Ok);
     Click(w, "cmdSourcePath");
     EXPECT_EQ(dialogs.shown().front().request.filter, "비트맵 파일 (*.bmp)|*.bmp");
     EXPECT_EQ(dialogs.shown().front().request.fileName, "") << "a picture wizard offers no file";
