@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "common/FileIO.h"
+#include "common/FileSet.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "platform/AppInfo.h"
@@ -23,14 +24,9 @@ bool ReplaceSlot(const std::string& slot, const std::function<bool(const std::st
   bool refused = false;
   std::exception_ptr raised;
   const int e = ReplaceFolderWith(slot, [&](const std::string& fresh) {
-    try {
-      DeferredSync set;
-      refused = !write(FolderWithSeparator(fresh));
-      if (!refused) set.Sync();
-    } catch (...) {
-      raised = std::current_exception();
-    }
-    return raised ? EIO : refused ? ECANCELED : 0;
+    const int written = WriteSet(fresh, write, raised);
+    refused = written == ECANCELED;
+    return written;
   });
   if (raised) std::rethrow_exception(raised);
   if (refused) return false;

@@ -226,6 +226,9 @@ namespace {
 // characters. Kind 'n' is a new set being written, or the earlier set once
 // swapped out; kind 'o' is the earlier set moved aside where the system
 // cannot swap two folders in one step, the only one ever taken back.
+// Inside a folder whose files are replaced together, ".~files." pid "."
+// kind and six characters holds the new files: kind 'n' while they are
+// written, kind 'c' once they are whole and to be put in place.
 struct FolderLeftover {
   std::string folder;
   long owner = 0;
@@ -242,7 +245,7 @@ std::optional<FolderLeftover> ParseFolderLeftover(const std::string& entry) {
   const std::size_t last = entry.rfind('.');
   if (last == std::string::npos || last < 4) return std::nullopt;
   const std::string tag = entry.substr(last + 1);
-  if (tag.size() != 7 || (tag[0] != 'n' && tag[0] != 'o')) return std::nullopt;
+  if (tag.size() != 7 || (tag[0] != 'n' && tag[0] != 'o' && tag[0] != 'c')) return std::nullopt;
   const std::size_t mid = entry.rfind('.', last - 1);
   if (mid == std::string::npos || mid <= 2) return std::nullopt;
   const std::string pid = entry.substr(mid + 1, last - mid - 1);
@@ -256,6 +259,16 @@ std::string FolderLeftoverName(const std::string& folder, char kind, unsigned at
   char tail[16];
   std::snprintf(tail, sizeof tail, "%c%06x", kind, (now ^ (++counter * 2654435761u) ^ attempt) & 0xFFFFFFu);
   return ".~" + folder + "." + std::to_string(::getpid()) + "." + tail;
+}
+
+// Makes the folder, in `in`, into which a new set for `stem` is written.
+int MakeNewSetFolder(const fs::path& in, const std::string& stem, fs::path& made) {
+  int e = EEXIST;
+  for (unsigned attempt = 0; e == EEXIST && attempt < 100; ++attempt) {
+    made = in / FolderLeftoverName(stem, 'n', attempt);
+    e = ::mkdir(made.c_str(), 0700) == 0 ? 0 : errno;
+  }
+  return e;
 }
 
 // Removes a folder and what it holds; a read-only folder is made writable
@@ -375,11 +388,7 @@ int ReplaceFolderWith(const std::string& folder, const std::function<int(const s
   if (had && !S_ISDIR(earlier.st_mode)) return ENOTDIR;
 
   fs::path fresh;
-  int e = EEXIST;
-  for (unsigned attempt = 0; e == EEXIST && attempt < 100; ++attempt) {
-    fresh = parent / FolderLeftoverName(name, 'n', attempt);
-    e = ::mkdir(fresh.c_str(), 0700) == 0 ? 0 : errno;
-  }
+  int e = MakeNewSetFolder(parent, name, fresh);
   if (e != 0) return e;
   auto fail = [&](int error) {
     RemoveTree(fresh);
@@ -419,6 +428,138 @@ int ReplaceFolderWith(const std::string& folder, const std::function<int(const s
   SyncFolder(parent.string());
   RemoveTree(aside);
   return 0;
+}
+
+namespace {
+
+constexpr const char* kFilesStem = "files";
+// Inside a set's folder: the earlier files the set removes, by name, as
+// empty files. A set is made of files, so no file of it has this name.
+constexpr const char* kDropFolder = ".~drop";
+
+std::string WithoutEndSeparator(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+// Puts the files of a set marked whole in their places in `live`, removes
+// what it drops, then its folder. Each step is tried, so that one that fails
+// leaves no more of the set out of place than it must; the set's folder then
+// stays for a later reader to finish. Gives the first failure.
+int FinishSet(const fs::path& live, const fs::path& set) {
+  int first = 0;
+  auto note = [&first](int e) {
+    if (first == 0) first = e;
+  };
+  std::error_code ec;
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(set, ec)) names.push_back(entry.path().filename().string());
+  if (ec) return ec.value();
+  for (const std::string& name : names)
+    if (name != kDropFolder && ::rename((set / name).c_str(), (live / name).c_str()) != 0) note(errno);
+  for (const auto& entry : fs::directory_iterator(set / kDropFolder, ec))
+    if (::unlink((live / entry.path().filename()).c_str()) != 0 && errno != ENOENT) note(errno);
+  SyncFolder(live.string());
+  if (first == 0) RemoveTree(set);
+  return first;
+}
+
+}  // namespace
+
+int FilePlaceFree(const std::string& path) {
+  const std::optional<std::string> found = FindNoCase(path);
+  struct stat st {};
+  if (::lstat(found ? found->c_str() : path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+  return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode) ? 0 : EISDIR;
+}
+
+void SettleFiles(const std::string& folder) {
+  const fs::path live(WithoutEndSeparator(folder));
+  std::vector<std::pair<std::string, char>> sets;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(live, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (auto left = ParseFolderLeftover(name); left && left->folder == kFilesStem && !Alive(left->owner))
+      sets.emplace_back(name, left->kind);
+  }
+  for (const auto& [name, kind] : sets) {
+    if (kind == 'c')
+      FinishSet(live, live / name);
+    else
+      RemoveTree(live / name);
+  }
+}
+
+int ReplaceFilesIn(const std::string& folder, const std::function<int(const std::string& newFolder)>& fill,
+                   const std::function<bool(const std::string& name)>& drop, std::string* blocked) {
+  if (blocked) blocked->clear();
+  const fs::path live(WithoutEndSeparator(folder));
+  SettleFiles(live.string());
+  struct stat st {};
+  if (::stat(live.c_str(), &st) != 0) return errno;
+  if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+
+  fs::path fresh;
+  int e = MakeNewSetFolder(live, kFilesStem, fresh);
+  if (e != 0) return e;
+  auto fail = [&](int error) {
+    RemoveTree(fresh);
+    return error;
+  };
+  if ((e = fill(fresh.string())) != 0) return fail(e);
+
+  // The earlier entries by their names in lower case.
+  std::unordered_map<std::string, std::string> earlier;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(live, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name != fresh.filename().string()) earlier.emplace(Lower(name), name);
+  }
+  if (ec) return fail(ec.value());
+  std::unordered_set<std::string> written;
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(fresh, ec)) names.push_back(entry.path().filename().string());
+  if (ec) return fail(ec.value());
+  for (const std::string& name : names) {
+    written.insert(Lower(name));
+    const auto same = earlier.find(Lower(name));
+    if (same == earlier.end()) continue;
+    if ((e = FilePlaceFree((live / same->second).string())) != 0) {
+      if (blocked) *blocked = same->second;
+      return fail(e);
+    }
+    // The earlier file's permission bits; a read-only one is written as the
+    // writers always write it, made writable for its owner.
+    struct stat old {};
+    if (::stat((live / same->second).c_str(), &old) == 0 &&
+        ::chmod((fresh / name).c_str(), (old.st_mode & 07777) | S_IWUSR) != 0)
+      return fail(errno);
+    if (same->second != name && ::rename((fresh / name).c_str(), (fresh / same->second).c_str()) != 0)
+      return fail(errno);
+  }
+  if (drop) {
+    bool made = false;
+    for (const auto& [lower, name] : earlier) {
+      struct stat old {};
+      if (written.count(lower) || ::lstat((live / name).c_str(), &old) != 0 || !S_ISREG(old.st_mode) || !drop(name))
+        continue;
+      if (!made && ::mkdir((fresh / kDropFolder).c_str(), 0700) != 0) return fail(errno);
+      made = true;
+      const int fd = ::open((fresh / kDropFolder / name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      if (fd < 0) return fail(errno);
+      ::close(fd);
+    }
+    if (made && (e = SyncFolder((fresh / kDropFolder).string())) != 0) return fail(e);
+  }
+  if ((e = SyncFolder(fresh.string())) != 0) return fail(e);
+
+  // The one step: from here on the set is the folder's, put in place now or
+  // by the next reader.
+  std::string marked = fresh.filename().string();
+  marked[marked.size() - 7] = 'c';
+  if (::rename(fresh.c_str(), (live / marked).c_str()) != 0) return fail(errno);
+  SyncFolder(live.string());
+  return FinishSet(live, live / marked);
 }
 
 }  // namespace gv

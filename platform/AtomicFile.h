@@ -51,4 +51,30 @@ int ReplaceFolderWith(const std::string& folder, const std::function<int(const s
 // exists), without a separator at its end.
 std::string SettleFolder(const std::string& folder);
 
+// Replacing some of a folder's files together (a project's tables, a
+// published scenario), so that a reader finds all of the earlier ones or all
+// of the new ones, even after a kill, while the folder itself and its other
+// files and folders stay as they are: `fill` writes the new files into a
+// folder made inside `folder`; once the set is on disk, that folder is marked
+// whole in one rename, and only then do its files take the places of the
+// earlier ones (a name of another letter case is the one replaced, and keeps
+// its permission bits). The earlier files that the set lacks and `drop`
+// names are removed with them. `fill` gives 0, or the errno that stops the
+// save. The result is 0, or the errno of the step that failed, and the folder
+// is then as it was; `blocked` then names the entry, if any, that no file can
+// take the place of (a folder of the name, for one). A set marked whole and
+// cut short before its files were in place is finished by the next reader.
+int ReplaceFilesIn(const std::string& folder, const std::function<int(const std::string& newFolder)>& fill,
+                   const std::function<bool(const std::string& name)>& drop = nullptr,
+                   std::string* blocked = nullptr);
+
+// The folder for reading its files: a replacement of files cut short after
+// its set was marked whole is finished, and what the others left is removed.
+// Replacements still at work in a running process are left to it.
+void SettleFiles(const std::string& folder);
+
+// 0 when a file may be put in the place of `path`, else the errno a
+// replacement there meets (EISDIR where a folder or other entry stands).
+int FilePlaceFree(const std::string& path);
+
 }  // namespace gv

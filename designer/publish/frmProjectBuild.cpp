@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "common/FileIO.h"
+#include "common/FileSet.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "common/modCommon.h"
@@ -225,21 +226,22 @@ void frmProjectBuild::Publish() {
     return;
   }
   SetBar(50);
-  // The copies are forced to disk together once all are made, not one by one.
-  DeferredSync copied;
-  if (!project.UseFilesCopy(work, outFolder, bar, 50)) {
-    say(kFailed);
-    return;
-  }
-  // The scenario file and the ReadMe are copied last; a failure there, or in
-  // forcing the set to disk, is reported as a failed run, not passed over.
+  // The run's files, forced to disk together, replace the earlier ones in
+  // one step: a run that fails or is cut short, even by a kill, leaves the
+  // folder as it was, and a first one leaves no scenario file. A failure of
+  // the scenario file, the ReadMe or that step is reported as a failed run.
   try {
-    if (!CopyResourceFile(projectFile, out)) throw RunError(err::FileNotFound);
-    if (!readme.empty() && FileExists(readme)) {
-      std::string target = FolderWithSeparator(outFolder) + GetFileNamePart(readme);
-      if (!SameFolder(GetFolderName(readme), outFolder)) CopyFileReplace(readme, target);
-    }
-    copied.Sync();
+    const bool copied = ReplaceFiles(outFolder, [&](const std::string& fresh) {
+      if (!project.UseFilesCopy(work, fresh, bar, 50)) {
+        say(kFailed);
+        return false;
+      }
+      if (!CopyResourceFile(projectFile, fresh + GetFileNamePart(out))) throw RunError(err::FileNotFound);
+      if (!readme.empty() && FileExists(readme) && !SameFolder(GetFolderName(readme), outFolder))
+        CopyFileReplace(readme, fresh + GetFileNamePart(readme));
+      return true;
+    });
+    if (!copied) return;
   } catch (const std::exception& e) {
     say(std::string(kFailed) + "\r\n" + e.what());
     return;

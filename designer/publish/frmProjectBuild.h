@@ -1,7 +1,8 @@
 #pragma once
 // The publishing page: collects every file the open project's scenario uses
 // and copies them, the scenario file and an optional ReadMe from the work
-// folder into one folder the user names. It reads the main window's project
+// folder into one folder the user names, all replacing the earlier ones in
+// one step. It reads the main window's project
 // objects in place and changes nothing but their used-file lists.
 #include <QWidget>
 #include <string>

@@ -6,12 +6,14 @@
 #include <functional>
 
 #include "common/FileIO.h"
+#include "common/FileSet.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "designer/shell/appEditor.h"
 #include "designer/shell/frmShell.h"
 #include "designer/shell/modDesignerCommon.h"
 #include "platform/AppInfo.h"
+#include "platform/AtomicFile.h"
 #include "platform/DialogService.h"
 
 namespace gv {
@@ -54,6 +56,14 @@ const KindCopy kKindCopies[] = {{"stb", 24}, {"sta", 28}, {"stp", 32}, {"stm", 3
 // The header files DeleteKindFiles removes, in its order.
 const char* const kKindDeletions[] = {"stb", "sta", "stp", "stm", "atm", "unt", "job", "stg",
                                       "wpn", "clt", "ius", "iky", "mus", "efc", "sde", "ssb"};
+
+// A header file of one of the 16 kinds, by its extension in any letter case.
+bool IsKindFile(const std::string& name) {
+  const std::string extension = UpperAscii(FileExtension(name));
+  for (const char* kind : kKindDeletions)
+    if (extension == UpperAscii(kind)) return true;
+  return false;
+}
 
 // Setting the progress never stops a procedure.
 void Progress(QProgressBar* progress, int value) {
@@ -116,17 +126,38 @@ bool SaveProjectFiles() {
   // beside wherever the designer runs.
   if (!IsAbsolutePath(WorkFolder) || (!DirectEdit && !IsAbsolutePath(ProjectFolder))) return notSaved();
   std::string work = Folder(WorkFolder);
-  for (const ProjectFileStep& step : ProjectFileSteps()) {
-    if (!step.write(*shell, work + step.file)) {
-      MsgBox(step.failure, mb::OkOnly, kDesignerTitle);
-      return notSaved();
+  // The project files replace the earlier ones together, and the project
+  // folder's files those of the work folder: a save that fails or is cut
+  // short, even by a kill, leaves each folder its whole earlier project.
+  try {
+    const bool written = ReplaceFiles(work, [&](const std::string& fresh) {
+      for (const ProjectFileStep& step : ProjectFileSteps()) {
+        // A place no file can take fails the step as its writer would there.
+        bool ok = false;
+        if (const int e = FilePlaceFree(work + step.file))
+          MsgBox(RunError(NumberOfErrno(e)).what(), mb::OkOnly, kDesignerTitle);
+        else
+          ok = step.write(*shell, fresh + step.file);
+        if (!ok) {
+          MsgBox(step.failure, mb::OkOnly, kDesignerTitle);
+          return false;
+        }
+      }
+      return true;
+    });
+    if (!written) return notSaved();
+    // A project folder that is the work folder by another spelling has
+    // nothing to receive, and its resource files must not be deleted.
+    if (!DirectEdit && !SameFolder(work, ProjectFolder)) {
+      const std::string project = Folder(ProjectFolder);
+      if (!FolderExists(project)) MakeFolder(project);
+      // Resource files the work folder no longer has go with the earlier set.
+      if (!ReplaceFiles(project, [&](const std::string& fresh) { return CopyFolderFiles(work, fresh); }, IsKindFile))
+        return notSaved();
     }
-  }
-  // A project folder that is the work folder by another spelling has
-  // nothing to receive, and its resource files must not be deleted.
-  if (!DirectEdit && !SameFolder(work, ProjectFolder)) {
-    DeleteKindFiles(ProjectFolder);
-    if (!CopyFolderFiles(work, ProjectFolder)) return false;
+  } catch (const std::exception& e) {
+    MsgBox(e.what(), mb::OkOnly, kDesignerTitle);
+    return notSaved();
   }
   AddToHistory();
   return true;
@@ -141,6 +172,8 @@ bool LoadProjectFiles(QProgressBar* progress) {
   // previous project's data to be saved into this one.
   shell->ResetProjectObjects();
   std::string work = Folder(WorkFolder);
+  // A save cut short by a kill is finished or undone before anything is read.
+  if (IsAbsolutePath(work)) SettleFiles(work);
   for (const ProjectFileStep& step : ProjectFileSteps()) {
     // A reader that fails has said so; reading goes on with the next file.
     try {

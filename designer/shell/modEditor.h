@@ -46,12 +46,15 @@ extern const std::array<const char*, kSystemPictureCount> kSystemPictures;
 
 // Writes the project files into the work folder, stopping at the first that
 // fails; when the work folder is not the project folder, replaces the
-// project folder's resource files by the work folder's files. Adds the
-// project to the list. False after a failure, which it has reported.
+// project folder's resource files by the work folder's files. Each folder's
+// files are replaced in one step: a save that fails, or is cut short even by
+// a kill, leaves the folder its whole earlier project. Adds the project to
+// the list. False after a failure, which it has reported.
 bool SaveProjectFiles();
 // Reads the project files of the work folder into the main window's objects
 // (a file that cannot be read is reported by its reader and leaves its
-// object new) and loads the project pages afresh. Always true.
+// object new) and loads the project pages afresh; a save cut short by a kill
+// is finished or undone first. Always true.
 bool LoadProjectFiles(QProgressBar* progress = nullptr);
 // Fills the work folder of a new project from the default file set; the
 // default project file becomes `title`. False, reported, at the first file

@@ -8,6 +8,7 @@
 #include "common/SaveSlot.h"
 #include "common/modCommon.h"
 #include "platform/AppInfo.h"
+#include "platform/AtomicFile.h"
 #include "player/shell/appGorvEngine.h"
 
 namespace gv {
@@ -79,6 +80,9 @@ void frmEngineMain::ScenarioListCommand(std::int16_t i) {
         PlayClickSound();
         ScenarioPath = path;
         ScenarioFolder = GetFolderName(path);
+        // A publication or project save cut short by a kill is finished or
+        // undone before the folder is read.
+        if (IsAbsolutePath(ScenarioFolder)) SettleFiles(ScenarioFolder);
         ShowScreen(6);
         break;
       }

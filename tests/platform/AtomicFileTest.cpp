@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <thread>
 #include <sys/stat.h>
@@ -125,4 +126,132 @@ TEST(AtomicFile, ASaveSweepsOnlyWhatEndedSavesOfTheSameFileLeft) {
   for (const auto& c : cases) dir.Write(c.name, "left");
   ASSERT_EQ(Replace(dir.File("list.dat"), "new"), 0);
   for (const auto& c : cases) EXPECT_EQ(fs::exists(dir.File(c.name)), !c.swept) << c.name;
+}
+
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+// Every file of the folder and of its folders, by path within it.
+Files Tree(const std::string& folder) {
+  Files files;
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    files[fs::relative(e.path(), folder).string()] = e.is_regular_file() ? TempDir::Read(e.path().string()) : "/";
+  return files;
+}
+
+void WriteIn(const std::string& folder, const std::string& name, const std::string& bytes) {
+  ASSERT_EQ(Replace(folder + "/" + name, bytes), 0) << name;
+}
+
+bool IsUnit(const std::string& name) { return name.size() > 4 && name.substr(name.size() - 4) == ".unt"; }
+
+}  // namespace
+
+TEST(ReplaceFiles, ASetCutShortAfterAnyOfItsFilesLeavesTheFolderAsItWas) {
+  TempDir dir;
+  const std::string folder = dir.File("project");
+  dir.Write("project/a.gpr", "a 1");
+  dir.Write("project/B.DAT", "b 1");
+  dir.Write("project/old.unt", "old unit");
+  dir.Write("project/old.unt.r1", "its companion");
+  dir.Write("project/notes.txt", "mine");
+  dir.Write("project/data2/save.gsv", "a saved play");
+  ASSERT_EQ(::chmod(dir.File("project/B.DAT").c_str(), 0640), 0);
+  const Files earlier = Tree(folder);
+  const std::vector<std::pair<std::string, std::string>> set = {
+      {"a.gpr", "a 2"}, {"b.dat", "b 2"}, {"new.unt", "new unit"}};
+  for (std::size_t written = 0; written <= set.size(); ++written) {
+    SCOPED_TRACE(written);
+    const int e = ReplaceFilesIn(
+        folder,
+        [&](const std::string& fresh) {
+          for (std::size_t k = 0; k < written; ++k) WriteIn(fresh, set[k].first, set[k].second);
+          return ECANCELED;
+        },
+        IsUnit);
+    EXPECT_EQ(e, ECANCELED);
+    EXPECT_EQ(Tree(folder), earlier);
+  }
+  ASSERT_EQ(ReplaceFilesIn(
+                folder,
+                [&](const std::string& fresh) {
+                  for (const auto& [name, bytes] : set) WriteIn(fresh, name, bytes);
+                  return 0;
+                },
+                IsUnit),
+            0);
+  EXPECT_EQ(Tree(folder), (Files{{"a.gpr", "a 2"},
+                                 {"B.DAT", "b 2"},
+                                 {"new.unt", "new unit"},
+                                 {"old.unt.r1", "its companion"},
+                                 {"notes.txt", "mine"},
+                                 {"data2", "/"},
+                                 {"data2/save.gsv", "a saved play"}}))
+      << "the name of another letter case is replaced, the dropped unit goes, the rest stays";
+  EXPECT_EQ(ModeOf(dir.File("project/B.DAT")), 0640u);
+
+  // An entry no file can replace stops the set before any of it is in place.
+  fs::create_directory(dir.File("project/new.unt.r1"));
+  const Files before = Tree(folder);
+  std::string blocked;
+  EXPECT_EQ(ReplaceFilesIn(
+                folder,
+                [&](const std::string& fresh) {
+                  WriteIn(fresh, "a.gpr", "a 3");
+                  WriteIn(fresh, "new.unt.r1", "new companion");
+                  return 0;
+                },
+                nullptr, &blocked),
+            EISDIR);
+  EXPECT_EQ(blocked, "new.unt.r1");
+  EXPECT_EQ(Tree(folder), before);
+  EXPECT_EQ(ReplaceFilesIn(dir.File("missing"), [](const std::string&) { return 0; }), ENOENT);
+}
+
+TEST(ReplaceFiles, WhatASetCutShortByAKillLeftIsFinishedOrRemovedBeforeAReadAndNeverShown) {
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string mine = std::to_string(getpid());
+  struct Case {
+    const char* name;
+    std::string set;                // the set's folder in the folder
+    Files inSet;                    // what it holds
+    Files after;                    // the folder afterwards, with the earlier a.gpr = "a 1", old.unt
+  } const cases[] = {
+      {"a set being written", ".~files." + ended + ".n1a2b3c", {{"a.gpr", "a 2"}},
+       {{"a.gpr", "a 1"}, {"old.unt", "old"}}},
+      {"a set marked whole, none of it in place",
+       ".~files." + ended + ".c1a2b3c",
+       {{"a.gpr", "a 2"}, {"new.unt", "new"}, {".~drop", "/"}, {".~drop/old.unt", ""}},
+       {{"a.gpr", "a 2"}, {"new.unt", "new"}}},
+      {"a set marked whole with one file left to put in place",
+       ".~files." + ended + ".c1a2b3c",
+       {{"new.unt", "new"}},
+       {{"a.gpr", "a 1"}, {"new.unt", "new"}, {"old.unt", "old"}}},
+      {"a set still at work",
+       ".~files." + mine + ".c1a2b3c",
+       {{"a.gpr", "a 2"}},
+       {{"a.gpr", "a 1"}, {"old.unt", "old"}, {".~files." + mine + ".c1a2b3c", "/"},
+        {".~files." + mine + ".c1a2b3c/a.gpr", "a 2"}}},
+      {"a name no set makes",
+       ".~files." + ended + ".x1a2b3c",
+       {{"a.gpr", "a 2"}},
+       {{"a.gpr", "a 1"}, {"old.unt", "old"}, {".~files." + ended + ".x1a2b3c", "/"},
+        {".~files." + ended + ".x1a2b3c/a.gpr", "a 2"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    dir.Write("project/a.gpr", "a 1");
+    dir.Write("project/old.unt", "old");
+    fs::create_directories(dir.File("project/" + c.set));
+    for (const auto& [name, bytes] : c.inSet) {
+      if (bytes == "/")
+        fs::create_directories(dir.File("project/" + c.set + "/" + name));
+      else
+        dir.Write("project/" + c.set + "/" + name, bytes);
+    }
+    SettleFiles(dir.File("project") + "/");
+    EXPECT_EQ(Tree(dir.File("project")), c.after);
+  }
 }

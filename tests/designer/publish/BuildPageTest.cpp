@@ -5,11 +5,15 @@
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <fstream>
 
 #include "PublishFixture.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
+#include "support/KilledSaves.h"
 #include "designer/publish/frmProjectBuild.h"
+#include "model/clsProjectGORV.h"
+#include "platform/AtomicFile.h"
 #include "support/Screens.h"
 
 using namespace gv;
@@ -238,20 +242,94 @@ TEST_F(BuildPage, ClosingThePageHidesItAndClearsItsToggle) {
   EXPECT_FALSE(Action(shell.get(), "mnuProjectBuild")->isChecked());
 }
 
-TEST_F(BuildPage, ACopyThatFailsEndsTheRunAsFailedAndKeepsWhatWasCopied) {
-  fs::create_directory(out.File("gorvpk.rg"));  // nothing can be written there
-  dialogs.AnswerFile(out.File("DawnBlade.gvs"));
-  dialogs.AnswerMsgBox(mb::Ok);
-  dialogs.AnswerMsgBox(mb::Ok);
-  Build();
-  // The file that could not be copied, then the run's end.
-  EXPECT_EQ(dialogs.Messages(),
-            (std::vector<std::string>{"다음 파일을 복사할 수 없습니다.\r\ngorvpk.rg\r\n상세：" +
-                                          ToFullWidth(RunError::DescriptionOf(err::PathFileAccess)),
-                                      "배포시나리오의 작성에 실패했습니다."}));
-  EXPECT_FALSE(fs::exists(out.File("DawnBlade.gvs"))) << "no scenario file for a failed run";
-  EXPECT_TRUE(fs::exists(out.File("gorvtit.rg"))) << "what was copied before stays";
-  EXPECT_TRUE(page->cmdBuild->isEnabled());
+namespace {
+
+// A second version of the work folder, as the project saved again: its
+// project file, a table, a system picture and a companion file differ.
+std::string SecondVersion(BuildPage& t, const std::string& work, const std::string& relative) {
+  const std::string other = t.settings.dir().File(relative);
+  fs::create_directories(other);
+  for (const auto& e : fs::directory_iterator(work))
+    if (e.is_regular_file()) fs::copy_file(e.path(), fs::path(other) / e.path().filename());
+  clsProjectGORV info;
+  EXPECT_TRUE(info.InputFile(other + "/DawnBlade.gvp"));
+  info.SetScenarioTitle("두번째 판");
+  EXPECT_TRUE(info.OutputFile(other + "/DawnBlade.gvp"));
+  for (const char* name : {"gorvstrg.gpr", "gorvpk.rg", "meadow.stb.r3"}) {
+    std::string bytes = TempDir::Read(other + "/" + name);
+    bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x5A);
+    fs::remove(other + "/" + name);
+    std::ofstream(other + "/" + name, std::ios::binary) << bytes;
+  }
+  return other;
+}
+
+}  // namespace
+
+TEST_F(BuildPage, APublicationStoppedAtAnyFileLeavesTheFolderAsItWas) {
+  const std::string second = SecondVersion(*this, Work(), "Second");
+  // Names the run writes: early and late in its order, a companion, the scenario file.
+  for (const char* blocked : {"gorvpk.rg", "meadow.stb.r3", "win.sde", "nameetc.gorv", "DawnBlade.gvs"}) {
+    for (bool first : {true, false}) {
+      SCOPED_TRACE(std::string(blocked) + (first ? ", first publication" : ", published again"));
+      TempDir target;
+      target.Write("notes.txt", "mine");
+      WorkFolder = Work();
+      if (!first) {
+        dialogs.AnswerFile(target.File("DawnBlade.gvs"));
+        Build();
+      }
+      fs::remove(target.File(blocked));
+      fs::create_directory(target.File(blocked));  // nothing can be written there
+      const auto earlier = Contents(target.path());
+      WorkFolder = second;
+      dialogs.Clear();
+      dialogs.AnswerFile(target.File("DawnBlade.gvs"));
+      Build();
+      const std::vector<std::string> messages = dialogs.Messages();
+      ASSERT_FALSE(messages.empty());
+      EXPECT_NE(messages.back().find("배포시나리오의 작성에 실패했습니다."), std::string::npos)
+          << messages.back();
+      bool named = false;
+      for (const std::string& m : messages) named = named || m.find(blocked) != std::string::npos;
+      EXPECT_TRUE(named) << "the file that could not be written is named";
+      EXPECT_EQ(DifferingNames(Contents(target.path()), earlier), std::vector<std::string>{})
+          << "not one file of the run is written";
+      EXPECT_EQ(Leftovers(target.path()), std::vector<std::string>{});
+      EXPECT_TRUE(page->cmdBuild->isEnabled());
+    }
+  }
+}
+
+TEST_F(BuildPage, APublicationKilledAtAnyMomentLeavesTheWholeEarlierOrTheWholeNewScenario) {
+  const std::string works[2] = {Work(), SecondVersion(*this, Work(), "Second")};
+  TempDir target;
+  target.Write("notes.txt", "mine");
+  auto publish = [&](int version) {
+    WorkFolder = works[version];
+    dialogs.AnswerFile(target.File("DawnBlade.gvs"));
+    Build();
+  };
+  FileContents versions[2];
+  for (int v : {1, 0}) {
+    publish(v);
+    versions[v] = Contents(target.path());
+  }
+  ASSERT_EQ(dialogs.Messages(), (std::vector<std::string>{kDone, kDone}));
+  ASSERT_NE(versions[0], versions[1]);
+  int seen[2] = {0, 0};
+  int cut = 0;
+  KillSavesAtSpreadMoments(30, publish, [&](int round) {
+    cut += !Leftovers(target.path()).empty();
+    SettleFiles(target.path());  // as the player reads a scenario folder
+    std::string mix;
+    const int version = WhichVersion(Contents(target.path()), versions, mix);
+    ASSERT_GE(version, 0) << "round " << round << ":" << mix;
+    ++seen[version];
+    EXPECT_EQ(Leftovers(target.path()), std::vector<std::string>{}) << "round " << round;
+  });
+  EXPECT_GT(seen[1], 0) << "no kill came after a whole publication";
+  EXPECT_GT(cut, 0) << "no kill came during a publication";
 }
 
 TEST_F(BuildPage, AChangedProjectIsSavedBeforeItIsPublishedOrNotPublishedAtAll) {

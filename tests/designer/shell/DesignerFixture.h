@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,20 @@ class DesignerBench {
     for (const auto& e : fs::directory_iterator(folder))
       if (e.is_regular_file()) out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
+    return out;
+  }
+  // Every file of the folder with its bytes.
+  static std::map<std::string, std::string> Contents(const std::string& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(folder))
+      if (e.is_regular_file()) out[e.path().filename().string()] = TempDir::Read(e.path().string());
+    return out;
+  }
+  // The entries of the folder whose names start as what a save cut short leaves.
+  static std::vector<std::string> Leftovers(const std::string& folder) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder))
+      if (e.path().filename().string().rfind(".~", 0) == 0) out.push_back(e.path().filename().string());
     return out;
   }
   static QAction* Action(QObject* w, const char* name) { return Control<QAction>(w, name); }

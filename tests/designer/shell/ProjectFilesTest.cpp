@@ -2,13 +2,16 @@
 // file set, copying and deleting by kind, the list and the captions.
 #include <QProgressBar>
 #include <QPushButton>
+#include <fstream>
 #include <set>
 
 #include "DesignerFixture.h"
+#include "support/KilledSaves.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "model/clsProjectGORV.h"
 #include "model/clsProjectUnitNames.h"
+#include "platform/AtomicFile.h"
 
 using namespace gv;
 using namespace gvtest;
@@ -30,7 +33,7 @@ void BlockFile(const std::string& path) {
 
 }  // namespace
 
-TEST_F(ProjectFiles, SavingStopsAtTheFirstFileThatCannotBeWritten) {
+TEST_F(ProjectFiles, ASaveStoppedAtAnyOfItsFilesNamesThatFileAndLeavesTheWholeEarlierProject) {
   struct Step {
     std::string file;
     const char* message;
@@ -43,6 +46,7 @@ TEST_F(ProjectFiles, SavingStopsAtTheFirstFileThatCannotBeWritten) {
                         {"namemale.gorv", "이름 리스트 [남자］의 입력에 실패했습니다."},
                         {"namefml.gorv", "이름 리스트 ［여자］의 입력에 실패했습니다."},
                         {"nameetc.gorv", "이름 리스트 ［성별없음］의 입력에 실패했습니다."}};
+  // Row k: the save is cut short after the k files before the failing one.
   for (std::size_t failing = 0; failing < std::size(steps); ++failing) {
     SCOPED_TRACE(steps[failing].file);
     std::string folder = settings.dir().File("Save" + std::to_string(failing));
@@ -50,11 +54,14 @@ TEST_F(ProjectFiles, SavingStopsAtTheFirstFileThatCannotBeWritten) {
     frmShell w;
     OpenProject(w, file);
     w.ProjectInfo().SetScenarioTitle("새 제목");
+    w.ProjectStory().SetSceneCaption(0, 0, "새 장면");
     w.ProjectString().SetASCommandNameShop("새 상점");
+    w.ProjectPlayer1().SetTeamName("새 아군");
+    w.ProjectPlayer2().SetTeamName("새 적군");
     for (std::int16_t i = 0; i < 3; ++i) w.ProjectNames(i).SetNameData(0, "새이름");
     auto before = Entries(*ProjectHistory);
-    const std::string termsBefore = TempDir::Read(folder + "/gorvstrg.gpr");
     BlockFile(folder + "/" + steps[failing].file);
+    const auto earlier = Contents(folder);
     dialogs.Clear();
     for (int box = 0; box < 3; ++box) dialogs.AnswerMsgBox(mb::Ok);
 
@@ -62,21 +69,119 @@ TEST_F(ProjectFiles, SavingStopsAtTheFirstFileThatCannotBeWritten) {
     EXPECT_EQ(dialogs.Messages(),
               (std::vector<std::string>{RunError::DescriptionOf(err::PathFileAccess), steps[failing].message, kProjectNotSaved}));
     for (const auto& shown : dialogs.shown()) EXPECT_EQ(shown.title, kDesignerTitle);
-    // What came before the failure is written, nothing after it.
-    clsProjectGORV info;
-    if (failing > 0) {
-      ASSERT_TRUE(info.InputFile(file));
-      EXPECT_EQ(info.ScenarioTitle(), "새 제목");
-    }
-    if (failing < 2) {
-      EXPECT_EQ(TempDir::Read(folder + "/gorvstrg.gpr"), termsBefore);
-    }
-    clsProjectUnitNames last;
-    if (failing < 7) {
-      ASSERT_TRUE(last.InputFile(folder + "/nameetc.gorv"));
-      EXPECT_NE(last.NameData(0), "새이름");
-    }
+    EXPECT_EQ(DifferingNames(Contents(folder), earlier), std::vector<std::string>{})
+        << "none of the files before the failing one is written";
+    EXPECT_EQ(Leftovers(folder), std::vector<std::string>{});
     EXPECT_EQ(Entries(*ProjectHistory), before) << "the list is not touched";
+
+    // Once the file can be written, the whole new project is.
+    fs::remove(folder + "/" + steps[failing].file);
+    EXPECT_TRUE(SaveProjectFiles());
+    clsProjectGORV info;
+    ASSERT_TRUE(info.InputFile(file));
+    EXPECT_EQ(info.ScenarioTitle(), "새 제목");
+    clsProjectUnitNames last;
+    ASSERT_TRUE(last.InputFile(folder + "/nameetc.gorv"));
+    EXPECT_EQ(last.NameData(0), "새이름");
+  }
+}
+
+TEST_F(ProjectFiles, ASaveFromAWorkFolderStoppedAtAnyFileLeavesTheWholeEarlierProjectFolder) {
+  frmShell w;
+  OpenProject(w, project);
+  std::string work = CopyFolder(Folder(), "Work");
+  fs::remove(work + "/goblin1.unt");
+  settings.dir().Write("Work/newhero.unt", "unit");
+  settings.dir().Write("Work/gorvpk.rg", "new picture");
+  WorkFolder = work;
+  DirectEdit = false;
+  w.ProjectInfo().SetScenarioTitle("새 제목");
+  // Files the copy of the work folder replaces, takes away or adds.
+  for (const char* blocked : {"Alpha.gvp", "aggressive.stg", "gorvpk.rg", "newhero.unt", "win.sde.r1"}) {
+    SCOPED_TRACE(blocked);
+    BlockFile(Folder() + "/" + blocked);
+    const auto earlier = Contents(Folder());
+    dialogs.Clear();
+    bool saved = true;
+    try {
+      saved = SaveProjectFiles();
+    } catch (const std::exception& e) {
+      saved = false;
+      ADD_FAILURE() << "raised " << e.what();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(DifferingNames(Contents(Folder()), earlier), std::vector<std::string>{})
+        << "not one file of the work folder's set is copied, nor one deleted";
+    EXPECT_EQ(Leftovers(Folder()), std::vector<std::string>{});
+    ASSERT_FALSE(dialogs.Messages().empty());
+    EXPECT_EQ(dialogs.Messages().back(), kGeneralFailure);
+    fs::remove(Folder() + "/" + blocked);
+  }
+  EXPECT_TRUE(SaveProjectFiles());
+  EXPECT_EQ(TempDir::Read(Folder() + "/gorvpk.rg"), "new picture");
+  EXPECT_FALSE(FileExists(Folder() + "/goblin1.unt"));
+  EXPECT_TRUE(FileExists(Folder() + "/goblin1.unt.r1"));
+}
+
+namespace {
+
+// Two versions of a project told apart in every one of its files.
+void MarkProject(frmShell& w, int version) {
+  const std::string v = std::to_string(version);
+  w.ProjectInfo().SetScenarioTitle("제목 " + v);
+  w.ProjectStory().SetSceneCaption(3, 2, "장면 " + v);
+  w.ProjectString().SetASCommandNameShop("상점 " + v);
+  w.ProjectPlayer1().SetTeamName("아군 " + v);
+  w.ProjectPlayer2().SetTeamName("적군 " + v);
+  for (std::int16_t i = 0; i < 3; ++i) w.ProjectNames(i).SetNameData(0, "이름 " + v);
+}
+
+}  // namespace
+
+TEST_F(ProjectFiles, ASaveKilledAtAnyMomentLeavesTheWholeEarlierOrTheWholeNewProject) {
+  frmShell w;
+  const std::string work = CopyFolder(Folder(), "Work");
+  // Saved into the project folder itself, then through a work folder whose
+  // resource files differ between the versions.
+  for (bool direct : {true, false}) {
+    SCOPED_TRACE(direct ? "project folder" : "work folder");
+    auto open = [&] {
+      OpenProject(w, project);
+      if (direct) return;
+      WorkFolder = work + "/";
+      DirectEdit = false;
+    };
+    auto save = [&](int version) {
+      MarkProject(w, version);
+      if (!direct) {
+        if (version == 1)
+          std::ofstream(work + "/extra.unt") << "unit";
+        else
+          fs::remove(work + "/extra.unt");
+      }
+      SaveProjectFiles();
+    };
+    open();
+    FileContents versions[2];
+    for (int v : {1, 0}) {
+      save(v);
+      versions[v] = Contents(Folder());
+    }
+    ASSERT_NE(versions[0], versions[1]);
+    int seen[2] = {0, 0};
+    int cut = 0;
+    KillSavesAtSpreadMoments(
+        30, save, [&](int round) {
+          cut += !Leftovers(Folder()).empty() || !Leftovers(work).empty();
+          open();  // as the chooser opens it
+          std::string mix;
+          const int version = WhichVersion(Contents(Folder()), versions, mix);
+          ASSERT_GE(version, 0) << "round " << round << ":" << mix;
+          ++seen[version];
+          EXPECT_EQ(Leftovers(Folder()), std::vector<std::string>{}) << "round " << round;
+        });
+    EXPECT_GT(seen[1], 0) << "no kill came after a whole save";
+    EXPECT_GT(cut, 0) << "no kill came during a save";
   }
 }
 

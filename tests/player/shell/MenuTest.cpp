@@ -1,5 +1,9 @@
 // Start-up options, the caption, the title menu, the scenario list's pages
 // and the play-data slots.
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "PlayerFixture.h"
 #include "common/Functions.h"
 #include "model/clsEngineStory.h"
@@ -200,6 +204,25 @@ TEST_F(PlayerTest, TheListDropsScenariosWhoseFilesAreGone) {
   w.TitleMenuCommand(0);
   EXPECT_EQ(w.pbtScreen2List(0)->Caption(), "새벽의 검");
   EXPECT_EQ(w.pbtScreen2List(1)->Caption(), "(EMPTY)");
+}
+
+TEST_F(PlayerTest, APublicationCutShortByAKillIsFinishedOrUndoneWhenItsScenarioIsChosen) {
+  pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const std::string publication = ScenarioFolder() + "/.~files." + std::to_string(ended);
+  // One marked whole before the kill, one still being written.
+  fs::create_directories(publication + ".c1a2b3c");
+  { std::ofstream(publication + ".c1a2b3c/ReadMe.txt") << "새 판"; }
+  fs::create_directories(publication + ".n4d5e6f");
+  { std::ofstream(publication + ".n4d5e6f/gorvstry.gpr") << "half written"; }
+  const std::string story = TempDir::Read(ScenarioFile("gorvstry.gpr"));
+  gv::frmEngineMain& w = ToPlayDataList();
+  EXPECT_EQ(w.CurrentScreen(), 6);
+  EXPECT_EQ(TempDir::Read(ScenarioFile("ReadMe.txt")), "새 판");
+  EXPECT_EQ(TempDir::Read(ScenarioFile("gorvstry.gpr")), story);
+  for (const auto& e : fs::directory_iterator(ScenarioFolder()))
+    EXPECT_NE(e.path().filename().string().rfind(".~", 0), 0u) << e.path();
 }
 
 // A save of the sample's story at the town, with its header, in slot `slot`.

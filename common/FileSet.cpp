@@ -1,0 +1,49 @@
+#include "common/FileSet.h"
+
+#include <cerrno>
+
+#include "common/FileIO.h"
+#include "common/Functions.h"
+#include "common/RunError.h"
+#include "platform/AppInfo.h"
+#include "platform/AtomicFile.h"
+
+namespace gv {
+
+int WriteSet(const std::string& fresh, const std::function<bool(const std::string& folder)>& write,
+             std::exception_ptr& raised) {
+  raised = nullptr;
+  try {
+    DeferredSync set;
+    if (!write(FolderWithSeparator(fresh))) return ECANCELED;
+    set.Sync();
+    return 0;
+  } catch (...) {
+    raised = std::current_exception();
+    return EIO;
+  }
+}
+
+bool ReplaceFiles(const std::string& folder, const std::function<bool(const std::string& folder)>& write,
+                  const std::function<bool(const std::string& name)>& drop) {
+  if (!IsAbsolutePath(folder)) throw RunError(err::PathNotFound);
+  std::exception_ptr raised;
+  bool refused = false;
+  std::string blocked;
+  const int e = ReplaceFilesIn(
+      folder,
+      [&](const std::string& fresh) {
+        const int written = WriteSet(fresh, write, raised);
+        refused = written == ECANCELED;
+        return written;
+      },
+      drop, &blocked);
+  if (raised) std::rethrow_exception(raised);
+  if (refused) return false;
+  if (e == 0) return true;
+  const int number = NumberOfErrno(e);
+  if (blocked.empty()) throw RunError(number);
+  throw RunError(number, blocked + " : " + RunError::DescriptionOf(number));
+}
+
+}  // namespace gv

@@ -1,0 +1,29 @@
+#pragma once
+// Writing a set of files as one step: what a save slot, a project's files
+// and a published scenario share. The writer writes the set into a folder of
+// its own, its files forced to disk together at its end; the set then
+// replaces the earlier one whole (platform/AtomicFile.h).
+#include <exception>
+#include <functional>
+#include <string>
+
+namespace gv {
+
+// Runs `write` on the new set's folder `fresh` (given it with a separator),
+// with the files it writes forced to disk together at its end. 0 when it
+// gives true; ECANCELED when it gives false; EIO when it raises, with what
+// it raised kept in `raised`.
+int WriteSet(const std::string& fresh, const std::function<bool(const std::string& folder)>& write,
+             std::exception_ptr& raised);
+
+// Replaces files of `folder` by those `write` writes into the folder it is
+// given (with a separator), all in one step: the folder's other files and
+// folders stay, and so do its earlier files that the set lacks, unless
+// `drop` names them. False when `write` gives false (it has said why). What
+// `write` raises is passed on; a replacement that fails raises RunError,
+// naming the entry that no file could replace where that was the cause. The
+// folder then holds its earlier files.
+bool ReplaceFiles(const std::string& folder, const std::function<bool(const std::string& folder)>& write,
+                  const std::function<bool(const std::string& name)>& drop = nullptr);
+
+}  // namespace gv
