@@ -8,8 +8,6 @@
 #include <fstream>
 
 #include "PublishFixture.h"
-#include "common/Functions.h"
-#include "common/RunError.h"
 #include "support/KilledSaves.h"
 #include "designer/publish/frmProjectBuild.h"
 #include "model/clsProjectGORV.h"
