@@ -114,7 +114,7 @@ TEST_F(ProjectFiles, ASaveFromAWorkFolderStoppedAtAnyFileLeavesTheWholeEarlierPr
         << "not one file of the work folder's set is copied, nor one deleted";
     EXPECT_EQ(Leftovers(Folder()), std::vector<std::string>{});
     ASSERT_FALSE(dialogs.Messages().empty());
-    EXPECT_EQ(dialogs.Messages().back(), kGeneralFailure);
+    EXPECT_EQ(dialogs.Messages().back(), kProjectNotSaved);
     fs::remove(Folder() + "/" + blocked);
   }
   EXPECT_TRUE(SaveProjectFiles());
