@@ -160,7 +160,8 @@ namespace {
 // True the first time the file, as it stands now, is refused aloud. The
 // screens read their pictures again and again (every town page, every
 // strike of an effect): a damaged file is said once, and again only once it
-// has been written anew.
+// has been written anew. The memory is bounded: past a few thousand damaged
+// files it starts afresh.
 bool FirstRefusal(const std::string& found) {
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(found, ec);
@@ -168,6 +169,7 @@ bool FirstRefusal(const std::string& found) {
   static std::mutex lock;
   static std::set<std::tuple<std::string, std::uintmax_t, std::int64_t>> said;
   const std::lock_guard<std::mutex> hold(lock);
+  if (said.size() >= 4096) said.clear();
   return said.emplace(found, size, static_cast<std::int64_t>(written)).second;
 }
 
