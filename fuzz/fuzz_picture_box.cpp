@@ -21,14 +21,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   box.SetPicture(held);
   box.Cls();
   const gv::TrueColorImage before = box.Image();
-  if (!box.LoadPicture(path)) {
+  // Read quietly: saying a refusal is no part of reading, and the holder's
+  // memory of the files it has said would grow with every input.
+  constexpr auto quiet = gv::PictureBox::Refusal::Quiet;
+  if (!box.LoadPicture(path, quiet)) {
     box.Cls();
     gvfuzz::Require(gvfuzz::SamePixels(box.Image(), before), "a refused picture changed the box");
     return 0;
   }
   box.Cls();
   gv::TrueColorImage read;
-  gvfuzz::Require(gv::PictureBox::ReadPicture(path, read), "a picture read once is refused the second time");
+  gvfuzz::Require(gv::PictureBox::ReadPicture(path, read, quiet), "a picture read once is refused the second time");
   gvfuzz::Require(read.Width() > 0 && read.Height() > 0, "a picture taken has no pixels");
   return 0;
 }

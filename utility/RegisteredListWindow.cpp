@@ -295,8 +295,9 @@ void RegisteredListWindow::lstScenario_Click() {
 }
 
 void RegisteredListWindow::ShowPackage(const std::string& entryPath) {
-  // A missing or damaged package picture leaves the box black. The picture
-  // may have any depth the designer's graphics page takes, not only 8 bits.
+  // A missing package picture leaves the box black; a damaged one too, once
+  // the picture holder has said so. The picture may have any depth the
+  // designer's graphics page takes, not only 8 bits.
   picPackage->ClearPicture();
   auto file = SafeJoin(FolderOfPath(entryPath), "gorvpk.rg");
   if (!file || !FileExists(*file)) return;

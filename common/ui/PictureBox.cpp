@@ -7,6 +7,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <tuple>
 #include <utility>
 
 #include "common/FileIO.h"
@@ -136,25 +140,56 @@ void PictureBox::SetPicture(TrueColorImage&& picture) {
 
 void PictureBox::ClearPicture() { SetPicture(TrueColorImage{}); }
 
-bool PictureBox::LoadPicture(const std::string& path) {
+bool PictureBox::LoadPicture(const std::string& path, Refusal refusal) {
   TrueColorImage picture;
-  if (!ReadPicture(path, picture)) return false;
+  if (!ReadPicture(path, picture, refusal)) return false;
   SetPicture(picture);
   return true;
 }
 
-bool PictureBox::LoadPictureSized(const std::string& path) {
+bool PictureBox::LoadPictureSized(const std::string& path, Refusal refusal) {
   TrueColorImage picture;
-  if (!ReadPicture(path, picture)) return false;
+  if (!ReadPicture(path, picture, refusal)) return false;
   resize(picture.Width(), picture.Height());
   SetPicture(picture);
   return true;
 }
 
-bool PictureBox::ReadPicture(const std::string& path, TrueColorImage& picture) {
+namespace {
+
+// True the first time the file, as it stands now, is refused aloud. The
+// screens read their pictures again and again (every town page, every
+// strike of an effect): a damaged file is said once, and again only once it
+// has been written anew. The memory is bounded: past a few thousand damaged
+// files it starts afresh.
+bool FirstRefusal(const std::string& found) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(found, ec);
+  const auto written = std::filesystem::last_write_time(found, ec).time_since_epoch().count();
+  static std::mutex lock;
+  static std::set<std::tuple<std::string, std::uintmax_t, std::int64_t>> said;
+  const std::lock_guard<std::mutex> hold(lock);
+  if (said.size() >= 4096) said.clear();
+  return said.emplace(found, size, static_cast<std::int64_t>(written)).second;
+}
+
+// The one message box of a refused picture file.
+bool Refuse(const std::string& path, const std::string& found, const std::string& detail,
+            PictureBox::Refusal refusal) {
+  if (refusal == PictureBox::Refusal::Said && FirstRefusal(found))
+    MsgBox(NotBitmapMessage(path, detail), mb::Critical);
+  return false;
+}
+
+}  // namespace
+
+bool PictureBox::ReadPicture(const std::string& path, TrueColorImage& picture, Refusal refusal) {
+  if (path.empty()) return false;
+  const std::string unreadable = RunError::DescriptionOf(err::BadFormat);
+  std::string found;
   try {
     // Found whatever its letter case, as every file a record names is.
-    const std::string found = ResolveNoCase(path);
+    found = ResolveNoCase(path);
     if (!FileExists(found)) return false;
     // A bitmap's size is taken from its own header: the window system gives
     // one stored top row first a negative height and knows no 52- or
@@ -172,16 +207,14 @@ bool PictureBox::ReadPicture(const std::string& path, TrueColorImage& picture) {
       width = size.width();
       height = size.height();
     }
-    if (width < 1 || height < 1) return false;
+    if (width < 1 || height < 1) return Refuse(path, found, unreadable, refusal);
     // The size comes from the header: a small file may hold a huge picture,
     // which is refused before a byte of it is decoded.
-    if (width * height > kMaxPicturePixels) {
-      MsgBox(NotBitmapMessage(path, "그림이 너무 큽니다: 가로 " + std::to_string(width) + ", 세로 " +
-                                        std::to_string(height) + " (" + std::to_string(kMaxPicturePixels) +
-                                        " 화소까지)"),
-             mb::Critical);
-      return false;
-    }
+    if (width * height > kMaxPicturePixels)
+      return Refuse(path, found,
+                    "그림이 너무 큽니다: 가로 " + std::to_string(width) + ", 세로 " + std::to_string(height) + " (" +
+                        std::to_string(kMaxPicturePixels) + " 화소까지)",
+                    refusal);
     // 8-bit bitmaps, the system's own pictures, go through the checked
     // decoder the surfaces use, in either row order.
     if (bitmap && headers.bitCount == 8) {
@@ -194,11 +227,11 @@ bool PictureBox::ReadPicture(const std::string& path, TrueColorImage& picture) {
       }
     }
     const QImage loaded = reader.read();
-    if (loaded.isNull()) return false;
+    if (loaded.isNull()) return Refuse(path, found, unreadable, refusal);
     picture = ToTrueColor(loaded);
     return true;
   } catch (const RunError&) {
-    return false;
+    return Refuse(path, found, unreadable, refusal);
   }
 }
 
@@ -240,10 +273,10 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
-bool ShowPictureFile(PictureBox& box, const std::string& path, bool autoSize) {
+bool ShowPictureFile(PictureBox& box, const std::string& path, bool autoSize, PictureBox::Refusal refusal) {
   if (!path.empty() && FileExists(path)) {
     const std::string found = ResolveNoCase(path);
-    if (autoSize ? box.LoadPictureSized(found) : box.LoadPicture(found)) return true;
+    if (autoSize ? box.LoadPictureSized(found, refusal) : box.LoadPicture(found, refusal)) return true;
   }
   box.ClearPicture();
   return false;

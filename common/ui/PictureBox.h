@@ -65,18 +65,27 @@ class PictureBox : public QWidget, public PictureCanvas {
   void SetPicture(const TrueColorImage& picture);
   void SetPicture(TrueColorImage&& picture);
   void ClearPicture();
+  // How a read answers a file that is there but cannot be taken: with the
+  // system's message, or quietly for a caller that says it in its own words
+  // (the designer's imports) or where a failed step is passed over unsaid.
+  // A missing file is never said: the callers test for it first.
+  enum class Refusal { Said, Quiet };
+
   // Loads a picture file as ReadPicture reads it as the box's picture; false,
   // with nothing changed, when the file is missing or unreadable.
-  bool LoadPicture(const std::string& path);
+  bool LoadPicture(const std::string& path, Refusal refusal = Refusal::Said);
   // The same for a holder box, which takes the picture's size.
-  bool LoadPictureSized(const std::string& path);
+  bool LoadPictureSized(const std::string& path, Refusal refusal = Refusal::Said);
   // Reads a picture file of any format the system reads (bitmaps of every
   // depth and either row order included) into `picture`. Its size is checked
   // from its header before anything is decoded: a picture of more pixels
   // than the largest any window takes (an effect strip: an 8-bit bitmap of
-  // at most 8,000,000 bytes) is refused with a message. False, with
-  // `picture` unchanged, when it cannot be read.
-  static bool ReadPicture(const std::string& path, TrueColorImage& picture);
+  // at most 8,000,000 bytes) is refused. False, with `picture` unchanged,
+  // when it cannot be read; an existing file refused is said in one message
+  // box unless `refusal` is Quiet: the file is no proper bitmap, and on a
+  // line of its own why (too many pixels, or the invalid picture error). A
+  // file is said once while it stays as it is, however often it is read.
+  static bool ReadPicture(const std::string& path, TrueColorImage& picture, Refusal refusal = Refusal::Said);
   static constexpr std::int64_t kMaxPicturePixels = 8000000;
 
   // The image as a QImage sharing its pixels; valid until the box's size
@@ -111,7 +120,9 @@ QImage ToQImage(const TrueColorImage& picture);
 // Gives the box the picture of a file found in any letter case, and with
 // `autoSize` the picture's size (a holder's frame, face or screen picture):
 // true when the file exists and can be read; else the box keeps its size and
-// shows no picture, the one answer for a missing and an unreadable file.
-bool ShowPictureFile(PictureBox& box, const std::string& path, bool autoSize);
+// shows no picture. A missing file is no error; an unreadable one is said as
+// `refusal` asks.
+bool ShowPictureFile(PictureBox& box, const std::string& path, bool autoSize,
+                     PictureBox::Refusal refusal = PictureBox::Refusal::Said);
 
 }  // namespace gv

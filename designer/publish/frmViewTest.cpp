@@ -86,7 +86,7 @@ void frmViewTest::LoadEffect(const std::string& wavePath, const std::string& str
   frameInterval_ = interval;
   playTimes_ = times;
   picEffect = TrueColorImage();
-  if (!stripPath_.empty() && !PictureBox::ReadPicture(stripPath_, picEffect))
+  if (!stripPath_.empty() && !PictureBox::ReadPicture(stripPath_, picEffect, PictureBox::Refusal::Quiet))
     Say(stripPath_ + " 는 불러올 수 없습니다.");
   frameWidth_ = picEffect.Width();
   // No frames: nothing to cut, and no division by zero.

@@ -39,7 +39,8 @@ std::optional<std::string> SourceImport::ChooseFile(bool dropped, const std::str
 
 TrueColorImage SourceImport::ReadPicture(const std::string& path) {
   TrueColorImage picture;
-  if (auto found = FindNoCase(path)) PictureBox::ReadPicture(*found, picture);
+  // Quiet: every import and preview says a refusal in its own words, once.
+  if (auto found = FindNoCase(path)) PictureBox::ReadPicture(*found, picture, PictureBox::Refusal::Quiet);
   return picture;
 }
 

@@ -51,8 +51,8 @@ class SourceImport {
   std::optional<std::string> ChooseFile(bool dropped, const std::string& given, const std::string& filter,
                                         std::int32_t limit, std::string* lastName) const;
   // A picture file of any format and depth the system reads, found in its
-  // folder without regard to letter case; an empty picture when it cannot
-  // be read.
+  // folder without regard to letter case; an empty picture, with nothing
+  // said, when it cannot be read.
   static TrueColorImage ReadPicture(const std::string& path);
   // True when the picture is `width` x `height`; otherwise says so, with
   // the import failure.

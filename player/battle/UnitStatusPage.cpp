@@ -82,7 +82,8 @@ void UnitStatusPage::Draw(std::int16_t n) {
   if (unit) {
     try {
       PictureBox& face = w.picTmpGr().Create(1);
-      if (ShowPictureFile(face, unit->TempFilePath(), true))
+      // A face that cannot be read is a step passed over, unsaid.
+      if (ShowPictureFile(face, unit->TempFilePath(), true, PictureBox::Refusal::Quiet))
         w.cPicFunctions->PTDC(window.Image(), 18, 32, 56, 64, face.Image(), 0, 0, 0);
     } catch (const std::exception&) {
     }

@@ -173,9 +173,12 @@ TEST(PictureBox, KeepsWhatIsDrawnAndClearsToItsPicture) {
   EXPECT_EQ(box.Image().Pixel(3, 4), sheetColor(3, 4));
   EXPECT_EQ(box.CurrentY(), 0);
 
-  // An unreadable file changes nothing.
+  // An unreadable file changes nothing; it is said, a missing one is not.
+  ScriptedDialogs dialogs;
+  dialogs.AnswerMsgBox(mb::Ok);
   EXPECT_FALSE(box.LoadPicture(dir.Write("bad.rg", "BM garbage")));
   EXPECT_FALSE(box.LoadPicture(dir.File("missing.rg")));
+  EXPECT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(box.Image().Pixel(5, 3), sheetColor(5, 3));
   box.ClearPicture();
   EXPECT_EQ(box.Image().Pixel(5, 3), 0x0000FFu);
@@ -290,35 +293,158 @@ TEST(PictureBox, AQtPictureOfAnyFormKeepsItsColours) {
 }
 
 // Frames, faces and screen pictures all come through ShowPictureFile: a
-// missing file and an unreadable one leave the same empty box.
+// missing file and an unreadable one leave the same empty box; only the
+// unreadable one is said, once, unless the caller asks for quiet.
 TEST(ShowPictureFile, MissingAndUnreadableFilesLeaveTheBoxEmptyAlike) {
   gvtest::TempDir dir;
   dir.Write("Frame.RG", gvtest::SheetBmp(16, 8));
-  dir.Write("bad.rg", "BM garbage");
-  dir.Write("short.rg", gvtest::SheetBmp(16, 8).substr(0, 20));  // cut inside its header
   const struct {
-    std::string path;
+    const char* name;     // written afresh for each try; empty: none
+    std::string bytes;
+    std::string path;     // used as it is when no name is given
     bool shown;
+    bool said;
   } cases[] = {
-      {dir.File("Frame.RG"), true}, {dir.File("frame.rg"), true}, {dir.File("bad.rg"), false},
-      {dir.File("short.rg"), false}, {dir.File("missing.rg"), false}, {"", false},
+      {"", "", dir.File("Frame.RG"), true, false},
+      {"", "", dir.File("frame.rg"), true, false},
+      {"bad.rg", "BM garbage", "", false, true},
+      {"short.rg", gvtest::SheetBmp(16, 8).substr(0, 20), "", false, true},  // cut inside its header
+      {"", "", dir.File("missing.rg"), false, false},
+      {"", "", "", false, false},
   };
+  int tries = 0;
   for (const auto& c : cases) {
     for (bool autoSize : {false, true}) {
-      PictureBox box;
-      box.resize(30, 20);
-      box.SetBackColor(0x0000FF);
-      ASSERT_TRUE(box.LoadPicture(dir.File("Frame.RG")));  // what a holder held before
-      EXPECT_EQ(ShowPictureFile(box, c.path, autoSize), c.shown) << c.path;
-      const bool sized = c.shown && autoSize;
-      EXPECT_EQ(box.width(), sized ? 16 : 30) << c.path;
-      EXPECT_EQ(box.height(), sized ? 8 : 20) << c.path;
-      box.Cls();
-      const int i = gvtest::SheetPixel(5, 3);
-      const std::uint32_t sheet = RGBColor(gvtest::PaletteRed(i), gvtest::PaletteGreen(i), gvtest::PaletteBlue(i));
-      EXPECT_EQ(box.Image().Pixel(5, 3), c.shown ? sheet : 0x0000FFu) << c.path;
+      for (PictureBox::Refusal refusal : {PictureBox::Refusal::Said, PictureBox::Refusal::Quiet}) {
+        const std::string path =
+            *c.name ? dir.Write(std::to_string(++tries) + "-" + c.name, c.bytes) : c.path;
+        SCOPED_TRACE(path + (autoSize ? ", sized" : "") + (refusal == PictureBox::Refusal::Quiet ? ", quiet" : ""));
+        ScriptedDialogs dialogs;
+        PictureBox box;
+        box.resize(30, 20);
+        box.SetBackColor(0x0000FF);
+        ASSERT_TRUE(box.LoadPicture(dir.File("Frame.RG")));  // what a holder held before
+        const bool said = c.said && refusal == PictureBox::Refusal::Said;
+        if (said) dialogs.AnswerMsgBox(mb::Ok);
+        EXPECT_EQ(ShowPictureFile(box, path, autoSize, refusal), c.shown);
+        EXPECT_EQ(dialogs.Messages().size(), said ? 1u : 0u);
+        const bool sized = c.shown && autoSize;
+        EXPECT_EQ(box.width(), sized ? 16 : 30);
+        EXPECT_EQ(box.height(), sized ? 8 : 20);
+        box.Cls();
+        const int i = gvtest::SheetPixel(5, 3);
+        const std::uint32_t sheet = RGBColor(gvtest::PaletteRed(i), gvtest::PaletteGreen(i), gvtest::PaletteBlue(i));
+        EXPECT_EQ(box.Image().Pixel(5, 3), c.shown ? sheet : 0x0000FFu);
+      }
     }
   }
+}
+
+// Bad pictures made by hand and by another tool: the holder takes none of
+// them and says each refusal in exactly one box, the file named with why;
+// asked for quiet it says nothing and still takes nothing. A screen that
+// reads the same damaged file again goes on without another box.
+TEST(PictureBox, RefusesEachBadPictureInOneMessageAndTakesNothing) {
+  gvtest::TempDir dir;
+  const std::string sheet = gvtest::SheetBmp(32, 16);
+  auto with32 = [](std::string bytes, std::size_t at, std::int32_t v) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
+    return bytes;
+  };
+  const std::string png = gvtest::FfmpegFile(dir.File("made.png"), "-f lavfi -i testsrc=size=64x48 -frames:v 1");
+  ASSERT_FALSE(png.empty()) << "ffmpeg wrote no picture";
+  const std::string wave = gvtest::FfmpegFile(dir.File("made.wav"), "-f lavfi -i sine=duration=0.1 -c:a pcm_u8");
+  ASSERT_FALSE(wave.empty()) << "ffmpeg wrote no sound";
+  const std::string invalid = "그림이 잘못되었습니다.";
+  const struct {
+    const char* name;
+    std::string file;
+    std::string bytes;
+    std::string why;
+  } cases[] = {
+      {"zero-length file", "empty.rg", "", invalid},
+      {"cut inside the file header", "short.rg", sheet.substr(0, 10), invalid},
+      {"cut inside the information header", "head.rg", sheet.substr(0, 30), invalid},
+      {"headers and colours, no rows", "norows.rg", sheet.substr(0, 1078), invalid},
+      {"wrong magic", "magic.rg", "MB" + sheet.substr(2), invalid},
+      {"a wave named as a picture", "voice.rg", wave, invalid},
+      {"text named as a bitmap", "note.bmp", "This is no picture, only words.\r\n", invalid},
+      {"a png cut in half", "half.png", png.substr(0, png.size() / 2), invalid},
+      {"width 0", "narrow.rg", with32(sheet, 18, 0), invalid},
+      {"negative width", "backwards.rg", with32(sheet, 18, -32), invalid},
+      {"upper-case name, garbage", "FACE.BMP", "BM garbage", invalid},
+      {"over the size guard", "huge.rg", with32(with32(sheet, 18, 4000), 22, 4000),
+       "그림이 너무 큽니다: 가로 4000, 세로 4000 (8000000 화소까지)"},
+      {"over the size guard, top row first", "HUGE.BMP", with32(with32(sheet, 18, 2829), 22, -2829),
+       "그림이 너무 큽니다: 가로 2829, 세로 2829 (8000000 화소까지)"},
+  };
+  const TrueColorImage before = [&] {
+    TrueColorImage held(6, 4, 0x123456);
+    held.SetPixel(2, 1, 0x654321);
+    return held;
+  }();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedDialogs dialogs;
+    // Said: one box each way the holder is given the file.
+    for (int way = 0; way < 4; ++way) {
+      SCOPED_TRACE(way);
+      const std::string path = dir.Write(std::to_string(way) + "-" + c.file, c.bytes);
+      dialogs.Clear();
+      dialogs.AnswerMsgBox(mb::Ok);
+      PictureBox box;
+      box.resize(10, 8);
+      box.SetPicture(before);
+      TrueColorImage read = before;
+      bool taken = true;
+      switch (way) {
+        case 0: taken = PictureBox::ReadPicture(path, read); break;
+        case 1: taken = box.LoadPicture(path); break;
+        case 2: taken = box.LoadPictureSized(path); break;
+        default: taken = ShowPictureFile(box, path, true); break;
+      }
+      EXPECT_FALSE(taken);
+      ASSERT_EQ(dialogs.Messages(),
+                std::vector<std::string>{"\"" + path + "\"는, 바른 비트맵 파일이 아닙니다.\n" + c.why});
+      EXPECT_EQ(dialogs.shown()[0].style & mb::Critical, mb::Critical);
+      EXPECT_EQ(box.width(), 10);
+      EXPECT_EQ(box.height(), 8);
+      ASSERT_EQ(read.Width(), before.Width());
+      EXPECT_EQ(read.Pixel(2, 1), 0x654321u);
+      box.Cls();
+      const std::uint32_t kept = way == 3 ? box.BackColor() : 0x654321u;  // ShowPictureFile empties the box
+      EXPECT_EQ(box.Image().Pixel(2, 1), kept);
+
+      // Read again as it stands: refused, unsaid.
+      dialogs.Clear();
+      EXPECT_FALSE(PictureBox::ReadPicture(path, read));
+      EXPECT_FALSE(ShowPictureFile(box, path, false));
+      EXPECT_TRUE(dialogs.Messages().empty());
+    }
+
+    // Quiet: nothing said, nothing taken.
+    const std::string path = dir.Write("quiet-" + c.file, c.bytes);
+    dialogs.Clear();
+    TrueColorImage read = before;
+    EXPECT_FALSE(PictureBox::ReadPicture(path, read, PictureBox::Refusal::Quiet));
+    PictureBox box;
+    box.SetPicture(before);
+    EXPECT_FALSE(box.LoadPictureSized(path, PictureBox::Refusal::Quiet));
+    EXPECT_TRUE(dialogs.Messages().empty());
+    EXPECT_EQ(read.Pixel(2, 1), 0x654321u);
+  }
+
+  // A file written anew is said anew; a missing file is no error at all.
+  ScriptedDialogs dialogs;
+  dialogs.AnswerMsgBox(mb::Ok);
+  const std::string path = dir.Write("0-FACE.BMP", "BM other garbage");
+  TrueColorImage read;
+  EXPECT_FALSE(PictureBox::ReadPicture(path, read));
+  EXPECT_EQ(dialogs.Messages().size(), 1u);
+  dialogs.Clear();
+  EXPECT_FALSE(PictureBox::ReadPicture(dir.File("missing.rg"), read));
+  EXPECT_FALSE(PictureBox::ReadPicture("", read));
+  EXPECT_TRUE(dialogs.Messages().empty());
 }
 
 // Faces, backgrounds and result pictures come from other painters too: every

@@ -11,7 +11,6 @@
 #include "designer/publish/SystemPictureTable.h"
 #include "designer/publish/frmProjectResource.h"
 #include "common/RunError.h"
-#include "platform/Bmp8.h"
 #include "support/BmpFiles.h"
 #include "support/Ffmpeg.h"
 #include "support/Screens.h"
@@ -272,7 +271,8 @@ TEST_F(ResourcePage, ClosingHidesThePageAndANewProjectStartsItAfresh) {
 TEST_F(ResourcePage, AHugePictureIsRefusedByTheSharedReaderBeforeItIsDecoded) {
   // Small files whose headers claim more pixels than any window takes: a
   // bitmap written here with its size fields raised, and a one-colour
-  // picture another program wrote, both well under the byte limit.
+  // picture another program wrote, both well under the byte limit. The
+  // page's own refusal is the one box the user gets.
   std::string header = Sheet(24, 24);
   auto put32 = [&header](std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) header[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -284,9 +284,8 @@ TEST_F(ResourcePage, AHugePictureIsRefusedByTheSharedReaderBeforeItIsDecoded) {
   struct Case {
     const char* name;
     std::string bytes;
-    const char* size;
   };
-  const Case cases[] = {{"claims.bmp", header, "가로 4000, 세로 4000"}, {"black.BMP", made, "가로 4000, 세로 2500"}};
+  const Case cases[] = {{"claims.bmp", header}, {"black.BMP", made}};
   Select(1);
   std::int32_t maxBytes = 0, width = 0, height = 0;
   std::string target;
@@ -302,10 +301,7 @@ TEST_F(ResourcePage, AHugePictureIsRefusedByTheSharedReaderBeforeItIsDecoded) {
     dialogs.AnswerMsgBox(mb::Ok);
     dialogs.AnswerMsgBox(mb::Ok);
     page->cmdSource_0->click();
-    EXPECT_EQ(dialogs.Messages(),
-              (std::vector<std::string>{
-                  NotBitmapMessage(candidate, std::string("그림이 너무 큽니다: ") + c.size + " (8000000 화소까지)"),
-                  kCannotSet + RunError::DescriptionOf(err::BadFormat)}));
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kCannotSet + RunError::DescriptionOf(err::BadFormat)});
     EXPECT_EQ(TempDir::Read(target), before);
     EXPECT_EQ(page->imgSource_0->Picture(), shown);
   }

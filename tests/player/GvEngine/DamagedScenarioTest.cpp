@@ -5,10 +5,11 @@
 // it on the fake clock with a seeded stream of what a person does on each
 // screen and of stray keys and clicks, for a bounded span of fake time.
 // Each play must end or stay responsive: no event may hold the window for
-// long; no raw run-time error is shown; where the play cannot go on it says
-// so and goes back to the title; each row names where its play ends; nothing
-// outside the scenario's folder changes, and no file outside the sandbox is
-// handed to the sounds, the media players or the shell.
+// long; no raw run-time error is shown, nor a damaged picture said twice;
+// where the play cannot go on it says so and goes back to the title; each
+// row names where its play ends; nothing outside the scenario's folder
+// changes, and no file outside the sandbox is handed to the sounds, the
+// media players or the shell.
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -731,6 +732,19 @@ class DamagedScenarioTest : public BattleTest, public ::testing::WithParamInterf
     return raws;
   }
 
+  // The picture holder's refusals shown more than once for one file: each
+  // damaged picture is said once, however often the play reads it.
+  std::vector<std::string> RepeatedPictureRefusals() const {
+    std::map<std::string, int> seen;
+    std::vector<std::string> again;
+    for (const auto &s : dialogs->shown()) {
+      const bool refusal = s.text.find("바른 비트맵 파일이 아닙니다.\n그림이 잘못되었습니다.") != std::string::npos ||
+                           s.text.find(" 화소까지)") != std::string::npos;
+      if (s.kind == "msgbox" && refusal && ++seen[s.text] == 2) again.push_back(s.text);
+    }
+    return again;
+  }
+
   std::mt19937 rng_{20240611};
   std::uint32_t longest_ = 0;
   std::uint32_t heldSince_ = 0;
@@ -777,6 +791,7 @@ TEST_P(DamagedScenarioTest, PlaysOnOrLeavesWithAMessageAndTouchesNothingOutside)
     EXPECT_TRUE(ShowedText(d.message)) << d.message;
   }
   EXPECT_EQ(RawErrors(), std::vector<std::string>{}) << "a raw run-time error was shown";
+  EXPECT_EQ(RepeatedPictureRefusals(), std::vector<std::string>{}) << "a damaged picture was said again";
   const bool battle = screens_.count(14), gameOver = screens_.count(12), staffRoll = screens_.count(15);
   switch (d.end) {
     case End::Title:

@@ -1,7 +1,10 @@
 // The field information window: a unit's status page (with an enemy's
 // values hidden or shown), the acting unit's menu pages with their rows,
 // highlights and tooltips, and the toggling between the two.
+#include <fstream>
+
 #include "BattleFixture.h"
+#include "common/Functions.h"
 #include "player/battle/UnitStatusPage.h"
 #include "player/battle/UnitValueItems.h"
 
@@ -62,6 +65,36 @@ TEST_F(FieldInfoTest, AStatusPageShowsAnEnemysValuesOnlyWhenTheProjectAllows) {
   window->cScena().PROPERTY().SetBalanceViewEnemyInfo(1);
   info.BSOpenFieldInfo(0, 1);
   EXPECT_EQ(win.grab().toImage(), hero);
+}
+
+// The status page passes over a face it cannot read without a word: the
+// values are still shown. The same file given to a holder that says its
+// refusals is said, so the page's silence is its own.
+TEST_F(FieldInfoTest, AFaceThatCannotBeReadIsPassedOverUnsaid) {
+  HeroTurn();
+  gv::PictureBox& win = screen->picBattleWindow();
+  screen->FieldInfo().BSOpenFieldInfo(0, 1);
+  const QImage whole = win.grab().toImage();
+  const std::string face = window->cP1().ResUnit(1).TempFilePath();
+  ASSERT_TRUE(gv::FileExists(face));
+  {
+    std::ofstream out(face, std::ios::binary | std::ios::trunc);
+    out << "BM no face at all";
+  }
+  dialogs->Clear();
+  screen->FieldInfo().BSOpenFieldInfo(0, 1);
+  EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
+  EXPECT_FALSE(win.isHidden());
+  const QImage faceless = win.grab().toImage();
+  EXPECT_NE(faceless, whole);
+  // Only the face's place differs: the values are drawn as before.
+  for (int y = 0; y < whole.height(); ++y)
+    for (int x = 0; x < whole.width(); ++x)
+      if (x < 18 || x >= 18 + 56 || y < 32 || y >= 32 + 64)
+        ASSERT_EQ(faceless.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+  gv::TrueColorImage read;
+  EXPECT_FALSE(gv::PictureBox::ReadPicture(face, read));
+  EXPECT_EQ(dialogs->Messages().size(), 1u);
 }
 
 TEST_F(FieldInfoTest, HiddenValuesReadAsQuestionMarksButNamesAndClassStay) {
