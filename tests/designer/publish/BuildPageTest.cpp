@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "PublishFixture.h"
+#include "common/RunError.h"
 #include "support/KilledSaves.h"
 #include "designer/publish/frmProjectBuild.h"
 #include "model/clsProjectGORV.h"
@@ -273,9 +274,12 @@ TEST_F(BuildPage, APublicationStoppedAtAnyFileLeavesTheFolderAsItWas) {
       TempDir target;
       target.Write("notes.txt", "mine");
       WorkFolder = Work();
+      dialogs.Clear();
       if (!first) {
         dialogs.AnswerFile(target.File("DawnBlade.gvs"));
+        dialogs.AnswerMsgBox(mb::Ok);
         Build();
+        ASSERT_EQ(dialogs.Messages(), std::vector<std::string>{kDone});
       }
       fs::remove(target.File(blocked));
       fs::create_directory(target.File(blocked));  // nothing can be written there
@@ -283,14 +287,11 @@ TEST_F(BuildPage, APublicationStoppedAtAnyFileLeavesTheFolderAsItWas) {
       WorkFolder = second;
       dialogs.Clear();
       dialogs.AnswerFile(target.File("DawnBlade.gvs"));
+      dialogs.AnswerMsgBox(mb::Ok);
       Build();
-      const std::vector<std::string> messages = dialogs.Messages();
-      ASSERT_FALSE(messages.empty());
-      EXPECT_NE(messages.back().find("배포시나리오의 작성에 실패했습니다."), std::string::npos)
-          << messages.back();
-      bool named = false;
-      for (const std::string& m : messages) named = named || m.find(blocked) != std::string::npos;
-      EXPECT_TRUE(named) << "the file that could not be written is named";
+      // One box: the run failed, and the file that could not be written.
+      EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"배포시나리오의 작성에 실패했습니다.\r\n" + std::string(blocked) +
+                                                             " : " + RunError::DescriptionOf(err::PathFileAccess)});
       EXPECT_EQ(DifferingNames(Contents(target.path()), earlier), std::vector<std::string>{})
           << "not one file of the run is written";
       EXPECT_EQ(Leftovers(target.path()), std::vector<std::string>{});
@@ -306,6 +307,7 @@ TEST_F(BuildPage, APublicationKilledAtAnyMomentLeavesTheWholeEarlierOrTheWholeNe
   auto publish = [&](int version) {
     WorkFolder = works[version];
     dialogs.AnswerFile(target.File("DawnBlade.gvs"));
+    dialogs.AnswerMsgBox(mb::Ok);
     Build();
   };
   FileContents versions[2];

@@ -157,6 +157,7 @@ TEST_F(EffectPreview, WithoutAnEffectOnlyTheFieldIsShown) {
   // One that is there but holds no picture is reported the same way, in
   // the preview's one box.
   dialogs.Clear();
+  dialogs.AnswerMsgBox(mb::Ok);
   const std::string damaged = dir.Write("damaged.efc.r2", "BM no strip here");
   window->LoadEffect("", damaged, 4, 100, 2);
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{damaged + " 는 불러올 수 없습니다."});

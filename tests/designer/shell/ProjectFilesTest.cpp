@@ -102,6 +102,8 @@ TEST_F(ProjectFiles, ASaveFromAWorkFolderStoppedAtAnyFileLeavesTheWholeEarlierPr
     BlockFile(Folder() + "/" + blocked);
     const auto earlier = Contents(Folder());
     dialogs.Clear();
+    dialogs.AnswerMsgBox(mb::Ok);
+    dialogs.AnswerMsgBox(mb::Ok);
     bool saved = true;
     try {
       saved = SaveProjectFiles();
@@ -113,8 +115,10 @@ TEST_F(ProjectFiles, ASaveFromAWorkFolderStoppedAtAnyFileLeavesTheWholeEarlierPr
     EXPECT_EQ(DifferingNames(Contents(Folder()), earlier), std::vector<std::string>{})
         << "not one file of the work folder's set is copied, nor one deleted";
     EXPECT_EQ(Leftovers(Folder()), std::vector<std::string>{});
-    ASSERT_FALSE(dialogs.Messages().empty());
-    EXPECT_EQ(dialogs.Messages().back(), kProjectNotSaved);
+    // The entry that blocked the copy, then the save's end.
+    EXPECT_EQ(dialogs.Messages(),
+              (std::vector<std::string>{std::string(blocked) + " : " + RunError::DescriptionOf(err::PathFileAccess),
+                                        kProjectNotSaved}));
     fs::remove(Folder() + "/" + blocked);
   }
   EXPECT_TRUE(SaveProjectFiles());
