@@ -12,14 +12,18 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace gvtest {
 
 // `save(version)` saves version 0 or 1. It runs once here, which times the
-// spread of the kills (about four saves), and then in each round's child
-// with 1, 0, 1 and so on; `look(round)` runs after each kill.
+// kills, and then in each round's child with 1, 0, 1 and so on; `look(round)`
+// runs after each kill. Even rounds kill at moments spread over about four
+// saves from the child's start; odd rounds wait for the child's first whole
+// save and kill within the next one, so some kills fall during a save and
+// some after a whole one however slow the machine is.
 inline void KillSavesAtSpreadMoments(int rounds, const std::function<void(int version)>& save,
                                      const std::function<void(int round)>& look) {
   const auto started = std::chrono::steady_clock::now();
@@ -27,15 +31,32 @@ inline void KillSavesAtSpreadMoments(int rounds, const std::function<void(int ve
   const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
   // A child starts its first save late, after its copy of this process.
   const long spread = 4 * took.count() + 5000;
+  const long within = took.count() / 2 + 1;
   for (int round = 0; round < rounds; ++round) {
+    int saved[2];
+    ASSERT_EQ(pipe(saved), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int k = 1;; ++k) save(k % 2);
+      close(saved[0]);
+      for (int k = 1;; ++k) {
+        save(k % 2);
+        if (write(saved[1], "s", 1) != 1) _exit(1);
+      }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(100 + (round * 7919L) % spread));
+    close(saved[1]);
+    if (round % 2) {
+      pollfd first{saved[0], POLLIN, 0};
+      char byte = 0;
+      const bool told = poll(&first, 1, 60000) == 1 && read(saved[0], &byte, 1) == 1;
+      EXPECT_TRUE(told) << "round " << round << ": the child's first save never ended";
+      std::this_thread::sleep_for(std::chrono::microseconds((round * 7919L) % within));
+    } else {
+      std::this_thread::sleep_for(std::chrono::microseconds(100 + (round * 7919L) % spread));
+    }
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+    close(saved[0]);
     look(round);
     if (::testing::Test::HasFatalFailure()) return;
   }

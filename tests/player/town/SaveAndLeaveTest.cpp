@@ -1,13 +1,9 @@
 // The town's data page and departure: saving into a slot and playing on from
 // it, a save that cannot be written, ending the game, and leaving by a branch.
 #include <QDateTime>
-#include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <thread>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "TownFixture.h"
@@ -16,6 +12,7 @@
 #include "player/town/modTownCommandDrawing.h"
 #include "player/town/modTownSaveSlots.h"
 #include "support/FileSizeLimit.h"
+#include "support/KilledSaves.h"
 #include "support/TempDir.h"
 
 namespace gvtest {
@@ -196,32 +193,21 @@ TEST_F(SaveTest, ASaveKilledAtAnyMomentLeavesTheSlotWithOneWholeSave) {
   ASSERT_FALSE(w.cP1().ResUnit(2).UnitName().empty()) << "two members to save";
   const std::string slot = gv::SlotFolder(ScenarioFolder(), 2);
   const int marks[2] = {1111, 2222};
-  MarkPlay(w, marks[0]);
-  const auto started = std::chrono::steady_clock::now();
-  ASSERT_TRUE(gv::WritePlayData(slot, ScenarioFolder(), w.cP1(), w.cScena()));
-  // Kills spread over about two saves' time.
-  const auto save = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
-  const long spread = std::max<long>(2 * save.count(), 2000);
   int seen[2] = {0, 0};
-  for (int round = 0; round < 50; ++round) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      for (int k = 1;; ++k) {
-        MarkPlay(w, marks[k % 2]);
+  KillSavesAtSpreadMoments(
+      50,
+      [&](int version) {
+        MarkPlay(w, marks[version]);
         gv::WritePlayData(slot, ScenarioFolder(), w.cP1(), w.cScena());
-      }
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(100 + (round * 7919L) % spread));
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    const std::vector<int> loaded = LoadedMarks(ScenarioFolder(), 2);
-    ASSERT_EQ(loaded.size(), 4u) << "round " << round << ": the slot does not load";
-    for (int g = 0; g < 2; ++g) seen[g] += loaded == std::vector<int>(4, marks[g]);
-    ASSERT_TRUE(loaded == std::vector<int>(4, marks[0]) || loaded == std::vector<int>(4, marks[1]))
-        << "round " << round << ": funds " << loaded[0] << ", units " << loaded[1] << " and " << loaded[2]
-        << ", save of " << loaded[3];
-  }
+      },
+      [&](int round) {
+        const std::vector<int> loaded = LoadedMarks(ScenarioFolder(), 2);
+        ASSERT_EQ(loaded.size(), 4u) << "round " << round << ": the slot does not load";
+        for (int g = 0; g < 2; ++g) seen[g] += loaded == std::vector<int>(4, marks[g]);
+        ASSERT_TRUE(loaded == std::vector<int>(4, marks[0]) || loaded == std::vector<int>(4, marks[1]))
+            << "round " << round << ": funds " << loaded[0] << ", units " << loaded[1] << " and " << loaded[2]
+            << ", save of " << loaded[3];
+      });
   EXPECT_GT(seen[1], 0) << "no kill came after a whole save";
   for (const auto& e : fs::directory_iterator(ScenarioFolder()))
     EXPECT_NE(e.path().filename().string().rfind(".~", 0), 0u) << "left beside the slots: " << e.path();
