@@ -22,6 +22,7 @@ int ScriptedDialogs::MsgBox(const std::string& text, int style, const std::strin
     msgAnswers_.pop_front();
     return a;
   }
+  if (defaultMsgAnswers_) return DefaultAnswer(style);
   return previous_->MsgBox(text, style, title);
 }
 

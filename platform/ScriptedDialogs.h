@@ -31,6 +31,12 @@ class ScriptedDialogs : public DialogService {
   void AnswerText(std::optional<std::string> text) { textAnswers_.push_back(std::move(text)); }
   void AnswerFile(std::optional<std::string> path) { fileAnswers_.push_back(std::move(path)); }
   void AnswerColor(std::optional<std::uint32_t> color) { colorAnswers_.push_back(color); }
+  // From now on a message box with no queued answer takes its default
+  // button here, still recorded, instead of going to the service installed
+  // before. Only for a test whose subject is a person who presses the
+  // default of whatever box comes up; anywhere else an unscripted box is a
+  // fault of the test and must fail it.
+  void AnswerEveryMsgBoxWithItsDefault() { defaultMsgAnswers_ = true; }
 
   const std::vector<Shown>& shown() const { return shown_; }
   // The texts of the message boxes shown so far.
@@ -50,6 +56,7 @@ class ScriptedDialogs : public DialogService {
   std::deque<std::optional<std::string>> textAnswers_;
   std::deque<std::optional<std::string>> fileAnswers_;
   std::deque<std::optional<std::uint32_t>> colorAnswers_;
+  bool defaultMsgAnswers_ = false;
   DialogService* previous_ = nullptr;
 };
 

@@ -48,6 +48,40 @@ TEST(Dialogs, ScriptedAnswersThenDefaults) {
   EXPECT_FALSE(Dialogs().InputBox("p", "t", "").has_value());
 }
 
+// The service a script stands in front of; it counts the boxes it is handed.
+class CountingDialogs : public DialogService {
+ public:
+  int MsgBox(const std::string&, int, const std::string&) override {
+    ++boxes;
+    return mb::Cancel;
+  }
+  std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> OpenFile(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::uint32_t> PickColor(std::uint32_t) override { return std::nullopt; }
+  int boxes = 0;
+};
+
+TEST(Dialogs, UnansweredBoxesGoToTheServiceBeforeUnlessDefaultsWereAskedFor) {
+  CountingDialogs before;
+  SetDialogs(&before);
+  {
+    ScriptedDialogs d;
+    EXPECT_EQ(MsgBox("handed on", mb::YesNo), mb::Cancel);
+    EXPECT_EQ(before.boxes, 1);
+    d.AnswerEveryMsgBoxWithItsDefault();
+    d.AnswerMsgBox(mb::Yes);
+    EXPECT_EQ(MsgBox("queued", mb::YesNo | mb::DefaultButton2), mb::Yes);
+    EXPECT_EQ(MsgBox("second button", mb::YesNo | mb::DefaultButton2), mb::No);
+    EXPECT_EQ(MsgBox("third button", mb::AbortRetryIgnore | mb::DefaultButton3), mb::Ignore);
+    EXPECT_EQ(before.boxes, 1) << "a default is answered by the script";
+    EXPECT_EQ(d.Messages(), (std::vector<std::string>{"handed on", "queued", "second button", "third button"}));
+  }
+  SetDialogs(nullptr);
+}
+
 TEST(WaveData, SerializeParseRoundTripAndRefusals) {
   WaveData w;
   w.formatTag = 1;

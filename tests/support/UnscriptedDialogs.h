@@ -3,8 +3,7 @@
 // scripted fails the test at once with its text and takes its default
 // button, instead of waiting on a real modal window nobody will close. The
 // other dialogs go to the window system's, which the tests drive while they
-// are up. A test that wants default answers installs the silent service
-// (QuietDialogs); ScriptedDialogs hands its unanswered boxes to this one.
+// are up. ScriptedDialogs hands its unanswered boxes to this one.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -40,13 +40,6 @@ class RecordingShell : public gv::ShellService {
   gv::ShellService* previous_;
 };
 
-// Made before a ScriptedDialogs: its unanswered message boxes take their
-// default button rather than failing the test.
-class QuietDialogs {
- public:
-  QuietDialogs() { gv::SetDialogs(nullptr); }
-};
-
 template <typename T>
 T* Control(QObject* window, const QString& name) {
   T* c = window->findChild<T*>(name);

@@ -521,6 +521,12 @@ bool IsInside(const fs::path &path, const fs::path &folder) {
 
 class DamagedScenarioTest : public BattleTest, public ::testing::WithParamInterface<Damage> {
  protected:
+  // The seeded person presses the default button of every box the damage
+  // brings up, whatever it says: that is the play under test here, and each
+  // row names what must be shown (its message, no raw run-time error). The
+  // boxes are still recorded for those checks. No other test answers boxes
+  // it did not script.
+  DamagedScenarioTest() { dialogs->AnswerEveryMsgBoxWithItsDefault(); }
   ~DamagedScenarioTest() override {
     gv::SetEventPump([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
     window.reset();

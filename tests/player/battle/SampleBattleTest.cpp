@@ -88,8 +88,10 @@ TEST_F(BattleTest, ABattleWhoseTickFailsIsReportedAndGivenUpForGameOver) {
   gv::frmEngineMain& w = Running({1});
   // The story cursor past its last column: the next look at the stage's rules fails.
   w.cScena().SetCurrentSceneX(gv::clsEngineStory::PastEnd);
+  dialogs->AnswerMsgBox(gv::mb::Ok);
   Tick();
-  ASSERT_EQ(dialogs->Messages().size(), 1U);
+  ASSERT_EQ(dialogs->Messages(), std::vector<std::string>{"9 : 인덱스가 유효 범위에 있지 않습니다."});
+  EXPECT_EQ(dialogs->shown().back().style, gv::mb::Critical);
   EXPECT_EQ(w.CurrentScreen(), 12);
   EXPECT_FALSE(w.cBattleField);
   EXPECT_FALSE(w.tmrScreen14()->isActive());

@@ -86,7 +86,6 @@ class CountingScreen : public gv::StageScreen {
 class PlayerBench {
  public:
   PlayerBench() {
-    gv::SetDialogs(nullptr);
     dialogs = std::make_unique<gv::ScriptedDialogs>();
     std::error_code ec;
     fs::create_directories(App() + "/Scenarios", ec);

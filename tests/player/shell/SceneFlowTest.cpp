@@ -68,6 +68,7 @@ TEST_F(PlayerTest, EnemyPartyFailuresStopTheBattle) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
+    dialogs->Clear();
     OneScene([&](gv::clsProjectGorvSTORY& s) {
       s.SetSceneType(0, 0, 1);
       s.SetBattleStageFile(0, 0, "meadow");
@@ -76,7 +77,14 @@ TEST_F(PlayerTest, EnemyPartyFailuresStopTheBattle) {
     std::string party = TempDir::Read(ScenarioFile("gorvpl2.gorv"));
     if (c.breakParty) settings.dir().Write("app/Scenarios/DawnBlade/gorvpl2.gorv", "short");
     gv::frmEngineMain& w = ToStartScreen();
+    // The reader names the file it could not read before the caption says why the battle stopped.
+    std::vector<std::string> boxes;
+    if (c.breakParty) {
+      dialogs->AnswerMsgBox(gv::mb::Ok);
+      boxes.push_back(ScenarioFile("gorvpl2.gorv") + " 열 수 없습니다.\r\n상세：파일에　더　이상　데이터가　없습니다．");
+    }
     w.picScreen_Click(9);
+    EXPECT_EQ(dialogs->Messages(), boxes);
     EXPECT_EQ(w.CurrentScreen(), 9);
     EXPECT_EQ(Caption(), std::string("Vantorra 플레이어 - ") + c.caption);
     EXPECT_FALSE(w.cBattleField);
@@ -378,6 +386,7 @@ TEST_F(PlayerTest, AMovieThatCannotPlayIsReportedAndTheStoryGoesOn) {
     gv::frmEngineMain& w = ToMovieStage();
     ASSERT_EQ(w.CurrentScreen(), 10);
     EXPECT_EQ(w.amvScreen10Area()->pos(), QPoint(480, 360)) << "parked outside the screen";
+    dialogs->AnswerMsgBox(gv::mb::Ok);
     MoviePlayer()->ReportError(c.code, "broken");
     EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{c.message});
     EXPECT_EQ(dialogs->shown().back().style, gv::mb::Exclamation);

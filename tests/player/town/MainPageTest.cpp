@@ -160,6 +160,7 @@ TEST_F(TownTest, AnUnknownPageIsReportedAndLeavesAnEmptyWindow) {
   ToTown();
   gv::TownWindow& tw = Town().Window();
   tw.ADVCloseCommandWindow(0);
+  dialogs->AnswerMsgBox(gv::mb::Ok);
   EXPECT_TRUE(gv::ADVOpenCommandWindow(tw, 4, 0, true));
   EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{"거리 스테이지：미정의 페이지"});
   EXPECT_EQ(tw.OpenCommandPage, 4);
@@ -173,9 +174,10 @@ TEST_F(TownTest, AFailingCommandIsReportedOnceAndTheTownGoesOnFromItsMainPage) {
   Road({1, 1});
   ASSERT_EQ(Page(), 11);
   Stage().SelectedUnitNumber = 0;  // no such member: the class list cannot open
+  dialogs->AnswerMsgBox(gv::mb::Ok);
   Town().picCmd_MouseDown(1, 1);
   Tick();
-  ASSERT_EQ(dialogs->Messages().size(), 1u);
+  ASSERT_EQ(dialogs->Messages(), std::vector<std::string>{"9 : 인덱스가 유효 범위에 있지 않습니다."});
   EXPECT_EQ(Stage().SelectedCommand, -1);
   EXPECT_EQ(Page(), 0);
   EXPECT_TRUE(Shown(4));

@@ -152,15 +152,18 @@ TEST_F(SaveTest, ASaveThatCannotBeWrittenKeepsTheSlotsEarlierSaveWholeAndSaysSo)
   { std::ofstream(Slot(3).substr(0, Slot(3).size() - 1)) << "not a folder"; }
   window->cP1().SetTeamWarFunds(7);
   const std::string folder = gv::DataFolder;
-  for (int slot : {3, 4}) {
+  // The writer says what failed: no folder for slot 3, a file cut short in slot 4.
+  const std::map<int, std::string> failures = {{3, "경로를 찾을 수 없습니다."}, {4, "경로/파일 액세스 오류입니다."}};
+  for (const auto& [slot, failure] : failures) {
     const int refusals = Refusals();
-    const std::size_t messages = dialogs->Messages().size();
+    dialogs->Clear();
+    dialogs->AnswerMsgBox(gv::mb::Ok);
     {
       FileSizeLimit limit(4096);  // the party file is larger
       Choose(slot);
     }
     EXPECT_EQ(Refusals(), refusals + 1) << slot;
-    EXPECT_GT(dialogs->Messages().size(), messages) << "the writer says what failed";
+    EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{failure}) << slot;
     EXPECT_NE(Caption().find("플레이 데이터를 저장하지 못했습니다."), std::string::npos) << Caption();
     EXPECT_EQ(gv::DataFolder, folder) << "the play stays in the slot it was in";
     EXPECT_EQ(Page(), 61);
@@ -224,14 +227,17 @@ TEST_F(SaveTest, AMissingSlotFolderIsMadeBySaving) {
 TEST_F(SaveTest, AnUnreadableSlotIsReportedOnceHoweverOftenItIsDrawn) {
   ToTown();
   { std::ofstream(Slot(2) + "save.gsv") << "bad"; }
+  const std::string unreadable = "파일에 더 이상 데이터가 없습니다.";
+  dialogs->AnswerMsgBox(gv::mb::Ok);
   ToSavePage();
-  ASSERT_EQ(dialogs->Messages().size(), 1u);
+  ASSERT_EQ(dialogs->Messages(), std::vector<std::string>{unreadable});
   for (int i = 0; i < 20; ++i) Tick();
   Town().picCmd_MouseMove(3);
   Town().picCmd_MouseMove(2);
   EXPECT_EQ(dialogs->Messages().size(), 1u);
+  dialogs->AnswerMsgBox(gv::mb::Ok);
   Road({5, 3, 1});  // a new opening reads the slots again
-  EXPECT_EQ(dialogs->Messages().size(), 2u);
+  EXPECT_EQ(dialogs->Messages(), (std::vector<std::string>{unreadable, unreadable}));
 }
 
 TEST_F(SaveTest, TheSaveHeaderTakesTheClockThePlaceAndTheLeadersLevel) {
