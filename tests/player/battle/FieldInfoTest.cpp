@@ -92,9 +92,12 @@ TEST_F(FieldInfoTest, AFaceThatCannotBeReadIsPassedOverUnsaid) {
     for (int x = 0; x < whole.width(); ++x)
       if (x < 18 || x >= 18 + 56 || y < 32 || y >= 32 + 64)
         ASSERT_EQ(faceless.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+  // Read by anyone else, the same file is said.
   gv::TrueColorImage read;
+  dialogs->AnswerMsgBox(gv::mb::Ok);
   EXPECT_FALSE(gv::PictureBox::ReadPicture(face, read));
-  EXPECT_EQ(dialogs->Messages().size(), 1u);
+  EXPECT_EQ(dialogs->Messages(),
+            std::vector<std::string>{"\"" + face + "\"는, 바른 비트맵 파일이 아닙니다.\n그림이 잘못되었습니다."});
 }
 
 TEST_F(FieldInfoTest, HiddenValuesReadAsQuestionMarksButNamesAndClassStay) {
