@@ -2,10 +2,15 @@
 
 namespace gv {
 
-ScriptedDialogs::ScriptedDialogs() : previous_(&Dialogs()) { SetDialogs(this); }
+ScriptedDialogs::ScriptedDialogs() : previous_(&Dialogs()) {
+  // A scripted service made while another lives (a fixture's, replaced)
+  // hands on to what that one hands on to, which outlives them both.
+  if (auto* scripted = dynamic_cast<ScriptedDialogs*>(previous_)) previous_ = scripted->previous_;
+  SetDialogs(this);
+}
 
 ScriptedDialogs::~ScriptedDialogs() {
-  if (&Dialogs() == this) SetDialogs(nullptr);
+  if (&Dialogs() == this) SetDialogs(previous_);
 }
 
 std::vector<std::string> ScriptedDialogs::Messages() const {

@@ -1,9 +1,10 @@
 #pragma once
 // The dialog service of tests: records what was shown and answers from a
 // script. A message box the script has no answer for goes to the service
-// installed before: the silent one gives its default button, and the window
-// tests' own fails the test with the box's text. Any other dialog without an
-// answer is cancelled.
+// installed before it (past any other scripted one, which may die first):
+// the silent one gives its default button, and the window tests' own fails
+// the test with the box's text. Any other dialog without an answer is
+// cancelled.
 #include <deque>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ class ScriptedDialogs : public DialogService {
   };
 
   ScriptedDialogs();   // installs itself
-  ~ScriptedDialogs() override;  // restores the silent service
+  ~ScriptedDialogs() override;  // puts the service before it back
 
   // Queue answers, consumed in order by the dialogs of the matching kind.
   void AnswerMsgBox(int answer) { msgAnswers_.push_back(answer); }

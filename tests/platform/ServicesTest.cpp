@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "platform/AppInfo.h"
 #include "platform/FakeClock.h"
@@ -78,6 +79,18 @@ TEST(Dialogs, UnansweredBoxesGoToTheServiceBeforeUnlessDefaultsWereAskedFor) {
     EXPECT_EQ(MsgBox("third button", mb::AbortRetryIgnore | mb::DefaultButton3), mb::Ignore);
     EXPECT_EQ(before.boxes, 1) << "a default is answered by the script";
     EXPECT_EQ(d.Messages(), (std::vector<std::string>{"handed on", "queued", "second button", "third button"}));
+  }
+  EXPECT_EQ(&Dialogs(), &before) << "the service before is back";
+  // A scripted service replaced while it lives (a fixture's, made anew):
+  // the new one hands on past it, and its end puts the service before back.
+  {
+    auto first = std::make_unique<ScriptedDialogs>();
+    auto second = std::make_unique<ScriptedDialogs>();
+    first.reset();
+    EXPECT_EQ(MsgBox("after the first is gone", mb::OkOnly), mb::Cancel);
+    EXPECT_EQ(before.boxes, 2);
+    second.reset();
+    EXPECT_EQ(&Dialogs(), &before);
   }
   SetDialogs(nullptr);
 }

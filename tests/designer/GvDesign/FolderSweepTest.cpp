@@ -390,6 +390,9 @@ TEST(FolderSweep, NothingIsMadeWrittenOrDeletedForAnEmptyOrRelativeFolder) {
       Sandbox sandbox;
       Bait(sandbox);
       const auto before = sandbox.Contents();
+      // The sweep looks at what reaches the disk and at the refusal each
+      // step reports; every other box of a step takes its default button.
+      gv::SetDialogs(nullptr);
       EXPECT_TRUE(p.refuses(folder));
       EXPECT_EQ(sandbox.Contents(), before);
     }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "common/Functions.h"
+#include "common/RunError.h"
 #include "common/ui/PictureBox.h"
 #include "model/RecordTestSupport.h"
 #include "platform/FakeClock.h"
@@ -116,6 +118,11 @@ struct StageScreen {
 
 }  // namespace
 
+// What a resource file cut short says as it is read.
+std::string CutShort(const std::string& path) {
+  return path + " 열 수 없습니다.\r\n상세：" + ToFullWidth(RunError::DescriptionOf(err::InputPastEnd));
+}
+
 TEST(PictureStageDrawing, PagesDecideTheirVoiceTheirClickAndTheirWindow) {
   struct Case {
     const char* what;
@@ -150,6 +157,7 @@ TEST(PictureStageDrawing, PagesDecideTheirVoiceTheirClickAndTheirWindow) {
     s.stage.CurrentPage = 7;
     s.stage.SetPageText(7, c.text);
     s.stage.SetPageVoice(7, c.voice);
+    for (std::size_t m = 0; m < c.messages; ++m) s.dialogs.AnswerMsgBox(mb::Ok);
     EXPECT_TRUE(s.Draw());
     EXPECT_EQ(s.stage.NextPage, c.next);
     EXPECT_EQ(!s.message.isHidden(), c.shown);
@@ -161,7 +169,8 @@ TEST(PictureStageDrawing, PagesDecideTheirVoiceTheirClickAndTheirWindow) {
       EXPECT_EQ(waves.calls()[1].path, s.scenario() + "/hello.sde.r1");
     }
     EXPECT_EQ(s.clock.clock().IdleTotal(), c.waited);
-    EXPECT_EQ(s.dialogs.Messages().size(), c.messages);
+    EXPECT_EQ(s.dialogs.Messages(),
+              std::vector<std::string>(c.messages, CutShort(s.scenario() + "/broken.sde")));
   }
 }
 
@@ -239,6 +248,7 @@ TEST(PictureStageDrawing, PortraitKeepsItsPlaceWhetherOrNotTheUnitIsThere) {
     s.stage.CurrentPage = 2;
     s.stage.SetPageText(2, "가나다라마바사아자차카타파하거너");
     s.stage.SetPageUnit(2, c.unit);
+    for (std::size_t m = 0; m < c.messages; ++m) s.dialogs.AnswerMsgBox(mb::Ok);
     ASSERT_TRUE(s.Draw());
     const std::uint32_t face = c.loaded ? PaletteColor(kFaceIndex) : kOldFace;
     EXPECT_EQ(s.face.Image().Pixel(30, 30), face);
@@ -251,7 +261,7 @@ TEST(PictureStageDrawing, PortraitKeepsItsPlaceWhetherOrNotTheUnitIsThere) {
     EXPECT_EQ(s.InkIn(72 + 13 * 15 + 1, 16, 288 - 72 - 13 * 15 - 1, 24), 0);
     EXPECT_GT(s.InkIn(72, 41, 13, 24), 0);
     EXPECT_EQ(s.clock.clock().IdleTotal(), 50u + 100u + 100u + 16 * 25u);
-    EXPECT_EQ(s.dialogs.Messages().size(), c.messages);
+    EXPECT_EQ(s.dialogs.Messages(), std::vector<std::string>(c.messages, CutShort(s.scenario() + "/short.unt")));
     if (c.loaded) gvtest::SaveScreen(&s.screen, "picture_stage_message_portrait");
   }
 }
