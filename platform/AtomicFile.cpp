@@ -11,6 +11,8 @@
 #include <optional>
 #include <signal.h>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -167,6 +169,55 @@ int WriteTemporary(bool anonymous, const std::string& path, const fs::path& fold
   return 0;
 }
 
+// The file a temporary name was made for, or "" for a name no save makes.
+std::string TargetOfTemporary(const std::string& name) {
+  if (name.compare(0, 2, ".~") != 0) return "";
+  const std::size_t last = name.rfind('.');
+  if (last == std::string::npos || last <= 2) return "";
+  // With the saver's pid before the last part, else an older build's name.
+  const std::size_t pid = name.rfind('.', last - 1);
+  if (pid != std::string::npos && pid > 2 && IsTemporaryOf(name, name.substr(2, pid - 2)))
+    return name.substr(2, pid - 2);
+  return IsTemporaryOf(name, name.substr(2, last - 2)) ? name.substr(2, last - 2) : "";
+}
+
+// The folders this process has swept; a forked child has its own pid and
+// sweeps again.
+struct SweptFolders {
+  std::mutex lock;
+  pid_t pid = 0;
+  std::unordered_set<std::string> folders;
+};
+
+// Removes what saves of any file in `folder` left when they were cut short
+// by a process that has ended, the first time this process asks for that
+// folder; later calls cost nothing.
+void SweepFolderOnce(const std::string& folder) {
+  const std::string key = folder.empty() ? "." : folder;
+  static SweptFolders swept;
+  {
+    const std::lock_guard<std::mutex> hold(swept.lock);
+    if (swept.pid != ::getpid()) {
+      swept.folders.clear();
+      swept.pid = ::getpid();
+    }
+    if (!swept.folders.insert(key).second) return;
+  }
+  DIR* dir = ::opendir(key.c_str());
+  if (!dir) {
+    // Asked again by the next save, which may find it.
+    const std::lock_guard<std::mutex> hold(swept.lock);
+    swept.folders.erase(key);
+    return;
+  }
+  while (dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    const std::string target = TargetOfTemporary(name);
+    if (!target.empty() && !Alive(OwnerOf(name, target))) ::unlinkat(::dirfd(dir), name.c_str(), 0);
+  }
+  ::closedir(dir);
+}
+
 }  // namespace
 
 int ReplaceFileAtomically(const std::string& path, const void* data, std::size_t size) {
@@ -177,7 +228,7 @@ int ReplaceFileWith(const std::string& path, const std::function<int(int fd)>& f
   const fs::path target(path);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   const std::string name = target.filename().string();
-  if (sync != FileSync::Started) SweepLeftovers(folder.string(), {name});
+  SweepFolderOnce(folder.string());
 
   std::string temporary;
   // The content is written once: the nameless way only where the folder
@@ -198,27 +249,6 @@ int ReplaceFileWith(const std::string& path, const std::function<int(int fd)>& f
   return 0;
 }
 
-std::unordered_set<std::string> SweepLeftovers(const std::string& folder, const std::vector<std::string>& names) {
-  std::unordered_set<std::string> left;
-  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-  if (!dir) return left;
-  while (dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    bool swept = false;
-    // Every temporary name starts so; the others are not compared further.
-    if (name.compare(0, 2, ".~") == 0) {
-      for (const std::string& target : names) {
-        if (IsTemporaryOf(name, target) && !Alive(OwnerOf(name, target))) {
-          swept = ::unlinkat(::dirfd(dir), name.c_str(), 0) == 0;
-          break;
-        }
-      }
-    }
-    if (!swept) left.insert(name);
-  }
-  ::closedir(dir);
-  return left;
-}
 
 namespace {
 
