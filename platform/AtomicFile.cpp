@@ -10,6 +10,8 @@
 #include <mutex>
 #include <optional>
 #include <signal.h>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -472,6 +474,30 @@ std::string WithoutEndSeparator(std::string path) {
   return path;
 }
 
+// Removes the files of a folder side by side, then the folder: freeing the
+// space of a file takes the system a while, and many at once take it less.
+void RemoveFilesSideBySide(const fs::path& folder) {
+  constexpr unsigned kRemovers = 8;
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) names.push_back(entry.path().filename().string());
+  std::atomic<std::size_t> next{0};
+  auto remove = [&] {
+    for (std::size_t i; (i = next++) < names.size();) ::unlink((folder / names[i]).c_str());
+  };
+  std::vector<std::thread> helpers;
+  for (unsigned t = 1; t < kRemovers && t < names.size(); ++t) {
+    try {
+      helpers.emplace_back(remove);
+    } catch (const std::system_error&) {
+      break;  // fewer threads do the same
+    }
+  }
+  remove();
+  for (std::thread& helper : helpers) helper.join();
+  RemoveTree(folder);
+}
+
 // Puts the files of a set marked whole in their places in `live`, removes
 // what it drops, then its folder. Each step is tried, so that one that fails
 // leaves no more of the set out of place than it must; the set's folder then
@@ -485,12 +511,33 @@ int FinishSet(const fs::path& live, const fs::path& set) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(set, ec)) names.push_back(entry.path().filename().string());
   if (ec) return ec.value();
+  // The earlier files the set replaces or drops keep a second name in a
+  // folder beside it until the set is in place, so that they are not freed
+  // one by one as the set's files take their places, but together at the
+  // end. Cut short, that folder is removed by the next reader.
+  fs::path aside;
+  bool noAside = false;
+  auto keepAside = [&](const std::string& name) {
+    struct stat st {};
+    if (noAside || ::lstat((live / name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (aside.empty() && MakeNewSetFolder(live, kFilesStem, aside) != 0) {
+      aside.clear();
+      noAside = true;  // then they are freed as they go
+    }
+    return !noAside;
+  };
+  for (const std::string& name : names)
+    if (name != kDropFolder && keepAside(name)) ::link((live / name).c_str(), (aside / name).c_str());
   for (const std::string& name : names)
     if (name != kDropFolder && ::rename((set / name).c_str(), (live / name).c_str()) != 0) note(errno);
-  for (const auto& entry : fs::directory_iterator(set / kDropFolder, ec))
-    if (::unlink((live / entry.path().filename()).c_str()) != 0 && errno != ENOENT) note(errno);
+  for (const auto& entry : fs::directory_iterator(set / kDropFolder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (keepAside(name) && ::rename((live / name).c_str(), (aside / name).c_str()) == 0) continue;
+    if (::unlink((live / name).c_str()) != 0 && errno != ENOENT) note(errno);
+  }
   SyncFolder(live.string());
   if (first == 0) RemoveTree(set);
+  if (!aside.empty()) RemoveFilesSideBySide(aside);
   return first;
 }
 
