@@ -167,6 +167,9 @@ void BM_UnitWriteIntoCrowdedFolder(benchmark::State& state) {
     if (fd < 0) return state.SkipWithError("the crowded folder could not be made");
     ::close(fd);
   }
+  // The folder as it stands on disk, not while the system still writes its
+  // new entries out, which would slow only the saves into it.
+  ::sync();
   gv::clsResUnit unit;
   unit.InputFile(SampleProject() + "/hero.unt");
   const std::string ours = crowded.File("hero.unt"), alone = empty.File("hero.unt");
