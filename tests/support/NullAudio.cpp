@@ -20,6 +20,12 @@ struct Server {
   bool running = false;
 
   Server() {
+    // A child process of a test (a death test) uses the server its parent
+    // started, whose address it inherits.
+    if (const char* inherited = std::getenv("PULSE_SERVER"); inherited && Ours(inherited)) {
+      running = true;
+      return;
+    }
     folder = (std::filesystem::temp_directory_path() / ("gv-null-audio-" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(folder);
     ::chmod(folder.c_str(), 0700);
@@ -49,13 +55,18 @@ struct Server {
     if (running) ::setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);
   }
 
+  static bool Ours(const std::string& address) {
+    const std::string prefix = "unix:" + (std::filesystem::temp_directory_path() / "gv-null-audio-").string();
+    return address.rfind(prefix, 0) == 0 && std::filesystem::exists(address.substr(5));
+  }
+
   ~Server() {
     if (pid > 0) {
       ::kill(pid, SIGTERM);
       ::waitpid(pid, nullptr, 0);
     }
     std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
   }
 };
 
