@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/RiffChunks.h"
@@ -91,8 +92,11 @@ PackedPixels PackedPixelsOfAvi(std::string_view head) {
 }
 
 PackedPixels PackedPixelsOfMovie(const std::string& path) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) return PackedPixels::None;
   std::ifstream in(path, std::ios::binary);
-  std::string head(kHeadBytes, '\0');
+  std::string head(static_cast<std::size_t>(std::min<std::uintmax_t>(size, kHeadBytes)), '\0');
   in.read(head.data(), static_cast<std::streamsize>(head.size()));
   head.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
   return PackedPixelsOfAvi(head);
