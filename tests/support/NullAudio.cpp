@@ -1,6 +1,7 @@
 #include "support/NullAudio.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,8 +31,12 @@ struct Server {
     std::filesystem::create_directories(folder);
     ::chmod(folder.c_str(), 0700);
     const std::string socket = folder + "/native";
+    const pid_t parent = ::getpid();
     pid = ::fork();
     if (pid == 0) {
+      // The server goes with the test, even one killed before its end.
+      ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+      if (::getppid() != parent) _exit(0);
       ::setenv("HOME", folder.c_str(), 1);
       ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
       const std::string native = "module-native-protocol-unix socket=" + socket + " auth-anonymous=1";
