@@ -7,6 +7,7 @@
 #include "battle/DamageRules.h"
 #include "battle/EffectAnimation.h"
 #include "battle/FieldCells.h"
+#include "battle/FieldCursor.h"
 #include "battle/FieldPainter.h"
 #include "battle/UnitMarks.h"
 #include "common/Arith.h"
@@ -105,24 +106,12 @@ void clsGorvBattleField::FieldCenterWalk(std::int16_t newPosX, std::int16_t newP
   }
 }
 
-namespace {
-
-// The screen row under a point: rows are 16 pixels high, centred 8 lower.
-std::int32_t ScreenRow(float Y) { return CInt16(Y + 8.0f) / 16; }
-
-// The screen column: 64 pixels wide, every odd row shifted 32 to the right.
-std::int32_t ScreenColumn(float X, std::int32_t row) { return CInt16(X + 48.0f - 32.0f * (row % 2)) / 64; }
-
-}  // namespace
-
 std::int16_t clsGorvBattleField::GetCursorPositionX(float X, float Y, std::int16_t) const {
-  const std::int32_t r = ScreenRow(Y), c = ScreenColumn(X, r);
-  return CheckedInt16(CenterPosX - 8 + c + (r + 1) / 2 - 1);
+  return FieldCellAt(*this, X, Y).x;
 }
 
 std::int16_t clsGorvBattleField::GetCursorPositionY(float X, float Y, std::int16_t) const {
-  const std::int32_t r = ScreenRow(Y), c = ScreenColumn(X, r);
-  return CheckedInt16(CenterPosY - c + r / 2 - 1);
+  return FieldCellAt(*this, X, Y).y;
 }
 
 void clsGorvBattleField::AddFrameCount() {
