@@ -240,7 +240,7 @@ TEST_F(SaveTest, AnUnreadableSlotIsReportedOnceHoweverOftenItIsDrawn) {
   EXPECT_EQ(dialogs->Messages(), (std::vector<std::string>{unreadable, unreadable}));
 }
 
-TEST_F(SaveTest, TheSaveHeaderTakesTheClockThePlaceAndTheLeadersLevel) {
+TEST_F(SaveTest, TheSaveHeaderTakesTheClockThePlaceAndMemberOnesLevel) {
   gv::clsEngineStory story;
   story.STORY().SetSceneType(0, 0, 2);
   story.STORY().SetSceneCaption(0, 0, "항구");
@@ -258,11 +258,12 @@ TEST_F(SaveTest, TheSaveHeaderTakesTheClockThePlaceAndTheLeadersLevel) {
   EXPECT_EQ(story.SaveMinute(), 5);
   EXPECT_EQ(story.SavePlace(), "항구");
   EXPECT_EQ(story.SaveLeaderLevel(), 7);
-  // The leader is the first member in the party.
+  // Member 1's level, also while member 2 leads the party.
   party.SetMemberNotJoin(1, 1);
+  ASSERT_EQ(party.GetPartyLeaderIndex(), 2);
   story.STORY().SetSceneCaption(0, 0, "");
   gv::SetSaveInfo(story, party, at);
-  EXPECT_EQ(story.SaveLeaderLevel(), 5);
+  EXPECT_EQ(story.SaveLeaderLevel(), 7);
   EXPECT_EQ(story.SavePlace(), "");
 }
 
