@@ -8,9 +8,11 @@
 #include <fstream>
 
 #include "PublishFixture.h"
+#include "common/Functions.h"
 #include "common/RunError.h"
 #include "support/KilledSaves.h"
 #include "designer/publish/frmProjectBuild.h"
+#include "designer/shell/modDesignerCommon.h"
 #include "model/clsProjectGORV.h"
 #include "platform/AtomicFile.h"
 #include "support/Screens.h"
@@ -108,6 +110,35 @@ TEST_F(BuildPage, TheReadMeGoesBesideTheScenarioWhenOneIsChosen) {
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kDone});
   EXPECT_FALSE(fs::exists(again.File("ReadMe.txt")));
   EXPECT_TRUE(fs::exists(again.File("Dawn.gvs")));
+}
+
+TEST_F(BuildPage, TooLittleFreeSpaceNamesTheDriveAndTheBytesNeeded) {
+  // A ReadMe far larger than any free space, kept sparse.
+  TempDir docs;
+  const std::string readme = docs.Write("ReadMe.txt", "");
+  std::error_code ec;
+  fs::resize_file(readme, std::uintmax_t{8} << 40, ec);
+  if (ec) GTEST_SKIP() << "no sparse file of 8 TiB here: " << ec.message();
+  page->chkReadMe->setChecked(true);
+  dialogs.AnswerFile(readme);
+  dialogs.AnswerFile(out.File("DawnBlade.gvs"));
+  dialogs.AnswerMsgBox(mb::Ok);
+  Build();
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.shown().back().title, kCaption);
+  // The second line joins the drive to its word without a blank.
+  const std::string drive = VolumeName(GetFolderName(out.File("DawnBlade.gvs")));
+  const std::string head = "드라이브 " + drive + "의 빈 용량이 부족합니다.\r\n드라이브" + drive + "에";
+  const std::string tail = "바이트 이상의 빈용량을 확보해주세요.";
+  const std::string text = dialogs.Messages()[0];
+  ASSERT_EQ(text.rfind(head, 0), 0u) << text;
+  ASSERT_GT(text.size(), head.size() + tail.size());
+  ASSERT_EQ(text.substr(text.size() - tail.size()), tail) << text;
+  const std::string needed = text.substr(head.size(), text.size() - head.size() - tail.size());
+  ASSERT_EQ(needed.find_first_not_of("0123456789"), std::string::npos) << needed;
+  EXPECT_GT(std::stoull(needed), std::uint64_t{8} << 40);
+  EXPECT_TRUE(Files(out.path()).empty()) << "nothing was published";
+  EXPECT_TRUE(page->cmdBuild->isEnabled());
 }
 
 TEST_F(BuildPage, PublishingAgainReplacesWhatItWroteAndLeavesTheRest) {
