@@ -134,7 +134,8 @@ void FramePainter::Unit(std::int16_t x, std::int16_t y, std::int32_t X, std::int
     ox = (alongX ? -8 : 8) * (4 - s);
     oy = -4 * (4 - s);
     const std::int32_t hD = HeightOf(x, y);
-    const std::int32_t hP = InsideField(map_, px, py) ? HeightOf(static_cast<std::int16_t>(px), static_cast<std::int16_t>(py)) : hD;
+    const std::int32_t hP =
+        InsideField(map_, px, py) ? HeightOf(static_cast<std::int16_t>(px), static_cast<std::int16_t>(py)) : hD;
     // Climbing: half way up in the first in-between frame; descending: half way down in the second.
     if (s == 1) oy += hP < hD ? 8 * (hD - hP) : 16 * (hD - hP);
     if (s == 2 && hP >= hD) oy += 8 * (hD - hP);
