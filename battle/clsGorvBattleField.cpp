@@ -12,6 +12,7 @@
 #include "battle/UnitMarks.h"
 #include "common/Arith.h"
 #include "common/Functions.h"
+#include "common/Quietly.h"
 #include "common/RunError.h"
 #include "platform/Clock.h"
 
@@ -129,25 +130,20 @@ std::int32_t clsGorvBattleField::ReDrawField(bool aIsDesign, bool aSpotInvisible
 namespace {
 
 // The player shows none of the progress controls; a failing one must not stop the battle.
-template <typename Value>
-void ShowQuietly(const std::function<void(Value)>& control, const Value& value) {
-  try {
+template <typename Control, typename Value>
+void Show(const Control& control, const Value& value) {
+  Quietly([&] {
     if (control) control(value);
-  } catch (...) {
-  }
+  });
 }
 
 }  // namespace
 
-void clsGorvBattleField::SetProgressBarValue(std::int32_t aValue) {
-  ShowQuietly(vPgbControl, static_cast<float>(aValue));
-}
+void clsGorvBattleField::SetProgressBarValue(std::int32_t aValue) { Show(vPgbControl, static_cast<float>(aValue)); }
 
-void clsGorvBattleField::SetLabelValue(const std::string& aValue) { ShowQuietly<const std::string&>(vLblControl, aValue); }
+void clsGorvBattleField::SetLabelValue(const std::string& aValue) { Show(vLblControl, aValue); }
 
-void clsGorvBattleField::SetLabel2Value(const std::string& aValue) {
-  ShowQuietly<const std::string&>(vLblControl2, aValue);
-}
+void clsGorvBattleField::SetLabel2Value(const std::string& aValue) { Show(vLblControl2, aValue); }
 
 // --- Set-up and drawing.
 

@@ -15,8 +15,14 @@ enum class ItemIcon {
 QImage DrawItemIcon(ItemIcon icon);
 
 enum class EffectLook { Slash, Strike, Thrust, Punch, Arrow, Fire, Heal };
-// Frames of 96 x 96 stacked from top to bottom, as the field cuts them.
-constexpr int kEffectFrameSize = 96;
+// Frames stacked from top to bottom, as the field cuts them. The battle
+// centres a frame on the bottom corner of the unit's tile, which lies
+// 32 pixels below the middle of the unit's body; so each picture is drawn
+// around the point that far above the frame's middle, within a square of
+// the frame's width, and the frame's lower part stays empty.
+constexpr int kEffectFrameWidth = 96;
+constexpr int kEffectFrameHeight = 160;
+constexpr int kEffectPictureRise = 32;
 QImage DrawEffectStrip(EffectLook look, int frames);
 
 }  // namespace gv::tools

@@ -283,7 +283,8 @@ void ExpectCompanion(const fs::path& header, int number, Holds holds) {
     case Holds::Strip: {
       clsResEffect e;
       ASSERT_TRUE(e.InputFile(header.string()));
-      ExpectPicture(path, 96, 96 * e.EffectFrames());
+      // Frames of 96 x 160, the picture in their upper part.
+      ExpectPicture(path, 96, 160 * e.EffectFrames());
       break;
     }
     case Holds::Wave: {
