@@ -203,8 +203,8 @@ TEST_F(StartData, AFailedWriteIsNotReportedAsSavedAndKeepsTheSlotsEarlierSave) {
     EXPECT_FALSE(save.Saving(2));
   }
   ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0].rfind(Slot(2) + "/p1.dat に書き込めません。\r\n詳細：", 0), 0u)
-      << dialogs.Messages()[0];
+  EXPECT_EQ(dialogs.Messages()[0],
+            Slot(2) + "/p1.dat に書き込めません。\r\n詳細：" + ToFullWidth("ファイルのサイズが大きすぎます。"));
   std::map<std::string, std::string> after;
   for (const auto& e : std::filesystem::directory_iterator(Slot(2)))
     after[e.path().filename().string()] = TempDir::Read(e.path().string());

@@ -192,6 +192,20 @@ TEST_F(BuildPage, RunsThatStopWriteNothingAndGiveTheButtonBack) {
   }
 }
 
+// A folder renamed or removed since it was chosen is said to be missing, not
+// short of free space.
+TEST_F(BuildPage, AFolderGoneSinceItWasChosenIsReportedMissing) {
+  const std::string gone = out.File("Renamed");
+  dialogs.AnswerFile(gone + "/DawnBlade.gvs");
+  dialogs.AnswerMsgBox(mb::Ok);
+  Build();
+  EXPECT_EQ(dialogs.Messages(),
+            std::vector<std::string>{"배포시나리오의 작성에 실패했습니다.\r\n" + gone + " : 경로를 찾을 수 없습니다."});
+  EXPECT_FALSE(fs::exists(gone));
+  EXPECT_TRUE(Files(out.path()).empty());
+  EXPECT_TRUE(page->cmdBuild->isEnabled());
+}
+
 TEST_F(BuildPage, AMissingLinkedFileIsReportedByTheCollectionBeforeAnyDialog) {
   fs::remove(Work() + "/ranger.unt");
   fs::remove(Work() + "/village.sta");

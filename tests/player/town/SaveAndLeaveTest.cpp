@@ -152,8 +152,8 @@ TEST_F(SaveTest, ASaveThatCannotBeWrittenKeepsTheSlotsEarlierSaveWholeAndSaysSo)
   { std::ofstream(Slot(3).substr(0, Slot(3).size() - 1)) << "not a folder"; }
   window->cP1().SetTeamWarFunds(7);
   const std::string folder = gv::DataFolder;
-  // The writer says what failed: no folder for slot 3, a file cut short in slot 4.
-  const std::map<int, std::string> failures = {{3, "경로를 찾을 수 없습니다."}, {4, "경로/파일 액세스 오류입니다."}};
+  // The writer says what failed: no folder for slot 3, a file too large in slot 4.
+  const std::map<int, std::string> failures = {{3, "경로를 찾을 수 없습니다."}, {4, "파일 사이즈가 너무 큽니다."}};
   for (const auto& [slot, failure] : failures) {
     const int refusals = Refusals();
     dialogs->Clear();
