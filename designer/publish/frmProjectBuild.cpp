@@ -208,6 +208,12 @@ void frmProjectBuild::Publish() {
     return;
   }
 
+  // A folder renamed or removed since it was chosen has no free space to
+  // ask about: it is said to be missing, not full.
+  if (!FolderExists(outFolder)) {
+    say(std::string(kFailed) + "\r\n" + outFolder + " : " + RunError::DescriptionOf(err::PathNotFound));
+    return;
+  }
   const std::string projectFile = FolderWithSeparator(work) + ProjectFileTitle;
   std::int64_t free = DiskFreeBytes(outFolder);
   std::int64_t needed = project.UseFilesSize(work);

@@ -33,6 +33,11 @@ class BuildPage : public PublishTest {
   BuildPage() : page(PageOf<frmProjectBuild>(ProjectPage::Build)) {}
   // Runs the build button as the user presses it.
   void Build() { page->cmdBuild->click(); }
+  // Publications of two versions killed at spread moments, then the folder
+  // read as the player reads it; with `asProcessOne` the killed designer and
+  // the reader are each process 1 of a new namespace, as runs in a container
+  // are. Every read finds the whole earlier publication or the whole new one.
+  void KillPublications(bool asProcessOne);
   frmProjectBuild* page;
   TempDir out;
 };
@@ -223,6 +228,20 @@ TEST_F(BuildPage, RunsThatStopWriteNothingAndGiveTheButtonBack) {
   }
 }
 
+// A folder renamed or removed since it was chosen is said to be missing, not
+// short of free space.
+TEST_F(BuildPage, AFolderGoneSinceItWasChosenIsReportedMissing) {
+  const std::string gone = out.File("Renamed");
+  dialogs.AnswerFile(gone + "/DawnBlade.gvs");
+  dialogs.AnswerMsgBox(mb::Ok);
+  Build();
+  EXPECT_EQ(dialogs.Messages(),
+            std::vector<std::string>{"배포시나리오의 작성에 실패했습니다.\r\n" + gone + " : 경로를 찾을 수 없습니다."});
+  EXPECT_FALSE(fs::exists(gone));
+  EXPECT_TRUE(Files(out.path()).empty());
+  EXPECT_TRUE(page->cmdBuild->isEnabled());
+}
+
 TEST_F(BuildPage, AMissingLinkedFileIsReportedByTheCollectionBeforeAnyDialog) {
   fs::remove(Work() + "/ranger.unt");
   fs::remove(Work() + "/village.sta");
@@ -331,9 +350,11 @@ TEST_F(BuildPage, APublicationStoppedAtAnyFileLeavesTheFolderAsItWas) {
   }
 }
 
-TEST_F(BuildPage, APublicationKilledAtAnyMomentLeavesTheWholeEarlierOrTheWholeNewScenario) {
+namespace {
+
+void BuildPage::KillPublications(bool asProcessOne) {
   const std::string works[2] = {Work(), SecondVersion(*this, Work(), "Second")};
-  TempDir target;
+  TempDir target, cuts;
   target.Write("notes.txt", "mine");
   auto publish = [&](int version) {
     WorkFolder = works[version];
@@ -350,17 +371,34 @@ TEST_F(BuildPage, APublicationKilledAtAnyMomentLeavesTheWholeEarlierOrTheWholeNe
   ASSERT_NE(versions[0], versions[1]);
   int seen[2] = {0, 0};
   int cut = 0;
-  KillSavesAtSpreadMoments(30, publish, [&](int round) {
-    cut += !Leftovers(target.path()).empty();
+  auto settle = [&](int round) {
+    if (!Leftovers(target.path()).empty()) cuts.Write(std::to_string(round), "cut");
     SettleFiles(target.path());  // as the player reads a scenario folder
+  };
+  auto look = [&](int round) {
+    cut += fs::exists(cuts.File(std::to_string(round)));
     std::string mix;
     const int version = WhichVersion(Contents(target.path()), versions, mix);
     ASSERT_GE(version, 0) << "round " << round << ":" << mix;
     ++seen[version];
-    EXPECT_EQ(Leftovers(target.path()), std::vector<std::string>{}) << "round " << round;
-  });
+    EXPECT_EQ(Leftovers(target.path()), std::vector<std::string>{}) << "round " << round << ": not settled";
+  };
+  KillSaves(30, asProcessOne, publish, settle, look);
   EXPECT_GT(seen[1], 0) << "no kill came after a whole publication";
   EXPECT_GT(cut, 0) << "no kill came during a publication";
+}
+
+}  // namespace
+
+TEST_F(BuildPage, APublicationKilledAtAnyMomentLeavesTheWholeEarlierOrTheWholeNewScenario) {
+  KillPublications(false);
+}
+
+// The designer killed while publishing and the player reading the folder
+// next, each process 1 of its container: the publication is still whole.
+TEST_F(BuildPage, APublicationKilledAsProcessOneIsSettledByAReaderAsProcessOne) {
+  if (const std::string why = NoProcessNamespace(); !why.empty()) GTEST_SKIP() << "no process namespace: " << why;
+  KillPublications(true);
 }
 
 TEST_F(BuildPage, AChangedProjectIsSavedBeforeItIsPublishedOrNotPublishedAtAll) {
