@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "platform/AppInfo.h"
+
 namespace gv {
 
 namespace {
@@ -309,7 +311,9 @@ std::string BmpProblemText(BmpProblem problem) {
 }
 
 std::string NotBitmapMessage(const std::string& path, const std::string& detail) {
-  std::string text = "\"" + path + "\"" + "는, " + "바른 비트맵 파일이 아닙니다.";
+  std::string text = "\"" + path + "\"" +
+                     (GetAppLanguage() == AppLanguage::Japanese ? "は、正しいビットマップファイルではありません。"
+                                                                : "는, 바른 비트맵 파일이 아닙니다.");
   if (!detail.empty()) text += "\n" + detail;
   return text;
 }

@@ -99,7 +99,8 @@ std::vector<std::uint8_t> EncodeBmp8(const Surface8& picture, const BmpHeaders& 
 // A short Korean reason for a message.
 std::string BmpProblemText(BmpProblem problem);
 // The message for a file that is not a usable bitmap: the quoted path, the
-// words "is not a proper bitmap file" and, on a line of its own, `detail`.
+// words "is not a proper bitmap file" in the program's language and, on a
+// line of its own, `detail`.
 std::string NotBitmapMessage(const std::string& path, const std::string& detail);
 
 }  // namespace gv

@@ -17,6 +17,7 @@
 #include "common/FileIO.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
+#include "platform/AppInfo.h"
 #include "platform/Bmp8.h"
 #include "platform/DialogService.h"
 #include "platform/FileLookup.h"
@@ -174,10 +175,12 @@ bool FirstRefusal(const std::string& found) {
   return said.emplace(found, size, static_cast<std::int64_t>(written)).second;
 }
 
-// Why a picture over the size guard is refused.
+// Why a picture over the size guard is refused, in the program's language.
 std::string TooLargeText(std::int64_t width, std::int64_t height) {
-  return "그림이 너무 큽니다: 가로 " + std::to_string(width) + ", 세로 " + std::to_string(height) + " (" +
-         std::to_string(PictureBox::kMaxPicturePixels) + " 화소까지)";
+  const bool japanese = GetAppLanguage() == AppLanguage::Japanese;
+  return (japanese ? "ピクチャが大きすぎます: 横 " : "그림이 너무 큽니다: 가로 ") + std::to_string(width) +
+         (japanese ? ", 縦 " : ", 세로 ") + std::to_string(height) + " (" +
+         std::to_string(PictureBox::kMaxPicturePixels) + (japanese ? " 画素まで)" : " 화소까지)");
 }
 
 // The one message box of a refused picture file.
