@@ -120,6 +120,8 @@ bool BmpInfoSizeKnown(std::int32_t infoSize) {
 std::vector<std::uint8_t> BmpWithCommonHeader(const std::vector<std::uint8_t>& bytes) {
   BmpHeaders h;
   if (!ReadBmpHeaders(bytes, h)) return {};
+  // Rows said to begin past the end: nothing to show in any form.
+  if (h.offBits < 0 || h.offBits >= static_cast<std::int64_t>(bytes.size())) return {};
   const std::int32_t size = h.infoSize;
   if (size != 52 && size != 56 && size != 64) return bytes;
   // The 52- and 56-byte headers are the 40-byte one with the red, green,
@@ -201,8 +203,8 @@ bool DecodeBmpMaskedPixels(const std::vector<std::uint8_t>& bytes, TrueColorImag
   const std::int64_t rows = BmpRowCount(h);
   const std::int64_t bytesPerPixel = h.bitCount / 8;
   const std::int64_t stride = (h.width * bytesPerPixel + 3) / 4 * 4;
-  if (h.offBits + stride * rows > static_cast<std::int64_t>(bytes.size())) return false;
-  if (static_cast<std::int64_t>(h.width) * rows > std::int64_t{1} << 30) return false;
+  // Divided, not multiplied: a width and height from the header may be any.
+  if (rows > (static_cast<std::int64_t>(bytes.size()) - h.offBits) / stride) return false;
   const std::uint8_t* p = bytes.data();
   std::array<std::uint32_t, 3> masks = {0xFF0000u, 0xFF00u, 0xFFu};
   if (fields)

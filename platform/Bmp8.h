@@ -68,11 +68,11 @@ bool ReadBmpHeaders(const std::vector<std::uint8_t>& bytes, BmpHeaders& headers)
 bool BmpInfoSizeKnown(std::int32_t infoSize);
 // The bitmap, of any depth, with an information header every reader knows:
 // a 52- or 56-byte header and OS/2 2.x's 64-byte one become the 40-byte
-// header, followed by the three colour masks where the pixels are bit
-// fields; the colours and rows follow as they lay, an OS/2 2.x table of
+// header; the colours and rows follow as they lay, an OS/2 2.x table of
 // three bytes a colour (where its room says so) widened to four. Other forms
-// come back as they are. Empty when it cannot be rewritten: cut inside its header, rows
-// said to begin inside it, or an OS/2 compression (Huffman, 24-bit runs).
+// come back as they are. Empty when it cannot be rewritten: cut inside its
+// header, rows said to begin inside it or past the end, pixels neither
+// plain nor in runs (bit fields, or OS/2's Huffman coding and 24-bit runs).
 std::vector<std::uint8_t> BmpWithCommonHeader(const std::vector<std::uint8_t>& bytes);
 // True when the bitmap's pixels are 16 or 32 bits, each channel under a
 // mask: plain (5-5-5 or 8-8-8, compression 0) or bit fields (compression 3,

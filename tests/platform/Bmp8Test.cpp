@@ -293,6 +293,16 @@ TEST(BmpMaskedPixels, ChannelsScaleFromTheirMasksToTheFullRange) {
       ASSERT_EQ(kept.Pixel(0, 0), 0x123456u);
     }
   }
+  // A width and height from the header, however large, never overrun the
+  // size check: the rows cannot lie in the file.
+  for (std::uint32_t side : {0x40000000u, 0x7FFFFFFFu}) {
+    std::string huge = BitFieldsBmpBytes(5, 2, 32, 56, {0xFF0000, 0xFF00, 0xFF, 0}, rgb);
+    for (std::size_t at : {18u, 22u})
+      for (int i = 0; i < 4; ++i) huge[at + i] = static_cast<char>(side >> (8 * i) & 0xFF);
+    TrueColorImage kept(1, 1, 0x123456);
+    EXPECT_FALSE(DecodeBmpMaskedPixels(Bytes(huge), kept)) << side;
+    EXPECT_EQ(kept.Width(), 1);
+  }
   // Pixels of other depths, and OS/2 2.x's Huffman coding, are not its own.
   BmpHeaders h;
   ASSERT_TRUE(ReadBmpHeaders(Bytes(TrueColorBmpBytes(5, 2, 24, rgb)), h));
@@ -334,8 +344,9 @@ TEST(BmpCommonHeader, RewritesTheLongerAndTheOs2HeadersAsTheWindowsOne) {
   want[46] = want46;
   want[47] = 0;
   EXPECT_EQ(Text(BmpWithCommonHeader(Bytes(triples))), want);
-  // Cut inside the header, or rows said to begin inside it.
+  // Cut inside the header, rows said to begin inside it or past the end.
   EXPECT_TRUE(BmpWithCommonHeader(Bytes(os2.substr(0, 70))).empty());
+  EXPECT_TRUE(BmpWithCommonHeader(Bytes(sheet.substr(0, 54 + 16 * 4))).empty());
   std::string inside = os2;
   inside[10] = 60;
   inside[11] = 0;
