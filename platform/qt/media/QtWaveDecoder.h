@@ -2,7 +2,9 @@
 // Wave data of the codecs the old platform also played (ADPCM, mu-law,
 // A-law, MP3 in a wave, 24-bit or extensible PCM), decoded by the media
 // framework's FFmpeg backend rather than by hand.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -11,6 +13,13 @@
 class QAudioFormat;
 
 namespace gv {
+
+// What a decoding tells while it goes: the samples it has made for good,
+// in order, and whether it is still wanted (asked between its steps).
+struct DecodeProgress {
+  std::function<void(const std::uint8_t* data, std::size_t size)> samples;
+  std::function<bool()> wanted;
+};
 
 class QtWaveDecoder {
  public:
@@ -21,6 +30,9 @@ class QtWaveDecoder {
   // count; nothing when the media framework cannot decode it. ADPCM is
   // decoded in one pass.
   static std::optional<WaveData> Decode(const std::vector<std::uint8_t>& file);
+  // The same, handing `progress` the samples as they come, so that a sound
+  // can start from its first blocks. Nothing once it is no longer wanted.
+  static std::optional<WaveData> Decode(const std::vector<std::uint8_t>& file, const DecodeProgress& progress);
   // The same, ADPCM decoded a block at a time: slower, the yardstick of the
   // one pass.
   static std::optional<WaveData> DecodeBlockByBlock(const std::vector<std::uint8_t>& file);
@@ -29,7 +41,8 @@ class QtWaveDecoder {
   static std::vector<std::uint8_t> Convert(const std::vector<std::uint8_t>& file, const QAudioFormat& wanted);
 
  private:
-  static std::optional<WaveData> DecodeWith(const std::vector<std::uint8_t>& file, bool blockByBlock);
+  static std::optional<WaveData> DecodeWith(const std::vector<std::uint8_t>& file, bool blockByBlock,
+                                            const DecodeProgress& progress);
 };
 
 }  // namespace gv

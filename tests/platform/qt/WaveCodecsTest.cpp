@@ -185,3 +185,53 @@ TEST(WaveCodecs, OnePassAdpcmGivesTheSamplesOfBlockByBlock) {
     }
   }
 }
+
+// A sound starts from its first decoded blocks: what a decoding hands on
+// while it goes, piece by piece, is exactly what the whole decoding gives,
+// cut short files included; and a decoding no longer wanted stops, giving
+// nothing.
+TEST(WaveCodecs, SamplesHandedOnWhileDecodingAreTheWholeDecodingsOwn) {
+  ASSERT_TRUE(kBackendChosen);
+  TempDir dir;
+  const struct {
+    const char* codec;
+    int channels;
+    const char* extra;
+  } cases[] = {{"adpcm_ima_wav", 1, ""}, {"adpcm_ima_wav", 2, " -block_size 2048"}, {"adpcm_ms", 2, ""},
+               {"pcm_mulaw", 1, ""},     {"pcm_alaw", 2, ""}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.codec) + " " + std::to_string(c.channels) + "ch" + c.extra);
+    const std::string file = FfmpegFile(dir.File("s" + std::to_string(++n) + ".wav"),
+                                        std::string("-f lavfi -i sine=frequency=523:duration=3:sample_rate=22050 -ac ") +
+                                            std::to_string(c.channels) + " -c:a " + c.codec + c.extra);
+    ASSERT_GT(file.size(), 60u) << "ffmpeg made no wave file";
+    for (const std::string& bytes : {file, file.substr(0, file.size() - 301)}) {
+      std::string handed;
+      int pieces = 0;
+      DecodeProgress progress;
+      progress.samples = [&](const std::uint8_t* data, std::size_t size) {
+        handed.append(reinterpret_cast<const char*>(data), size);
+        ++pieces;
+      };
+      const auto streamed = QtWaveDecoder::Decode(Bytes(bytes), progress);
+      const auto whole = QtWaveDecoder::Decode(Bytes(bytes));
+      ASSERT_TRUE(streamed.has_value() && whole.has_value()) << bytes.size();
+      EXPECT_TRUE(streamed->samples == whole->samples) << bytes.size();
+      EXPECT_EQ(handed.size(), streamed->samples.size()) << bytes.size();
+      EXPECT_TRUE(handed == std::string(streamed->samples.begin(), streamed->samples.end())) << bytes.size();
+      EXPECT_GT(pieces, 1) << "handed on only at the end";
+
+      // Unwanted after its first piece: nothing more, and no sound.
+      std::size_t afterFirst = 0;
+      bool wanted = true;
+      progress.samples = [&](const std::uint8_t*, std::size_t size) {
+        afterFirst += wanted ? 0 : size;
+        wanted = false;
+      };
+      progress.wanted = [&] { return wanted; };
+      EXPECT_FALSE(QtWaveDecoder::Decode(Bytes(bytes), progress).has_value());
+      EXPECT_EQ(afterFirst, 0u);
+    }
+  }
+}
