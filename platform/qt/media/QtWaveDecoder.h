@@ -2,24 +2,16 @@
 // Wave data of the codecs the old platform also played (ADPCM, mu-law,
 // A-law, MP3 in a wave, 24-bit or extensible PCM), decoded by the media
 // framework's FFmpeg backend rather than by hand.
-#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "platform/WaveData.h"
+#include "platform/qt/media/DecodeProgress.h"
 
 class QAudioFormat;
 
 namespace gv {
-
-// What a decoding tells while it goes: the samples it has made for good,
-// in order, and whether it is still wanted (asked between its steps).
-struct DecodeProgress {
-  std::function<void(const std::uint8_t* data, std::size_t size)> samples;
-  std::function<bool()> wanted;
-};
 
 class QtWaveDecoder {
  public:
