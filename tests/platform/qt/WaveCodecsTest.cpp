@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/WaveData.h"
+#include "platform/qt/media/FfmpegWaveDecoder.h"
 #include "platform/qt/media/QtWaveDecoder.h"
 #include "support/Ffmpeg.h"
 #include "support/TempDir.h"
@@ -234,4 +235,60 @@ TEST(WaveCodecs, SamplesHandedOnWhileDecodingAreTheWholeDecodingsOwn) {
       EXPECT_EQ(afterFirst, 0u);
     }
   }
+}
+
+// The sounds play through FFmpeg's own libraries, decoded in the calling
+// thread; the media framework's decoding, the same FFmpeg decoders behind its
+// own threads, is their yardstick: every codec it decodes gives the same
+// samples, byte for byte, in one and two channels, at several rates and
+// block sizes, for files as made, cut inside their last block or packet, cut
+// to an odd length and shorter than a block.
+TEST(WaveCodecs, FfmpegDecodingGivesTheFrameworksSamples) {
+  ASSERT_TRUE(kBackendChosen);
+  TempDir dir;
+  const struct {
+    const char* codec;
+    const char* rate;
+    const char* extra;
+  } cases[] = {
+      {"adpcm_ima_wav", "22050", ""},       {"adpcm_ima_wav", "44100", " -block_size 256"},
+      {"adpcm_ima_wav", "11025", " -block_size 2048"}, {"adpcm_ms", "22050", ""},
+      {"adpcm_ms", "8000", " -block_size 256"},       {"pcm_mulaw", "8000", ""},
+      {"pcm_alaw", "22050", ""},            {"libmp3lame", "22050", ""},
+      {"libmp3lame", "44100", " -b:a 64k"}, {"pcm_s24le", "44100", ""},
+      {"pcm_f32le", "22050", ""},           {"pcm_u8", "11025", ""},
+      {"pcm_s16le", "22050", ""},
+  };
+  int n = 0, compared = 0;
+  for (const auto& c : cases) {
+    for (const int channels : {1, 2}) {
+      for (const char* seconds : {"0.01", "1.7"}) {
+        const std::string name = std::string(c.codec) + c.extra + " " + c.rate + " Hz " + std::to_string(channels) +
+                                 "ch " + seconds + " s";
+        SCOPED_TRACE(name);
+        const std::string file =
+            FfmpegFile(dir.File("e" + std::to_string(++n) + ".wav"),
+                       std::string("-f lavfi -i sine=frequency=523:duration=") + seconds + ":sample_rate=" + c.rate +
+                           " -ac " + std::to_string(channels) + " -c:a " + c.codec + c.extra);
+        ASSERT_GT(file.size(), 44u) << "ffmpeg made no wave file";
+        const std::size_t block = static_cast<std::uint8_t>(file[32]) | static_cast<std::uint8_t>(file[33]) << 8;
+        // Cut by half a block (or a packet's worth), keeping the header at least.
+        const std::size_t cut = std::min(std::max<std::size_t>(block / 2, 301), file.size() - 48);
+        for (const std::string& bytes :
+             {file, file.substr(0, file.size() - cut), file.substr(0, file.size() - 1 - (file.size() & 1))}) {
+          const auto framework = QtWaveDecoder::Decode(Bytes(bytes));
+          const auto direct = FfmpegWaveDecoder::Decode(Bytes(bytes));
+          ASSERT_EQ(direct.has_value(), framework.has_value()) << bytes.size() << " bytes";
+          if (!framework) continue;
+          ++compared;
+          EXPECT_EQ(direct->channels, framework->channels);
+          EXPECT_EQ(direct->sampleRate, framework->sampleRate);
+          EXPECT_EQ(direct->bitsPerSample, 16);
+          ASSERT_EQ(direct->samples.size(), framework->samples.size()) << bytes.size() << " bytes";
+          EXPECT_TRUE(direct->samples == framework->samples) << bytes.size() << " bytes";
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 120) << "too few files were decoded to compare";
 }

@@ -1,0 +1,239 @@
+#include "platform/qt/media/FfmpegWaveDecoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libswresample/swresample.h>
+}
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <memory>
+
+namespace gv {
+namespace {
+
+// A sound plays for seconds; a decoding that takes longer is given up.
+constexpr auto kLongestDecoding = std::chrono::seconds(10);
+constexpr int kReadBytes = 4096;
+
+// The file in memory, read by the demuxer as a file is.
+struct Memory {
+  const std::uint8_t* data;
+  std::size_t size;
+  std::size_t at;
+};
+
+int ReadMemory(void* opaque, std::uint8_t* into, int most) {
+  auto& m = *static_cast<Memory*>(opaque);
+  const std::size_t n = std::min(static_cast<std::size_t>(std::max(most, 0)), m.size - m.at);
+  if (n == 0) return AVERROR_EOF;
+  std::memcpy(into, m.data + m.at, n);
+  m.at += n;
+  return static_cast<int>(n);
+}
+
+std::int64_t SeekMemory(void* opaque, std::int64_t offset, int whence) {
+  auto& m = *static_cast<Memory*>(opaque);
+  const auto size = static_cast<std::int64_t>(m.size);
+  if (whence & AVSEEK_SIZE) return size;
+  std::int64_t base = 0;
+  switch (whence & ~AVSEEK_FORCE) {
+    case SEEK_SET: base = 0; break;
+    case SEEK_CUR: base = static_cast<std::int64_t>(m.at); break;
+    case SEEK_END: base = size; break;
+    default: return AVERROR(EINVAL);
+  }
+  // Compared so that no offset from a header can overflow.
+  if (offset < -base || offset > size - base) return AVERROR(EINVAL);
+  m.at = static_cast<std::size_t>(base + offset);
+  return base + offset;
+}
+
+// The wave demuxer over a file in memory.
+struct Demuxer {
+  Memory memory;
+  AVIOContext* io = nullptr;
+  AVFormatContext* format = nullptr;
+
+  Demuxer(const Demuxer&) = delete;
+  Demuxer& operator=(const Demuxer&) = delete;
+  explicit Demuxer(const std::vector<std::uint8_t>& file) : memory{file.data(), file.size(), 0} {
+    auto* buffer = static_cast<std::uint8_t*>(av_malloc(kReadBytes));
+    if (!buffer) return;
+    io = avio_alloc_context(buffer, kReadBytes, 0, &memory, ReadMemory, nullptr, SeekMemory);
+    if (!io) {
+      av_free(buffer);
+      return;
+    }
+    format = avformat_alloc_context();
+    if (!format) return;
+    format->pb = io;
+    format->flags |= AVFMT_FLAG_CUSTOM_IO;
+    // Told the container, the demuxer reads no more than the header to start.
+    if (avformat_open_input(&format, "", av_find_input_format("wav"), nullptr) < 0) format = nullptr;
+  }
+  ~Demuxer() {
+    avformat_close_input(&format);
+    // The read buffer may have been replaced by a larger one meanwhile.
+    if (io) av_freep(&io->buffer);
+    avio_context_free(&io);
+  }
+};
+
+struct FreeCodec {
+  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct FreePacket {
+  void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct FreeFrame {
+  void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+struct FreeResampler {
+  void operator()(SwrContext* s) const { swr_free(&s); }
+};
+
+// Decoded frames made interleaved 16-bit samples at the sound's own rate
+// and channel count, as the media framework makes them: through FFmpeg's
+// resampler, unless they are so already.
+struct Int16Output {
+  int channels;
+  int rate;
+  std::unique_ptr<SwrContext, FreeResampler> resampler{};
+  int fromFormat = AV_SAMPLE_FMT_NONE;
+  int fromRate = 0;
+  int fromChannels = 0;
+
+  // A frame that cannot be converted is left out.
+  void Add(const AVFrame& frame, std::vector<std::uint8_t>& out) {
+    const int n = frame.ch_layout.nb_channels;
+    if (n <= 0 || frame.sample_rate <= 0 || frame.nb_samples <= 0) return;
+    const bool plain = frame.format == AV_SAMPLE_FMT_S16 || (frame.format == AV_SAMPLE_FMT_S16P && n == 1);
+    if (plain && n == channels && frame.sample_rate == rate && !resampler) {
+      const auto* data = frame.extended_data[0];
+      out.insert(out.end(), data, data + static_cast<std::size_t>(frame.nb_samples) * static_cast<std::size_t>(n) * 2);
+      return;
+    }
+    const bool same = resampler && frame.format == fromFormat && frame.sample_rate == fromRate && n == fromChannels;
+    if (same || Start(frame)) Convert(frame.extended_data, frame.nb_samples, out);
+  }
+
+  // What the resampler still holds, at the end.
+  void Flush(std::vector<std::uint8_t>& out) {
+    if (resampler) Convert(nullptr, 0, out);
+  }
+
+  bool Start(const AVFrame& frame) {
+    const int n = frame.ch_layout.nb_channels;
+    AVChannelLayout from{}, to{};
+    // The channels as they are stored: reordered or mixed only when their
+    // number changes.
+    if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
+      av_channel_layout_default(&from, n);
+    } else if (av_channel_layout_copy(&from, &frame.ch_layout) < 0) {
+      return false;
+    }
+    if (n == channels) {
+      av_channel_layout_copy(&to, &from);
+    } else {
+      av_channel_layout_default(&to, channels);
+    }
+    SwrContext* made = nullptr;
+    const int set = swr_alloc_set_opts2(&made, &to, AV_SAMPLE_FMT_S16, rate, &from,
+                                        static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
+    av_channel_layout_uninit(&from);
+    av_channel_layout_uninit(&to);
+    resampler.reset(made);
+    if (set < 0 || swr_init(made) < 0) {
+      resampler.reset();
+      return false;
+    }
+    fromFormat = frame.format;
+    fromRate = frame.sample_rate;
+    fromChannels = n;
+    return true;
+  }
+
+  void Convert(std::uint8_t** data, int samples, std::vector<std::uint8_t>& out) {
+    const int most = swr_get_out_samples(resampler.get(), samples);
+    if (most <= 0) return;
+    const std::size_t frameBytes = static_cast<std::size_t>(channels) * 2;
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(most) * frameBytes);
+    std::uint8_t* into = out.data() + at;
+    const int got = swr_convert(resampler.get(), &into, most, const_cast<const std::uint8_t**>(data), samples);
+    out.resize(at + static_cast<std::size_t>(std::max(got, 0)) * frameBytes);
+  }
+};
+
+}  // namespace
+
+std::optional<WaveData> FfmpegWaveDecoder::Decode(const std::vector<std::uint8_t>& file) { return Decode(file, {}); }
+
+std::optional<WaveData> FfmpegWaveDecoder::Decode(const std::vector<std::uint8_t>& file,
+                                                  const DecodeProgress& progress) {
+  // Only the header is looked at here: the demuxer reads the samples as
+  // they are decoded, so a long sound starts as soon as a short one.
+  const std::optional<WaveChunks> chunks = WaveChunks::Header(file);
+  std::optional<WaveData> decoded = chunks ? WaveData::DecodedFrom(*chunks) : std::nullopt;
+  if (!decoded) return std::nullopt;
+  WaveData& w = *decoded;
+  // ADPCM is decoded a whole block at a time: a block cut short at the end
+  // is left out.
+  const std::size_t block = chunks->BlockCodec() ? chunks->BlockAlign() : 0;
+  const Demuxer demuxer(file);
+  if (!demuxer.format || demuxer.format->nb_streams < 1) return std::nullopt;
+  const AVCodecParameters* stream = demuxer.format->streams[0]->codecpar;
+  const AVCodec* codec = stream->codec_type == AVMEDIA_TYPE_AUDIO ? avcodec_find_decoder(stream->codec_id) : nullptr;
+  if (!codec) return std::nullopt;
+  const std::unique_ptr<AVCodecContext, FreeCodec> decoder(avcodec_alloc_context3(codec));
+  if (!decoder || avcodec_parameters_to_context(decoder.get(), stream) < 0) return std::nullopt;
+  decoder->thread_count = 1;
+  if (avcodec_open2(decoder.get(), codec, nullptr) < 0) return std::nullopt;
+  const std::unique_ptr<AVPacket, FreePacket> packet(av_packet_alloc());
+  const std::unique_ptr<AVFrame, FreeFrame> frame(av_frame_alloc());
+  if (!packet || !frame) return std::nullopt;
+
+  Int16Output output{w.channels, static_cast<int>(w.sampleRate)};
+  const auto deadline = std::chrono::steady_clock::now() + kLongestDecoding;
+  const auto wanted = [&] {
+    return (!progress.wanted || progress.wanted()) && std::chrono::steady_clock::now() < deadline;
+  };
+  // Every decoded piece is final: handed on at once.
+  std::size_t handed = 0;
+  const auto hand = [&] {
+    if (progress.samples && w.samples.size() > handed) progress.samples(w.samples.data() + handed, w.samples.size() - handed);
+    handed = w.samples.size();
+  };
+  for (bool ended = false; !ended;) {
+    if (!wanted()) return std::nullopt;
+    if (av_read_frame(demuxer.format, packet.get()) < 0) {
+      // The end, or a file damaged past here: what the decoder still holds.
+      ended = true;
+      avcodec_send_packet(decoder.get(), nullptr);
+    } else {
+      // The demuxer's packets hold whole blocks but for a last one cut short.
+      if (block > 0) packet->size = static_cast<int>(static_cast<std::size_t>(packet->size) / block * block);
+      const bool ours = packet->stream_index == 0 && packet->size > 0;
+      // A packet the decoder refuses is left out; the sound goes on.
+      if (ours) avcodec_send_packet(decoder.get(), packet.get());
+      av_packet_unref(packet.get());
+      if (!ours) continue;
+    }
+    while (avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
+      output.Add(*frame, w.samples);
+      av_frame_unref(frame.get());
+      hand();
+      if (!wanted()) return std::nullopt;
+    }
+  }
+  output.Flush(w.samples);
+  hand();
+  if (w.samples.empty()) return std::nullopt;
+  return decoded;
+}
+
+}  // namespace gv
