@@ -97,9 +97,12 @@ std::optional<BlockLayout> LayoutOf(const WaveChunks& chunks) {
   // Microsoft ADPCM) and two for each further byte of a channel.
   const std::size_t perChannel = block / channels;
   const std::size_t header = chunks.FormatTag() == 2 ? 7 : 4;
+  // Blocks too small for their header hold no samples: the decoder is left
+  // to refuse them.
+  if (perChannel <= header) return std::nullopt;
   BlockLayout l;
   l.block = block;
-  l.frames = perChannel > header ? (perChannel - header) * 2 + (header == 7 ? 2 : 1) : 0;
+  l.frames = (perChannel - header) * 2 + (header == 7 ? 2 : 1);
   l.blocks = chunks.data.size() / block;
   l.bytes = l.frames * channels * 2;
   return l;
