@@ -92,80 +92,58 @@ struct FreePacket {
 struct FreeFrame {
   void operator()(AVFrame* f) const { av_frame_free(&f); }
 };
-struct FreeResampler {
+struct FreeConverter {
   void operator()(SwrContext* s) const { swr_free(&s); }
 };
 
-// Decoded frames made interleaved 16-bit samples at the sound's own rate
-// and channel count, as the media framework makes them: through FFmpeg's
-// resampler, unless they are so already.
+// Decoded frames made interleaved 16-bit samples, as the media framework
+// makes them: through FFmpeg's converter, unless they are so already. A
+// sound plays at the rate and in the channels its header gives; a frame of
+// another (a header that misstates its MP3 stream) is left out rather than
+// stretched, so that no file gives more samples than it holds.
 struct Int16Output {
   int channels;
   int rate;
-  std::unique_ptr<SwrContext, FreeResampler> resampler{};
+  std::unique_ptr<SwrContext, FreeConverter> converter{};
   int fromFormat = AV_SAMPLE_FMT_NONE;
-  int fromRate = 0;
-  int fromChannels = 0;
 
-  // A frame that cannot be converted is left out.
   void Add(const AVFrame& frame, std::vector<std::uint8_t>& out) {
-    const int n = frame.ch_layout.nb_channels;
-    if (n <= 0 || frame.sample_rate <= 0 || frame.nb_samples <= 0) return;
-    const bool plain = frame.format == AV_SAMPLE_FMT_S16 || (frame.format == AV_SAMPLE_FMT_S16P && n == 1);
-    if (plain && n == channels && frame.sample_rate == rate && !resampler) {
-      const auto* data = frame.extended_data[0];
-      out.insert(out.end(), data, data + static_cast<std::size_t>(frame.nb_samples) * static_cast<std::size_t>(n) * 2);
+    if (frame.ch_layout.nb_channels != channels || frame.sample_rate != rate || frame.nb_samples <= 0) return;
+    const std::size_t frameBytes = static_cast<std::size_t>(channels) * 2;
+    const std::size_t at = out.size();
+    if (frame.format == AV_SAMPLE_FMT_S16 || (frame.format == AV_SAMPLE_FMT_S16P && channels == 1)) {
+      const std::uint8_t* data = frame.extended_data[0];
+      out.insert(out.end(), data, data + static_cast<std::size_t>(frame.nb_samples) * frameBytes);
       return;
     }
-    const bool same = resampler && frame.format == fromFormat && frame.sample_rate == fromRate && n == fromChannels;
-    if (same || Start(frame)) Convert(frame.extended_data, frame.nb_samples, out);
+    if ((!converter || frame.format != fromFormat) && !Start(frame)) return;
+    out.resize(at + static_cast<std::size_t>(frame.nb_samples) * frameBytes);
+    std::uint8_t* into = out.data() + at;
+    const int got = swr_convert(converter.get(), &into, frame.nb_samples,
+                                const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples);
+    out.resize(at + static_cast<std::size_t>(std::max(got, 0)) * frameBytes);
   }
 
-  // What the resampler still holds, at the end.
-  void Flush(std::vector<std::uint8_t>& out) {
-    if (resampler) Convert(nullptr, 0, out);
-  }
-
+  // A converter of the frame's sample format, its channels kept in the
+  // order they are stored.
   bool Start(const AVFrame& frame) {
-    const int n = frame.ch_layout.nb_channels;
-    AVChannelLayout from{}, to{};
-    // The channels as they are stored: reordered or mixed only when their
-    // number changes.
+    AVChannelLayout layout{};
     if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
-      av_channel_layout_default(&from, n);
-    } else if (av_channel_layout_copy(&from, &frame.ch_layout) < 0) {
+      av_channel_layout_default(&layout, channels);
+    } else if (av_channel_layout_copy(&layout, &frame.ch_layout) < 0) {
       return false;
     }
-    if (n == channels) {
-      av_channel_layout_copy(&to, &from);
-    } else {
-      av_channel_layout_default(&to, channels);
-    }
     SwrContext* made = nullptr;
-    const int set = swr_alloc_set_opts2(&made, &to, AV_SAMPLE_FMT_S16, rate, &from,
-                                        static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&from);
-    av_channel_layout_uninit(&to);
-    resampler.reset(made);
+    const int set = swr_alloc_set_opts2(&made, &layout, AV_SAMPLE_FMT_S16, rate, &layout,
+                                        static_cast<AVSampleFormat>(frame.format), rate, 0, nullptr);
+    av_channel_layout_uninit(&layout);
+    converter.reset(made);
     if (set < 0 || swr_init(made) < 0) {
-      resampler.reset();
+      converter.reset();
       return false;
     }
     fromFormat = frame.format;
-    fromRate = frame.sample_rate;
-    fromChannels = n;
     return true;
-  }
-
-  void Convert(std::uint8_t** data, int samples, std::vector<std::uint8_t>& out) {
-    const int most = swr_get_out_samples(resampler.get(), samples);
-    if (most <= 0) return;
-    const std::size_t frameBytes = static_cast<std::size_t>(channels) * 2;
-    const std::size_t at = out.size();
-    out.resize(at + static_cast<std::size_t>(most) * frameBytes);
-    std::uint8_t* into = out.data() + at;
-    const int got = swr_convert(resampler.get(), &into, most, const_cast<const std::uint8_t**>(data), samples);
-    out.resize(at + static_cast<std::size_t>(std::max(got, 0)) * frameBytes);
   }
 };
 
@@ -230,8 +208,6 @@ std::optional<WaveData> FfmpegWaveDecoder::Decode(const std::vector<std::uint8_t
       if (!wanted()) return std::nullopt;
     }
   }
-  output.Flush(w.samples);
-  hand();
   if (w.samples.empty()) return std::nullopt;
   return decoded;
 }

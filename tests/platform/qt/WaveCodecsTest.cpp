@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/WaveData.h"
 #include "platform/qt/media/FfmpegWaveDecoder.h"
 #include "platform/qt/media/QtWaveDecoder.h"
+#include "support/DamagedFiles.h"
 #include "support/Ffmpeg.h"
 #include "support/TempDir.h"
 
@@ -26,6 +28,17 @@ namespace {
 const bool kBackendChosen = [] { return setenv("QT_MEDIA_BACKEND", "ffmpeg", 0) == 0; }();
 
 std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+// The two decodings: the media framework's, and FFmpeg's libraries called
+// directly, which the player uses.
+using Decoding = std::optional<WaveData> (*)(const std::vector<std::uint8_t>&, const DecodeProgress&);
+const struct {
+  const char* name;
+  Decoding decode;
+} kDecodings[] = {
+    {"framework", static_cast<Decoding>(&QtWaveDecoder::Decode)},
+    {"FFmpeg", static_cast<Decoding>(&FfmpegWaveDecoder::Decode)},
+};
 
 // The first channel's samples as fractions of full scale, whatever the format.
 std::vector<double> Samples(const WaveData& w) {
@@ -135,13 +148,79 @@ TEST(WaveCodecs, DataNoCodecPlaysStaysSilent) {
   unknown[21] = 0x12;
   std::string cut = file.substr(0, 70);
   std::string noise = file.substr(0, 60) + std::string(4000, '\x5A');
+  // Blocks too small to hold their own header.
+  std::string tiny = file;
+  tiny[32] = 2;
+  tiny[33] = 0;
   EXPECT_FALSE(QtWaveDecoder::Read(Bytes(unknown)).has_value());
-  for (const std::string& damaged : {cut, noise}) {
-    auto wave = QtWaveDecoder::Read(Bytes(damaged));  // decodes what it can, or nothing: never a crash
-    if (wave) {
-      EXPECT_LE(wave->DurationMs(), 1000u);
+  for (const auto& d : kDecodings) {
+    SCOPED_TRACE(d.name);
+    EXPECT_FALSE(d.decode(Bytes(unknown), {}).has_value());
+    for (const std::string& damaged : {cut, noise, tiny}) {
+      auto wave = d.decode(Bytes(damaged), {});  // decodes what it can, or nothing: never a crash
+      if (wave) {
+        EXPECT_LE(wave->DurationMs(), 1000u);
+      }
     }
   }
+}
+
+// Damaged files of every codec, decoded by FFmpeg directly: cut anywhere,
+// noise in place of the samples or after the header, header fields out of
+// range, each decodes what it can or nothing; never a crash or a hang, and
+// never more sound than the bytes can hold.
+TEST(WaveCodecs, DamagedFilesDecodeAsFarAsTheyGo) {
+  TempDir dir;
+  std::vector<std::string> files;
+  for (const char* codec : {"adpcm_ima_wav", "adpcm_ms", "pcm_mulaw", "pcm_alaw", "libmp3lame", "pcm_s24le"}) {
+    files.push_back(FfmpegFile(dir.File(std::string(codec) + ".wav"),
+                               std::string("-f lavfi -i sine=frequency=523:duration=0.4:sample_rate=22050 -ac 2 -c:a ") +
+                                   codec));
+    ASSERT_GT(files.back().size(), 100u) << "ffmpeg made no " << codec << " file";
+  }
+  // The file with its little-endian field of `width` bytes at `at` set to `v`.
+  const auto with = [](std::string s, std::size_t at, std::size_t width, std::uint32_t v) {
+    for (std::size_t i = 0; i < width; ++i) s.at(at + i) = static_cast<char>(v >> (8 * i) & 0xFF);
+    return s;
+  };
+  int decoded = 0, refused = 0;
+  for (const std::string& file : files) {
+    const auto whole = FfmpegWaveDecoder::Decode(Bytes(file));
+    ASSERT_TRUE(whole.has_value());
+    std::vector<std::string> damaged;
+    for (std::size_t size = 0; size < file.size(); size += size < 120 ? 1 : 997) damaged.push_back(file.substr(0, size));
+    for (const unsigned seed : gvtest::kNoiseSeeds) {
+      damaged.push_back(file.substr(0, 60) + gvtest::RandomBytes(file.size() - 60, seed));
+      damaged.push_back(file + gvtest::RandomBytes(3000, seed));
+      std::string spots = file;
+      const std::string noise = gvtest::RandomBytes(spots.size(), seed);
+      for (std::size_t at = 60; at < spots.size(); at += 131) spots[at] = noise[at];
+      damaged.push_back(spots);
+    }
+    for (const unsigned block : {0u, 1u, 2u, 3u, 7u, 65535u}) damaged.push_back(with(file, 32, 2, block));
+    for (const unsigned channels : {1u, 3u, 8u, 9u, 65535u}) damaged.push_back(with(file, 22, 2, channels));
+    for (const std::uint32_t rate : {1u, 8000u, 96000u, 0x7FFFFFFFu, 0xFFFFFFFFu}) damaged.push_back(with(file, 24, 4, rate));
+    for (const unsigned bits : {0u, 1u, 64u, 65535u}) damaged.push_back(with(file, 34, 2, bits));
+    damaged.push_back(with(file, 36, 2, 0xFFFF));  // the extra format bytes run past the chunk
+    damaged.push_back(with(file, 16, 4, 0xFFFFFFF0u));  // the format chunk runs past the file
+    for (const std::string& bytes : damaged) {
+      const auto wave = FfmpegWaveDecoder::Decode(Bytes(bytes));
+      if (!wave) {
+        ++refused;
+        continue;
+      }
+      ++decoded;
+      EXPECT_EQ(wave->bitsPerSample, 16);
+      EXPECT_GT(wave->channels, 0);
+      EXPECT_LE(wave->channels, 8);
+      EXPECT_EQ(wave->samples.size() % (2u * wave->channels), 0u) << bytes.size();
+      // MP3 at its lowest bit rate gives 8 samples of each channel a byte,
+      // every other codec 2 at the most.
+      EXPECT_LE(wave->samples.size() / (2u * wave->channels), bytes.size() * 8) << bytes.size();
+    }
+  }
+  EXPECT_GT(decoded, 0);
+  EXPECT_GT(refused, 0);
 }
 
 // ADPCM is decoded in one pass, the blocks the framework's decoder leaves
@@ -207,32 +286,35 @@ TEST(WaveCodecs, SamplesHandedOnWhileDecodingAreTheWholeDecodingsOwn) {
                                         std::string("-f lavfi -i sine=frequency=523:duration=3:sample_rate=22050 -ac ") +
                                             std::to_string(c.channels) + " -c:a " + c.codec + c.extra);
     ASSERT_GT(file.size(), 60u) << "ffmpeg made no wave file";
-    for (const std::string& bytes : {file, file.substr(0, file.size() - 301)}) {
-      std::string handed;
-      int pieces = 0;
-      DecodeProgress progress;
-      progress.samples = [&](const std::uint8_t* data, std::size_t size) {
-        handed.append(reinterpret_cast<const char*>(data), size);
-        ++pieces;
-      };
-      const auto streamed = QtWaveDecoder::Decode(Bytes(bytes), progress);
-      const auto whole = QtWaveDecoder::Decode(Bytes(bytes));
-      ASSERT_TRUE(streamed.has_value() && whole.has_value()) << bytes.size();
-      EXPECT_TRUE(streamed->samples == whole->samples) << bytes.size();
-      EXPECT_EQ(handed.size(), streamed->samples.size()) << bytes.size();
-      EXPECT_TRUE(handed == std::string(streamed->samples.begin(), streamed->samples.end())) << bytes.size();
-      EXPECT_GT(pieces, 1) << "handed on only at the end";
+    for (const auto& d : kDecodings) {
+      SCOPED_TRACE(d.name);
+      for (const std::string& bytes : {file, file.substr(0, file.size() - 301)}) {
+        std::string handed;
+        int pieces = 0;
+        DecodeProgress progress;
+        progress.samples = [&](const std::uint8_t* data, std::size_t size) {
+          handed.append(reinterpret_cast<const char*>(data), size);
+          ++pieces;
+        };
+        const auto streamed = d.decode(Bytes(bytes), progress);
+        const auto whole = d.decode(Bytes(bytes), {});
+        ASSERT_TRUE(streamed.has_value() && whole.has_value()) << bytes.size();
+        EXPECT_TRUE(streamed->samples == whole->samples) << bytes.size();
+        EXPECT_EQ(handed.size(), streamed->samples.size()) << bytes.size();
+        EXPECT_TRUE(handed == std::string(streamed->samples.begin(), streamed->samples.end())) << bytes.size();
+        EXPECT_GT(pieces, 1) << "handed on only at the end";
 
-      // Unwanted after its first piece: nothing more, and no sound.
-      std::size_t afterFirst = 0;
-      bool wanted = true;
-      progress.samples = [&](const std::uint8_t*, std::size_t size) {
-        afterFirst += wanted ? 0 : size;
-        wanted = false;
-      };
-      progress.wanted = [&] { return wanted; };
-      EXPECT_FALSE(QtWaveDecoder::Decode(Bytes(bytes), progress).has_value());
-      EXPECT_EQ(afterFirst, 0u);
+        // Unwanted after its first piece: nothing more, and no sound.
+        std::size_t afterFirst = 0;
+        bool wanted = true;
+        progress.samples = [&](const std::uint8_t*, std::size_t size) {
+          afterFirst += wanted ? 0 : size;
+          wanted = false;
+        };
+        progress.wanted = [&] { return wanted; };
+        EXPECT_FALSE(d.decode(Bytes(bytes), progress).has_value());
+        EXPECT_EQ(afterFirst, 0u);
+      }
     }
   }
 }
