@@ -114,8 +114,7 @@ std::optional<WaveData> WaveData::Load(const std::string& path) {
   return Parse(bytes);
 }
 
-std::vector<std::uint8_t> WaveChunks::File(const std::vector<std::uint8_t>& format, const std::uint8_t* data,
-                                            std::size_t size) {
+std::vector<std::uint8_t> WaveChunks::Head(const std::vector<std::uint8_t>& format, std::size_t size) {
   std::vector<std::uint8_t> b{'R', 'I', 'F', 'F'};
   Put32(b, static_cast<std::uint32_t>(4 + 8 + format.size() + (format.size() & 1) + 8 + size + (size & 1)));
   b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
@@ -124,6 +123,12 @@ std::vector<std::uint8_t> WaveChunks::File(const std::vector<std::uint8_t>& form
   if (format.size() & 1) b.push_back(0);
   b.insert(b.end(), {'d', 'a', 't', 'a'});
   Put32(b, static_cast<std::uint32_t>(size));
+  return b;
+}
+
+std::vector<std::uint8_t> WaveChunks::File(const std::vector<std::uint8_t>& format, const std::uint8_t* data,
+                                            std::size_t size) {
+  std::vector<std::uint8_t> b = Head(format, size);
   b.insert(b.end(), data, data + size);
   if (size & 1) b.push_back(0);
   return b;

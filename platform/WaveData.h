@@ -38,6 +38,8 @@ struct WaveChunks {
   // A complete wave file of the format chunk `format` holding `size` bytes of data.
   static std::vector<std::uint8_t> File(const std::vector<std::uint8_t>& format, const std::uint8_t* data,
                                         std::size_t size);
+  // The bytes of that file before its data.
+  static std::vector<std::uint8_t> Head(const std::vector<std::uint8_t>& format, std::size_t size);
 
  private:
   static std::optional<WaveChunks> Scan(const std::vector<std::uint8_t>& bytes, bool copyData);

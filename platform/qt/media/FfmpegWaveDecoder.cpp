@@ -11,6 +11,7 @@ extern "C" {
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace gv {
 namespace {
@@ -19,25 +20,41 @@ namespace {
 constexpr auto kLongestDecoding = std::chrono::seconds(10);
 constexpr int kReadBytes = 4096;
 
-// The file in memory, read by the demuxer as a file is.
+// The file the demuxer reads: the head of a wave file of the format chunk
+// alone, then the samples where they lie in the caller's bytes. Other chunks,
+// some of which the demuxer refuses where the old platform passed them by,
+// are left out, and nothing is copied.
 struct Memory {
+  std::vector<std::uint8_t> head;
   const std::uint8_t* data;
-  std::size_t size;
-  std::size_t at;
+  std::size_t dataSize;
+  std::size_t at = 0;
+
+  std::size_t Size() const { return head.size() + dataSize; }
 };
 
 int ReadMemory(void* opaque, std::uint8_t* into, int most) {
   auto& m = *static_cast<Memory*>(opaque);
-  const std::size_t n = std::min(static_cast<std::size_t>(std::max(most, 0)), m.size - m.at);
-  if (n == 0) return AVERROR_EOF;
-  std::memcpy(into, m.data + m.at, n);
-  m.at += n;
-  return static_cast<int>(n);
+  const std::size_t left = static_cast<std::size_t>(std::max(most, 0));
+  std::size_t done = 0;
+  if (m.at < m.head.size()) {
+    done = std::min(left, m.head.size() - m.at);
+    std::memcpy(into, m.head.data() + m.at, done);
+  }
+  if (m.at + done >= m.head.size() && done < left) {
+    const std::size_t from = m.at + done - m.head.size();
+    const std::size_t n = std::min(left - done, m.dataSize - from);
+    if (n > 0) std::memcpy(into + done, m.data + from, n);
+    done += n;
+  }
+  if (done == 0) return AVERROR_EOF;
+  m.at += done;
+  return static_cast<int>(done);
 }
 
 std::int64_t SeekMemory(void* opaque, std::int64_t offset, int whence) {
   auto& m = *static_cast<Memory*>(opaque);
-  const auto size = static_cast<std::int64_t>(m.size);
+  const auto size = static_cast<std::int64_t>(m.Size());
   if (whence & AVSEEK_SIZE) return size;
   std::int64_t base = 0;
   switch (whence & ~AVSEEK_FORCE) {
@@ -60,7 +77,7 @@ struct Demuxer {
 
   Demuxer(const Demuxer&) = delete;
   Demuxer& operator=(const Demuxer&) = delete;
-  explicit Demuxer(const std::vector<std::uint8_t>& file) : memory{file.data(), file.size(), 0} {
+  explicit Demuxer(Memory from) : memory(std::move(from)) {
     auto* buffer = static_cast<std::uint8_t*>(av_malloc(kReadBytes));
     if (!buffer) return;
     io = avio_alloc_context(buffer, kReadBytes, 0, &memory, ReadMemory, nullptr, SeekMemory);
@@ -161,8 +178,9 @@ std::optional<WaveData> FfmpegWaveDecoder::Decode(const std::vector<std::uint8_t
   WaveData& w = *decoded;
   // ADPCM is decoded a whole block at a time: a block cut short at the end
   // is left out.
-  const std::size_t block = chunks->BlockCodec() ? chunks->BlockAlign() : 0;
-  const Demuxer demuxer(file);
+  std::size_t size = chunks->dataSize;
+  if (chunks->BlockCodec() && chunks->BlockAlign() > 0) size = size / chunks->BlockAlign() * chunks->BlockAlign();
+  const Demuxer demuxer(Memory{WaveChunks::Head(chunks->format, size), file.data() + chunks->dataAt, size});
   if (!demuxer.format || demuxer.format->nb_streams < 1) return std::nullopt;
   const AVCodecParameters* stream = demuxer.format->streams[0]->codecpar;
   const AVCodec* codec = stream->codec_type == AVMEDIA_TYPE_AUDIO ? avcodec_find_decoder(stream->codec_id) : nullptr;
@@ -193,9 +211,7 @@ std::optional<WaveData> FfmpegWaveDecoder::Decode(const std::vector<std::uint8_t
       ended = true;
       avcodec_send_packet(decoder.get(), nullptr);
     } else {
-      // The demuxer's packets hold whole blocks but for a last one cut short.
-      if (block > 0) packet->size = static_cast<int>(static_cast<std::size_t>(packet->size) / block * block);
-      const bool ours = packet->stream_index == 0 && packet->size > 0;
+      const bool ours = packet->stream_index == 0;
       // A packet the decoder refuses is left out; the sound goes on.
       if (ours) avcodec_send_packet(decoder.get(), packet.get());
       av_packet_unref(packet.get());

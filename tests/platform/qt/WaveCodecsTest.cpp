@@ -223,6 +223,31 @@ TEST(WaveCodecs, DamagedFilesDecodeAsFarAsTheyGo) {
   EXPECT_GT(refused, 0);
 }
 
+// The samples are found by the format and data chunks alone: chunks beside
+// them, before or after, of odd or even length, a list too short for its
+// own type (which FFmpeg's demuxer refuses), change nothing.
+TEST(WaveCodecs, ChunksBesideTheSamplesChangeNothing) {
+  TempDir dir;
+  for (const char* codec : {"adpcm_ima_wav", "adpcm_ms", "pcm_mulaw", "libmp3lame", "pcm_s24le"}) {
+    SCOPED_TRACE(codec);
+    const std::string file =
+        FfmpegFile(dir.File(std::string(codec) + ".wav"),
+                   std::string("-f lavfi -i sine=frequency=523:duration=0.6:sample_rate=22050 -ac 2 -c:a ") + codec);
+    const auto chunks = WaveChunks::Header(Bytes(file));
+    ASSERT_TRUE(chunks.has_value()) << "ffmpeg made no wave file";
+    const auto plain = FfmpegWaveDecoder::Decode(Bytes(file));
+    ASSERT_TRUE(plain.has_value());
+    const std::size_t data = chunks->dataAt - 8;
+    const std::string shortList("LIST\x01\0\0\0" "7\0", 10), odd("junk\x03\0\0\0abc\0", 12);
+    for (const std::string& bytes : {file + shortList, file + odd + shortList, file.substr(0, data) + odd + file.substr(data),
+                                     file.substr(0, data) + shortList + file.substr(data) + odd}) {
+      const auto wave = FfmpegWaveDecoder::Decode(Bytes(bytes));
+      ASSERT_TRUE(wave.has_value()) << bytes.size();
+      EXPECT_TRUE(wave->samples == plain->samples) << bytes.size();
+    }
+  }
+}
+
 // ADPCM is decoded in one pass, the blocks the framework's decoder leaves
 // out made up one at a time: the samples are those of decoding every block
 // on its own, byte for byte, for files of both codecs, one and two
