@@ -1,7 +1,8 @@
 // The wave decoder over any bytes: a sound it gives is 16-bit samples in
 // whole frames of one to eight channels, handed on while it decoded exactly
-// as it is in the end, and no longer than the bytes can hold (MP3 at its
-// lowest bit rate gives 8 samples of each channel a byte).
+// as it is in the end, and no longer than the bytes can hold: MP3 at 24,000
+// samples a second and 8 kbit/s gives 24 samples of each channel a byte, a
+// damaged frame a whole frame's of 1,152; every other codec 5 at the most.
 #include <string>
 #include <vector>
 
@@ -23,6 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   gvfuzz::Require(!wave->samples.empty() && wave->samples.size() % frame == 0, "a decoded sound ends inside a frame");
   gvfuzz::Require(handed == std::string(wave->samples.begin(), wave->samples.end()),
                   "the samples handed on are not the sound's");
-  gvfuzz::Require(wave->samples.size() / frame <= size * 8, "more sound than the bytes can hold");
+  gvfuzz::Require(wave->samples.size() / frame <= size * 24 + 1152, "more sound than the bytes can hold");
   return 0;
 }

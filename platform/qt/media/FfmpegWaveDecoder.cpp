@@ -116,29 +116,33 @@ struct FreeConverter {
 // Decoded frames made interleaved 16-bit samples, as the media framework
 // makes them: through FFmpeg's converter, unless they are so already. A
 // sound plays at the rate and in the channels its header gives; a frame of
-// another (a header that misstates its MP3 stream) is left out rather than
-// stretched, so that no file gives more samples than it holds.
+// another (a header that misstates its MP3 stream) cannot be converted
+// rather than being stretched, so that no file gives more samples than it
+// holds.
 struct Int16Output {
   int channels;
   int rate;
   std::unique_ptr<SwrContext, FreeConverter> converter{};
   int fromFormat = AV_SAMPLE_FMT_NONE;
 
-  void Add(const AVFrame& frame, std::vector<std::uint8_t>& out) {
-    if (frame.ch_layout.nb_channels != channels || frame.sample_rate != rate || frame.nb_samples <= 0) return;
+  // False when the frame cannot be converted.
+  bool Add(const AVFrame& frame, std::vector<std::uint8_t>& out) {
+    if (frame.ch_layout.nb_channels != channels || frame.sample_rate != rate) return false;
+    if (frame.nb_samples <= 0) return true;
     const std::size_t frameBytes = static_cast<std::size_t>(channels) * 2;
     const std::size_t at = out.size();
     if (frame.format == AV_SAMPLE_FMT_S16 || (frame.format == AV_SAMPLE_FMT_S16P && channels == 1)) {
       const std::uint8_t* data = frame.extended_data[0];
       out.insert(out.end(), data, data + static_cast<std::size_t>(frame.nb_samples) * frameBytes);
-      return;
+      return true;
     }
-    if ((!converter || frame.format != fromFormat) && !Start(frame)) return;
+    if ((!converter || frame.format != fromFormat) && !Start(frame)) return false;
     out.resize(at + static_cast<std::size_t>(frame.nb_samples) * frameBytes);
     std::uint8_t* into = out.data() + at;
     const int got = swr_convert(converter.get(), &into, frame.nb_samples,
                                 const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples);
     out.resize(at + static_cast<std::size_t>(std::max(got, 0)) * frameBytes);
+    return got >= 0;
   }
 
   // A converter of the frame's sample format, its channels kept in the
@@ -218,8 +222,10 @@ std::optional<WaveData> FfmpegWaveDecoder::Decode(const std::vector<std::uint8_t
       if (!ours) continue;
     }
     while (avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
-      output.Add(*frame, w.samples);
+      // A medium that cannot be converted is refused, as the framework does.
+      const bool converted = output.Add(*frame, w.samples);
       av_frame_unref(frame.get());
+      if (!converted) return std::nullopt;
       hand();
       if (!wanted()) return std::nullopt;
     }

@@ -214,13 +214,21 @@ TEST(WaveCodecs, DamagedFilesDecodeAsFarAsTheyGo) {
       EXPECT_GT(wave->channels, 0);
       EXPECT_LE(wave->channels, 8);
       EXPECT_EQ(wave->samples.size() % (2u * wave->channels), 0u) << bytes.size();
-      // MP3 at its lowest bit rate gives 8 samples of each channel a byte,
-      // every other codec 2 at the most.
-      EXPECT_LE(wave->samples.size() / (2u * wave->channels), bytes.size() * 8) << bytes.size();
+      // MP3 at 24,000 samples a second and 8 kbit/s gives 24 samples of each
+      // channel a byte, a damaged frame a whole frame's of 1,152; every other
+      // codec 5 at the most.
+      EXPECT_LE(wave->samples.size() / (2u * wave->channels), bytes.size() * 24 + 1152) << bytes.size();
     }
   }
   EXPECT_GT(decoded, 0);
   EXPECT_GT(refused, 0);
+  // A header that misstates its MP3 stream's rate or channels (stereo at
+  // 22,050 a second) is refused, rather than stretched or mixed to it.
+  const std::string& mp3 = files[4];
+  for (const std::string& bytes : {with(mp3, 24, 4, 8000), with(mp3, 24, 4, 44100), with(mp3, 24, 4, 96000),
+                                   with(mp3, 22, 2, 1), with(mp3, 22, 2, 6)}) {
+    EXPECT_FALSE(FfmpegWaveDecoder::Decode(Bytes(bytes)).has_value());
+  }
 }
 
 // The samples are found by the format and data chunks alone: chunks beside
