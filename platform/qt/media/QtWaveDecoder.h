@@ -1,7 +1,10 @@
 #pragma once
 // Wave data of the codecs the old platform also played (ADPCM, mu-law,
 // A-law, MP3 in a wave, 24-bit or extensible PCM), decoded by the media
-// framework's FFmpeg backend rather than by hand.
+// framework's FFmpeg backend rather than by hand. The player decodes with
+// FfmpegWaveDecoder, whose first samples come at once, and whose samples
+// are these; it converts a sound here for an output that takes another
+// format.
 #include <cstdint>
 #include <optional>
 #include <vector>
