@@ -13,20 +13,6 @@
 namespace gv {
 namespace {
 
-// The codecs the old platform played besides plain PCM and float. Any other
-// tag is refused at once rather than left to the decoder, which may wait
-// for data it never takes.
-bool KnownCodec(std::uint16_t tag) {
-  switch (tag) {
-    case 1: case 2: case 3: case 6: case 7: case 0x11: case 0x31: case 0x55: case 0xFFFE: return true;
-    default: return false;
-  }
-}
-
-// ADPCM comes in blocks of a known number of samples, which lets the
-// samples the framework's decoder leaves out be found and made up for.
-bool BlockCodec(std::uint16_t tag) { return tag == 2 || tag == 0x11; }
-
 constexpr int kBlockAttempts = 3;
 
 // The whole wave file converted to `wanted`, telling `grown` of every
@@ -105,14 +91,18 @@ struct BlockLayout {
 std::optional<BlockLayout> LayoutOf(const WaveChunks& chunks) {
   const std::size_t block = chunks.BlockAlign();
   const std::size_t channels = chunks.Channels();
-  if (!BlockCodec(chunks.FormatTag()) || block == 0 || channels == 0) return std::nullopt;
-  // A block holds a known number of samples: a header one (two for
+  if (!chunks.BlockCodec() || block == 0 || channels == 0) return std::nullopt;
+  // A block holds a known number of samples, which lets the samples the
+  // framework's decoder leaves out be found and made up for: a header one (two for
   // Microsoft ADPCM) and two for each further byte of a channel.
   const std::size_t perChannel = block / channels;
   const std::size_t header = chunks.FormatTag() == 2 ? 7 : 4;
+  // Blocks too small for their header hold no samples: the decoder is left
+  // to refuse them.
+  if (perChannel <= header) return std::nullopt;
   BlockLayout l;
   l.block = block;
-  l.frames = perChannel > header ? (perChannel - header) * 2 + (header == 7 ? 2 : 1) : 0;
+  l.frames = (perChannel - header) * 2 + (header == 7 ? 2 : 1);
   l.blocks = chunks.data.size() / block;
   l.bytes = l.frames * channels * 2;
   return l;
@@ -159,19 +149,13 @@ std::optional<WaveData> QtWaveDecoder::DecodeBlockByBlock(const std::vector<std:
 std::optional<WaveData> QtWaveDecoder::DecodeWith(const std::vector<std::uint8_t>& file, bool blockByBlock,
                                                   const DecodeProgress& progress) {
   const std::optional<WaveChunks> chunks = WaveChunks::Find(file);
-  if (!chunks || !KnownCodec(chunks->FormatTag())) return std::nullopt;
-  const int channels = chunks->Channels();
-  const int rate = static_cast<int>(chunks->SampleRate());
-  if (channels <= 0 || channels > 8 || rate <= 0) return std::nullopt;
+  std::optional<WaveData> decoded = chunks ? WaveData::DecodedFrom(*chunks) : std::nullopt;
+  if (!decoded) return std::nullopt;
+  WaveData& w = *decoded;
   QAudioFormat format;
-  format.setSampleRate(rate);
-  format.setChannelCount(channels);
+  format.setSampleRate(static_cast<int>(w.sampleRate));
+  format.setChannelCount(w.channels);
   format.setSampleFormat(QAudioFormat::Int16);
-  WaveData w;
-  w.formatTag = 1;
-  w.bitsPerSample = 16;
-  w.channels = static_cast<std::uint16_t>(channels);
-  w.sampleRate = static_cast<std::uint32_t>(rate);
   const auto wanted = [&progress] { return !progress.wanted || progress.wanted(); };
   // Samples are handed on once they are final, and never taken back.
   std::size_t handed = 0;
@@ -208,7 +192,7 @@ std::optional<WaveData> QtWaveDecoder::DecodeWith(const std::vector<std::uint8_t
         file, format, [&](const std::vector<std::uint8_t>& soFar) { hand(soFar, soFar.size()); }, progress);
   }
   if (w.samples.empty() || !wanted()) return std::nullopt;
-  return w;
+  return decoded;
 }
 
 }  // namespace gv

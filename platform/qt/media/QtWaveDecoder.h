@@ -1,25 +1,20 @@
 #pragma once
 // Wave data of the codecs the old platform also played (ADPCM, mu-law,
 // A-law, MP3 in a wave, 24-bit or extensible PCM), decoded by the media
-// framework's FFmpeg backend rather than by hand.
-#include <cstddef>
+// framework's FFmpeg backend rather than by hand. The player decodes with
+// FfmpegWaveDecoder, whose first samples come at once, and whose samples
+// are these; it converts a sound here for an output that takes another
+// format.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "platform/WaveData.h"
+#include "platform/qt/media/DecodeProgress.h"
 
 class QAudioFormat;
 
 namespace gv {
-
-// What a decoding tells while it goes: the samples it has made for good,
-// in order, and whether it is still wanted (asked between its steps).
-struct DecodeProgress {
-  std::function<void(const std::uint8_t* data, std::size_t size)> samples;
-  std::function<bool()> wanted;
-};
 
 class QtWaveDecoder {
  public:

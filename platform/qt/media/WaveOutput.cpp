@@ -17,6 +17,7 @@
 #include "platform/WaveData.h"
 #include "platform/WavePlayer.h"
 #include "platform/qt/media/DecodingWave.h"
+#include "platform/qt/media/FfmpegWaveDecoder.h"
 #include "platform/qt/media/QtWaveDecoder.h"
 
 namespace gv {
@@ -87,12 +88,12 @@ void DecodeInto(DecodingWave& wave, const std::vector<std::uint8_t>& file, bool 
       wave.Add(data, size);
       told();
     };
-    wave.Finish(QtWaveDecoder::Decode(file, progress).has_value());
+    wave.Finish(FfmpegWaveDecoder::Decode(file, progress).has_value());
     return;
   }
   // The output takes another rate, channel count or sample format.
   std::optional<WaveData> decoded = WaveData::Parse(file);
-  if (!decoded) decoded = QtWaveDecoder::Decode(file, progress);
+  if (!decoded) decoded = FfmpegWaveDecoder::Decode(file, progress);
   std::vector<std::uint8_t> converted;
   if (decoded && !wave.Cancelled()) converted = QtWaveDecoder::Convert(decoded->Serialize(), wave.Format());
   wave.Add(converted.data(), converted.size());
@@ -117,8 +118,8 @@ WaveOutput::WaveOutput() : feeder_(this) {
 
 WaveOutput::~WaveOutput() {
   Stop();
-  // Every sound still decoding is no longer wanted, and the decoder's own
-  // waits end with its thread's loop.
+  // Every sound still decoding is no longer wanted, and a conversion's
+  // waits in the framework's decoder end with its thread's loop.
   for (const auto& [key, wave] : decoding_) wave->Cancel();
   decodingThread_.quit();
   decodingThread_.wait();
@@ -176,7 +177,7 @@ std::shared_ptr<DecodingWave> WaveOutput::SoundFor(const std::string& path, cons
     return ready.samples.isEmpty() ? nullptr : std::make_shared<DecodingWave>(ready);
   }
   // Other codecs are decoded to 16-bit samples at the file's own rate.
-  const std::optional<WaveChunks> chunks = WaveChunks::Find(bytes);
+  const std::optional<WaveChunks> chunks = WaveChunks::Header(bytes);
   QAudioFormat decoded;
   if (chunks && chunks->Channels() > 0 && chunks->SampleRate() > 0) {
     decoded.setSampleRate(static_cast<int>(chunks->SampleRate()));
@@ -195,9 +196,10 @@ std::shared_ptr<DecodingWave> WaveOutput::Decode(const std::string& key, std::ve
                                                  const QAudioFormat& format, bool stream) {
   auto wave = std::make_shared<DecodingWave>(format);
   decoding_[key] = wave;
-  // The framework's decoder needs an event loop while it works; that loop
-  // must not run this thread's events, so the decoding has a thread of its
-  // own, and tells this one of what it makes.
+  // A sound decodes while this thread feeds the output what is there
+  // already; and a conversion for another format uses the framework's
+  // decoder, whose event loop must not run this thread's events. So the
+  // decoding has a thread of its own, and tells this one of what it makes.
   QMetaObject::invokeMethod(
       &decoder_,
       [this, wave, file = std::move(file), stream] {
