@@ -1,5 +1,8 @@
 #include "battle/ActionResults.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "battle/BattleUnit.h"
 #include "battle/ForceCommon.h"
 #include "common/Arith.h"
@@ -62,7 +65,11 @@ void ActionResults::WeighExperience(std::int16_t aUserFNumber16, std::int16_t aT
   const std::int16_t tL = ReachBattleUnit(host_, aTargetFNumber16).unit.UnitLevel();
   const float s = 5.0f * DrawR() + static_cast<float>(5 * (tL - uL));
   const float scaled = s * static_cast<float>(host_.cScena().PROPERTY().BalanceExpPercent());
-  const std::int16_t c = static_cast<std::int16_t>(CInt16(scaled) / 100);
+  // Formed wide: in 16 bits a level gap of 66 at 100 % (33 at 200 %) already
+  // overflowed, after the damage was dealt, and ended the battle. The
+  // candidate is then held to the range of the best experience.
+  const std::int64_t wide = RoundHalfEven(scaled) / 100;
+  const auto c = static_cast<std::int16_t>(std::clamp<std::int64_t>(wide, INT16_MIN, INT16_MAX));
   if (c > best_) best_ = c;
   if (best_ < 1) best_ = 1;
 }

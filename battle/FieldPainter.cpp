@@ -40,9 +40,6 @@ class FramePainter {
   std::int16_t HeightOf(std::int16_t x, std::int16_t y) const {
     return map_.CellHeight(map_.FieldGraphicSideIndex(x, y));
   }
-  bool OnMap(std::int32_t x, std::int32_t y) const {
-    return x >= 0 && y >= 0 && x < map_.FieldCellsX() && y < map_.FieldCellsY();
-  }
   void Put(FieldSet set, std::int32_t f, std::int32_t x, std::int32_t y) { pictures_.Draw(set, f, x, y); }
 
   clsGorvBattleField& field_;
@@ -61,8 +58,7 @@ std::int32_t FramePainter::Paint() {
   for (std::int32_t r = 0; r < kScreenRows; ++r)
     for (std::int32_t c = 0; c < kScreenColumns; ++c) {
       const std::int32_t x = ScreenCellX(field_.CenterPosX, r, c), y = ScreenCellY(field_.CenterPosY, r, c);
-      if (!OnMap(x, y)) continue;
-      if (field_.FastDraw && (std::abs(x - field_.CenterPosX) > 4 || std::abs(y - field_.CenterPosY) > 4)) continue;
+      if (!FieldDrawsCell(field_, x, y)) continue;
       Cell(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), r, c);
     }
   if (field_.DrawCycle) TimeCount();
@@ -76,13 +72,10 @@ void FramePainter::Cell(std::int16_t x, std::int16_t y, std::int32_t r, std::int
   const std::int32_t X = ScreenCellLeft(r, c);
   const bool centre = r == kCentreRow && c == kCentreColumn;
   const std::int16_t s = map_.FieldGraphicSideIndex(x, y);
-  std::int32_t lift = 0;
-  if (s != 0) {
-    // Without DrawSide one column class in four shows, moving on every 500 ms.
-    if (field_.DrawSide || static_cast<std::uint32_t>(x % 4) == (GetClock().Now() / 500) % 4) Put(FieldSet::Sides, s, X, 16 * r + kSideTileTop);
-    lift = 16 * map_.CellHeight(s);
-  }
-  const std::int32_t Y = 16 * r - lift - 16;
+  // Without DrawSide one column class in four shows, moving on every 500 ms.
+  if (s != 0 && (field_.DrawSide || static_cast<std::uint32_t>(x % 4) == (GetClock().Now() / 500) % 4))
+    Put(FieldSet::Sides, s, X, 16 * r + kSideTileTop);
+  const std::int32_t Y = 16 * r - CellLift(map_, x, y) - 16;
 
   Highlight(map_.FieldGraphicTopIndex(x, y), X, Y);
   if (IsCursor(x, y)) Put(FieldSet::Bricks, kBrickLight, X, Y);
@@ -141,7 +134,8 @@ void FramePainter::Unit(std::int16_t x, std::int16_t y, std::int32_t X, std::int
     ox = (alongX ? -8 : 8) * (4 - s);
     oy = -4 * (4 - s);
     const std::int32_t hD = HeightOf(x, y);
-    const std::int32_t hP = OnMap(px, py) ? HeightOf(static_cast<std::int16_t>(px), static_cast<std::int16_t>(py)) : hD;
+    const std::int32_t hP =
+        InsideField(map_, px, py) ? HeightOf(static_cast<std::int16_t>(px), static_cast<std::int16_t>(py)) : hD;
     // Climbing: half way up in the first in-between frame; descending: half way down in the second.
     if (s == 1) oy += hP < hD ? 8 * (hD - hP) : 16 * (hD - hP);
     if (s == 2 && hP >= hD) oy += 8 * (hD - hP);
@@ -210,6 +204,16 @@ void FramePainter::TimeCount() {
 }
 
 }  // namespace
+
+bool FieldDrawsCell(const clsGorvBattleField& field, std::int32_t x, std::int32_t y) {
+  if (!InsideField(field.File(), x, y)) return false;
+  return !field.FastDraw || (std::abs(x - field.CenterPosX) <= 4 && std::abs(y - field.CenterPosY) <= 4);
+}
+
+std::int32_t CellLift(const clsResBattleField& map, std::int16_t x, std::int16_t y) {
+  const std::int16_t s = map.FieldGraphicSideIndex(x, y);
+  return s == 0 ? 0 : 16 * map.CellHeight(s);
+}
 
 std::int32_t FieldPainter::Draw(clsGorvBattleField& field, const FieldFrame& frame) {
   FieldPictures* pictures = field.Pictures();

@@ -10,6 +10,8 @@
 
 namespace gv {
 
+class clsResBattleField;
+
 class FieldPainter : public FieldRenderer {
  public:
   // Nothing is drawn for a field without pictures; a field picture that is
@@ -25,5 +27,12 @@ inline std::int32_t ScreenCellX(std::int32_t centerX, std::int32_t r, std::int32
 }
 inline std::int32_t ScreenCellY(std::int32_t centerY, std::int32_t r, std::int32_t c) { return centerY - 1 - c + r / 2; }
 inline std::int32_t ScreenCellLeft(std::int32_t r, std::int32_t c) { return 32 * (r % 2) + 64 * c - 48; }
+
+// Whether a frame draws the cell: it lies on the map and, with FastDraw,
+// within 4 of the view centre both ways.
+bool FieldDrawsCell(const clsGorvBattleField& field, std::int32_t x, std::int32_t y);
+// How far the cell's top is lifted: 16 pixels a height level of its side
+// tile; a cell without one lies flat.
+std::int32_t CellLift(const clsResBattleField& map, std::int16_t x, std::int16_t y);
 
 }  // namespace gv

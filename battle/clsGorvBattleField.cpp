@@ -7,10 +7,12 @@
 #include "battle/DamageRules.h"
 #include "battle/EffectAnimation.h"
 #include "battle/FieldCells.h"
+#include "battle/FieldCursor.h"
 #include "battle/FieldPainter.h"
 #include "battle/UnitMarks.h"
 #include "common/Arith.h"
 #include "common/Functions.h"
+#include "common/Quietly.h"
 #include "common/RunError.h"
 #include "platform/Clock.h"
 
@@ -105,24 +107,12 @@ void clsGorvBattleField::FieldCenterWalk(std::int16_t newPosX, std::int16_t newP
   }
 }
 
-namespace {
-
-// The screen row under a point: rows are 16 pixels high, centred 8 lower.
-std::int32_t ScreenRow(float Y) { return CInt16(Y + 8.0f) / 16; }
-
-// The screen column: 64 pixels wide, every odd row shifted 32 to the right.
-std::int32_t ScreenColumn(float X, std::int32_t row) { return CInt16(X + 48.0f - 32.0f * (row % 2)) / 64; }
-
-}  // namespace
-
 std::int16_t clsGorvBattleField::GetCursorPositionX(float X, float Y, std::int16_t) const {
-  const std::int32_t r = ScreenRow(Y), c = ScreenColumn(X, r);
-  return CheckedInt16(CenterPosX - 8 + c + (r + 1) / 2 - 1);
+  return FieldCellAt(*this, X, Y).x;
 }
 
 std::int16_t clsGorvBattleField::GetCursorPositionY(float X, float Y, std::int16_t) const {
-  const std::int32_t r = ScreenRow(Y), c = ScreenColumn(X, r);
-  return CheckedInt16(CenterPosY - c + r / 2 - 1);
+  return FieldCellAt(*this, X, Y).y;
 }
 
 void clsGorvBattleField::AddFrameCount() {
@@ -140,25 +130,20 @@ std::int32_t clsGorvBattleField::ReDrawField(bool aIsDesign, bool aSpotInvisible
 namespace {
 
 // The player shows none of the progress controls; a failing one must not stop the battle.
-template <typename Value>
-void ShowQuietly(const std::function<void(Value)>& control, const Value& value) {
-  try {
+template <typename Control, typename Value>
+void Show(const Control& control, const Value& value) {
+  Quietly([&] {
     if (control) control(value);
-  } catch (...) {
-  }
+  });
 }
 
 }  // namespace
 
-void clsGorvBattleField::SetProgressBarValue(std::int32_t aValue) {
-  ShowQuietly(vPgbControl, static_cast<float>(aValue));
-}
+void clsGorvBattleField::SetProgressBarValue(std::int32_t aValue) { Show(vPgbControl, static_cast<float>(aValue)); }
 
-void clsGorvBattleField::SetLabelValue(const std::string& aValue) { ShowQuietly<const std::string&>(vLblControl, aValue); }
+void clsGorvBattleField::SetLabelValue(const std::string& aValue) { Show(vLblControl, aValue); }
 
-void clsGorvBattleField::SetLabel2Value(const std::string& aValue) {
-  ShowQuietly<const std::string&>(vLblControl2, aValue);
-}
+void clsGorvBattleField::SetLabel2Value(const std::string& aValue) { Show(vLblControl2, aValue); }
 
 // --- Set-up and drawing.
 

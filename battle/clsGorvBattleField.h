@@ -136,9 +136,8 @@ class clsGorvBattleField {
   // at most 101 steps, centring after each and pausing aWait milliseconds
   // from a step's start before the next.
   void FieldCenterWalk(std::int16_t newPosX, std::int16_t newPosY, std::int32_t aWait, bool aIsDesign);
-  // The cell whose diamond, drawn without height, has its middle band under
-  // the point (X, Y) of the field picture; it may lie off the map.
-  // aTopPlus is not used.
+  // The cell drawn under the point (X, Y) of the field picture, heights
+  // included (FieldCursor.h); it may lie off the map. aTopPlus is not used.
   std::int16_t GetCursorPositionX(float X, float Y, std::int16_t aTopPlus) const;
   std::int16_t GetCursorPositionY(float X, float Y, std::int16_t aTopPlus) const;
   std::int16_t FieldCenterPosX() const { return CenterPosX; }

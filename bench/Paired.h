@@ -1,12 +1,14 @@
 #pragma once
 // Our path and its reference timed in turn within one benchmark: each
 // iteration runs both, so a drift of the machine's speed moves both alike.
+// A path that returns a double times itself: the seconds it returns count.
 // The benchmark's own time is ours; the counters give the medians of both,
 // in microseconds, and the median of the pairs' ratios (ours / reference).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <type_traits>
 #include <vector>
 
 namespace gvbench {
@@ -18,11 +20,22 @@ inline double Median(std::vector<double> v) {
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// The seconds `path` takes, or those it tells when it times itself.
+template <typename Path>
+double TimeOf(Path& path) {
+  if constexpr (std::is_same_v<std::invoke_result_t<Path&>, double>) {
+    return path();
+  } else {
+    const auto t0 = std::chrono::steady_clock::now();
+    path();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+}
+
 // Runs `ours` and `reference` once per iteration, in alternating order,
 // each after an untimed `prepare`. Register the benchmark with UseManualTime().
 template <typename Ours, typename Reference, typename Prepare>
 void RunPaired(benchmark::State& state, Ours ours, Reference reference, Prepare prepare) {
-  using Clock = std::chrono::steady_clock;
   std::vector<double> a, b, ratios;
   bool oursFirst = true;
   for (auto _ : state) {
@@ -30,13 +43,7 @@ void RunPaired(benchmark::State& state, Ours ours, Reference reference, Prepare 
     for (int turn = 0; turn < 2; ++turn) {
       const bool runOurs = (turn == 0) == oursFirst;
       prepare();
-      const auto t0 = Clock::now();
-      if (runOurs)
-        ours();
-      else
-        reference();
-      const double t = std::chrono::duration<double>(Clock::now() - t0).count();
-      (runOurs ? ta : tb) = t;
+      (runOurs ? ta : tb) = runOurs ? TimeOf(ours) : TimeOf(reference);
     }
     oursFirst = !oursFirst;
     state.SetIterationTime(ta);

@@ -1,11 +1,12 @@
 // Playing a wave sound asynchronously, as a battle does at every blow: a
 // sample sound stored as IMA ADPCM (made here by the ffmpeg tool) against
-// the same sound stored as PCM. Timed is how long the call holds its caller,
-// the window thread; `max_hold_ms` is the longest single call of ours.
-// "First" plays a file never played before, "Repeated" plays one file again
-// and again (in turn with the PCM one, as a battle alternates its sounds).
-// The "ToStart" ones time the call and the player's work until the sound
-// plays (decoding included), which the window thread no longer waits for.
+// the same sound stored as PCM. Timed is the way from the call until the
+// first samples are handed to the audio server: the program defines the
+// audio client library's pa_stream_write itself, and sees them pass.
+// "First" plays a file never played before (a new copy each time),
+// "Repeated" plays one file again and again (in turn with the other codec,
+// as a battle alternates its sounds). `max_hold_ms` is the longest a call
+// held its caller, the window thread.
 //
 // The player needs an audio output: with none it plays, and decodes,
 // nothing, and the benchmarks say so and stop. A server with a null sink
@@ -16,21 +17,25 @@
 
 #include <QAudioDevice>
 #include <QMediaDevices>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FileBench.h"
 #include "Paired.h"
 #include "platform/WavePlayer.h"
 #include "platform/qt/media/QtWavePlayer.h"
+#include "support/ServerWrites.h"
 
 namespace {
 
 using gvbench::RunPaired;
+using Clock = std::chrono::steady_clock;
 
 const bool kBackendChosen = [] { return setenv("QT_MEDIA_BACKEND", "ffmpeg", 0) == 0; }();
 
@@ -71,97 +76,91 @@ bool Ready(benchmark::State& state) {
     state.SkipWithError("no audio output: nothing would be decoded or played");
     return false;
   }
+  if (!gvtest::SeesServerWrites()) {
+    state.SkipWithError("the program does not export its pa_stream_write: nothing to time");
+    return false;
+  }
   return true;
 }
 
-// One call of ours timed alone, for the longest hold.
-template <typename Play>
-auto Held(double& longest, Play play) {
-  return [&longest, play] {
-    const auto t0 = std::chrono::steady_clock::now();
-    play();
-    longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-  };
-}
+constexpr int kPlay = gv::snd::Async | gv::snd::NoDefault;
 
-// A new file each time: the ADPCM sound with a chunk of its own number
-// after the data, so no copy is the same file as another.
-struct NewFiles {
-  std::string adpcm = Read(TheSounds().adpcm);
-  int n = 0;
-  std::string path;
-  void Next() {
-    path = TheSounds().folder.File("first" + std::to_string(++n) + ".wav");
-    const std::string number = std::to_string(n);
-    std::string chunk = "LIST" + std::string(1, static_cast<char>(number.size())) + std::string(3, '\0') + number;
-    if (number.size() & 1) chunk += '\0';
-    Write(path, adpcm + chunk);
+// One play timed from the call until its first samples reach the server;
+// `longest` notes the longest call.
+struct Timer {
+  gv::QtWavePlayer& player;
+  double longest = 0;
+  bool lost = false;  // a play that never reached the server
+
+  double Play(const std::string& path) {
+    gvtest::ResetServerWrites();
+    const auto t0 = Clock::now();
+    player.Play(path, kPlay);
+    longest = std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    const auto first = gvtest::FirstServerWrite(std::chrono::seconds(10));
+    if (!first) {
+      lost = true;
+      return 10;
+    }
+    return std::chrono::duration<double>(*first - t0).count();
+  }
+  // What the last play still does is not counted.
+  void Quiet() {
+    player.Play("", gv::snd::NoDefault);
+    player.Settle();
+  }
+  void Report(benchmark::State& state) {
+    state.counters["max_hold_ms"] = longest;
+    if (lost) state.SkipWithError("a play never reached the audio server");
   }
 };
 
-constexpr int kPlay = gv::snd::Async | gv::snd::NoDefault;
+// A new file each time: the sound with a chunk of its own number after the
+// data, so no copy is the same file as another.
+struct NewFiles {
+  std::string bytes;
+  std::string prefix;
+  int n = 0;
+  std::string Next() {
+    const std::string path = TheSounds().folder.File(prefix + std::to_string(++n) + ".wav");
+    const std::string number = std::to_string(n);
+    std::string chunk = "LIST" + std::string(1, static_cast<char>(number.size())) + std::string(3, '\0') + number;
+    if (number.size() & 1) chunk += '\0';
+    Write(path, bytes + chunk);
+    return path;
+  }
+};
 
-void BM_CompressedFirstPlay(benchmark::State& state) {
+void BM_FirstPlay(benchmark::State& state) {
   if (!Ready(state)) return;
   gv::QtWavePlayer player;
-  NewFiles files;
-  double longest = 0;
+  Timer timer{player};
+  NewFiles adpcm{Read(TheSounds().adpcm), "first-ima"}, pcm{Read(TheSounds().pcm), "first-pcm"};
+  std::string nextAdpcm, nextPcm;
   RunPaired(
-      state, Held(longest, [&] { player.Play(files.path, kPlay); }),
-      [&] { player.Play(TheSounds().pcm, kPlay); },
+      state, [&] { return timer.Play(nextAdpcm); }, [&] { return timer.Play(nextPcm); },
       [&] {
-        player.Settle();  // the work of the last play is not counted
-        files.Next();
+        timer.Quiet();
+        nextAdpcm = adpcm.Next();
+        nextPcm = pcm.Next();
       });
-  state.counters["max_hold_ms"] = longest;
+  timer.Report(state);
 }
-BENCHMARK(BM_CompressedFirstPlay)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK(BM_FirstPlay)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 
-void BM_CompressedFirstPlayToStart(benchmark::State& state) {
+void BM_RepeatedPlay(benchmark::State& state) {
   if (!Ready(state)) return;
   gv::QtWavePlayer player;
-  NewFiles files;
+  Timer timer{player};
+  // Each played once before, and decoded whole.
+  timer.Play(TheSounds().adpcm);
+  timer.Play(TheSounds().pcm);
+  while (player.Decoding()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   RunPaired(
-      state,
-      [&] {
-        player.Play(files.path, kPlay);
-        player.Settle();
-      },
-      [&] {
-        player.Play(TheSounds().pcm, kPlay);
-        player.Settle();
-      },
-      [&] { files.Next(); });
+      state, [&] { return timer.Play(TheSounds().adpcm); }, [&] { return timer.Play(TheSounds().pcm); },
+      [&] { timer.Quiet(); });
+  timer.Report(state);
 }
-BENCHMARK(BM_CompressedFirstPlayToStart)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
-
-void BM_CompressedRepeatedPlay(benchmark::State& state) {
-  if (!Ready(state)) return;
-  gv::QtWavePlayer player;
-  double longest = 0;
-  player.Play(TheSounds().adpcm, kPlay);  // played once before
-  RunPaired(
-      state, Held(longest, [&] { player.Play(TheSounds().adpcm, kPlay); }),
-      [&] { player.Play(TheSounds().pcm, kPlay); }, [&] { player.Settle(); });
-  state.counters["max_hold_ms"] = longest;
-}
-BENCHMARK(BM_CompressedRepeatedPlay)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
-
-void BM_CompressedRepeatedPlayToStart(benchmark::State& state) {
-  if (!Ready(state)) return;
-  gv::QtWavePlayer player;
-  player.Play(TheSounds().adpcm, kPlay);
-  RunPaired(
-      state,
-      [&] {
-        player.Play(TheSounds().adpcm, kPlay);
-        player.Settle();
-      },
-      [&] {
-        player.Play(TheSounds().pcm, kPlay);
-        player.Settle();
-      });
-}
-BENCHMARK(BM_CompressedRepeatedPlayToStart)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK(BM_RepeatedPlay)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 }  // namespace

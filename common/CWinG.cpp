@@ -27,7 +27,7 @@ bool SurfaceTakes(const std::string& path) {
   try {
     BmpHeaders h;
     return CheckBmp8(ReadFileBytes(path), &h) == BmpProblem::None && h.width <= clsBitmap::kMaxWidth &&
-           h.height <= clsBitmap::kMaxHeight;
+           BmpRowCount(h) <= clsBitmap::kMaxHeight;
   } catch (const RunError&) {
     return false;
   }

@@ -39,6 +39,7 @@ int NumberOf(const std::error_code& ec) {
     return err::PermissionDenied;
   if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) return err::PathNotFound;
   if (ec == std::errc::no_space_on_device || ec.value() == EDQUOT) return err::DiskFull;
+  if (ec == std::errc::file_too_large) return err::FileTooLarge;
   return err::PathFileAccess;
 }
 

@@ -47,7 +47,7 @@ void WriteScratchFile(const std::string& path, const std::vector<std::uint8_t>& 
 // Deletes the file `path` names (found without regard to case); false when
 // there is none. Raises 70 when it cannot be deleted, 76 for a relative path.
 bool RemoveFile(const std::string& path);
-// The run-time error number (70, 76, 61 or 75) that reports a system error number.
+// The run-time error number (70, 76, 61, 60 or 75) that reports a system error number.
 int NumberOfErrno(int e);
 // Length in bytes, -1 when the file does not exist.
 std::int64_t FileLength(const std::string& path);

@@ -26,6 +26,7 @@ constexpr Worded kDescriptions[] = {
     {err::Subscript, "인덱스가 유효 범위에 있지 않습니다.", "インデックスが有効範囲にありません。"},
     {err::BadFileName, "파일 이름 또는 번호가 잘못되었습니다.", "ファイル名または番号が不正です。"},
     {err::FileNotFound, "파일을 찾을 수 없습니다.", "ファイルが見つかりません。"},
+    {err::FileTooLarge, "파일 사이즈가 너무 큽니다.", "ファイルのサイズが大きすぎます。"},
     {err::DiskFull, "디스크 공간이 부족합니다.", "ディスクの空き容量が不足しています。"},
     {err::InputPastEnd, "파일에 더 이상 데이터가 없습니다.", "ファイルにこれ以上データがありません。"},
     {err::PermissionDenied, "쓰기 권한이 없습니다.", "書き込みできません。"},

@@ -10,6 +10,9 @@ namespace err {
 constexpr int InvalidCall = 5, Overflow = 6, OutOfMemory = 7, Subscript = 9, BadFileName = 52, FileNotFound = 53,
               DiskFull = 61, InputPastEnd = 62, PermissionDenied = 70, PathFileAccess = 75, PathNotFound = 76,
               ObjectNotSet = 91, BadFormat = 481;
+// A write that would make a file larger than the system lets it grow: a
+// number the old platform never raised, so that it is told apart.
+constexpr int FileTooLarge = 60;
 }  // namespace err
 
 class RunError : public std::runtime_error {

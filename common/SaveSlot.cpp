@@ -1,14 +1,16 @@
 #include "common/SaveSlot.h"
 
-#include <cerrno>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
-#include "common/FileIO.h"
 #include "common/FileSet.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "platform/AppInfo.h"
 #include "platform/AtomicFile.h"
+
+namespace fs = std::filesystem;
 
 namespace gv {
 
@@ -16,22 +18,31 @@ std::string SlotFolder(const std::string& scenarioFolder, int n) {
   const std::string folder = FolderWithSeparator(scenarioFolder) + "data" + std::to_string(n);
   // Without a folder of its own the scenario has no slots to settle.
   if (!IsAbsolutePath(scenarioFolder)) return FolderWithSeparator(folder);
-  return FolderWithSeparator(SettleFolder(folder));
+  const std::string slot = SettleFolder(folder);
+  SettleFiles(slot);
+  return FolderWithSeparator(slot);
 }
 
 bool ReplaceSlot(const std::string& slot, const std::function<bool(const std::string& folder)>& write) {
   if (!IsAbsolutePath(slot)) throw RunError(err::PathNotFound);
-  bool refused = false;
-  std::exception_ptr raised;
-  const int e = ReplaceFolderWith(slot, [&](const std::string& fresh) {
-    const int written = WriteSet(fresh, write, raised);
-    refused = written == ECANCELED;
-    return written;
-  });
-  if (raised) std::rethrow_exception(raised);
-  if (refused) return false;
-  if (e != 0) throw RunError(NumberOfErrno(e));
-  return true;
+  fs::path entry(slot);
+  if (!entry.has_filename()) entry = entry.parent_path();
+  std::error_code ec;
+  // A slot never saved to is made by its first save, and goes again when
+  // that save does not end; anything else of its name is reported.
+  const bool made = !fs::exists(fs::symlink_status(entry, ec)) && MakeFolder(slot);
+  auto unmake = [&] {
+    if (made) fs::remove(entry, ec);  // only while it is empty
+  };
+  bool written = false;
+  try {
+    written = ReplaceFiles(slot, write);
+  } catch (...) {
+    unmake();
+    throw;
+  }
+  if (!written) unmake();
+  return written;
 }
 
 }  // namespace gv

@@ -11,18 +11,18 @@
 namespace gv {
 
 // Slot n's folder, with a separator, ready for reading its set: a save cut
-// short is settled first (the earlier set taken back where it was moved
-// aside, the leftovers of ended saves removed), and a folder of another
-// letter case is the slot's.
+// short is settled first (finished when its set was whole, else removed),
+// and a folder of another letter case is the slot's.
 std::string SlotFolder(const std::string& scenarioFolder, int n);
 
-// Replaces the set of the slot folder `slot` (as SlotFolder gives it) by
-// what `write` writes into the folder it is given (with a separator), in one
-// step; the slot's files that `write` leaves out stay in the slot. The new
-// files are forced to disk together before they replace the earlier set.
-// False when `write` gives false (it has said why), and the slot holds its
-// earlier set. A slot that cannot be replaced raises RunError (70, 76, 61
-// or 75); so does a failed write raising it.
+// Replaces the files of the slot folder `slot` (as SlotFolder gives it) that
+// `write` writes into the folder it is given (with a separator), in one
+// step; every other file or folder of the slot stays. The new files are
+// forced to disk together before they take the places of the earlier ones.
+// A slot never saved to is made. False when `write` gives false (it has
+// said why), and the slot holds its earlier files. A slot that cannot be
+// replaced raises RunError (70, 76, 61, 60 or 75); so does a failed write
+// raising it.
 bool ReplaceSlot(const std::string& slot, const std::function<bool(const std::string& folder)>& write);
 
 }  // namespace gv

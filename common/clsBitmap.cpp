@@ -101,10 +101,11 @@ bool clsBitmap::InputBitmapFromFile(bool /*aNo8Pixel*/) {
   source_ = h;
   // Formats the class does not take are refused without a message; the
   // size is taken as far as it passed.
+  // A sheet stored top row first has a negative height: its rows count.
   bool taken = h.width <= kMaxWidth;
   if (taken) width_ = h.width;
-  taken = taken && h.height <= kMaxHeight;
-  if (taken) height_ = h.height;
+  taken = taken && BmpRowCount(h) <= kMaxHeight;
+  if (taken) height_ = static_cast<std::int32_t>(BmpRowCount(h));
   taken = taken && h.planes == 1 && h.bitCount == 8;
   if (taken) bitCount_ = 8;
   if (!taken || h.compression != 0) {

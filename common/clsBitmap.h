@@ -1,11 +1,12 @@
 #pragma once
-// Reads an uncompressed 256-colour bitmap file, cuts rectangles out of it and
-// writes each as a bitmap file of its own or hands it to a surface in memory.
-// The battle field splits its sprite sheets with it. The format is checked
-// strictly; what is refused is reported in a message box, except the formats
-// the class does not take at all (too large, not 8 bits, compressed), which
-// are refused quietly. A refused read or write clears what the object held:
-// a later write is refused until a picture is read again.
+// Reads an uncompressed 256-colour bitmap file (its rows stored in either
+// order), cuts rectangles out of it and writes each as a bitmap file of its
+// own or hands it to a surface in memory. The battle field splits its
+// sprite sheets with it. The format is checked strictly; what is refused is
+// reported in a message box, except the formats the class does not take at
+// all (too large, not 8 bits, compressed), which are refused quietly. A
+// refused read or write clears what the object held: a later write is
+// refused until a picture is read again.
 #include <array>
 #include <cstdint>
 #include <string>

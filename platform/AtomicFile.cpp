@@ -17,6 +17,7 @@
 #include <vector>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -254,13 +255,14 @@ int ReplaceFileWith(const std::string& path, const std::function<int(int fd)>& f
 
 namespace {
 
-// Names beside a replaced folder: ".~" folder "." pid "." kind and six
-// characters. Kind 'n' is a new set being written, or the earlier set once
-// swapped out; kind 'o' is the earlier set moved aside where the system
-// cannot swap two folders in one step, the only one ever taken back.
 // Inside a folder whose files are replaced together, ".~files." pid "."
 // kind and six characters holds the new files: kind 'n' while they are
-// written, kind 'c' once they are whole and to be put in place.
+// written, kind 'c' once they are whole and to be put in place. Beside a
+// slot folder, earlier builds replaced whole, ".~" folder "." pid "." kind
+// and six characters: kind 'n' a new set being written, or the earlier set
+// once swapped out; kind 'o' the earlier set moved aside, the only one ever
+// taken back. The pid only names the set; whether its writer still works
+// on it is told by its lock (FolderHold).
 struct FolderLeftover {
   std::string folder;
   long owner = 0;
@@ -293,14 +295,64 @@ std::string FolderLeftoverName(const std::string& folder, char kind, unsigned at
   return ".~" + folder + "." + std::to_string(::getpid()) + "." + tail;
 }
 
-// Makes the folder, in `in`, into which a new set for `stem` is written.
-int MakeNewSetFolder(const fs::path& in, const std::string& stem, fs::path& made) {
-  int e = EEXIST;
-  for (unsigned attempt = 0; e == EEXIST && attempt < 100; ++attempt) {
-    made = in / FolderLeftoverName(stem, 'n', attempt);
-    e = ::mkdir(made.c_str(), 0700) == 0 ? 0 : errno;
+// A lock on a set's folder. Its writer holds one from the moment the set
+// is made to its end, and whoever settles a set left behind holds one while
+// settling it; the system drops it when its holder ends, however it ends.
+// Process numbers cannot tell that: they repeat after a reboot, every run in
+// a container has the same ones, and number 1 always lives.
+class FolderHold {
+ public:
+  enum class Result { Taken, Busy, NoLocks, Failed };
+  FolderHold() = default;
+  FolderHold(const FolderHold&) = delete;
+  FolderHold& operator=(const FolderHold&) = delete;
+  ~FolderHold() { Release(); }
+
+  // Takes the lock on `folder` unless another holds it. NoLocks where the
+  // file system takes none; Failed, with errno, where the folder cannot be
+  // opened.
+  Result Take(const fs::path& folder) {
+    Release();
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return Result::Failed;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      fd_ = fd;
+      return Result::Taken;
+    }
+    const int e = errno;
+    ::close(fd);
+    return e == EWOULDBLOCK ? Result::Busy : Result::NoLocks;
   }
-  return e;
+  // Whether `folder` still names the folder held: one who settles sets may
+  // have taken it away between its making and its lock.
+  bool Holds(const fs::path& folder) const {
+    struct stat held {}, named {};
+    return fd_ >= 0 && ::fstat(fd_, &held) == 0 && ::stat(folder.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+  }
+  void Release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+// Whether the writer of the set `folder`, whose name carries the process
+// number `owner`, has ended; `hold` then keeps the set for settling it. A
+// set that an earlier build made without a lock counts as left behind: no
+// such build writes beside this one, and its number proves nothing. Only
+// where the file system takes no locks is the number all there is.
+bool LeftBehind(const fs::path& folder, long owner, FolderHold& hold) {
+  switch (hold.Take(folder)) {
+    case FolderHold::Result::Taken:
+      return true;
+    case FolderHold::Result::NoLocks:
+      return !Alive(owner);
+    default:
+      return false;  // held, gone meanwhile, or not ours to open
+  }
 }
 
 // Removes a folder and what it holds; a read-only folder is made writable
@@ -314,69 +366,41 @@ void RemoveTree(const fs::path& folder) {
   fs::remove_all(folder, ec);
 }
 
+// Makes the folder, in `in`, into which a new set for `stem` is written,
+// held by `hold` for as long as the writer works on it.
+int MakeNewSetFolder(const fs::path& in, const std::string& stem, fs::path& made, FolderHold& hold) {
+  for (unsigned attempt = 0; attempt < 100; ++attempt) {
+    made = in / FolderLeftoverName(stem, 'n', attempt);
+    if (::mkdir(made.c_str(), 0700) != 0) {
+      if (errno == EEXIST) continue;
+      return errno;
+    }
+    switch (hold.Take(made)) {
+      case FolderHold::Result::Taken:
+        if (hold.Holds(made)) return 0;
+        break;  // taken away before it was held: another one
+      case FolderHold::Result::NoLocks:
+        return 0;
+      case FolderHold::Result::Busy:
+        break;  // being taken away
+      case FolderHold::Result::Failed:
+        if (errno != ENOENT) {
+          const int e = errno;
+          RemoveTree(made);
+          return e;
+        }
+        break;  // taken away before it was opened: another one
+    }
+  }
+  return EEXIST;
+}
+
 int SyncFolder(const std::string& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return errno;
   const int e = ::fsync(fd) == 0 ? 0 : errno;
   ::close(fd);
   return e;
-}
-
-// A copy of `from` as the new file `to`, with its permission bits, on disk.
-int CopyWhole(const std::string& from, const std::string& to, mode_t mode) {
-  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return errno;
-  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (out < 0) {
-    const int e = errno;
-    ::close(in);
-    return e;
-  }
-  int e = 0;
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t got = ::read(in, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) e = errno;
-    if (got <= 0) break;
-    if ((e = WriteAll(out, buffer, static_cast<std::size_t>(got))) != 0) break;
-  }
-  if (e == 0 && ::fchmod(out, mode & 07777) != 0) e = errno;
-  if (e == 0 && ::fsync(out) != 0) e = errno;
-  if (::close(out) != 0 && e == 0) e = errno;
-  ::close(in);
-  if (e != 0) ::unlink(to.c_str());
-  return e;
-}
-
-// Brings the earlier folder's files that the new set leaves out into it,
-// and gives the files that replace earlier ones their permission bits.
-int CarryOver(const fs::path& earlier, const fs::path& fresh) {
-  std::unordered_map<std::string, std::string> written;  // lower case -> name
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(fresh, ec)) {
-    const std::string name = entry.path().filename().string();
-    written.emplace(Lower(name), name);
-  }
-  if (ec) return ec.value();
-  for (const auto& entry : fs::directory_iterator(earlier, ec)) {
-    const std::string name = entry.path().filename().string();
-    struct stat st {};
-    if (::lstat(entry.path().c_str(), &st) != 0) return errno;
-    // Only files make a set; a folder inside a slot is nothing a save wrote.
-    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) continue;
-    if (auto same = written.find(Lower(name)); same != written.end()) {
-      if (S_ISREG(st.st_mode) && ::chmod((fresh / same->second).c_str(), st.st_mode & 07777) != 0) return errno;
-      continue;
-    }
-    // Files are replaced by renaming new ones over them, never written
-    // into, so a second name keeps the earlier content for both folders.
-    const std::string to = (fresh / name).string();
-    if (::link(entry.path().c_str(), to.c_str()) == 0) continue;
-    if (S_ISLNK(st.st_mode)) return errno;
-    if (int e = CopyWhole(entry.path().string(), to, st.st_mode)) return e;
-  }
-  return ec ? ec.value() : 0;
 }
 
 }  // namespace
@@ -393,12 +417,12 @@ std::string SettleFolder(const std::string& folder) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(parent, ec)) {
     const std::string name = entry.path().filename().string();
-    if (auto left = ParseFolderLeftover(name); left && Lower(left->folder) == key && !Alive(left->owner))
-      mine.emplace_back(name, *left);
+    if (auto left = ParseFolderLeftover(name); left && Lower(left->folder) == key) mine.emplace_back(name, *left);
   }
   // An earlier set moved aside comes back first, while nothing stands in its place.
   for (const auto& [name, left] : mine) {
-    if (left.kind != 'o') continue;
+    FolderHold hold;
+    if (left.kind != 'o' || !LeftBehind(parent / name, left.owner, hold)) continue;
     if (!fs::exists(live) && ::rename((parent / name).c_str(), (parent / left.folder).c_str()) == 0) {
       live = parent / left.folder;
       SyncFolder(parent.string());
@@ -406,60 +430,11 @@ std::string SettleFolder(const std::string& folder) {
       RemoveTree(parent / name);
     }
   }
-  for (const auto& [name, left] : mine)
-    if (left.kind == 'n') RemoveTree(parent / name);
+  for (const auto& [name, left] : mine) {
+    FolderHold hold;
+    if (left.kind == 'n' && LeftBehind(parent / name, left.owner, hold)) RemoveTree(parent / name);
+  }
   return live.string();
-}
-
-int ReplaceFolderWith(const std::string& folder, const std::function<int(const std::string& newFolder)>& fill) {
-  const fs::path live(SettleFolder(folder));
-  const fs::path parent = live.has_parent_path() ? live.parent_path() : fs::path(".");
-  const std::string name = live.filename().string();
-  struct stat earlier {};
-  const bool had = ::stat(live.c_str(), &earlier) == 0;
-  if (had && !S_ISDIR(earlier.st_mode)) return ENOTDIR;
-
-  fs::path fresh;
-  int e = MakeNewSetFolder(parent, name, fresh);
-  if (e != 0) return e;
-  auto fail = [&](int error) {
-    RemoveTree(fresh);
-    return error;
-  };
-  if ((e = fill(fresh.string())) != 0) return fail(e);
-  if (had && (e = CarryOver(live, fresh)) != 0) return fail(e);
-  if (::chmod(fresh.c_str(), had ? (earlier.st_mode & 07777) : (NewFileMode() | 0111)) != 0) return fail(errno);
-  if (had && (earlier.st_uid != ::geteuid() || earlier.st_gid != ::getegid())) {
-    if (::chown(fresh.c_str(), earlier.st_uid, earlier.st_gid) != 0) {
-      // Only the superuser may give a folder away; the save matters more.
-    }
-  }
-  if ((e = SyncFolder(fresh.string())) != 0) return fail(e);
-
-  if (!had) {
-    if (::rename(fresh.c_str(), live.c_str()) != 0) return fail(errno);
-    SyncFolder(parent.string());
-    return 0;
-  }
-  if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, live.c_str(), RENAME_EXCHANGE) == 0) {
-    SyncFolder(parent.string());
-    RemoveTree(fresh);  // now the earlier set
-    return 0;
-  }
-  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOTSUP) return fail(errno);
-  // A system that cannot swap two folders: the earlier set goes aside
-  // under a name that the next reader takes back should the save be cut
-  // short before the new set has its place.
-  const fs::path aside = parent / FolderLeftoverName(name, 'o', 0);
-  if (::rename(live.c_str(), aside.c_str()) != 0) return fail(errno);
-  if (::rename(fresh.c_str(), live.c_str()) != 0) {
-    e = errno;
-    ::rename(aside.c_str(), live.c_str());
-    return fail(e);
-  }
-  SyncFolder(parent.string());
-  RemoveTree(aside);
-  return 0;
 }
 
 namespace {
@@ -514,13 +489,15 @@ int FinishSet(const fs::path& live, const fs::path& set) {
   // The earlier files the set replaces or drops keep a second name in a
   // folder beside it until the set is in place, so that they are not freed
   // one by one as the set's files take their places, but together at the
-  // end. Cut short, that folder is removed by the next reader.
+  // end. Cut short, that folder is removed by the next reader; till then
+  // it is held as a set being written.
   fs::path aside;
+  FolderHold asideHold;
   bool noAside = false;
   auto keepAside = [&](const std::string& name) {
     struct stat st {};
     if (noAside || ::lstat((live / name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    if (aside.empty() && MakeNewSetFolder(live, kFilesStem, aside) != 0) {
+    if (aside.empty() && MakeNewSetFolder(live, kFilesStem, aside, asideHold) != 0) {
       aside.clear();
       noAside = true;  // then they are freed as they go
     }
@@ -552,15 +529,16 @@ int FilePlaceFree(const std::string& path) {
 
 void SettleFiles(const std::string& folder) {
   const fs::path live(WithoutEndSeparator(folder));
-  std::vector<std::pair<std::string, char>> sets;
+  std::vector<std::pair<std::string, FolderLeftover>> sets;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(live, ec)) {
     const std::string name = entry.path().filename().string();
-    if (auto left = ParseFolderLeftover(name); left && left->folder == kFilesStem && !Alive(left->owner))
-      sets.emplace_back(name, left->kind);
+    if (auto left = ParseFolderLeftover(name); left && left->folder == kFilesStem) sets.emplace_back(name, *left);
   }
-  for (const auto& [name, kind] : sets) {
-    if (kind == 'c')
+  for (const auto& [name, left] : sets) {
+    FolderHold hold;
+    if (!LeftBehind(live / name, left.owner, hold)) continue;
+    if (left.kind == 'c')
       FinishSet(live, live / name);
     else
       RemoveTree(live / name);
@@ -577,7 +555,8 @@ int ReplaceFilesIn(const std::string& folder, const std::function<int(const std:
   if (!S_ISDIR(st.st_mode)) return ENOTDIR;
 
   fs::path fresh;
-  int e = MakeNewSetFolder(live, kFilesStem, fresh);
+  FolderHold hold;
+  int e = MakeNewSetFolder(live, kFilesStem, fresh, hold);
   if (e != 0) return e;
   auto fail = [&](int error) {
     RemoveTree(fresh);

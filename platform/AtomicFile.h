@@ -28,27 +28,15 @@ enum class FileSync { Now, Started, None };
 // of the run do not look again, however large the folder.
 int ReplaceFileWith(const std::string& path, const std::function<int(int fd)>& fill, FileSync sync);
 
-// Replacing a folder of files whole (a save slot), so that a reader finds
-// the whole earlier set or the whole new one, never a mix, even after a
-// kill: `fill` writes the new set into a new folder beside `folder`, which
-// is then forced to disk and swapped in for the earlier one in one step.
-// The earlier folder's files that the new set leaves out are carried over
-// (as second names where the disk allows, else copied); a file of the new
-// set keeps the permission bits of the one it replaces, names compared
-// without regard to letter case. An existing folder of another letter case
-// is the one replaced. `fill` gives 0, or the errno that stops the save;
-// the result is 0, or the errno of the step that failed, and the folder is
-// then as it was.
-int ReplaceFolderWith(const std::string& folder, const std::function<int(const std::string& newFolder)>& fill);
-
-// The folder for reading its set: a replacement cut short between its steps
-// is undone, and what ended replacements left beside it is removed. Gives
-// the folder's path as it stands (in another letter case when only that
-// exists), without a separator at its end.
+// The folder for reading its set: what a whole-folder replacement of an
+// earlier build left beside it is settled (an earlier set moved aside is
+// taken back, the rest removed). Gives the folder's path as it stands (in
+// another letter case when only that exists), without a separator at its
+// end.
 std::string SettleFolder(const std::string& folder);
 
-// Replacing some of a folder's files together (a project's tables, a
-// published scenario), so that a reader finds all of the earlier ones or all
+// Replacing some of a folder's files together (a project's tables, a save
+// slot, a published scenario), so that a reader finds all of the earlier ones or all
 // of the new ones, even after a kill, while the folder itself and its other
 // files and folders stay as they are: `fill` writes the new files into a
 // folder made inside `folder`; once the set is on disk, that folder is marked
@@ -66,7 +54,9 @@ int ReplaceFilesIn(const std::string& folder, const std::function<int(const std:
 
 // The folder for reading its files: a replacement of files cut short after
 // its set was marked whole is finished, and what the others left is removed.
-// Replacements still at work in a running process are left to it.
+// A replacement's writer holds a lock on its set until it ends, so one still
+// at work, in this process or another, is left to it, whatever the process
+// numbers.
 void SettleFiles(const std::string& folder);
 
 // 0 when a file may be put in the place of `path`, else the errno a

@@ -1,7 +1,10 @@
 #include "platform/Bmp8.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+
+#include "platform/AppInfo.h"
 
 namespace gv {
 
@@ -51,9 +54,11 @@ void WriteHeaders(const BmpHeaders& h, std::uint8_t* p) {
 
 std::int64_t BmpStride(std::int64_t width) { return (width + 3) / 4 * 4; }
 
-bool ReadBmpHeaders(const std::vector<std::uint8_t>& bytes, BmpHeaders& h) {
-  if (bytes.size() < static_cast<std::size_t>(BmpHeaders::kSize)) return false;
-  const std::uint8_t* p = bytes.data();
+namespace {
+
+// The 14-byte file header and the information header's size, the same in
+// every form.
+void ReadFileHeader(const std::uint8_t* p, BmpHeaders& h) {
   h.type[0] = p[0];
   h.type[1] = p[1];
   h.fileSize = Get32(p + 2);
@@ -61,6 +66,27 @@ bool ReadBmpHeaders(const std::vector<std::uint8_t>& bytes, BmpHeaders& h) {
   h.reserved2 = Get16(p + 8);
   h.offBits = Get32(p + 10);
   h.infoSize = Get32(p + 14);
+}
+
+}  // namespace
+
+bool ReadBmpHeaders(const std::vector<std::uint8_t>& bytes, BmpHeaders& h) {
+  const std::uint8_t* p = bytes.data();
+  // The core header holds its width and height in 16 bits each, without a
+  // sign: read over the 40-byte layout they made one huge width.
+  constexpr std::size_t kCoreEnd = 14 + BmpHeaders::kCoreInfoSize;
+  if (bytes.size() >= kCoreEnd && Get32(p + 14) == BmpHeaders::kCoreInfoSize) {
+    h = BmpHeaders{};
+    ReadFileHeader(p, h);
+    h.width = static_cast<std::uint16_t>(Get16(p + 18));
+    h.height = static_cast<std::uint16_t>(Get16(p + 20));
+    h.planes = Get16(p + 22);
+    h.bitCount = Get16(p + 24);
+    h.compression = 0;
+    return true;
+  }
+  if (bytes.size() < static_cast<std::size_t>(BmpHeaders::kSize)) return false;
+  ReadFileHeader(p, h);
   h.width = Get32(p + 18);
   h.height = Get32(p + 22);
   h.planes = Get16(p + 26);
@@ -78,7 +104,131 @@ std::int64_t BmpRowCount(const BmpHeaders& h) {
   return h.height < 0 ? -static_cast<std::int64_t>(h.height) : h.height;
 }
 
-BmpProblem CheckBmp8(const std::vector<std::uint8_t>& bytes, BmpHeaders* headers, BmpRows order) {
+bool BmpInfoSizeKnown(std::int32_t infoSize) {
+  switch (infoSize) {
+    case BmpHeaders::kCoreInfoSize:
+    case 40:
+    case 52:
+    case 56:
+    case 64:
+    case 108:
+    case 124: return true;
+    default: return false;
+  }
+}
+
+std::vector<std::uint8_t> BmpWithCommonHeader(const std::vector<std::uint8_t>& bytes) {
+  BmpHeaders h;
+  if (!ReadBmpHeaders(bytes, h)) return {};
+  // Rows said to begin past the end: nothing to show in any form.
+  if (h.offBits < 0 || h.offBits >= static_cast<std::int64_t>(bytes.size())) return {};
+  const std::int32_t size = h.infoSize;
+  if (size != 52 && size != 56 && size != 64) return bytes;
+  // The 52- and 56-byte headers are the 40-byte one with the red, green,
+  // blue (and alpha) masks after it, which plain pixels do not use; OS/2
+  // 2.x's begins as the 40-byte one does and adds fields no picture here
+  // needs.
+  const std::int64_t headerEnd = 14 + static_cast<std::int64_t>(size);
+  if (headerEnd > static_cast<std::int64_t>(bytes.size()) || h.offBits < headerEnd) return {};
+  // Plain and run-length pixels only: bit fields are decoded on their own,
+  // and OS/2 2.x's 3 and 4 are Huffman coding and runs of 24-bit pixels.
+  if (h.compression != 0 && h.compression != 1 && h.compression != 2) return {};
+  const std::size_t kept = 14 + 40;
+  std::vector<std::uint8_t> out(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(kept));
+  auto rest = bytes.begin() + static_cast<std::ptrdiff_t>(headerEnd);
+  std::int64_t widened = 0;
+  if (size == 64 && h.bitCount >= 1 && h.bitCount <= 8) {
+    // OS/2 2.x colours take four bytes, as Windows' do; a table with room
+    // for three bytes a colour only, as some writers made it, holds them so.
+    const std::int64_t full = std::int64_t{1} << h.bitCount;
+    const std::int64_t colours = h.clrUsed > 0 && h.clrUsed <= full ? h.clrUsed : full;
+    const std::int64_t room = static_cast<std::int64_t>(h.offBits) - headerEnd;
+    const bool inFile = headerEnd + 3 * colours <= static_cast<std::int64_t>(bytes.size());
+    if (room < 4 * colours && room >= 3 * colours && inFile) {
+      for (std::int64_t i = 0; i < colours; ++i, rest += 3) {
+        out.insert(out.end(), rest, rest + 3);
+        out.push_back(0);
+      }
+      widened = colours;
+    }
+  }
+  out.insert(out.end(), rest, bytes.end());
+  const auto moved = static_cast<std::int32_t>(headerEnd - static_cast<std::int64_t>(kept) - widened);
+  Put32(out.data() + 2, static_cast<std::int32_t>(std::min<std::size_t>(out.size(), 0x7FFFFFFF)));
+  Put32(out.data() + 10, h.offBits - moved);
+  Put32(out.data() + 14, 40);
+  return out;
+}
+
+bool BmpHasMaskedPixels(const BmpHeaders& h) {
+  if (h.bitCount != 16 && h.bitCount != 32) return false;
+  // OS/2 2.x knows no bit fields: its 3 is Huffman coding.
+  if (h.compression == 0) return h.infoSize >= 40 && BmpInfoSizeKnown(h.infoSize);
+  const bool masksKept = h.infoSize == 40 || h.infoSize == 52 || h.infoSize == 56 || h.infoSize == 108 ||
+                         h.infoSize == 124;
+  return masksKept && (h.compression == 3 || h.compression == 6);
+}
+
+namespace {
+
+// One channel of a bit-field pixel: where its mask starts and its largest
+// value, so the value scales to 0..255 with rounding.
+struct Channel {
+  int shift = 0;
+  std::uint32_t largest = 0;
+  explicit Channel(std::uint32_t mask) {
+    if (mask == 0) return;
+    while (!(mask >> shift & 1u)) ++shift;
+    largest = mask >> shift;
+  }
+  std::uint32_t Of(std::uint32_t pixel, std::uint32_t mask) const {
+    if (largest == 0) return 0;
+    const std::uint64_t value = (pixel & mask) >> shift;
+    return static_cast<std::uint32_t>((value * 255 + largest / 2) / largest);
+  }
+};
+
+}  // namespace
+
+bool DecodeBmpMaskedPixels(const std::vector<std::uint8_t>& bytes, TrueColorImage& picture) {
+  BmpHeaders h;
+  if (!ReadBmpHeaders(bytes, h) || !h.IsBM() || !BmpHasMaskedPixels(h)) return false;
+  // Bit fields have their masks right after the first 40 bytes of the
+  // header, inside it or following it; plain pixels have fixed ones.
+  const bool fields = h.compression != 0;
+  const std::int64_t masksEnd = fields ? 14 + 40 + 12 : 0;
+  const std::int64_t headerEnd = std::max<std::int64_t>(14 + static_cast<std::int64_t>(h.infoSize), masksEnd);
+  if (headerEnd > static_cast<std::int64_t>(bytes.size()) || h.offBits < headerEnd) return false;
+  if (h.width < 1 || h.height == 0) return false;
+  const std::int64_t rows = BmpRowCount(h);
+  const std::int64_t bytesPerPixel = h.bitCount / 8;
+  const std::int64_t stride = (h.width * bytesPerPixel + 3) / 4 * 4;
+  // Divided, not multiplied: a width and height from the header may be any.
+  if (rows > (static_cast<std::int64_t>(bytes.size()) - h.offBits) / stride) return false;
+  const std::uint8_t* p = bytes.data();
+  std::array<std::uint32_t, 3> masks = {0xFF0000u, 0xFF00u, 0xFFu};
+  if (fields)
+    masks = {static_cast<std::uint32_t>(Get32(p + 54)), static_cast<std::uint32_t>(Get32(p + 58)),
+             static_cast<std::uint32_t>(Get32(p + 62))};
+  else if (h.bitCount == 16)
+    masks = {0x7C00u, 0x03E0u, 0x001Fu};
+  const Channel red(masks[0]), green(masks[1]), blue(masks[2]);
+  TrueColorImage decoded(h.width, static_cast<int>(rows));
+  std::uint32_t* out = decoded.Bits();
+  for (std::int64_t y = 0; y < rows; ++y) {
+    const std::uint8_t* row = p + h.offBits + stride * (h.height < 0 ? y : rows - 1 - y);
+    for (std::int64_t x = 0; x < h.width; ++x, ++out) {
+      const std::uint8_t* at = row + x * bytesPerPixel;
+      const std::uint32_t pixel = bytesPerPixel == 2 ? static_cast<std::uint32_t>(at[0] | at[1] << 8)
+                                                     : static_cast<std::uint32_t>(Get32(at));
+      *out = 0xFF000000u | red.Of(pixel, masks[0]) << 16 | green.Of(pixel, masks[1]) << 8 | blue.Of(pixel, masks[2]);
+    }
+  }
+  picture = std::move(decoded);
+  return true;
+}
+
+BmpProblem CheckBmp8(const std::vector<std::uint8_t>& bytes, BmpHeaders* headers) {
   if (bytes.size() >= 2 && !(bytes[0] == 'B' && bytes[1] == 'M')) return BmpProblem::NotBmp;
   BmpHeaders h;
   if (!ReadBmpHeaders(bytes, h)) return bytes.size() < 2 ? BmpProblem::NotBmp : BmpProblem::Truncated;
@@ -90,16 +240,15 @@ BmpProblem CheckBmp8(const std::vector<std::uint8_t>& bytes, BmpHeaders* headers
   if (h.ColorTableOffset() > static_cast<std::int64_t>(bytes.size())) return BmpProblem::Truncated;
   if (h.planes != 1 || h.bitCount != 8 || h.compression != 0) return BmpProblem::NotIndexed8;
   if (h.width < 1 || h.height == 0) return BmpProblem::BadSize;
-  if (h.height < 0 && order == BmpRows::BottomUpOnly) return BmpProblem::TopDown;
   std::int64_t rows = BmpStride(h.width) * BmpRowCount(h);
   if (h.offBits < h.ColorTableOffset() || h.offBits + rows > static_cast<std::int64_t>(bytes.size()))
     return BmpProblem::PixelsOutside;
   return BmpProblem::None;
 }
 
-BmpProblem DecodeBmp8(const std::vector<std::uint8_t>& bytes, Surface8& picture, BmpRows order) {
+BmpProblem DecodeBmp8(const std::vector<std::uint8_t>& bytes, Surface8& picture) {
   BmpHeaders h;
-  BmpProblem problem = CheckBmp8(bytes, &h, order);
+  BmpProblem problem = CheckBmp8(bytes, &h);
   if (problem != BmpProblem::None) return problem;
   const int height = static_cast<int>(BmpRowCount(h));
   const bool topFirst = h.height < 0;
@@ -158,14 +307,15 @@ std::string BmpProblemText(BmpProblem problem) {
     case BmpProblem::UnsupportedHeader: return "정보 헤더의 형식이 다릅니다.";
     case BmpProblem::NotIndexed8: return "256색(8비트) 비압축 형식이 아닙니다.";
     case BmpProblem::BadSize: return "가로 또는 세로 길이가 부정확합니다.";
-    case BmpProblem::TopDown: return "위에서부터 저장된 비트맵은 읽을 수 없습니다.";
     case BmpProblem::PixelsOutside: return "픽셀 데이터가 파일 안에 없습니다.";
   }
   return {};
 }
 
 std::string NotBitmapMessage(const std::string& path, const std::string& detail) {
-  std::string text = "\"" + path + "\"" + "는, " + "바른 비트맵 파일이 아닙니다.";
+  std::string text = "\"" + path + "\"" +
+                     (GetAppLanguage() == AppLanguage::Japanese ? "は、正しいビットマップファイルではありません。"
+                                                                : "는, 바른 비트맵 파일이 아닙니다.");
   if (!detail.empty()) text += "\n" + detail;
   return text;
 }

@@ -2,14 +2,18 @@
 // 8-bit Windows bitmap files (BMP): the 14-byte file header, an information
 // header (the 40-byte one, or a longer one other painters write: 52, 56, 108
 // or 124 bytes, which begin as it does), a colour table right after it and
-// the pixel rows, bottom row first, each row padded to a multiple of 4
-// bytes. Every size is checked against the file's length before a byte is
-// read, so a damaged file is refused, never read past its end.
+// the pixel rows, bottom row first or top row first (a negative height),
+// each row padded to a multiple of 4 bytes. Every size is checked against
+// the file's length before a byte is read, so a damaged file is refused,
+// never read past its end. The headers of bitmaps of other depths are read
+// here too, in every form a painter writes, so the picture holder knows a
+// picture's size before it decodes it.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/Surface8.h"
+#include "platform/TrueColorImage.h"
 
 namespace gv {
 
@@ -33,6 +37,8 @@ struct BmpHeaders {
   std::int32_t clrImportant = 0;      // 50
 
   static constexpr int kSize = 54;  // with the 40-byte information header
+  // OS/2 1.x's core header: 16-bit width and height, 3-byte colours.
+  static constexpr int kCoreInfoSize = 12;
   // Where the pixel rows of a file we write begin: after 256 colours.
   static constexpr int kPixelOffset = kSize + 256 * 4;
 
@@ -48,28 +54,43 @@ enum class BmpProblem {
   UnsupportedHeader, // an information header of an unknown size
   NotIndexed8,       // not one plane of 8 bits, or compressed
   BadSize,           // width below 1 or height 0
-  TopDown,           // rows stored top first
   PixelsOutside,     // the pixel rows do not lie within the file
 };
 
-// Which row orders a reader takes: the battle's sheets are bottom row first
-// only; the picture holder takes rows stored top first too.
-enum class BmpRows { BottomUpOnly, EitherOrder };
-
 // Bytes per stored row: the width raised to a multiple of 4.
 std::int64_t BmpStride(std::int64_t width);
-// The headers from the first 54 bytes; false when the data is shorter.
+// The headers, each by its own size: an OS/2 core header (12 bytes) from the
+// first 26 bytes, its fields past the bit count zero; any other from the
+// first 54 bytes. False when the data is shorter.
 bool ReadBmpHeaders(const std::vector<std::uint8_t>& bytes, BmpHeaders& headers);
-// Checks that the bytes hold an 8-bit uncompressed picture, in a row order
-// `rows` takes, whose rows lie within them; fills `headers` when they could
-// be read.
-BmpProblem CheckBmp8(const std::vector<std::uint8_t>& bytes, BmpHeaders* headers = nullptr,
-                     BmpRows rows = BmpRows::BottomUpOnly);
-// Decodes a checked file into `picture` (top row first) with its colour
-// table; entries the file does not hold are black. `picture` is untouched
-// unless the result is None.
-BmpProblem DecodeBmp8(const std::vector<std::uint8_t>& bytes, Surface8& picture,
-                      BmpRows rows = BmpRows::BottomUpOnly);
+// True for the information header sizes painters write: 12 (OS/2 1.x), 40,
+// 52 and 56 (with colour masks), 64 (OS/2 2.x), 108 and 124 (versions 4, 5).
+bool BmpInfoSizeKnown(std::int32_t infoSize);
+// The bitmap, of any depth, with an information header every reader knows:
+// a 52- or 56-byte header and OS/2 2.x's 64-byte one become the 40-byte
+// header; the colours and rows follow as they lay, an OS/2 2.x table of
+// three bytes a colour (where its room says so) widened to four. Other forms
+// come back as they are. Empty when it cannot be rewritten: cut inside its
+// header, rows said to begin inside it or past the end, pixels neither
+// plain nor in runs (bit fields, or OS/2's Huffman coding and 24-bit runs).
+std::vector<std::uint8_t> BmpWithCommonHeader(const std::vector<std::uint8_t>& bytes);
+// True when the bitmap's pixels are 16 or 32 bits, each channel under a
+// mask: plain (5-5-5 or 8-8-8, compression 0) or bit fields (compression 3,
+// or 6 with an alpha mask) with the masks in the header or right after it.
+bool BmpHasMaskedPixels(const BmpHeaders& headers);
+// Decodes such a bitmap, in either row order, into `picture`: each channel
+// scaled from its mask's bits to 8 bits with rounding (a 5-bit 25 becomes
+// 206, 31 becomes 255), alpha left out, since pictures are shown opaque.
+// False, with `picture` untouched, when the masks or the rows do not lie
+// within the bytes.
+bool DecodeBmpMaskedPixels(const std::vector<std::uint8_t>& bytes, TrueColorImage& picture);
+// Checks that the bytes hold an 8-bit uncompressed picture whose rows lie
+// within them; fills `headers` when they could be read.
+BmpProblem CheckBmp8(const std::vector<std::uint8_t>& bytes, BmpHeaders* headers = nullptr);
+// Decodes a checked file into `picture` (top row first, whichever order the
+// file stores) with its colour table; entries the file does not hold are
+// black. `picture` is untouched unless the result is None.
+BmpProblem DecodeBmp8(const std::vector<std::uint8_t>& bytes, Surface8& picture);
 // The number of pixel rows: the height without its sign.
 std::int64_t BmpRowCount(const BmpHeaders& headers);
 // The file bytes of `picture`. The size and layout fields are computed; the
@@ -78,7 +99,8 @@ std::vector<std::uint8_t> EncodeBmp8(const Surface8& picture, const BmpHeaders& 
 // A short Korean reason for a message.
 std::string BmpProblemText(BmpProblem problem);
 // The message for a file that is not a usable bitmap: the quoted path, the
-// words "is not a proper bitmap file" and, on a line of its own, `detail`.
+// words "is not a proper bitmap file" in the program's language and, on a
+// line of its own, `detail`.
 std::string NotBitmapMessage(const std::string& path, const std::string& detail);
 
 }  // namespace gv

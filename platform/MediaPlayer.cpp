@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/FileLookup.h"
+#include "platform/RiffChunks.h"
 
 namespace gv {
 namespace {
@@ -76,26 +77,14 @@ std::string StandardMidiData(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::string bytes(static_cast<std::size_t>(size), '\0');
   if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
-  const auto le32 = [&](std::size_t at) {
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return v;
-  };
   std::string data;
   if (bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "RMID") == 0) {
-    // The chunks after the form type, each padded to an even length; a
-    // chunk cut short by the file's end keeps what there is of it.
-    for (std::size_t at = 12; at + 8 <= bytes.size();) {
-      const std::uint32_t length = le32(at + 4);
-      const std::size_t body = at + 8;
-      const std::size_t kept = std::min<std::size_t>(length, bytes.size() - body);
-      if (bytes.compare(at, 4, "data") == 0) {
-        data = bytes.substr(body, kept);
-        break;
-      }
-      if (kept < length) break;
-      at = body + length + (length & 1);
-    }
+    // A data chunk cut short by the file's end keeps what there is of it.
+    ForEachRiffChunk(std::string_view(bytes).substr(12), [&](const RiffChunk& chunk) {
+      if (chunk.id != "data") return true;
+      data = chunk.body;
+      return false;
+    });
   } else {
     data = std::move(bytes);
   }

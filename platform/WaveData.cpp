@@ -1,7 +1,9 @@
 #include "platform/WaveData.h"
 
+#include <cstddef>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 #include "platform/FileLookup.h"
@@ -25,7 +27,11 @@ void Put16(std::vector<std::uint8_t>& b, std::uint16_t v) {
 
 }  // namespace
 
-std::optional<WaveChunks> WaveChunks::Find(const std::vector<std::uint8_t>& b) {
+std::optional<WaveChunks> WaveChunks::Find(const std::vector<std::uint8_t>& b) { return Scan(b, true); }
+
+std::optional<WaveChunks> WaveChunks::Header(const std::vector<std::uint8_t>& b) { return Scan(b, false); }
+
+std::optional<WaveChunks> WaveChunks::Scan(const std::vector<std::uint8_t>& b, bool copyData) {
   if (b.size() < 12) return std::nullopt;
   if (std::string(b.begin(), b.begin() + 4) != "RIFF" || std::string(b.begin() + 8, b.begin() + 12) != "WAVE")
     return std::nullopt;
@@ -43,7 +49,9 @@ std::optional<WaveChunks> WaveChunks::Find(const std::vector<std::uint8_t>& b) {
       c.format.assign(b.begin() + body, b.begin() + body + n);
       haveFmt = true;
     } else if (id == "data") {
-      c.data.assign(b.begin() + body, b.begin() + body + n);
+      c.dataAt = body;
+      c.dataSize = n;
+      if (copyData) c.data.assign(b.begin() + body, b.begin() + body + n);
       haveData = true;
     }
     if (len > avail) break;
@@ -59,19 +67,43 @@ std::uint32_t WaveChunks::SampleRate() const { return U32(format, 4); }
 std::uint16_t WaveChunks::BlockAlign() const { return U16(format, 12); }
 std::uint16_t WaveChunks::BitsPerSample() const { return U16(format, 14); }
 
+bool WaveChunks::KnownCodec() const {
+  switch (FormatTag()) {
+    case 1: case 2: case 3: case 6: case 7: case 0x11: case 0x31: case 0x55: case 0xFFFE: return true;
+    default: return false;
+  }
+}
+
+bool WaveChunks::BlockCodec() const { return FormatTag() == 2 || FormatTag() == 0x11; }
+
 std::optional<WaveData> WaveData::Parse(const std::vector<std::uint8_t>& b) {
-  std::optional<WaveChunks> chunks = WaveChunks::Find(b);
+  // The samples are copied only once the format is known to be theirs.
+  const std::optional<WaveChunks> chunks = WaveChunks::Header(b);
   if (!chunks) return std::nullopt;
   WaveData w;
   w.formatTag = chunks->FormatTag();
   w.channels = chunks->Channels();
   w.sampleRate = chunks->SampleRate();
   w.bitsPerSample = chunks->BitsPerSample();
-  w.samples = std::move(chunks->data);
   bool pcm = w.formatTag == 1 && (w.bitsPerSample == 8 || w.bitsPerSample == 16 || w.bitsPerSample == 32);
   bool flt = w.formatTag == 3 && w.bitsPerSample == 32;
   if (!(pcm || flt)) return std::nullopt;
   if (w.channels == 0 || w.channels > 8 || w.sampleRate == 0) return std::nullopt;
+  w.samples.assign(b.begin() + static_cast<std::ptrdiff_t>(chunks->dataAt),
+                   b.begin() + static_cast<std::ptrdiff_t>(chunks->dataAt + chunks->dataSize));
+  return w;
+}
+
+std::optional<WaveData> WaveData::DecodedFrom(const WaveChunks& chunks) {
+  const std::uint16_t channels = chunks.Channels();
+  if (!chunks.KnownCodec() || channels == 0 || channels > 8 || chunks.SampleRate() == 0 ||
+      chunks.SampleRate() > static_cast<std::uint32_t>(std::numeric_limits<int>::max()))
+    return std::nullopt;
+  WaveData w;
+  w.formatTag = 1;
+  w.bitsPerSample = 16;
+  w.channels = channels;
+  w.sampleRate = chunks.SampleRate();
   return w;
 }
 
@@ -82,8 +114,7 @@ std::optional<WaveData> WaveData::Load(const std::string& path) {
   return Parse(bytes);
 }
 
-std::vector<std::uint8_t> WaveChunks::File(const std::vector<std::uint8_t>& format, const std::uint8_t* data,
-                                            std::size_t size) {
+std::vector<std::uint8_t> WaveChunks::Head(const std::vector<std::uint8_t>& format, std::size_t size) {
   std::vector<std::uint8_t> b{'R', 'I', 'F', 'F'};
   Put32(b, static_cast<std::uint32_t>(4 + 8 + format.size() + (format.size() & 1) + 8 + size + (size & 1)));
   b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
@@ -92,6 +123,12 @@ std::vector<std::uint8_t> WaveChunks::File(const std::vector<std::uint8_t>& form
   if (format.size() & 1) b.push_back(0);
   b.insert(b.end(), {'d', 'a', 't', 'a'});
   Put32(b, static_cast<std::uint32_t>(size));
+  return b;
+}
+
+std::vector<std::uint8_t> WaveChunks::File(const std::vector<std::uint8_t>& format, const std::uint8_t* data,
+                                            std::size_t size) {
+  std::vector<std::uint8_t> b = Head(format, size);
   b.insert(b.end(), data, data + size);
   if (size & 1) b.push_back(0);
   return b;

@@ -144,16 +144,19 @@ QImage DrawItemIcon(ItemIcon icon) {
 }
 
 QImage DrawEffectStrip(EffectLook look, int frames) {
-  const int s = kEffectFrameSize;
-  QImage img = Canvas(s, s * frames);
+  const int w = kEffectFrameWidth, h = kEffectFrameHeight;
+  // Pictures are drawn around the middle of the unit's body: its feet lie
+  // 20 pixels below, its head about as far above.
+  const qreal body = h / 2.0 - kEffectPictureRise, feet = 20;
+  QImage img = Canvas(w, h * frames);
   QPainter p;
   StartPainter(p, img);
   for (int f = 0; f < frames; ++f) {
     qreal t = frames > 1 ? static_cast<qreal>(f) / (frames - 1) : 1;  // 0 to 1 over the strip
     qreal fade = 1 - t * 0.7;
     p.save();
-    p.setClipRect(QRect(0, f * s, s, s));
-    p.translate(s / 2.0, f * s + s / 2.0);
+    p.setClipRect(QRect(0, f * h, w, h));
+    p.translate(w / 2.0, f * h + body);
     switch (look) {
       case EffectLook::Slash: {
         // An arc sweeping from the upper right down to the lower left.
@@ -192,9 +195,17 @@ QImage DrawEffectStrip(EffectLook look, int frames) {
         break;
       }
       case EffectLook::Arrow: {
-        // An arrow flying in and sticking.
-        qreal x = -40 + 40 * std::min(1.0, t * 1.5);
-        p.rotate(-20);
+        // An arrow leaving the bow at the unit's chest, flying up and away
+        // past a flash at the string.
+        p.rotate(-35);
+        if (t < 0.5) {
+          p.setPen(QPen(QColor(255, 250, 220, static_cast<int>(255 * (1 - 2 * t))), 2, Qt::SolidLine, Qt::RoundCap));
+          for (int i = 0; i < 5; ++i) {
+            qreal a = M_PI / 2 + (i - 2) * 0.45;
+            p.drawLine(QPointF(-std::cos(a) * 6 - 18, std::sin(a) * 6), QPointF(-std::cos(a) * 14 - 18, std::sin(a) * 14));
+          }
+        }
+        qreal x = 10 + 44 * t;
         p.setPen(QPen(QColor(150, 100, 60), 2.5));
         p.drawLine(QPointF(x - 30, 0), QPointF(x, 0));
         p.setPen(QPen(kInk, 1));
@@ -205,33 +216,34 @@ QImage DrawEffectStrip(EffectLook look, int frames) {
         break;
       }
       case EffectLook::Fire: {
-        // Flames rising and spreading.
+        // Flames rising from the unit's feet and wrapping its body.
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 7; ++i) {
           qreal x = -30 + i * 10 + std::sin(i * 1.7 + t * 6) * 3;
-          qreal h = 24 + 28 * std::sin(M_PI * std::min(1.0, t + i * 0.07));
-          QRadialGradient g(QPointF(x, 30 - h / 2), h / 1.6);
+          qreal tall = 24 + 28 * std::sin(M_PI * std::min(1.0, t + i * 0.07));
+          QRadialGradient g(QPointF(x, feet - tall / 2), tall / 1.6);
           g.setColorAt(0, QColor(255, 250, 200, static_cast<int>(255 * fade)));
           g.setColorAt(0.5, QColor(255, 140, 30, static_cast<int>(230 * fade)));
           g.setColorAt(1, QColor(200, 40, 10, 0));
           p.setBrush(g);
-          p.drawEllipse(QPointF(x, 30 - h / 2), 9, h / 2);
+          p.drawEllipse(QPointF(x, feet - tall / 2), 9, tall / 2);
         }
         break;
       }
       case EffectLook::Heal: {
-        // Sparkles rising around a soft ring.
-        p.setPen(QPen(QColor(140, 255, 170, static_cast<int>(200 * fade)), 2));
+        // A soft ring at the unit's feet and sparkles rising around it to
+        // above its head.
+        p.setPen(QPen(QColor(140, 255, 170, static_cast<int>(230 * fade)), 3));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(0, 24), 30, 10);
+        p.drawEllipse(QPointF(0, feet), 30, 10);
         p.setPen(Qt::NoPen);
-        for (int i = 0; i < 8; ++i) {
-          qreal a = i * 2 * M_PI / 8;
-          QPointF c(std::cos(a) * 26, 24 - 50 * std::fmod(t + i * 0.13, 1.0) + std::sin(a) * 6);
-          p.setBrush(QColor(230, 255, 240, static_cast<int>(255 * fade)));
+        for (int i = 0; i < 12; ++i) {
+          qreal a = i * 2 * M_PI / 12;
+          QPointF c(std::cos(a) * 26, feet - 60 * std::fmod(t + i * 0.29, 1.0) + std::sin(a) * 6);
+          p.setBrush(QColor(i % 2 ? 200 : 240, 255, i % 2 ? 210 : 240, static_cast<int>(255 * fade)));
           p.drawPolygon(
-              QPolygonF({c + QPointF(0, -5), c + QPointF(1.5, -1.5), c + QPointF(5, 0), c + QPointF(1.5, 1.5),
-                         c + QPointF(0, 5), c + QPointF(-1.5, 1.5), c + QPointF(-5, 0), c + QPointF(-1.5, -1.5)}));
+              QPolygonF({c + QPointF(0, -7), c + QPointF(2, -2), c + QPointF(7, 0), c + QPointF(2, 2),
+                         c + QPointF(0, 7), c + QPointF(-2, 2), c + QPointF(-7, 0), c + QPointF(-2, -2)}));
         }
         break;
       }

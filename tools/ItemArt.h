@@ -15,8 +15,16 @@ enum class ItemIcon {
 QImage DrawItemIcon(ItemIcon icon);
 
 enum class EffectLook { Slash, Strike, Thrust, Punch, Arrow, Fire, Heal };
-// Frames of 96 x 96 stacked from top to bottom, as the field cuts them.
-constexpr int kEffectFrameSize = 96;
+// Frames stacked from top to bottom, as the field cuts them. The battle
+// centres a frame on the bottom corner of the unit's tile, which lies
+// 32 pixels below the middle of the unit's body; so each picture is drawn
+// around the point that far above the frame's middle, within a square of
+// the frame's width, and the rest of the frame stays empty. Frames are 352
+// pixels high, the height the designer's import counts a frame by, so a
+// sample strip imported again gets its own frame count.
+constexpr int kEffectFrameWidth = 96;
+constexpr int kEffectFrameHeight = 352;
+constexpr int kEffectPictureRise = 32;
 QImage DrawEffectStrip(EffectLook look, int frames);
 
 }  // namespace gv::tools

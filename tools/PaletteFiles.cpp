@@ -34,6 +34,12 @@ std::string JascPaletteText(const ColorTable& colors) {
   return text;
 }
 
+std::string PnmPaletteText(const ColorTable& colors) {
+  std::string text = "P3\n# Vantorra battle palette: pixel i is entry i\n16 16\n255\n";
+  for (int i = 0; i < 256; ++i) text += Rgb(colors[i]) + (i % 16 == 15 ? "\n" : "  ");
+  return text;
+}
+
 QImage DrawPaletteSwatch(const ColorTable& colors) {
   const int side = kMargin + 16 * kCell + 2;
   QImage img(side, side, QImage::Format_RGB32);
@@ -73,6 +79,7 @@ void WritePaletteFiles(const std::string& folder) {
   };
   write(base + kGimpPaletteFile, GimpPaletteText(colors));
   write(base + kJascPaletteFile, JascPaletteText(colors));
+  write(base + kPnmPaletteFile, PnmPaletteText(colors));
   const QImage swatch = DrawPaletteSwatch(colors);
   if (!swatch.save(QString::fromStdString(base + kPaletteSwatchFile), "PNG"))
     throw std::runtime_error("cannot write " + base + kPaletteSwatchFile);

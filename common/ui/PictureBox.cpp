@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <tuple>
@@ -16,6 +17,7 @@
 #include "common/FileIO.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
+#include "platform/AppInfo.h"
 #include "platform/Bmp8.h"
 #include "platform/DialogService.h"
 #include "platform/FileLookup.h"
@@ -173,6 +175,14 @@ bool FirstRefusal(const std::string& found) {
   return said.emplace(found, size, static_cast<std::int64_t>(written)).second;
 }
 
+// Why a picture over the size guard is refused, in the program's language.
+std::string TooLargeText(std::int64_t width, std::int64_t height) {
+  const bool japanese = GetAppLanguage() == AppLanguage::Japanese;
+  return (japanese ? "ピクチャが大きすぎます: 横 " : "그림이 너무 큽니다: 가로 ") + std::to_string(width) +
+         (japanese ? ", 縦 " : ", 세로 ") + std::to_string(height) + " (" +
+         std::to_string(PictureBox::kMaxPicturePixels) + (japanese ? " 画素まで)" : " 화소까지)");
+}
+
 // The one message box of a refused picture file.
 bool Refuse(const std::string& path, const std::string& found, const std::string& detail,
             PictureBox::Refusal refusal) {
@@ -191,15 +201,17 @@ bool PictureBox::ReadPicture(const std::string& path, TrueColorImage& picture, R
     // Found whatever its letter case, as every file a record names is.
     found = ResolveNoCase(path);
     if (!FileExists(found)) return false;
-    // A bitmap's size is taken from its own header: the window system gives
-    // one stored top row first a negative height and knows no 52- or
-    // 56-byte information header.
+    // A bitmap's size is read from its own header, in whichever form a
+    // painter wrote it: the window system gives one stored top row first a
+    // negative height and knows neither the 52- and 56-byte headers nor
+    // OS/2 2.x's.
     BmpHeaders headers;
     const bool bitmap = ReadBmpHeaders(ReadFileHead(found, BmpHeaders::kSize), headers) && headers.IsBM();
     QImageReader reader(QString::fromStdString(found));
     reader.setDecideFormatFromContent(true);
     std::int64_t width = 0, height = 0;
     if (bitmap) {
+      if (!BmpInfoSizeKnown(headers.infoSize)) return Refuse(path, found, unreadable, refusal);
       width = headers.width;
       height = BmpRowCount(headers);
     } else {
@@ -210,23 +222,38 @@ bool PictureBox::ReadPicture(const std::string& path, TrueColorImage& picture, R
     if (width < 1 || height < 1) return Refuse(path, found, unreadable, refusal);
     // The size comes from the header: a small file may hold a huge picture,
     // which is refused before a byte of it is decoded.
-    if (width * height > kMaxPicturePixels)
-      return Refuse(path, found,
-                    "그림이 너무 큽니다: 가로 " + std::to_string(width) + ", 세로 " + std::to_string(height) + " (" +
-                        std::to_string(kMaxPicturePixels) + " 화소까지)",
-                    refusal);
+    if (width * height > kMaxPicturePixels) return Refuse(path, found, TooLargeText(width, height), refusal);
+    if (!bitmap) {
+      const QImage loaded = reader.read();
+      if (loaded.isNull()) return Refuse(path, found, unreadable, refusal);
+      picture = ToTrueColor(loaded);
+      return true;
+    }
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(found);
     // 8-bit bitmaps, the system's own pictures, go through the checked
-    // decoder the surfaces use, in either row order.
-    if (bitmap && headers.bitCount == 8) {
+    // decoder the surfaces use.
+    if (headers.bitCount == 8) {
       Surface8 indexed;
-      if (DecodeBmp8(ReadFileBytes(found), indexed, BmpRows::EitherOrder) == BmpProblem::None) {
+      if (DecodeBmp8(bytes, indexed) == BmpProblem::None) {
         TrueColorImage read(indexed.Width(), indexed.Height());
         read.Copy(indexed, 0, 0, indexed.Width(), indexed.Height(), 0, 0);
         picture = std::move(read);
         return true;
       }
     }
-    const QImage loaded = reader.read();
+    // 16- and 32-bit pixels are scaled here: the window system widens a
+    // 5-bit 31 to 248, not 255, and knows no 52- or 56-byte header.
+    if (BmpHasMaskedPixels(headers)) {
+      TrueColorImage read;
+      if (!DecodeBmpMaskedPixels(bytes, read)) return Refuse(path, found, unreadable, refusal);
+      picture = std::move(read);
+      return true;
+    }
+    // Every other bitmap goes to the window system in a header form it knows.
+    const std::vector<std::uint8_t> common = BmpWithCommonHeader(bytes);
+    if (common.empty() || common.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+      return Refuse(path, found, unreadable, refusal);
+    const QImage loaded = QImage::fromData(common.data(), static_cast<int>(common.size()), "BMP");
     if (loaded.isNull()) return Refuse(path, found, unreadable, refusal);
     picture = ToTrueColor(loaded);
     return true;

@@ -77,14 +77,15 @@ class PictureBox : public QWidget, public PictureCanvas {
   // The same for a holder box, which takes the picture's size.
   bool LoadPictureSized(const std::string& path, Refusal refusal = Refusal::Said);
   // Reads a picture file of any format the system reads (bitmaps of every
-  // depth and either row order included) into `picture`. Its size is checked
-  // from its header before anything is decoded: a picture of more pixels
-  // than the largest any window takes (an effect strip: an 8-bit bitmap of
-  // at most 8,000,000 bytes) is refused. False, with `picture` unchanged,
-  // when it cannot be read; an existing file refused is said in one message
-  // box unless `refusal` is Quiet: the file is no proper bitmap, and on a
-  // line of its own why (too many pixels, or the invalid picture error). A
-  // file is said once while it stays as it is, however often it is read.
+  // depth, either row order and every header form painters write included)
+  // into `picture`. Its size is checked from its header before anything is
+  // decoded: a picture of more pixels than the largest any window takes (an
+  // effect strip: an 8-bit bitmap of at most 8,000,000 bytes) is refused.
+  // False, with `picture` unchanged, when it cannot be read; an existing
+  // file refused is said in one message box, in the program's language,
+  // unless `refusal` is Quiet: the file is no proper bitmap, and on a line
+  // of its own why (too many pixels, or the invalid picture error). A file
+  // is said once while it stays as it is, however often it is read.
   static bool ReadPicture(const std::string& path, TrueColorImage& picture, Refusal refusal = Refusal::Said);
   static constexpr std::int64_t kMaxPicturePixels = 8000000;
 

@@ -16,6 +16,7 @@
 #include "common/Arith.h"
 #include "common/FileIO.h"
 #include "common/Functions.h"
+#include "common/Quietly.h"
 #include "common/RunError.h"
 #include "common/ui/FormLayout.h"
 #include "common/ui/PictureBox.h"
@@ -381,11 +382,10 @@ void frmProjectPlayer::LoadTeam(int team) {
     c.cmbRole->setCurrentIndex(role);
   });
   // The picture may be missing or unreadable: the image then stays empty.
-  try {
+  Quietly([&] {
     QImage picture = ToQImage(SourceImport::ReadPicture(InfoPicturePath(team - 1)));
     if (!picture.isNull()) c.imgSource->setPixmap(QPixmap::fromImage(picture));
-  } catch (const std::exception&) {
-  }
+  });
 }
 
 // ---- tabs, teams and members ----

@@ -208,6 +208,12 @@ void frmProjectBuild::Publish() {
     return;
   }
 
+  // A folder renamed or removed since it was chosen has no free space to
+  // ask about: it is said to be missing, not full.
+  if (!FolderExists(outFolder)) {
+    say(std::string(kFailed) + "\r\n" + outFolder + " : " + RunError::DescriptionOf(err::PathNotFound));
+    return;
+  }
   const std::string projectFile = FolderWithSeparator(work) + ProjectFileTitle;
   std::int64_t free = DiskFreeBytes(outFolder);
   std::int64_t needed = project.UseFilesSize(work);
@@ -215,7 +221,7 @@ void frmProjectBuild::Publish() {
   needed += std::max<std::int64_t>(FileLength(projectFile), 0);
   if (needed >= free) {
     std::string drive = VolumeName(outFolder);
-    say("드라이브 " + drive + "의 빈 용량이 부족합니다.\r\n" + "드라이브 " + drive + "에" + std::to_string(needed) +
+    say("드라이브 " + drive + "의 빈 용량이 부족합니다.\r\n" + "드라이브" + drive + "에" + std::to_string(needed) +
         "바이트 이상의 빈용량을 확보해주세요.");
     return;
   }

@@ -857,21 +857,15 @@ bool frmShell::SaveAsProject(bool useGivenName, const std::string& name) {
     bool saved = false;
     bool titleChanged = TrimFixedString(oldTitle) != TrimFixedString(newTitle);
     bool hasFolder = !TrimFixedString(WorkFolder).empty();
-    if (DirectEdit || !hasFolder) {
-      // The project as it is goes to the new folder; the old folder keeps
-      // the project as it was last saved. A project that has no folder yet
-      // brings nothing along.
-      bool copied = true;
-      if (hasFolder) {
-        DeleteKindFiles(to);
-        copied = CopyFolderFiles(WorkFolder, to);
-        if (copied && titleChanged && !TrimFixedString(oldTitle).empty())
-          RemoveFile(to + TrimFixedString(oldTitle));
-      }
-      if (copied) {
-        WorkFolder = newFolder;
-        saved = SaveProjectFiles();
-      }
+    if (DirectEdit && hasFolder) {
+      // The project as it is goes to the new folder in one step, as a save
+      // does; the old folder keeps the project as it was last saved.
+      saved = SaveProjectFilesFrom(WorkFolder, oldTitle);
+      if (saved) WorkFolder = newFolder;
+    } else if (!hasFolder) {
+      // A project that has no folder yet brings nothing along.
+      WorkFolder = newFolder;
+      saved = SaveProjectFiles();
     } else {
       saved = SaveProjectFiles();
       if (saved && titleChanged && !TrimFixedString(oldTitle).empty())

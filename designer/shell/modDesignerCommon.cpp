@@ -250,10 +250,12 @@ bool CopyFilesChecked(const std::string& sourceFolder, const std::string& target
   return false;
 }
 
-bool CopyFolderFiles(const std::string& sourceFolder, const std::string& targetFolder) {
+bool CopyFolderFiles(const std::string& sourceFolder, const std::string& targetFolder,
+                     const std::function<bool(const std::string& name)>& skip) {
   std::string source, target;
   if (!PrepareCopy(sourceFolder, targetFolder, source, target, "복사하는 폴더와 복사할 폴더가 같습니다.")) return false;
-  for (const auto& f : FilesOf(source, "*")) CopyFileReplace(f.string(), target + f.filename().string());
+  for (const auto& f : FilesOf(source, "*"))
+    if (!skip || !skip(f.filename().string())) CopyFileReplace(f.string(), target + f.filename().string());
   return true;
 }
 

@@ -94,8 +94,10 @@ std::int64_t CopySpaceNeeded(const std::string& sourceFolder, const std::string&
 // copied raises RunError after the ones copied before it.
 bool CopyFilesChecked(const std::string& sourceFolder, const std::string& targetFolder, const std::string& extension);
 // Copies every file of the source folder into the target folder (made when
-// missing); the same folder is refused with a message.
-bool CopyFolderFiles(const std::string& sourceFolder, const std::string& targetFolder);
+// missing), but those `skip` names; the same folder is refused with a
+// message.
+bool CopyFolderFiles(const std::string& sourceFolder, const std::string& targetFolder,
+                     const std::function<bool(const std::string& name)>& skip = nullptr);
 // Starts the program with the arguments, never through a shell, and waits
 // until it ends without processing window events. Raises RunError 53 when
 // the program file is missing and 75 when it cannot be started. Always true.

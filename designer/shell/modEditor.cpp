@@ -2,8 +2,10 @@
 
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 #include <exception>
 #include <functional>
+#include <vector>
 
 #include "common/FileIO.h"
 #include "common/FileSet.h"
@@ -110,42 +112,48 @@ std::vector<ProjectFileStep> ProjectFileSteps() {
 const ProjectPage kDataPages[5] = {ProjectPage::Story, ProjectPage::Property, ProjectPage::String,
                                    ProjectPage::Resource, ProjectPage::Player};
 
+bool ProjectNotSaved() {
+  MsgBox(
+      "프로젝트의 저장은 정상적으로 완료되지 않았습니다.\r\n"
+      "디스크의 파손이나 빈용량 부족등의 문제를 해결한 후, 다시 저장을 실행해주세요.",
+      mb::OkOnly, kDesignerTitle);
+  return false;
+}
+
+// Writes the project files of the folder `folder` into its new set `fresh`,
+// in their order; the first that fails is named and stops the rest.
+bool WriteProjectFiles(frmShell& shell, const std::string& folder, const std::string& fresh) {
+  for (const ProjectFileStep& step : ProjectFileSteps()) {
+    // A place no file can take fails the step as its writer would there.
+    bool ok = false;
+    if (const int e = FilePlaceFree(folder + step.file))
+      MsgBox(RunError(NumberOfErrno(e)).what(), mb::OkOnly, kDesignerTitle);
+    else
+      ok = step.write(shell, fresh + step.file);
+    if (!ok) {
+      MsgBox(step.failure, mb::OkOnly, kDesignerTitle);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool SaveProjectFiles() {
   frmShell* shell = frmShell::Instance();
   if (!shell) return false;
-  auto notSaved = [] {
-    MsgBox(
-        "프로젝트의 저장은 정상적으로 완료되지 않았습니다.\r\n"
-        "디스크의 파손이나 빈용량 부족등의 문제를 해결한 후, 다시 저장을 실행해주세요.",
-        mb::OkOnly, kDesignerTitle);
-    return false;
-  };
   // A project without its folders has nowhere to go: nothing is written
   // beside wherever the designer runs.
-  if (!IsAbsolutePath(WorkFolder) || (!DirectEdit && !IsAbsolutePath(ProjectFolder))) return notSaved();
+  if (!IsAbsolutePath(WorkFolder) || (!DirectEdit && !IsAbsolutePath(ProjectFolder))) return ProjectNotSaved();
   std::string work = Folder(WorkFolder);
   // The project files replace the earlier ones together, and the project
   // folder's files those of the work folder: a save that fails or is cut
   // short, even by a kill, leaves each folder its whole earlier project.
   try {
-    const bool written = ReplaceFiles(work, [&](const std::string& fresh) {
-      for (const ProjectFileStep& step : ProjectFileSteps()) {
-        // A place no file can take fails the step as its writer would there.
-        bool ok = false;
-        if (const int e = FilePlaceFree(work + step.file))
-          MsgBox(RunError(NumberOfErrno(e)).what(), mb::OkOnly, kDesignerTitle);
-        else
-          ok = step.write(*shell, fresh + step.file);
-        if (!ok) {
-          MsgBox(step.failure, mb::OkOnly, kDesignerTitle);
-          return false;
-        }
-      }
-      return true;
-    });
-    if (!written) return notSaved();
+    const bool written =
+        ReplaceFiles(work, [&](const std::string& fresh) { return WriteProjectFiles(*shell, work, fresh); });
+    if (!written) return ProjectNotSaved();
     // A project folder that is the work folder by another spelling has
     // nothing to receive, and its resource files must not be deleted.
     if (!DirectEdit && !SameFolder(work, ProjectFolder)) {
@@ -153,12 +161,41 @@ bool SaveProjectFiles() {
       if (!FolderExists(project)) MakeFolder(project);
       // Resource files the work folder no longer has go with the earlier set.
       if (!ReplaceFiles(project, [&](const std::string& fresh) { return CopyFolderFiles(work, fresh); }, IsKindFile))
-        return notSaved();
+        return ProjectNotSaved();
     }
   } catch (const std::exception& e) {
     MsgBox(e.what(), mb::OkOnly, kDesignerTitle);
-    return notSaved();
+    return ProjectNotSaved();
   }
+  AddToHistory();
+  return true;
+}
+
+bool SaveProjectFilesFrom(const std::string& from, const std::string& oldTitle) {
+  frmShell* shell = frmShell::Instance();
+  if (!shell) return false;
+  const std::string source = Folder(from);
+  const std::string project = Folder(ProjectFolder);
+  if (!IsAbsolutePath(source) || !IsAbsolutePath(project)) throw RunError(err::PathNotFound);
+  if (!FolderExists(project)) MakeFolder(project);
+  // The project files come from memory; the earlier project file of another
+  // name stays behind, in the source folder and out of the target.
+  std::vector<std::string> written;
+  for (const ProjectFileStep& step : ProjectFileSteps()) written.push_back(UpperAscii(step.file));
+  const std::string old = UpperAscii(TrimFixedString(oldTitle));
+  const bool renamed = !old.empty() && old != UpperAscii(TrimFixedString(ProjectFileTitle));
+  auto leftOut = [&](const std::string& name) {
+    return std::find(written.begin(), written.end(), UpperAscii(name)) != written.end() || UpperAscii(name) == old;
+  };
+  // One step: the target keeps its whole earlier project until the whole
+  // new one takes its place; its resource files that the project lacks go.
+  const bool saved = ReplaceFiles(
+      project,
+      [&](const std::string& fresh) {
+        return CopyFolderFiles(source, fresh, leftOut) && WriteProjectFiles(*shell, project, fresh);
+      },
+      [&](const std::string& name) { return IsKindFile(name) || (renamed && UpperAscii(name) == old); });
+  if (!saved) return ProjectNotSaved();
   AddToHistory();
   return true;
 }

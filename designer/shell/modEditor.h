@@ -51,6 +51,15 @@ extern const std::array<const char*, kSystemPictureCount> kSystemPictures;
 // a kill, leaves the folder its whole earlier project. Adds the project to
 // the list. False after a failure, which it has reported.
 bool SaveProjectFiles();
+// Save As of a project edited in its folder `from`: the project as it
+// stands, the files of `from` with the project files from memory, goes into
+// the project folder (made when missing) under ProjectFileTitle, in one
+// step over whatever project is there. The target's resource files that
+// the project lacks go, and so does its project file named `oldTitle`; its
+// other files stay. Adds the project to the list. False after a failure
+// that it has reported, the target then as it was; a folder that cannot be
+// reached or made raises RunError.
+bool SaveProjectFilesFrom(const std::string& from, const std::string& oldTitle);
 // Reads the project files of the work folder into the main window's objects
 // (a file that cannot be read is reported by its reader and leaves its
 // object new) and loads the project pages afresh; a save cut short by a kill

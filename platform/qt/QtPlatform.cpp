@@ -1,6 +1,7 @@
 #include "platform/qt/QtPlatform.h"
 
 #include <QApplication>
+#include <csignal>
 
 #include "platform/Clock.h"
 #include "platform/SystemBeep.h"
@@ -18,6 +19,9 @@ void InstallQtPlatform() {
   SetWaves(&ModuleWaves());
   SetEventPump([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
   SetSystemBeep([] { QApplication::beep(); });
+  // A file grown to the size limit fails its write, which the save reports
+  // as too large, instead of ending the program with what it was saving.
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace gv

@@ -1,8 +1,8 @@
 #pragma once
 // Installs the window-system implementations of the platform services:
 // dialogs, wave sounds, the system beep, the desktop shell and the event
-// pump of waits.
-// Call once after the QApplication exists.
+// pump of waits; and has a write past the file-size limit fail rather than
+// end the program. Call once after the QApplication exists.
 
 namespace gv {
 

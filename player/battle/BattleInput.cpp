@@ -208,13 +208,6 @@ void BattleInput::BattleKey(std::int16_t KeyCode, std::int16_t Shift, std::int16
                       field.DoY >= 0));
   switch (KeyCode) {
     case KeyEscape:
-      // In a party unit's submenu Esc goes back to the menu above it.
-      if (field.FullChargeUnit >= 1 && field.FullChargeUnit <= 8 && s_.MenuPage != BattleScreen::UnitCommands &&
-          s_.MenuPage != 0) {
-        Escape(previous);
-        break;
-      }
-      [[fallthrough]];
     case KeyHome:
       if (field.FullChargeUnit >= 1) {
         std::int16_t x = -1, y = -1;
@@ -243,26 +236,6 @@ void BattleInput::BattleKey(std::int16_t KeyCode, std::int16_t Shift, std::int16
     case KeyEnter: Enter(Shift, previous); break;
     default: break;
   }
-}
-
-void BattleInput::Escape(std::int16_t previous) {
-  clsGorvBattleField& field = s_.Field();
-  std::int16_t close = 0;
-  switch (s_.MenuPage) {
-    case BattleScreen::MoveMenu:
-    case BattleScreen::DoingMenu:
-    case BattleScreen::ItemMenu: close = 9; break;
-    case BattleScreen::DoingTarget:
-    case BattleScreen::ItemTarget: close = 2; break;
-    default: return;
-  }
-  // The view comes back to the unit first, so the menu above opens over it
-  // rather than the status of whatever the view was on.
-  std::int16_t x = -1, y = -1;
-  field.GetUnitPosition(1, field.FullChargeUnit, x, y, false);
-  field.FieldCenterWalk(x, y, 0, false);
-  s_.MenuActiveCommand = close;
-  ChooseRecordAndTick(previous);
 }
 
 void BattleInput::ChooseRecordAndTick(std::int16_t previous) {

@@ -6,7 +6,7 @@
 // command or the cell under the view's centre. On the field a left click
 // chooses the move or action target among the marked cells, a right click
 // (or a right drag) walks the view there, and a double click walks it back
-// to the acting unit. Esc closes the open submenu for the one above it.
+// to the acting unit.
 // Before the battle any key or a click on the message window shows the next
 // message.
 #include <QObject>
@@ -69,8 +69,6 @@ class BattleInput : public QObject {
   ViewCentre Centre() const;
   void DropFieldInput();
   bool DisplayAndSpeedKey(std::int16_t KeyCode);
-  // Esc: the open submenu's close command, so its parent menu opens.
-  void Escape(std::int16_t previous);
   void BattleKey(std::int16_t KeyCode, std::int16_t Shift, std::int16_t previous);
   void Enter(std::int16_t Shift, std::int16_t previous);
   // The view's centre cell when it lies on the field and carries one of the marks.

@@ -4,6 +4,7 @@
 
 #include "battle/clsGorvBattleField.h"
 #include "common/Functions.h"
+#include "common/Quietly.h"
 #include "common/ui/PictureBox.h"
 #include "platform/FileLookup.h"
 #include "player/battle/BattleCommandInput.h"
@@ -114,7 +115,8 @@ void BattleScreen::GiveUp() { givenUp_ = true; }
 
 void BattleScreen::Abandon() {
   w_.tmrScreen14()->stop();
-  try {
+  // Leaving a broken battle must not fail in turn.
+  Quietly([&] {
     PlayBackgroundMusic("");
     staging_->TearDown();
     const bool noLost = HasField() && w_.HasScena() && Project().BalanceNoLost() != 0;
@@ -122,9 +124,7 @@ void BattleScreen::Abandon() {
     w_.cBattleField.reset();
     w_.SetcP2(nullptr);
     if (w_.HasP1()) w_.cP1().InitMembersAfter(noLost);
-  } catch (const std::exception&) {
-    // Leaving a broken battle must not fail in turn.
-  }
+  });
   w_.ShowScreen(12);
 }
 

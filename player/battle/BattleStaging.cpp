@@ -1,12 +1,12 @@
 #include "player/battle/BattleStaging.h"
 
 #include <QApplication>
-#include <exception>
 
 #include "battle/clsGorvBattleField.h"
 #include "battle/ui/QtActionDisplay.h"
 #include "common/Arith.h"
 #include "common/Functions.h"
+#include "common/Quietly.h"
 #include "common/ui/PictureBox.h"
 #include "platform/Clock.h"
 #include "player/battle/BattleScreen.h"
@@ -20,15 +20,6 @@ namespace gv {
 namespace {
 
 constexpr std::int32_t kScreenWidth = 480, kScreenHeight = 360, kSlideFrames = 40, kSlideFrameMs = 150;
-
-// A step of a teardown that may find its element gone already.
-template <typename F>
-void Quietly(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
-}
 
 }  // namespace
 
@@ -301,6 +292,7 @@ void BattleStaging::MenuPictures() {
 
 void BattleStaging::CloseResultPage() {
   frmEngineMain& w = s_.Window();
+  // Steps of a teardown that may find their element gone already.
   Quietly([&] {
     w.picField()->hide();
     w.picFieldInfo()->hide();

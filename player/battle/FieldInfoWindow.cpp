@@ -1,8 +1,7 @@
 #include "player/battle/FieldInfoWindow.h"
 
-#include <exception>
-
 #include "battle/clsGorvBattleField.h"
+#include "common/Quietly.h"
 #include "common/ui/PictureBox.h"
 #include "player/battle/BattleScreen.h"
 #include "player/battle/UnitCommandMenu.h"
@@ -10,18 +9,6 @@
 #include "player/shell/frmEngineMain.h"
 
 namespace gv {
-namespace {
-
-template <typename F>
-void Step(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-    // A failing step is left out; the window goes on with the next.
-  }
-}
-
-}  // namespace
 
 bool FieldInfoWindow::IsMenuPage(std::int16_t aPage) {
   switch (aPage) {
@@ -57,8 +44,9 @@ void FieldInfoWindow::BSOpenFieldInfo(std::int16_t aPage, std::int16_t aUnitNumb
   s_.MenuSelectedCommand = s_.MenuActiveCommand = -1;
   s_.OpenCommandPage = aPage;
   PictureBox& ground = w.picBG().Exists(2) ? *w.picBG().At(2) : w.picBG().Create(2);
+  // A step that fails is left out; the window goes on with the next.
   if ((aPage == 0 || IsMenuPage(aPage)) && aUnitNumber != 0 && aUnitNumber < 100) {
-    Step([&] {
+    Quietly([&] {
       ground.SetBackColor(0);
       if (PictureBox* side = w.picBG().At(aUnitNumber <= 8 ? 11 : 12)) {
         ground.resize(side->size());
@@ -67,9 +55,9 @@ void FieldInfoWindow::BSOpenFieldInfo(std::int16_t aPage, std::int16_t aUnitNumb
     });
   }
   if (aPage == 0)
-    Step([&] { s_.StatusPage().Draw(aUnitNumber); });
+    Quietly([&] { s_.StatusPage().Draw(aUnitNumber); });
   else if (IsMenuPage(aPage))
-    Step([&] { s_.Menu().Draw(aPage, aUnitNumber); });
+    Quietly([&] { s_.Menu().Draw(aPage, aUnitNumber); });
   w.picBG().Remove(2);
 }
 
@@ -78,8 +66,8 @@ void FieldInfoWindow::LayOutWindowBase() {
   PictureBox& window = s_.picBattleWindow();
   window.setGeometry(kLeft, kTop, kWidth, kHeight);
   window.ClearPicture();
-  Step([&] { window.Image().Copy(w.picFieldInfo()->Image(), kLeft, 0, kWidth, kHeight, 0, 0); });
-  Step([&] {
+  Quietly([&] { window.Image().Copy(w.picFieldInfo()->Image(), kLeft, 0, kWidth, kHeight, 0, 0); });
+  Quietly([&] {
     if (PictureBox* ground = w.picBG().At(2)) window.Image().Copy(ground->Image(), 0, 0, kWidth, kHeight, 0, 0);
   });
 }

@@ -1,9 +1,8 @@
 #include "player/battle/FormationWindow.h"
 
-#include <exception>
-
 #include "battle/clsGorvBattleField.h"
 #include "common/Functions.h"
+#include "common/Quietly.h"
 #include "common/ui/PictureBox.h"
 #include "platform/Clock.h"
 #include "player/battle/BattleScreen.h"
@@ -48,7 +47,7 @@ void FormationWindow::LoadMemberPictures() {
     PictureBox& face = s_.picFaceGraphic().Create(n);
     if (!Present(n)) continue;
     // A class or face picture that cannot be read leaves its holder black.
-    try {
+    Quietly([&] {
       clsResUnit& unit = party.ResUnit(n);
       poses.resize(384, 64);
       poses.SetBackColor(0);
@@ -57,8 +56,7 @@ void FormationWindow::LoadMemberPictures() {
       face.resize(56, 64);
       face.SetBackColor(0);
       ShowPictureFile(face, unit.TempFilePath(), false);
-    } catch (const std::exception&) {
-    }
+    });
   }
   w.picTmpGr().Remove(1);
 }

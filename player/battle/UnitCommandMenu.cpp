@@ -1,9 +1,8 @@
 #include "player/battle/UnitCommandMenu.h"
 
-#include <exception>
-
 #include "battle/clsGorvBattleField.h"
 #include "common/Functions.h"
+#include "common/Quietly.h"
 #include "common/ui/PictureBox.h"
 #include "platform/Clock.h"
 #include "player/battle/BattleScreen.h"
@@ -16,15 +15,6 @@ namespace gv {
 namespace {
 
 constexpr std::int32_t kIcon = 20;
-
-template <typename F>
-bool Try(F&& f) {
-  try {
-    return f();
-  } catch (const std::exception&) {
-    return false;
-  }
-}
 
 }  // namespace
 
@@ -79,7 +69,7 @@ void UnitCommandMenu::FillMoveMenu(Usable& usable) {
 void UnitCommandMenu::FillDoingMenu(Usable& usable, std::int16_t aUnitNumber) {
   clsProjectGorvPlayer& party = s_.Window().cP1();
   for (std::int16_t n = 1; n <= 8; ++n) {
-    usable[static_cast<std::size_t>(n)] = Try([&] {
+    usable[static_cast<std::size_t>(n)] = Quietly([&] {
       const clsResUnit& unit = s_.UnitOf(aUnitNumber);
       if (!unit.EnabledSelectedJobAbility(n, party)) return false;
       Text(n, unit.UnitSelectedJobAbilityName(n),
@@ -92,7 +82,7 @@ void UnitCommandMenu::FillDoingMenu(Usable& usable, std::int16_t aUnitNumber) {
 
 void UnitCommandMenu::FillItemMenu(Usable& usable, std::int16_t aUnitNumber) {
   for (std::int16_t n = 1; n <= clsResUnit::ItemSlots; ++n) {
-    usable[static_cast<std::size_t>(n)] = Try([&] {
+    usable[static_cast<std::size_t>(n)] = Quietly([&] {
       clsResUnit& unit = s_.UnitOf(aUnitNumber);
       if (!unit.EnabledEquipItem(n, ScenarioFolder)) return false;
       Text(n, unit.ResEquipItem(n).ItemName(), unit.ResEquipItem(n).ItemAbout());

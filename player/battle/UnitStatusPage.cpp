@@ -1,8 +1,7 @@
 #include "player/battle/UnitStatusPage.h"
 
-#include <exception>
-
 #include "common/Functions.h"
+#include "common/Quietly.h"
 #include "common/ui/PictureBox.h"
 #include "player/battle/BattleScreen.h"
 #include "player/battle/FieldInfoWindow.h"
@@ -75,18 +74,14 @@ void UnitStatusPage::Draw(std::int16_t n) {
   }
   s_.FieldInfo().LayOutWindowBase();
   const clsResUnit* unit = nullptr;
-  try {
-    unit = &s_.UnitOf(n);
-  } catch (const std::exception&) {
-  }
+  Quietly([&] { unit = &s_.UnitOf(n); });
   if (unit) {
-    try {
+    // A face that cannot be read is a step passed over, unsaid.
+    Quietly([&] {
       PictureBox& face = w.picTmpGr().Create(1);
-      // A face that cannot be read is a step passed over, unsaid.
       if (ShowPictureFile(face, unit->TempFilePath(), true, PictureBox::Refusal::Quiet))
         w.cPicFunctions->PTDC(window.Image(), 18, 32, 56, 64, face.Image(), 0, 0, 0);
-    } catch (const std::exception&) {
-    }
+    });
     w.picTmpGr().Remove(1);
     window.SetFontSize(9);
     window.SetFontBold(false);

@@ -1,9 +1,9 @@
 #include "player/battle/UnitValueItems.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "common/Functions.h"
+#include "common/Quietly.h"
 #include "common/clsPictureFunctions.h"
 #include "common/ui/PictureBox.h"
 #include "resources/clsResUnit.h"
@@ -55,16 +55,15 @@ std::vector<UnitValueItem> CombatValueItems(const clsResUnit& unit, bool hidden)
 
 void DrawUnitValueItems(PictureBox& box, PictureBox* symbols, clsPictureFunctions& pictures,
                         const std::vector<UnitValueItem>& items, TextColors colors) {
+  // An item that fails is left out; the window still shows the others.
   for (const UnitValueItem& item : items) {
-    try {
+    Quietly([&] {
       if (item.symbol && symbols)
         pictures.PTDC(box.Image(), item.symbolX, item.symbolY, kSymbolSize, kSymbolSize,
                       symbols->Image(), item.sheetX, item.sheetY, 0);
       PrintCharacters(box, item.text(),
                       {static_cast<double>(item.x), item.y, kTextPitch, item.limit, colors, TextStyle::Shadow, item.wide});
-    } catch (const std::exception&) {
-      // This item is left out; the window still shows the others.
-    }
+    });
   }
 }
 

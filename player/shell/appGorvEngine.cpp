@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QString>
-#include <exception>
 #include <filesystem>
 
 #include "BuildNumber.h"
 #include "common/FileIO.h"
 #include "common/Functions.h"
+#include "common/Quietly.h"
 #include "common/modCommon.h"
 #include "platform/AppInfo.h"
 #include "platform/FileLookup.h"
@@ -93,12 +93,8 @@ void PlayBackgroundMusic(const std::string& aFile) {
 void ShutdownPlayer() {
   g_shutdown = true;
   if (!DataFolder.empty()) {
-    for (int n = 1; n <= 64; ++n) {
-      try {
-        RemoveFile(FolderWithSeparator(DataFolder) + "tmpvoice.tmp" + std::to_string(n));
-      } catch (const std::exception&) {
-      }
-    }
+    for (int n = 1; n <= 64; ++n)
+      Quietly([&] { RemoveFile(FolderWithSeparator(DataFolder) + "tmpvoice.tmp" + std::to_string(n)); });
   }
   DeleteTempFiles();
   cHistory.reset();

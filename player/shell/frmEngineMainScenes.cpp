@@ -1,10 +1,9 @@
 // The main window's clicks on the screens and the scene flow they drive.
 #include "player/shell/frmEngineMain.h"
 
-#include <exception>
-
 #include "common/FileIO.h"
 #include "common/Functions.h"
+#include "common/Quietly.h"
 #include "platform/FileLookup.h"
 #include "player/shell/appGorvEngine.h"
 #include "player/shell/modPlayer.h"
@@ -319,11 +318,9 @@ void frmEngineMain::PrepareMovie(std::int16_t x, std::int16_t y) {
     const std::string candidates[] = {playable, GetTempFolder() + GetFileName(playable)};
     std::string made;
     for (const std::string& target : candidates) {
-      try {
-        CopyFileReplace(companion, target);
+      if (Quietly([&] { CopyFileReplace(companion, target); })) {
         made = target;
         break;
-      } catch (const std::exception&) {
       }
     }
     if (!made.empty()) RegisterTempFile(made);

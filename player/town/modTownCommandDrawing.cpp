@@ -1,9 +1,9 @@
 #include "player/town/modTownCommandDrawing.h"
 
-#include <exception>
 #include <string>
 
 #include "common/Functions.h"
+#include "common/Quietly.h"
 #include "model/clsProjectGorvString.h"
 #include "player/shell/frmEngineMain.h"
 #include "player/shell/modSceneFlow.h"
@@ -239,11 +239,8 @@ void ADVDrawCommand(TownWindow& w, std::int16_t aPage, std::int16_t aCommandNumb
   if (!IsTownPage(aPage)) return;
   TownCommandBox* box = w.picCmd(aCommandNumber);
   if (!box) return;
-  try {
-    CommandPainter(w, *box, aPage, aCommandNumber, aActive).Draw();
-  } catch (const std::exception&) {
-    // The command stays drawn as far as it got.
-  }
+  // The command stays drawn as far as it got.
+  Quietly([&] { CommandPainter(w, *box, aPage, aCommandNumber, aActive).Draw(); });
   box->Refresh();
 }
 

@@ -47,9 +47,8 @@ void SetSaveInfo(clsEngineStory& story, clsProjectGorvPlayer& party, const QDate
   story.SetSaveHour(static_cast<std::int16_t>(now.time().hour()));
   story.SetSaveMinute(static_cast<std::int16_t>(now.time().minute()));
   story.SetSavePlace(story.STORY().SceneCaption(story.CurrentSceneX(), story.CurrentSceneY()));
-  // The leader is the first member in the party; member 1 when none is.
-  const std::int16_t leader = party.GetPartyLeaderIndex();
-  story.SetSaveLeaderLevel(party.ResUnit(leader >= 1 ? leader : 1).UnitLevel());
+  // The slot's "레벨" is member 1's, whoever leads the party now.
+  story.SetSaveLeaderLevel(party.ResUnit(1).UnitLevel());
 }
 
 bool WritePlayData(const std::string& folder, const std::string& scenarioFolder, clsProjectGorvPlayer& party,

@@ -15,7 +15,7 @@ class clsEngineStory;
 class clsProjectGorvPlayer;
 
 // The save header from one reading of the clock: date and time, the current
-// scene's caption as the place and the party leader's level.
+// scene's caption as the place and the level of member 1.
 void SetSaveInfo(clsEngineStory& story, clsProjectGorvPlayer& party,
                  const QDateTime& now = QDateTime::currentDateTime());
 

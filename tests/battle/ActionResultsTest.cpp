@@ -170,6 +170,49 @@ TEST(ActionExperience, TheTargetsLevelAgainstTheUsers) {
   }
 }
 
+// Levels far apart: the candidate passes 16 bits (at 100 % from a gap of 66
+// levels, at 200 % from 33), is formed wide, and the strike ends as any
+// other, for the party's strikes and the computer side's alike; the user
+// gains at most 99, at least 1. Levels run from 1 to 99, so 98 is the widest
+// gap there is.
+TEST(ActionExperience, LevelsFarApartGiveAtMost99AndTheStrikeEndsOnEitherSide) {
+  const struct {
+    std::int16_t gap;
+    std::int16_t userExp, targetExp;
+    std::int16_t gained;
+  } gaps[] = {{66, 0, 6600, 99}, {98, 0, 9800, 99}, {-98, 9800, 0, 1}, {-66, 6600, 0, 1}};
+  for (const std::uint8_t percent : {100, 200}) {
+    for (const std::int16_t user : {1, 9}) {
+      for (const auto& row : gaps) {
+        SCOPED_TRACE("a gap of " + std::to_string(row.gap) + " levels at " + std::to_string(percent) + " %, " +
+                     (user == 1 ? "the party's strike" : "the computer side's strike"));
+        ActionBattle b;
+        const std::int16_t target = user == 1 ? 9 : 1;
+        clsResUnit& u = b.Place(user, 2, 4);
+        clsResUnit& t = b.Place(target, 3, 4);
+        u.SetUnitExp(row.userExp);
+        t.SetUnitExp(row.targetExp);
+        ASSERT_EQ(t.UnitLevel() - u.UnitLevel(), row.gap);
+        b.host.story.PROPERTY().SetBalanceExpPercent(percent);
+        b.Choose(user, 11, 3, 4);  // a weapon strike on the target
+        const std::int16_t hp = t.UnitNowHP();
+        for (const double r : {0.0, 0.99}) {
+          FixedDraws draws({0.5, r});
+          const std::int16_t before = u.UnitExp();
+          try {
+            b.Act(user);
+          } catch (const std::exception& e) {
+            ADD_FAILURE() << "the strike ended with " << e.what();
+          }
+          EXPECT_EQ(u.UnitExp(), before + row.gained) << r;
+          u.SetUnitExp(row.userExp);
+        }
+        EXPECT_LT(t.UnitNowHP(), hp) << "the strike's damage is dealt";
+      }
+    }
+  }
+}
+
 TEST(ActionExperience, TheBestTargetCountsNotTheSum) {
   ActionBattle b;
   b.Place(1, 4, 4);

@@ -54,31 +54,37 @@ void ExpectFrameFile(const std::string& file, int left, int top, int w, int h) {
 
 }  // namespace
 
+// A sheet stored top row first (a negative height) cuts into the very
+// frames of its bottom-up twin: the frames are written bottom row first.
 TEST(BitmapCutter, CutsFramesOfASheetIntoFilesAndSurfaces) {
   TempDir dir;
   ScriptedDialogs dialogs;
-  clsBitmap bmp;
-  ASSERT_TRUE(Load(bmp, dir, "sheet.bmp", SheetBmp(256, 64)));
-  EXPECT_TRUE(bmp.MemoryBitmap());
-  EXPECT_TRUE(bmp.MemoryPalette());
-  EXPECT_EQ(bmp.BitmapWidth(), 256);
-  EXPECT_EQ(bmp.BitmapHeight(), 64);
-  for (int row = 0; row < 2; ++row)
-    for (int g = 0; g < 4; ++g) {
-      SCOPED_TRACE("frame " + std::to_string(g) + " of row " + std::to_string(row));
-      std::int32_t w = 64;
-      ASSERT_TRUE(bmp.BitTrim(64 * g, 32 * row, w, 32));
-      std::string path = dir.File("frame.tmp");
-      ASSERT_TRUE(bmp.OutputTrimBitmapToFile(path, false));
-      ExpectFrameFile(TempDir::Read(path), 64 * g, 32 * row, 64, 32);
-      Surface8 frame;
-      ASSERT_TRUE(bmp.OutputTrimBitmapToSurface(frame));
-      ASSERT_EQ(frame.Width(), 64);
-      ASSERT_EQ(frame.Height(), 32);
-      for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 64; ++x) ASSERT_EQ(frame.Pixel(x, y), SheetPixel(64 * g + x, 32 * row + y));
-      EXPECT_EQ(frame.Colors()[9], (PaletteEntry{PaletteBlue(9), PaletteGreen(9), PaletteRed(9), 0}));
-    }
+  for (const auto& [order, sheet] : {std::pair{"bottom row first", SheetBmp(256, 64)},
+                                     std::pair{"top row first", TopRowFirst(SheetBmp(256, 64))}}) {
+    SCOPED_TRACE(order);
+    clsBitmap bmp;
+    ASSERT_TRUE(Load(bmp, dir, "sheet.bmp", sheet));
+    EXPECT_TRUE(bmp.MemoryBitmap());
+    EXPECT_TRUE(bmp.MemoryPalette());
+    EXPECT_EQ(bmp.BitmapWidth(), 256);
+    EXPECT_EQ(bmp.BitmapHeight(), 64);
+    for (int row = 0; row < 2; ++row)
+      for (int g = 0; g < 4; ++g) {
+        SCOPED_TRACE("frame " + std::to_string(g) + " of row " + std::to_string(row));
+        std::int32_t w = 64;
+        ASSERT_TRUE(bmp.BitTrim(64 * g, 32 * row, w, 32));
+        std::string path = dir.File("frame.tmp");
+        ASSERT_TRUE(bmp.OutputTrimBitmapToFile(path, false));
+        ExpectFrameFile(TempDir::Read(path), 64 * g, 32 * row, 64, 32);
+        Surface8 frame;
+        ASSERT_TRUE(bmp.OutputTrimBitmapToSurface(frame));
+        ASSERT_EQ(frame.Width(), 64);
+        ASSERT_EQ(frame.Height(), 32);
+        for (int y = 0; y < 32; ++y)
+          for (int x = 0; x < 64; ++x) ASSERT_EQ(frame.Pixel(x, y), SheetPixel(64 * g + x, 32 * row + y));
+        EXPECT_EQ(frame.Colors()[9], (PaletteEntry{PaletteBlue(9), PaletteGreen(9), PaletteRed(9), 0}));
+      }
+  }
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
@@ -176,12 +182,13 @@ TEST(BitmapCutter, ReportsFilesItRefusesAndForgetsThePictureItHad) {
   const Case cases[] = {
       {"missing file", "", true, RunError(err::FileNotFound).NumberAndDescription(), noPalette},
       {"not BM", "XY" + good.substr(2), true, "", noPalette},
-      {"rows stored top first", Bmp8Bytes({64, -32, SheetPixel}), true, "위에서부터 저장된 비트맵은 읽을 수 없습니다.",
-       noPalette},
+      {"top row first, cut in the rows", TopRowFirst(good).substr(0, good.size() - 64), true,
+       "픽셀 데이터가 파일 안에 없습니다.", noPalette},
       {"cut in the headers", good.substr(0, 30), true, "파일이 헤더보다 짧습니다.", noPalette},
       {"cut in the rows", good.substr(0, good.size() - 64), true, "픽셀 데이터가 파일 안에 없습니다.", noPalette},
       {"wider than 1024", wide, false, "", noPalette},
       {"taller than 2560", tall, false, "", noPalette},
+      {"taller than 2560, top row first", TopRowFirst(tall), false, "", noPalette},
       {"24 bits", bits24, false, "", "비트맵의 색수 (biBitCount)가 부정확합니다.\n[비고] 대응형식：256색(8비트)"},
       {"compressed", rle, false, "", "비트맵의 압축 플래그(biCompression)가 부정확합니다."},
       {"two planes", planes, false, "", "비트맵의 플레인 수가 s맞습니다."},

@@ -342,7 +342,7 @@ TEST(FileIO, AWriteOfASetThatFailsLeavesNoPartOfIt) {
     const int number = NumberOf([&] { c.write(target); });
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldSignal);
-    EXPECT_EQ(number, err::PathFileAccess);
+    EXPECT_EQ(number, err::FileTooLarge) << "said to be too large, not a path error";
     if (c.left) {
       EXPECT_EQ(TempDir::Read(target), c.left);
     } else {

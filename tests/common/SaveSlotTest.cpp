@@ -119,7 +119,8 @@ TEST(SaveSlot, TheNewSetKeepsTheFilesItLeavesOutAndThePermissionsOfThoseItReplac
     return true;
   }));
   EXPECT_EQ(Names(scenario), std::vector<std::string>{"DATA3"});
-  EXPECT_EQ(Contents(slot), (Files{{"p1.dat", "party 2"}, {"P1U3.unt", "ghost 1"}, {"save.gsv", "state 2"}}));
+  // The party file keeps the name the slot had, as one of a set ignoring case.
+  EXPECT_EQ(Contents(slot), (Files{{"P1.DAT", "party 2"}, {"P1U3.unt", "ghost 1"}, {"save.gsv", "state 2"}}));
   EXPECT_EQ(ModeOf(slot + "save.gsv"), 0640u);
   EXPECT_EQ(ModeOf(slot + "P1U3.unt"), 0604u);
   EXPECT_EQ(ModeOf(slot), 0750u);
@@ -133,6 +134,46 @@ TEST(SaveSlot, TheNewSetKeepsTheFilesItLeavesOutAndThePermissionsOfThoseItReplac
   }));
   EXPECT_EQ(Contents(fresh), (Files{{"save.gsv", "state 1"}}));
   EXPECT_EQ(Names(scenario), (std::vector<std::string>{"DATA3", "data4"}));
+}
+
+// Every file and folder of the slot that a save does not write stays, such
+// as an older play the user keeps in a folder of the slot, whether the save
+// ends well or not.
+TEST(SaveSlot, ASaveReplacesOnlyWhatItWritesAndKeepsTheSlotsOtherFilesAndFolders) {
+  TempDir dir;
+  const std::string scenario = dir.File("scenario");
+  for (const auto& [name, text] : kEarlier) dir.Write("scenario/data2/" + name, text);
+  dir.Write("scenario/data2/notes.txt", "mine");
+  dir.Write("scenario/data2/backup/old.gsv", "an older play");
+  dir.Write("scenario/data2/backup/P1U1.unt", "an older hero");
+  const auto tree = [&] {
+    Files files;
+    const std::string slot = dir.File("scenario/data2");
+    for (const auto& e : fs::recursive_directory_iterator(slot))
+      files[fs::relative(e.path(), slot).string()] = e.is_directory() ? "/" : TempDir::Read(e.path().string());
+    return files;
+  };
+  Files expected = kEarlier;
+  expected.insert({{"notes.txt", "mine"},
+                   {"backup", "/"},
+                   {"backup/old.gsv", "an older play"},
+                   {"backup/P1U1.unt", "an older hero"}});
+  EXPECT_FALSE(ReplaceSlot(SlotFolder(scenario, 2), [](const std::string& folder) {
+    WriteText(folder + "p1.dat", "party 2");
+    return false;
+  }));
+  EXPECT_EQ(tree(), expected);
+  ASSERT_TRUE(ReplaceSlot(SlotFolder(scenario, 2), [](const std::string& folder) {
+    for (const auto& [name, text] : kNewer) WriteText(folder + name, text);
+    return true;
+  }));
+  for (const auto& [name, text] : kNewer) expected[name] = text;
+  EXPECT_EQ(tree(), expected);
+  EXPECT_EQ(Names(scenario), std::vector<std::string>{"data2"});
+
+  // A slot never saved to that a save fails to make goes again.
+  EXPECT_FALSE(ReplaceSlot(SlotFolder(scenario, 3), [](const std::string&) { return false; }));
+  EXPECT_EQ(Names(scenario), std::vector<std::string>{"data2"});
 }
 
 TEST(SaveSlot, WhatASaveCutShortLeftIsSettledBeforeAReadAndNeverShownAsASlot) {
@@ -156,8 +197,12 @@ TEST(SaveSlot, WhatASaveCutShortLeftIsSettledBeforeAReadAndNeverShownAsASlot) {
        {".~DATA2." + ended + ".o1a2b3c"}, {"DATA2"}, "DATA2", ".~DATA2." + ended + ".o1a2b3c"},
       {"the earlier set moved aside, the new one already in place",
        {"data2", ".~data2." + ended + ".o1a2b3c"}, {"data2"}, "data2", "data2"},
-      {"a save still at work",
-       {"data2", ".~data2." + mine + ".n1a2b3c"}, {".~data2." + mine + ".n1a2b3c", "data2"}, "data2", "data2"},
+      // Left by an earlier build, which took no lock: its number, here the
+      // reader's own as in a container, proves nothing.
+      {"a new set under the reader's own number",
+       {"data2", ".~data2." + mine + ".n1a2b3c"}, {"data2"}, "data2", "data2"},
+      {"the earlier set moved aside under the number 1",
+       {".~data2.1.o1a2b3c"}, {"data2"}, "data2", ".~data2.1.o1a2b3c"},
       {"another slot's leftover",
        {"data2", ".~data3." + ended + ".n1a2b3c"}, {".~data3." + ended + ".n1a2b3c", "data2"}, "data2", "data2"},
       {"a name no save makes",

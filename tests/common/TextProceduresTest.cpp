@@ -153,7 +153,9 @@ TEST(Characters, EveryCountingProcedureCutsTheSameCharacters) {
     }
     EXPECT_EQ(CharAt(c.text, static_cast<std::int16_t>(n + 1)), "");
     // A search answers in the same characters.
-    if (n > 0) EXPECT_EQ(InStrText(1, c.text, c.characters.back(), 0), n);
+    if (n > 0) {
+      EXPECT_EQ(InStrText(1, c.text, c.characters.back(), 0), n);
+    }
   }
 }
 

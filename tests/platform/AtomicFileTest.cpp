@@ -264,11 +264,15 @@ TEST(ReplaceFiles, WhatASetCutShortByAKillLeftIsFinishedOrRemovedBeforeAReadAndN
        ".~files." + ended + ".c1a2b3c",
        {{"new.unt", "new"}},
        {{"a.gpr", "a 1"}, {"new.unt", "new"}, {"old.unt", "old"}}},
-      {"a set still at work",
+      // Numbers repeat: in a container the reader's own number is the one a
+      // killed writer had. A set no writer holds is left behind whatever its
+      // name, such as every set an earlier build left.
+      {"a set marked whole under the reader's own number",
        ".~files." + mine + ".c1a2b3c",
        {{"a.gpr", "a 2"}},
-       {{"a.gpr", "a 1"}, {"old.unt", "old"}, {".~files." + mine + ".c1a2b3c", "/"},
-        {".~files." + mine + ".c1a2b3c/a.gpr", "a 2"}}},
+       {{"a.gpr", "a 2"}, {"old.unt", "old"}}},
+      {"a set being written under the number 1", ".~files.1.n1a2b3c", {{"a.gpr", "a 2"}},
+       {{"a.gpr", "a 1"}, {"old.unt", "old"}}},
       {"a name no set makes",
        ".~files." + ended + ".x1a2b3c",
        {{"a.gpr", "a 2"}},
@@ -289,5 +293,57 @@ TEST(ReplaceFiles, WhatASetCutShortByAKillLeftIsFinishedOrRemovedBeforeAReadAndN
     }
     SettleFiles(dir.File("project") + "/");
     EXPECT_EQ(Tree(dir.File("project")), c.after);
+  }
+}
+
+// A writer holds its set for as long as it lives, in whichever process and
+// under whatever number; once it has ended, its set is settled, even when
+// its name carries the reader's own number, as after a restart in a
+// container.
+TEST(ReplaceFiles, ASetIsLeftToItsWriterWhileItLivesAndSettledOnceItHasEnded) {
+  TempDir dir;
+  dir.Write("project/a.gpr", "a 1");
+  const std::string folder = dir.File("project");
+  for (const bool marked : {false, true}) {
+    SCOPED_TRACE(marked ? "marked whole" : "being written");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      ReplaceFilesIn(folder, [&](const std::string& fresh) {
+        const std::string bytes = "a 2";
+        if (Replace(fresh + "/a.gpr", bytes) != 0) _exit(1);
+        if (write(ready[1], "w", 1) != 1) _exit(1);
+        pause();  // at work until killed
+        return 0;
+      });
+      _exit(1);
+    }
+    close(ready[1]);
+    struct Ends {
+      pid_t writer;
+      ~Ends() {
+        if (kill(writer, SIGKILL) == 0) waitpid(writer, nullptr, 0);
+      }
+    } ends{writer};
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    const std::vector<std::string> sets = Others(folder, {"a.gpr"});
+    ASSERT_EQ(sets.size(), 1u);
+    std::string set = sets[0];
+    SettleFiles(folder);
+    EXPECT_EQ(Tree(folder), (Files{{"a.gpr", "a 1"}, {set, "/"}, {set + "/a.gpr", "a 2"}}))
+        << "a set its writer still holds is left to it";
+    ASSERT_EQ(kill(writer, SIGKILL), 0);
+    waitpid(writer, nullptr, 0);
+    // The same set as it would stand under this reader's own number, marked
+    // whole or not.
+    std::string mine = ".~files." + std::to_string(getpid()) + "." + (marked ? "c" : "n") + set.substr(set.size() - 6);
+    ASSERT_EQ(::rename((folder + "/" + set).c_str(), (folder + "/" + mine).c_str()), 0);
+    SettleFiles(folder);
+    EXPECT_EQ(Tree(folder), (Files{{"a.gpr", marked ? "a 2" : "a 1"}}));
+    dir.Write("project/a.gpr", "a 1");
   }
 }

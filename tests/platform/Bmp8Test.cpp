@@ -82,30 +82,28 @@ TEST(Bmp8, LongerInformationHeadersReadAsTheir40ByteTwins) {
   EXPECT_EQ(CheckBmp8(Bytes(v5.substr(0, 100))), BmpProblem::Truncated);
 }
 
-// Rows stored top first are refused where only the bottom-up order is
-// taken (the battle's sheets) and read as their twin where either is; the
-// rows of a top-first file must lie within it all the same.
-TEST(Bmp8, TopFirstRowsAreTakenOnlyWhereEitherOrderIs) {
+// Rows stored top first (a negative height, as GIMP and other painters may
+// save) read as their bottom-up twin, whichever reader asks: the battle's
+// sheets as well as the picture holder; the rows of a top-first file must
+// lie within it all the same.
+TEST(Bmp8, TopFirstRowsReadAsTheirBottomUpTwin) {
   for (const auto& [width, height] : {std::pair{16, 4}, std::pair{37, 5}, std::pair{1, 1}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     const std::string twin = SheetBmp(width, height);
     for (const std::string& top : {TopRowFirst(twin), WithLongInfoHeader(TopRowFirst(twin), 56)}) {
-      Surface8 strict, either, want;
-      EXPECT_EQ(DecodeBmp8(Bytes(top), strict), BmpProblem::TopDown);
-      EXPECT_TRUE(strict.IsEmpty());
-      ASSERT_EQ(DecodeBmp8(Bytes(top), either, BmpRows::EitherOrder), BmpProblem::None);
+      Surface8 read, want;
+      ASSERT_EQ(DecodeBmp8(Bytes(top), read), BmpProblem::None);
       ASSERT_EQ(DecodeBmp8(Bytes(twin), want), BmpProblem::None);
-      ExpectSheet(either, width, height);
-      EXPECT_EQ(either.Colors(), want.Colors());
-      EXPECT_EQ(CheckBmp8(Bytes(top.substr(0, top.size() - 1)), nullptr, BmpRows::EitherOrder),
-                BmpProblem::PixelsOutside);
+      ExpectSheet(read, width, height);
+      EXPECT_EQ(read.Colors(), want.Colors());
+      EXPECT_EQ(CheckBmp8(Bytes(top.substr(0, top.size() - 1))), BmpProblem::PixelsOutside);
     }
   }
   std::string most = TopRowFirst(SheetBmp(16, 4));
   most[22] = most[23] = most[24] = 0;
   most[25] = static_cast<char>(0x80);  // the most negative height
   Surface8 s;
-  EXPECT_EQ(DecodeBmp8(Bytes(most), s, BmpRows::EitherOrder), BmpProblem::PixelsOutside);
+  EXPECT_EQ(DecodeBmp8(Bytes(most), s), BmpProblem::PixelsOutside);
 }
 
 TEST(Bmp8, SizeFieldsThatLieAreNotTrusted) {
@@ -171,7 +169,6 @@ TEST(Bmp8, NamesWhatIsWrongWithAFile) {
       {"short", good.substr(0, 40), BmpProblem::Truncated},
       {"24 bits", bits24, BmpProblem::NotIndexed8},
       {"unknown header size", os2, BmpProblem::UnsupportedHeader},
-      {"top first", Bmp8Bytes({32, -16, SheetPixel}), BmpProblem::TopDown},
       {"cut in the rows", good.substr(0, good.size() - 10), BmpProblem::PixelsOutside},
   };
   for (const Case& c : cases) {
@@ -207,7 +204,151 @@ TEST(Bmp8, DamagedFilesAreRefusedAndRandomDamageNeverReadsPastTheFile) {
     if (DecodeBmp8(Bytes(b), s) != BmpProblem::None) continue;
     ASSERT_TRUE(ReadBmpHeaders(Bytes(b), h));
     ASSERT_EQ(s.Width(), h.width);
-    ASSERT_EQ(s.Height(), h.height);
-    ASSERT_LE(h.offBits + BmpStride(h.width) * h.height, static_cast<std::int64_t>(b.size()));
+    ASSERT_EQ(s.Height(), BmpRowCount(h));
+    ASSERT_LE(h.offBits + BmpStride(h.width) * BmpRowCount(h), static_cast<std::int64_t>(b.size()));
   }
+}
+
+// Each information header is read by its own size: OS/2 1.x's 12 bytes hold
+// an unsigned 16-bit width and height (read over the 40-byte layout they
+// made one huge width), the others begin as the 40-byte one does.
+TEST(BmpHeaders, EachHeaderIsReadByItsOwnSize) {
+  std::string core = CoreHeaderBmp(16, 3);
+  core[18] = static_cast<char>(40000 & 0xFF);  // wider than a signed 16-bit number
+  core[19] = static_cast<char>(40000 >> 8);
+  const std::string sheet = SheetBmp(37, 5);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool read;
+    std::int32_t infoSize, width, height, bitCount;
+  };
+  const Case cases[] = {
+      {"OS/2 1.x", core, true, 12, 40000, 3, 1},
+      {"OS/2 1.x, only its headers", core.substr(0, 26), true, 12, 40000, 3, 1},
+      {"OS/2 1.x, cut in its header", core.substr(0, 25), false, 0, 0, 0, 0},
+      {"40 bytes", sheet, true, 40, 37, 5, 8},
+      {"40 bytes, cut in its header", sheet.substr(0, 53), false, 0, 0, 0, 0},
+      {"52 bytes", WithLongInfoHeader(sheet, 52), true, 52, 37, 5, 8},
+      {"56 bytes", WithLongInfoHeader(sheet, 56), true, 56, 37, 5, 8},
+      {"OS/2 2.x", WithLongInfoHeader(sheet, 64), true, 64, 37, 5, 8},
+      {"version 5, top row first", WithLongInfoHeader(TopRowFirst(sheet), 124), true, 124, 37, -5, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BmpHeaders h;
+    ASSERT_EQ(ReadBmpHeaders(Bytes(c.bytes), h), c.read);
+    if (!c.read) continue;
+    EXPECT_EQ(h.infoSize, c.infoSize);
+    EXPECT_TRUE(BmpInfoSizeKnown(h.infoSize));
+    EXPECT_EQ(h.width, c.width);
+    EXPECT_EQ(h.height, c.height);
+    EXPECT_EQ(h.bitCount, c.bitCount);
+    EXPECT_EQ(h.planes, 1);
+  }
+  for (std::int32_t odd : {0, 16, 20, 41, 63, 65, 100, 128}) EXPECT_FALSE(BmpInfoSizeKnown(odd)) << odd;
+}
+
+// 16- and 32-bit pixels scale each channel from its mask's bits to the full
+// 0..255 range, plain (5-5-5, 8-8-8) or as bit fields in any header that
+// holds them; a file cut in its masks or rows is refused untouched.
+TEST(BmpMaskedPixels, ChannelsScaleFromTheirMasksToTheFullRange) {
+  // Left to right: black, white, and each channel's largest value alone.
+  auto rgb = [](int x, int) {
+    static const std::uint32_t kColours[] = {0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF};
+    return kColours[x];
+  };
+  const std::uint32_t kShown[] = {0x000000, 0xFFFFFF, 0x0000FF, 0x00FF00, 0xFF0000};  // packed
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"16 bits 5-5-5", TrueColorBmpBytes(5, 2, 16, rgb)},
+      {"16 bits 5-5-5, 56-byte header", WithLongInfoHeader(TrueColorBmpBytes(5, 2, 16, rgb), 56)},
+      {"32 bits 8-8-8", TrueColorBmpBytes(5, 2, 32, rgb)},
+      {"16 bits 5-6-5 fields after the header", BitFieldsBmpBytes(5, 2, 16, 40, {0xF800, 0x07E0, 0x001F, 0}, rgb)},
+      {"16 bits 5-6-5 fields, 52-byte header", BitFieldsBmpBytes(5, 2, 16, 52, {0xF800, 0x07E0, 0x001F, 0}, rgb)},
+      {"16 bits 4-4-4 fields with alpha, 56-byte header",
+       BitFieldsBmpBytes(5, 2, 16, 56, {0x0F00, 0x00F0, 0x000F, 0xF000}, rgb)},
+      {"32 bits 10-10-10 fields, 56-byte header",
+       BitFieldsBmpBytes(5, 2, 32, 56, {0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000}, rgb)},
+      {"32 bits fields, top row first", TopRowFirst(BitFieldsBmpBytes(5, 2, 32, 52, {0xFF, 0xFF00, 0xFF0000, 0}, rgb))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BmpHeaders h;
+    ASSERT_TRUE(ReadBmpHeaders(Bytes(c.bytes), h));
+    ASSERT_TRUE(BmpHasMaskedPixels(h));
+    TrueColorImage read;
+    ASSERT_TRUE(DecodeBmpMaskedPixels(Bytes(c.bytes), read));
+    ASSERT_EQ(read.Width(), 5);
+    ASSERT_EQ(read.Height(), 2);
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 5; ++x) EXPECT_EQ(read.Pixel(x, y), kShown[x]) << std::hex << x << "," << y;
+    // Every length short of the rows' end is refused, the picture untouched.
+    for (std::size_t n = 0; n < c.bytes.size(); ++n) {
+      TrueColorImage kept(1, 1, 0x123456);
+      ASSERT_FALSE(DecodeBmpMaskedPixels(Bytes(c.bytes.substr(0, n)), kept)) << n;
+      ASSERT_EQ(kept.Pixel(0, 0), 0x123456u);
+    }
+  }
+  // A width and height from the header, however large, never overrun the
+  // size check: the rows cannot lie in the file.
+  for (std::uint32_t side : {0x40000000u, 0x7FFFFFFFu}) {
+    std::string huge = BitFieldsBmpBytes(5, 2, 32, 56, {0xFF0000, 0xFF00, 0xFF, 0}, rgb);
+    for (std::size_t at : {18u, 22u})
+      for (int i = 0; i < 4; ++i) huge[at + i] = static_cast<char>(side >> (8 * i) & 0xFF);
+    TrueColorImage kept(1, 1, 0x123456);
+    EXPECT_FALSE(DecodeBmpMaskedPixels(Bytes(huge), kept)) << side;
+    EXPECT_EQ(kept.Width(), 1);
+  }
+  // Pixels of other depths, and OS/2 2.x's Huffman coding, are not its own.
+  BmpHeaders h;
+  ASSERT_TRUE(ReadBmpHeaders(Bytes(TrueColorBmpBytes(5, 2, 24, rgb)), h));
+  EXPECT_FALSE(BmpHasMaskedPixels(h));
+  std::string huffman = WithLongInfoHeader(TrueColorBmpBytes(5, 2, 16, rgb), 64);
+  huffman[30] = 3;
+  ASSERT_TRUE(ReadBmpHeaders(Bytes(huffman), h));
+  EXPECT_FALSE(BmpHasMaskedPixels(h));
+  EXPECT_TRUE(BmpWithCommonHeader(Bytes(huffman)).empty());
+}
+
+// The header forms no window system knows become the 40-byte one with the
+// colours and rows as they lay; OS/2 2.x's colours of three bytes, where the
+// room before the rows says so, are widened to four.
+TEST(BmpCommonHeader, RewritesTheLongerAndTheOs2HeadersAsTheWindowsOne) {
+  Bmp8Layout shortTable{24, 8, SheetPixel};
+  shortTable.offBits = 54 + 16 * 4;
+  const std::string sheet = Bmp8Bytes(shortTable);
+  for (int infoSize : {52, 56, 64}) {
+    SCOPED_TRACE(infoSize);
+    EXPECT_EQ(Text(BmpWithCommonHeader(Bytes(WithLongInfoHeader(sheet, infoSize)))), sheet);
+  }
+  for (const std::string& same : {sheet, WithLongInfoHeader(sheet, 108), TopRowFirst(sheet), CoreHeaderBmp(9, 2)})
+    EXPECT_EQ(Text(BmpWithCommonHeader(Bytes(same))), same);
+  EXPECT_TRUE(BmpWithCommonHeader(Bytes(std::string("BM"))).empty());
+  // Three bytes a colour: 16 colours in 48 bytes before the rows.
+  constexpr char want46 = 16;
+  std::string os2 = WithLongInfoHeader(sheet, 64);
+  std::string triples = os2.substr(0, 78);
+  for (int i = 0; i < 16; ++i) triples += os2.substr(78 + 4 * static_cast<std::size_t>(i), 3);
+  triples += os2.substr(78 + 64);
+  for (std::size_t at : {2u, 10u}) {
+    const std::uint32_t v = Le32(triples, at) - 16;
+    for (int i = 0; i < 4; ++i) triples[at + i] = static_cast<char>(v >> (8 * i) & 0xFF);
+  }
+  triples[46] = want46;  // the colours used, so the room tells their size
+  triples[47] = 0;
+  std::string want = sheet;
+  want[46] = want46;
+  want[47] = 0;
+  EXPECT_EQ(Text(BmpWithCommonHeader(Bytes(triples))), want);
+  // Cut inside the header, rows said to begin inside it or past the end.
+  EXPECT_TRUE(BmpWithCommonHeader(Bytes(os2.substr(0, 70))).empty());
+  EXPECT_TRUE(BmpWithCommonHeader(Bytes(sheet.substr(0, 54 + 16 * 4))).empty());
+  std::string inside = os2;
+  inside[10] = 60;
+  inside[11] = 0;
+  EXPECT_TRUE(BmpWithCommonHeader(Bytes(inside)).empty());
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/AppInfo.h"
 #include "platform/FakeClock.h"
@@ -95,13 +98,23 @@ TEST(Dialogs, UnansweredBoxesGoToTheServiceBeforeUnlessDefaultsWereAskedFor) {
   SetDialogs(nullptr);
 }
 
-TEST(WaveData, SerializeParseRoundTripAndRefusals) {
+namespace {
+
+// Mono PCM at 8,000 samples a second.
+WaveData MonoPcm(std::uint16_t bits, std::vector<std::uint8_t> samples) {
   WaveData w;
   w.formatTag = 1;
   w.channels = 1;
   w.sampleRate = 8000;
-  w.bitsPerSample = 16;
-  w.samples.assign(1600, 7);
+  w.bitsPerSample = bits;
+  w.samples = std::move(samples);
+  return w;
+}
+
+}  // namespace
+
+TEST(WaveData, SerializeParseRoundTripAndRefusals) {
+  const WaveData w = MonoPcm(16, std::vector<std::uint8_t>(1600, 7));
   auto bytes = w.Serialize();
   auto back = WaveData::Parse(bytes);
   ASSERT_TRUE(back.has_value());
@@ -113,6 +126,34 @@ TEST(WaveData, SerializeParseRoundTripAndRefusals) {
   }
   std::vector<std::uint8_t> garbage(200, 0xAB);
   EXPECT_FALSE(WaveData::Parse(garbage).has_value());
+}
+
+// The header alone tells where the samples are, without copying them: the
+// same bytes Find copies, with chunks before and after the data, an odd
+// length and a data chunk cut short.
+TEST(WaveChunks, HeaderFindsTheDataWhereFindCopiesIt) {
+  std::vector<std::uint8_t> samples;
+  for (std::size_t i = 0; i < 301; ++i) samples.push_back(static_cast<std::uint8_t>(i * 7));
+  const std::vector<std::uint8_t> plain = MonoPcm(8, samples).Serialize();
+  const std::vector<std::uint8_t> chunk{'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
+  std::vector<std::uint8_t> before(plain.begin(), plain.begin() + 36), after = plain;
+  before.insert(before.end(), chunk.begin(), chunk.end());
+  before.insert(before.end(), plain.begin() + 36, plain.end());
+  after.insert(after.end(), chunk.begin(), chunk.end());
+  const std::vector<std::uint8_t> cut(plain.begin(), plain.end() - 101);
+  for (const auto& bytes : {plain, before, after, cut}) {
+    SCOPED_TRACE(bytes.size());
+    const auto found = WaveChunks::Find(bytes);
+    const auto header = WaveChunks::Header(bytes);
+    ASSERT_TRUE(found.has_value() && header.has_value());
+    EXPECT_TRUE(header->data.empty());
+    EXPECT_EQ(header->format, found->format);
+    ASSERT_EQ(header->dataSize, found->data.size());
+    ASSERT_LE(header->dataAt + header->dataSize, bytes.size());
+    EXPECT_TRUE(std::equal(found->data.begin(), found->data.end(), bytes.begin() + header->dataAt));
+    EXPECT_TRUE(WaveData::Parse(bytes)->samples == found->data);
+  }
+  EXPECT_EQ(WaveChunks::Header(cut)->dataSize, 201u);
 }
 
 // Paths that reach the programs relative are read against a folder given

@@ -194,7 +194,9 @@ TEST(PartyItems, ByKindAccessorsReachTheKindsOwnList) {
     EXPECT_EQ(p.TakeItemCount(k, 7), k >= 1 && k <= 4 ? k : 0);
     p.SetTakeItemCount(k, 7, 42);
     for (int list = 1; list <= 4; ++list) EXPECT_EQ(Count(p, list, 7), list == k ? 42 : list) << list;
-    if (k < 1 || k > 4) EXPECT_EQ(p.Record().Bytes(), before);
+    if (k < 1 || k > 4) {
+      EXPECT_EQ(p.Record().Bytes(), before);
+    }
   }
   clsProjectGorvPlayer p;
   EXPECT_THROW(p.SetTakeItemCount(1, 1, -1), RunError);

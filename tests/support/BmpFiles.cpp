@@ -89,6 +89,68 @@ std::string TrueColorBmpBytes(int width, int height, int bitCount,
   return s;
 }
 
+std::string BitFieldsBmpBytes(int width, int height, int bitCount, int infoSize, const BitMasks& masks,
+                              const std::function<std::uint32_t(int x, int y)>& rgb) {
+  // Each channel's 8 bits scaled to its mask's largest value, rounded.
+  auto place = [](std::uint32_t value, std::uint32_t mask) {
+    if (mask == 0) return 0u;
+    int shift = 0;
+    while (!(mask >> shift & 1)) ++shift;
+    const std::uint64_t largest = mask >> shift;
+    return static_cast<std::uint32_t>((value * largest + 127) / 255) << shift & mask;
+  };
+  const int bytes = bitCount / 8;
+  const int stride = (width * bytes + 3) / 4 * 4;
+  const std::size_t header = 14 + static_cast<std::size_t>(infoSize) + (infoSize == 40 ? 12 : 0);
+  const std::size_t length = header + static_cast<std::size_t>(stride) * height;
+  std::string s(length, '\0');
+  s[0] = 'B';
+  s[1] = 'M';
+  Put32(s, 2, static_cast<std::uint32_t>(length));
+  Put32(s, 10, static_cast<std::uint32_t>(header));
+  Put32(s, 14, static_cast<std::uint32_t>(infoSize));
+  Put32(s, 18, static_cast<std::uint32_t>(width));
+  Put32(s, 22, static_cast<std::uint32_t>(height));
+  Put16(s, 26, 1);
+  Put16(s, 28, static_cast<std::uint16_t>(bitCount));
+  Put32(s, 30, 3);
+  Put32(s, 34, static_cast<std::uint32_t>(stride * height));
+  Put32(s, 54, masks.red);
+  Put32(s, 58, masks.green);
+  Put32(s, 62, masks.blue);
+  if (infoSize >= 56) Put32(s, 66, masks.alpha);
+  for (int r = 0; r < height; ++r)
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t c = rgb(x, height - 1 - r);
+      const std::uint32_t v = place(c >> 16 & 0xFF, masks.red) | place(c >> 8 & 0xFF, masks.green) |
+                              place(c & 0xFF, masks.blue) | masks.alpha;
+      const std::size_t at = header + static_cast<std::size_t>(stride) * r + static_cast<std::size_t>(x) * bytes;
+      if (bitCount == 16)
+        Put16(s, at, static_cast<std::uint16_t>(v));
+      else
+        Put32(s, at, v);
+    }
+  return s;
+}
+
+std::string CoreHeaderBmp(int width, int height) {
+  const int stride = (width + 31) / 32 * 4;
+  const std::size_t offset = 14 + 12 + 2 * 3;
+  std::string s(offset + static_cast<std::size_t>(stride) * height, '\xFF');
+  s[0] = 'B';
+  s[1] = 'M';
+  Put32(s, 2, static_cast<std::uint32_t>(s.size()));
+  Put32(s, 6, 0);
+  Put32(s, 10, static_cast<std::uint32_t>(offset));
+  Put32(s, 14, 12);
+  Put16(s, 18, static_cast<std::uint16_t>(width));
+  Put16(s, 20, static_cast<std::uint16_t>(height));
+  Put16(s, 22, 1);
+  Put16(s, 24, 1);
+  s[26] = s[27] = s[28] = '\0';  // colour 0 black; colour 1 stays white
+  return s;
+}
+
 std::string TopRowFirst(const std::string& bmp) {
   const std::uint32_t offset = Le32(bmp, 10);
   const auto height = static_cast<std::int32_t>(Le32(bmp, 22));
@@ -159,7 +221,6 @@ std::vector<DamagedFile> DamagedBmps() {
       {"width 0", with32(18, 0)},
       {"negative width", with32(18, static_cast<std::uint32_t>(-32))},
       {"height 0", with32(22, 0)},
-      {"rows stored top first", Bmp8Bytes({32, -16, SheetPixel})},
       {"most negative height", with32(22, 0x80000000u)},
       {"width far beyond the file", with32(18, 0x7FFFFFFF)},
       {"height far beyond the file", with32(22, 0x7FFFFFFF)},

@@ -45,6 +45,18 @@ std::string SheetBmp(int width, int height);
 // rows bottom first; `rgb` gives 0xRRGGBB of each pixel (y from the top).
 std::string TrueColorBmpBytes(int width, int height, int bitCount, const std::function<std::uint32_t(int x, int y)>& rgb);
 
+// A bitmap of 16 or 32 bits a pixel stored as bit fields: the red, green,
+// blue and alpha masks (alpha set wherever its mask is) in a 52- or 56-byte
+// information header, or after the 40-byte one; rows bottom first.
+struct BitMasks {
+  std::uint32_t red, green, blue, alpha;
+};
+std::string BitFieldsBmpBytes(int width, int height, int bitCount, int infoSize, const BitMasks& masks,
+                              const std::function<std::uint32_t(int x, int y)>& rgb);
+// A 1-bit bitmap with OS/2 1.x's 12-byte core header (16-bit width and
+// height, 3-byte colours: black and white), all pixels white.
+std::string CoreHeaderBmp(int width, int height);
+
 std::uint32_t Le32(const std::string& bytes, std::size_t offset);
 std::uint16_t Le16(const std::string& bytes, std::size_t offset);
 

@@ -1,17 +1,39 @@
 #pragma once
 // What tests of the real media players share: the programs' media backend,
-// chosen before any player is made, and waits that let the players' events
-// run.
+// chosen before any player is made, an audio output or none, waits that
+// let the players' events run, and the frames a movie area shows, held
+// against ffmpeg's own decoding of the movie.
 #include <QApplication>
+#include <QAudioDevice>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QMediaDevices>
 #include <QThread>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <vector>
+
+#include "support/Ffmpeg.h"
+#include "support/NullAudio.h"
 
 namespace gvtest {
 
 // Chooses the backend the programs use; call it before the first player.
 inline bool ChooseMediaBackend() { return setenv("QT_MEDIA_BACKEND", "ffmpeg", 0) == 0; }
+
+// Gives the process an audio output (a sink of the test's own that plays
+// into nothing) or none at all; call it before the first sound or movie.
+// False when that cannot be: no sound server is installed, or the media
+// framework had already found its outputs.
+inline bool ChooseAudioOutput(bool wanted) {
+  if (wanted && !StartNullAudio()) return false;
+  // A server address nothing answers at: the framework finds no output.
+  if (!wanted) setenv("PULSE_SERVER", "unix:/nonexistent/gv-no-audio", 1);
+  return QMediaDevices::defaultAudioOutput().isNull() != wanted;
+}
 
 // Lets events run until the condition holds or the time is up.
 inline bool WaitForMedia(const std::function<bool()>& condition, int milliseconds) {
@@ -22,6 +44,51 @@ inline bool WaitForMedia(const std::function<bool()>& condition, int millisecond
     QThread::msleep(5);
   }
   return condition();
+}
+
+struct ShownFrame {
+  QImage image;
+  qint64 start;  // microseconds into the movie
+};
+
+// Keeps every picture `sink` shows from now on.
+inline void RecordFrames(QVideoSink* sink, std::vector<ShownFrame>& frames) {
+  QObject::connect(sink, &QVideoSink::videoFrameChanged, sink, [&frames](const QVideoFrame& frame) {
+    if (frame.isValid()) frames.push_back({frame.toImage(), frame.startTime()});
+  });
+}
+
+// What sets the shown frames of the movie `path` (`rate` frames a second)
+// apart from ffmpeg's decoding of their own frames, more than 2 in any
+// channel of a pixel: a line for each frame that differs; none when all
+// agree. `scratch` is a file ffmpeg may write.
+inline std::vector<std::string> FramesUnlikeFfmpeg(const std::string& path, int rate,
+                                                   const std::vector<ShownFrame>& shown, const std::string& scratch) {
+  std::vector<std::string> problems;
+  if (shown.empty()) return {"no frame was shown"};
+  const int width = shown.front().image.width(), height = shown.front().image.height();
+  const std::string rgb = FfmpegFile(scratch, "-i '" + path + "' -f rawvideo -pix_fmt rgb24");
+  const std::size_t frameBytes = std::size_t(width) * height * 3;
+  for (const ShownFrame& frame : shown) {
+    const auto index = static_cast<std::size_t>((frame.start * rate + 500000) / 1000000);
+    if (frame.image.size() != QSize(width, height) || frame.start < 0 || frameBytes == 0 ||
+        (index + 1) * frameBytes > rgb.size()) {
+      problems.push_back("a frame of no picture of the movie was shown at " + std::to_string(frame.start) + " us");
+      continue;
+    }
+    const auto* decoded = reinterpret_cast<const unsigned char*>(rgb.data()) + index * frameBytes;
+    int apart = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const unsigned char* p = decoded + (std::size_t(y) * width + x) * 3;
+        const QRgb c = frame.image.pixel(x, y);
+        apart += std::abs(qRed(c) - p[0]) > 2 || std::abs(qGreen(c) - p[1]) > 2 || std::abs(qBlue(c) - p[2]) > 2;
+      }
+    if (apart)
+      problems.push_back("frame " + std::to_string(index) + ": " + std::to_string(apart) + " of " +
+                         std::to_string(width * height) + " pixels differ from ffmpeg's decoding");
+  }
+  return problems;
 }
 
 }  // namespace gvtest

@@ -1,6 +1,7 @@
 #include "support/NullAudio.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,12 +21,22 @@ struct Server {
   bool running = false;
 
   Server() {
+    // A child process of a test (a death test) uses the server its parent
+    // started, whose address it inherits.
+    if (const char* inherited = std::getenv("PULSE_SERVER"); inherited && Ours(inherited)) {
+      running = true;
+      return;
+    }
     folder = (std::filesystem::temp_directory_path() / ("gv-null-audio-" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(folder);
     ::chmod(folder.c_str(), 0700);
     const std::string socket = folder + "/native";
+    const pid_t parent = ::getpid();
     pid = ::fork();
     if (pid == 0) {
+      // The server goes with the test, even one killed before its end.
+      ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+      if (::getppid() != parent) _exit(0);
       ::setenv("HOME", folder.c_str(), 1);
       ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
       const std::string native = "module-native-protocol-unix socket=" + socket + " auth-anonymous=1";
@@ -49,13 +60,18 @@ struct Server {
     if (running) ::setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);
   }
 
+  static bool Ours(const std::string& address) {
+    const std::string prefix = "unix:" + (std::filesystem::temp_directory_path() / "gv-null-audio-").string();
+    return address.rfind(prefix, 0) == 0 && std::filesystem::exists(address.substr(5));
+  }
+
   ~Server() {
     if (pid > 0) {
       ::kill(pid, SIGTERM);
       ::waitpid(pid, nullptr, 0);
     }
     std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
   }
 };
 

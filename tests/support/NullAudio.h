@@ -6,7 +6,8 @@
 namespace gvtest {
 
 // Starts the server once for the process and points the audio clients at
-// it; false when none can be started. Call before the first sound.
+// it (a child process takes its parent's); false when none can be started.
+// Call before the first sound.
 bool StartNullAudio();
 
 }  // namespace gvtest

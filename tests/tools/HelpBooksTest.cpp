@@ -159,7 +159,8 @@ TEST(HelpBooks, EachBookIsItsSourcesWithTheSharedStyleSheet) {
     expected.insert("help.css");
     // The designer's book also carries the battle palette the tool makes.
     if (std::string(book) == "gvdesign")
-      expected.insert({tools::kGimpPaletteFile, tools::kJascPaletteFile, tools::kPaletteSwatchFile});
+      expected.insert(
+          {tools::kGimpPaletteFile, tools::kJascPaletteFile, tools::kPnmPaletteFile, tools::kPaletteSwatchFile});
     EXPECT_EQ(FileNames(to), expected) << "a page added or removed without a build, in " << book;
     for (const std::string& name : FileNames(from))
       EXPECT_EQ(Read(to / name), Read(from / name)) << book << "/" << name;

@@ -1,5 +1,6 @@
-// The designer's pages on battle pictures and on a first scenario, shown in
-// a text browser as a help window would show them: every picture they name
+// Help pages a reader follows step by step (battle pictures, a first
+// scenario, the wizards, the checks, saving and the play data), shown in a
+// text browser as a help window would show them: every picture they name
 // loads, their headings are there, and each is saved as a PNG to look at.
 #include <gtest/gtest.h>
 
@@ -20,19 +21,30 @@
 using namespace gv;
 namespace fs = std::filesystem;
 
-TEST(HelpPagesRender, TheBattlePictureAndFirstScenarioPagesShowWholeWithTheirPictures) {
+TEST(HelpPagesRender, ThePagesShowWholeWithTheirPictures) {
   struct Page {
+    const char* book;
     const char* file;
     const char* heading;
     const char* screen;
+    int leastHeight;  // pixels of text at the window's width
   };
-  const Page pages[] = {{"battle-pictures.html", "전투 그림과 공통 팔레트", "help-battle-pictures"},
-                        {"first-scenario.html", "처음 만드는 시나리오", "help-first-scenario"},
-                        {"index.html", "Vantorra 만들기 도움말", "help-designer-index"}};
-  const fs::path book = fs::path(GV_BIN_DIR) / kHelpFolder / "gvdesign";
+  const Page pages[] = {
+      {"gvdesign", "battle-pictures.html", "전투 그림과 공통 팔레트", "help-battle-pictures", 600},
+      {"gvdesign", "first-scenario.html", "처음 만드는 시나리오", "help-first-scenario", 600},
+      {"gvdesign", "index.html", "Vantorra 만들기 도움말", "help-designer-index", 600},
+      {"gvdesign", "wiz-characters.html", "유닛, 클래스, 적 팀, 전략", "help-wiz-characters", 600},
+      {"gvdesign", "wiz-items.html", "이펙트 (*.efc)", "help-wiz-items", 600},
+      {"gvdesign", "wiz-stages.html", "대사 스테이지 (*.stp)", "help-wiz-stages", 600},
+      {"gvdesign", "wizards.html", "윈도우의 구성", "help-wizards", 300},
+      {"gvdesign", "check.html", "진행 체크", "help-check", 300},
+      {"gvdesign", "story.html", "장면 격자", "help-story", 600},
+      {"gvengine", "select.html", "플레이 데이터", "help-player-select", 300},
+      {"gvengine", "town.html", "거리", "help-player-town", 300},
+  };
   for (const Page& page : pages) {
     SCOPED_TRACE(page.file);
-    const fs::path path = book / page.file;
+    const fs::path path = fs::path(GV_BIN_DIR) / kHelpFolder / page.book / page.file;
     ASSERT_TRUE(fs::is_regular_file(path));
     QTextBrowser browser;
     browser.resize(760, 900);
@@ -58,7 +70,7 @@ TEST(HelpPagesRender, TheBattlePictureAndFirstScenarioPagesShowWholeWithTheirPic
     browser.show();
     browser.document()->setTextWidth(browser.viewport()->width());
     const int height = static_cast<int>(browser.document()->size().height());
-    EXPECT_GT(height, 600);
+    EXPECT_GT(height, page.leastHeight);
     browser.resize(760, height + 24);
     EXPECT_FALSE(gvtest::SaveScreen(&browser, page.screen).empty());
   }

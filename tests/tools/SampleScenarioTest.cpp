@@ -283,7 +283,9 @@ void ExpectCompanion(const fs::path& header, int number, Holds holds) {
     case Holds::Strip: {
       clsResEffect e;
       ASSERT_TRUE(e.InputFile(header.string()));
-      ExpectPicture(path, 96, 96 * e.EffectFrames());
+      // Frames of 96 x 352, the picture in their upper half: the designer's
+      // import proposes a frame for every 352 pixels of height.
+      ExpectPicture(path, 96, 352 * e.EffectFrames());
       break;
     }
     case Holds::Wave: {

@@ -15,6 +15,7 @@
 #include "SeriesFixture.h"
 #include "common/RunError.h"
 #include "common/modCommon.h"
+#include "common/ui/PictureBox.h"
 #include "common/ui/QuestionMailLink.h"
 #include "support/Screens.h"
 #include "utility/frmAddition1Main.h"
@@ -232,6 +233,49 @@ TEST_F(EpisodeStarter, ReadersSpeakJapanese) {
   EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{refused, refused}));
   // Found all the same: the folder is what the start data need.
   EXPECT_TRUE(w.JRXScenario(1).LoadedOnUtility);
+}
+
+// A package picture that cannot be shown is said once in the program's own
+// Japanese, whatever is wrong with it, and the box stays black: no Korean
+// text reaches the episode starter.
+TEST_F(EpisodeStarter, SaysAnUnusablePackagePictureInJapanese) {
+  auto hasHangul = [](const std::string& text) {
+    for (QChar c : QString::fromStdString(text)) {
+      const char16_t u = c.unicode();
+      if ((u >= 0xAC00 && u <= 0xD7A3) || (u >= 0x1100 && u <= 0x11FF) || (u >= 0x3130 && u <= 0x318F)) return true;
+    }
+    return false;
+  };
+  std::string huge = SheetBmp(32, 16);
+  for (std::size_t at : {18u, 22u}) {  // 4000 x 4000
+    huge[at] = static_cast<char>(4000 & 0xFF);
+    huge[at + 1] = static_cast<char>(4000 >> 8);
+  }
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string why;
+  } cases[] = {
+      {"damaged", "BM garbage", "ピクチャが不正です。"},
+      {"cut short", SheetBmp(240, 180).substr(0, 1078), "ピクチャが不正です。"},
+      {"over the size guard", huge, "ピクチャが大きすぎます: 横 4000, 縦 4000 (8000000 画素まで)"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = "JRX/pk" + std::to_string(++n);
+    const std::string one = Scenario(folder + "/JRX01.gvs", "ヨルデン クロニクル 第1話");
+    const std::string picture = settings.dir().Write(folder + "/gorvpk.rg", c.bytes);
+    RegisterList({one});
+    dialogs.Clear();
+    dialogs.AnswerMsgBox(mb::Ok);
+    frmAddition1Main w;
+    ASSERT_EQ(dialogs.Messages(),
+              std::vector<std::string>{"\"" + picture + "\"は、正しいビットマップファイルではありません。\n" + c.why});
+    EXPECT_EQ(dialogs.shown()[0].style & mb::Critical, mb::Critical);
+    EXPECT_FALSE(hasHangul(dialogs.Messages()[0]));
+    EXPECT_EQ(Control<PictureBox>(&w, "picPackage")->Image().Pixel(120, 90), 0u);
+  }
 }
 
 TEST_F(EpisodeStarter, SeriesObjectsAreNumberedWithinTheirRanges) {

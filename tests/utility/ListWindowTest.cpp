@@ -429,8 +429,15 @@ TEST_F(ListWindow, ShowsTheSampleScenarioOfTheProgramFolder) {
 
 TEST_F(ListWindow, APackagePictureOfAnyDepthShowsItsColours) {
   // Top half one colour, bottom half another, so a picture shown upside down
-  // or in the wrong channels is seen; colours a 5-bit channel holds exactly.
+  // or in the wrong channels is seen. A 5-bit channel keeps a colour's top
+  // 5 bits and shows them scaled from 31 to 255: 200 is kept as 25 and
+  // shown as 206.
   auto rgb = [](int, int y) { return y < 90 ? 0xC82878u : 0x30A0E8u; };
+  auto fiveBits = [](std::uint32_t packed) {
+    std::uint32_t out = 0;
+    for (int shift : {0, 8, 16}) out |= (((packed >> shift & 0xFF) >> 3) * 255 + 15) / 31 << shift;
+    return out;
+  };
   QImage mono(240, 180, QImage::Format_Mono);
   mono.setColorTable({qRgb(0xC8, 0x28, 0x78), qRgb(0x30, 0xA0, 0xE8)});
   for (int y = 0; y < 180; ++y)
@@ -460,8 +467,9 @@ TEST_F(ListWindow, APackagePictureOfAnyDepthShowsItsColours) {
     w.show();
     const TrueColorImage& shown = Control<PictureBox>(&w, "picPackage")->Image();
     // Packed colours: red + green * 256 + blue * 65536.
-    EXPECT_EQ(shown.Pixel(120, 20), 0x7828C8u);
-    EXPECT_EQ(shown.Pixel(120, 160), 0xE8A030u);
+    const bool sixteen = std::string(c.depth) == "16 bits";
+    EXPECT_EQ(shown.Pixel(120, 20), sixteen ? fiveBits(0x7828C8u) : 0x7828C8u);
+    EXPECT_EQ(shown.Pixel(120, 160), sixteen ? fiveBits(0xE8A030u) : 0xE8A030u);
     if (std::string(c.depth) == "24 bits") SaveScreen(&w, "utility_list_window_24bit_package");
   }
 }

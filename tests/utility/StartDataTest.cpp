@@ -139,10 +139,15 @@ TEST_F(StartData, HeroesComeFromTheNewestEndDataOfTheirEpisodes) {
   EXPECT_EQ(SlotText(save, 2), kExists);
 }
 
+// Only the files of its names: what else the user keeps in the slot stays.
 TEST_F(StartData, AnEarlierSaveInTheSlotIsReplaced) {
   Series();
   Save(6, 3, "古い", 99);
   Unit(Slot(3), "P1U2.unt", "old");
+  Unit(Slot(3), "P1U6.unt", "a sixth hero");
+  std::filesystem::create_directories(Slot(3) + "/backup");
+  { std::ofstream(Slot(3) + "/backup/old.gsv") << "an older play"; }
+  { std::ofstream(Slot(3) + "/memo.txt") << "mine"; }
   frmAddition1Main main;
   frmAddition1Save save(main);
   EXPECT_EQ(SlotText(save, 3), kExists);
@@ -153,6 +158,9 @@ TEST_F(StartData, AnEarlierSaveInTheSlotIsReplaced) {
   ASSERT_TRUE(written.InputFile(Slot(3) + "/save.gsv"));
   EXPECT_EQ(written.SavePlace(), "スタ―ト");
   EXPECT_EQ(UnitIn(Slot(3) + "/P1U2.unt"), "default-u2");
+  EXPECT_EQ(UnitIn(Slot(3) + "/P1U6.unt"), "a sixth hero");
+  EXPECT_EQ(TempDir::Read(Slot(3) + "/backup/old.gsv"), "an older play");
+  EXPECT_EQ(TempDir::Read(Slot(3) + "/memo.txt"), "mine");
 }
 
 // Nothing is written when a source file is missing: the slot never holds a
@@ -203,8 +211,8 @@ TEST_F(StartData, AFailedWriteIsNotReportedAsSavedAndKeepsTheSlotsEarlierSave) {
     EXPECT_FALSE(save.Saving(2));
   }
   ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0].rfind(Slot(2) + "/p1.dat に書き込めません。\r\n詳細：", 0), 0u)
-      << dialogs.Messages()[0];
+  EXPECT_EQ(dialogs.Messages()[0],
+            Slot(2) + "/p1.dat に書き込めません。\r\n詳細：" + ToFullWidth("ファイルのサイズが大きすぎます。"));
   std::map<std::string, std::string> after;
   for (const auto& e : std::filesystem::directory_iterator(Slot(2)))
     after[e.path().filename().string()] = TempDir::Read(e.path().string());

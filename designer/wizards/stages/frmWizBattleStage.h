@@ -216,6 +216,8 @@ class frmWizBattleStage : public WizardFrame {
   // The cell under a point of the field view, kept inside the field; false
   // when it had to be moved (a point outside the field).
   bool CellAt(float x, float y, std::int16_t& cx, std::int16_t& cy);
+  // The selected tool on a cell of the field: paints it or places a unit.
+  void UseTool(std::int16_t cx, std::int16_t cy);
   void PaintCell(std::int16_t kind, std::int16_t cx, std::int16_t cy);
   void PlaceUnit(std::int16_t cx, std::int16_t cy);
   void SetCursorText(const std::string& text);

@@ -6,9 +6,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
 #include <new>
 
+#include "battle/FieldCells.h"
+#include "battle/FieldCursor.h"
 #include "battle/clsGorvBattleField.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
@@ -29,14 +30,6 @@
 namespace gv {
 
 using namespace battle_stage_wizard;
-
-namespace {
-
-// Round to the nearest whole number, halves to even, as the field's own
-// conversions do.
-int Whole(float v) { return static_cast<int>(std::nearbyint(v)); }
-
-}  // namespace
 
 // ---- the field view ----
 
@@ -103,14 +96,7 @@ void frmWizBattleStage::picScreen_MouseDown(int button, int shift, float x, floa
   SkipNextMouseMove = true;
   std::int16_t cx = 0, cy = 0;
   if (button == 1) {
-    const bool inside = CellAt(x, y, cx, cy);
-    const std::int16_t tool = cBattleField->SelectedPenType;
-    if (!inside) return;
-    if (tool == kToolTerrain || tool == kToolObject) {
-      PaintCell(tool, cx, cy);
-    } else if (tool == kToolUnit) {
-      PlaceUnit(cx, cy);
-    }
+    if (CellAt(x, y, cx, cy)) UseTool(cx, cy);
   } else if (button == 2) {
     if (shift != 0) {
       ShowFieldMenu(QCursor::pos());
@@ -119,6 +105,15 @@ void frmWizBattleStage::picScreen_MouseDown(int button, int shift, float x, floa
     CellAt(x, y, cx, cy);
     cBattleField->FieldCenterWalk(cx, cy, 50, true);
     FieldInfoView();
+  }
+}
+
+void frmWizBattleStage::UseTool(std::int16_t cx, std::int16_t cy) {
+  const std::int16_t tool = cBattleField->SelectedPenType;
+  if (tool == kToolTerrain || tool == kToolObject) {
+    PaintCell(tool, cx, cy);
+  } else if (tool == kToolUnit) {
+    PlaceUnit(cx, cy);
   }
 }
 
@@ -179,10 +174,9 @@ void frmWizBattleStage::picScreen_MouseMove(int button, int shift, float x, floa
   field.CursorPosX = field.GetCursorPositionX(x, y, 0);
   field.CursorPosY = field.GetCursorPositionY(x, y, 0);
   SetCursorText(std::to_string(field.CursorPosX) + "," + std::to_string(field.CursorPosY));
-  const int r = Whole(y + 8) / 16;
-  const int odd = r % 2;
-  const int c = Whole(x + 48 - static_cast<float>(odd * 32)) / 64;
-  shpCursor->setGeometry(c * 64 - 48 + odd * 32, r * 16 - 8, 64, 16);
+  // The frame covers the middle band of the cell's diamond as drawn, lifted by its height.
+  const FieldPoint at = CellDiamondOrigin(field, field.CursorPosX, field.CursorPosY);
+  shpCursor->setGeometry(at.x, at.y + 8, 64, 16);
   if (button == 1) {
     // Dragging paints with the terrain and object tools, never with the unit tool.
     if (field.SelectedPenType != kToolUnit) picScreen_MouseDown(button, shift, x, y);
@@ -216,8 +210,12 @@ void frmWizBattleStage::Form_KeyDown(int keyCode, int /*shift*/) {
       break;
     case 13: {
       const std::int16_t tool = cBattleField->SelectedPenType;
-      // A click on the view's centre cell.
-      if (tool == kToolTerrain || tool == kToolObject || tool == kToolUnit) picScreen_MouseDown(1, 0, 224, 164);
+      if (tool != kToolTerrain && tool != kToolObject && tool != kToolUnit) break;
+      // The tool acts on the view's centre cell as a click on it would; on
+      // the cell itself, for a point of its band may show a higher cell in front.
+      SkipNextMouseMove = true;
+      if (InsideField(Stage(), cBattleField->CenterPosX, cBattleField->CenterPosY))
+        UseTool(cBattleField->CenterPosX, cBattleField->CenterPosY);
       break;
     }
     default:

@@ -68,7 +68,7 @@ void frmWizPictureStage::BuildPagesPage() {
   small.setPointSize(9);
   for (int i = 0; i < kEditedPages; ++i) {
     QPushButton* b = optSubPage.at(static_cast<std::size_t>(i));
-    b->setGeometry((i % 8) * kPageButtonWidth + 6, 6 + (i / 8) * kPageButtonHeight, kPageButtonWidth,
+    b->setGeometry((i % 8) * kPageButtonWidth + 6, (i / 8) * kPageButtonHeight, kPageButtonWidth,
                    kPageButtonHeight);
     b->setFont(small);
   }

@@ -14,12 +14,19 @@
 #include <filesystem>
 
 #include "platform/qt/media/FluidMidiPlayer.h"
-#include "platform/qt/media/PaletteFrame.h"
+#include "platform/qt/media/MovieFrame.h"
+#include "platform/qt/media/StandstillWatch.h"
 
 namespace gv {
 namespace {
 
 constexpr const char* kUnknownFormatText = "파일 형식을 인식할 수 없습니다.";
+
+// How often the end guard looks at the play, and how long a play may stand
+// still before it counts as stopped: longer than any start or stall of a
+// loaded machine.
+constexpr int kGuardTickMs = 500;
+constexpr int kStandstillTicks = 10;
 
 }  // namespace
 
@@ -47,6 +54,9 @@ QMediaPlayer& QtMediaPlayer::Media() {
                      [this](const QVideoFrame& frame) { ShowFrame(frame); });
   }
   QObject::connect(media_.get(), &QMediaPlayer::mediaStatusChanged, &context_, [this](QMediaPlayer::MediaStatus s) {
+    // The framework tells of a file as loaded even after it failed, and
+    // while and after it is closed: that is no news of the file.
+    if (failed_ || closing_ || media_->source().isEmpty()) return;
     if ((s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia) && !opened_) OnLoaded();
     if (s == QMediaPlayer::InvalidMedia) QueueError(kMediaUnknownFormat, kUnknownFormatText);
   });
@@ -59,7 +69,7 @@ QMediaPlayer& QtMediaPlayer::Media() {
                    });
   QObject::connect(media_.get(), &QMediaPlayer::errorOccurred, &context_,
                    [this](QMediaPlayer::Error e, const QString& text) {
-                     if (e == QMediaPlayer::NoError) return;
+                     if (e == QMediaPlayer::NoError || media_->source().isEmpty()) return;
                      std::int16_t code = e == QMediaPlayer::FormatError || e == QMediaPlayer::ResourceError
                                              ? kMediaUnknownFormat
                                              : static_cast<std::int16_t>(e);
@@ -83,6 +93,8 @@ void QtMediaPlayer::Close() {
   ++generation_;
   opened_ = false;
   frameRefused_ = false;
+  failed_ = false;
+  packed_ = PackedPixels::None;
   deadline_.reset();
   midiWatch_.reset();
   if (midi_) {
@@ -90,8 +102,11 @@ void QtMediaPlayer::Close() {
     midi_.reset();
   }
   if (!media_) return;
+  // Stopping tells of the file as loaded again: it is going, not opening.
+  closing_ = true;
   media_->stop();
   media_->setSource(QUrl());
+  closing_ = false;
 }
 
 void QtMediaPlayer::SetFileName(const std::string& path) {
@@ -115,6 +130,7 @@ void QtMediaPlayer::SetFileName(const std::string& path) {
     QueueOpen();
     return;
   }
+  packed_ = PackedPixelsOfMovie(path);
   Media().setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
@@ -175,21 +191,31 @@ void QtMediaPlayer::Run() {
 void QtMediaPlayer::WatchTheEnd() {
   deadline_.reset();
   if (count_ <= 0) return;  // played until it is closed
-  const qint64 length = media_->duration();
-  // Nothing to hear and nothing to see: the play lasts the file's length.
-  // Otherwise the device's clock ends it, and this only when that fails.
-  const bool silentAndBlind = !audio_ && !(media_->hasVideo() && video_);
-  if (length <= 0 && !silentAndBlind) return;
-  const qint64 slack = silentAndBlind ? 0 : 3000;
   deadline_ = std::make_unique<QTimer>();
-  deadline_->setSingleShot(true);
-  deadline_->setInterval(static_cast<int>(std::min<qint64>(std::max<qint64>(length, 0) * count_ + slack, 24LL * 3600 * 1000)));
   const unsigned generation = generation_;
-  QObject::connect(deadline_.get(), &QTimer::timeout, &context_, [this, generation] {
+  auto end = [this, generation] {
     if (generation != generation_ || state_ == MediaState::Stopped) return;
+    deadline_->stop();
     media_->stop();
     ChangeState(MediaState::Stopped);
-  });
+  };
+  // Nothing to hear and nothing to see: no clock moves the play, which
+  // lasts the file's stated length.
+  if (!audio_ && !(media_->hasVideo() && video_)) {
+    const qint64 length = std::max<qint64>(media_->duration(), 0);
+    deadline_->setSingleShot(true);
+    deadline_->setInterval(static_cast<int>(std::min<qint64>(length * count_, 24LL * 3600 * 1000)));
+    QObject::connect(deadline_.get(), &QTimer::timeout, &context_, end);
+    deadline_->start();
+    return;
+  }
+  // Otherwise the stream's end ends it, however much longer than its stated
+  // length; a play that stands still, paused aside, is ended here.
+  deadline_->setInterval(kGuardTickMs);
+  QObject::connect(deadline_.get(), &QTimer::timeout, &context_,
+                   [this, end, watch = StandstillWatch(kStandstillTicks)]() mutable {
+                     if (watch.Look(media_->playbackState() == QMediaPlayer::PlayingState, media_->position())) end();
+                   });
   deadline_->start();
 }
 
@@ -202,10 +228,11 @@ void QtMediaPlayer::ShowFrame(const QVideoFrame& frame) {
     screen->setVideoFrame(frame);
     return;
   }
-  switch (FitOfFrame(frame)) {
+  switch (FitOfFrame(frame, packed_)) {
     case FrameFit::Drawable: screen->setVideoFrame(frame); return;
     case FrameFit::Palette:
-      if (QVideoFrame shown = TrueColorFrame(frame); shown.isValid()) {
+    case FrameFit::Packed:
+      if (QVideoFrame shown = TrueColorFrame(frame, packed_); shown.isValid()) {
         screen->setVideoFrame(shown);
         return;
       }
@@ -234,6 +261,10 @@ void QtMediaPlayer::QueueOpen() {
 }
 
 void QtMediaPlayer::QueueError(std::int16_t code, const std::string& description) {
+  // The framework may tell of one fault twice (a medium it cannot read, and
+  // the error that follows): the owner hears of it once.
+  if (failed_) return;
+  failed_ = true;
   Queue([this, code, description] {
     if (onError) onError(code, description);
   });

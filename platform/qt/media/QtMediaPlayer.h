@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/MediaPlayer.h"
+#include "platform/PackedPixels.h"
 #include "platform/qt/VideoHost.h"
 
 class QAudioOutput;
@@ -45,8 +46,9 @@ class QtMediaPlayer : public MediaPlayer {
   // Passes a decoded frame on to the movie's area, converted when the
   // framework cannot draw it.
   void ShowFrame(const QVideoFrame& frame);
-  // Ends a play that outlasts its file: a sound with no device to play it
-  // on has no clock to end it.
+  // A play ends by its stream's end. This ends one that stops advancing,
+  // and a sound with no device to play it on, which has no clock to end
+  // it, at its stated length.
   void WatchTheEnd();
 
   QObject context_;
@@ -55,7 +57,7 @@ class QtMediaPlayer : public MediaPlayer {
   std::unique_ptr<QAudioOutput> audio_;
   QPointer<QVideoWidget> video_;
   std::unique_ptr<QVideoSink> frames_;  // the decoder's frames, before they are shown
-  std::unique_ptr<QTimer> deadline_;
+  std::unique_ptr<QTimer> deadline_;  // the end guard of the play
   std::unique_ptr<FluidMidiPlayer> midi_;
   std::unique_ptr<QTimer> midiWatch_;
   std::string file_;
@@ -64,6 +66,9 @@ class QtMediaPlayer : public MediaPlayer {
   unsigned generation_ = 0;  // counts the files set; stale events are dropped
   bool opened_ = false;
   bool frameRefused_ = false;  // a frame of the file could not be shown
+  bool failed_ = false;        // an error of the file was reported: one is enough
+  bool closing_ = false;       // the file is being closed
+  PackedPixels packed_ = PackedPixels::None;  // how the file's 2- and 3-byte frames are laid out
 };
 
 class QtMediaPlayers : public MediaPlayerFactory {

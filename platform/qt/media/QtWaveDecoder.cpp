@@ -7,30 +7,20 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace gv {
 namespace {
 
-// The codecs the old platform played besides plain PCM and float. Any other
-// tag is refused at once rather than left to the decoder, which may wait
-// for data it never takes.
-bool KnownCodec(std::uint16_t tag) {
-  switch (tag) {
-    case 1: case 2: case 3: case 6: case 7: case 0x11: case 0x31: case 0x55: case 0xFFFE: return true;
-    default: return false;
-  }
-}
-
-// ADPCM comes in blocks of a known number of samples, which lets the
-// samples the framework's decoder leaves out be found and made up for.
-bool BlockCodec(std::uint16_t tag) { return tag == 2 || tag == 0x11; }
-
 constexpr int kBlockAttempts = 3;
 
-}  // namespace
-
-std::vector<std::uint8_t> QtWaveDecoder::Convert(const std::vector<std::uint8_t>& file, const QAudioFormat& wanted) {
+// The whole wave file converted to `wanted`, telling `grown` of every
+// buffer the framework's decoder gives; empty when it cannot be converted or
+// the work is no longer wanted.
+std::vector<std::uint8_t> ConvertGrowing(const std::vector<std::uint8_t>& file, const QAudioFormat& wanted,
+                                         const std::function<void(const std::vector<std::uint8_t>&)>& grown,
+                                         const DecodeProgress& progress) {
   QBuffer source;
   source.setData(reinterpret_cast<const char*>(file.data()), static_cast<qsizetype>(file.size()));
   source.open(QIODevice::ReadOnly);
@@ -46,6 +36,11 @@ std::vector<std::uint8_t> QtWaveDecoder::Convert(const std::vector<std::uint8_t>
       const QAudioBuffer b = decoder.read();
       const auto* data = b.constData<std::uint8_t>();
       converted.insert(converted.end(), data, data + b.byteCount());
+    }
+    if (grown) grown(converted);
+    if (progress.wanted && !progress.wanted()) {
+      failed = true;
+      wait.quit();
     }
   };
   QObject::connect(&decoder, &QAudioDecoder::bufferReady, &wait, take);
@@ -64,10 +59,17 @@ std::vector<std::uint8_t> QtWaveDecoder::Convert(const std::vector<std::uint8_t>
     wait.quit();
   });
   decoder.start();
-  if (decoder.isDecoding()) wait.exec(QEventLoop::ExcludeUserInputEvents);
+  // The loop also ends, at once, when the thread is told to quit.
+  if (decoder.isDecoding() && wait.exec(QEventLoop::ExcludeUserInputEvents) != 0) failed = true;
   decoder.stop();
   if (failed) converted.clear();
   return converted;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> QtWaveDecoder::Convert(const std::vector<std::uint8_t>& file, const QAudioFormat& wanted) {
+  return ConvertGrowing(file, wanted, nullptr, {});
 }
 
 std::optional<WaveData> QtWaveDecoder::Read(const std::vector<std::uint8_t>& file) {
@@ -89,14 +91,18 @@ struct BlockLayout {
 std::optional<BlockLayout> LayoutOf(const WaveChunks& chunks) {
   const std::size_t block = chunks.BlockAlign();
   const std::size_t channels = chunks.Channels();
-  if (!BlockCodec(chunks.FormatTag()) || block == 0 || channels == 0) return std::nullopt;
-  // A block holds a known number of samples: a header one (two for
+  if (!chunks.BlockCodec() || block == 0 || channels == 0) return std::nullopt;
+  // A block holds a known number of samples, which lets the samples the
+  // framework's decoder leaves out be found and made up for: a header one (two for
   // Microsoft ADPCM) and two for each further byte of a channel.
   const std::size_t perChannel = block / channels;
   const std::size_t header = chunks.FormatTag() == 2 ? 7 : 4;
+  // Blocks too small for their header hold no samples: the decoder is left
+  // to refuse them.
+  if (perChannel <= header) return std::nullopt;
   BlockLayout l;
   l.block = block;
-  l.frames = perChannel > header ? (perChannel - header) * 2 + (header == 7 ? 2 : 1) : 0;
+  l.frames = (perChannel - header) * 2 + (header == 7 ? 2 : 1);
   l.blocks = chunks.data.size() / block;
   l.bytes = l.frames * channels * 2;
   return l;
@@ -107,8 +113,9 @@ std::optional<BlockLayout> LayoutOf(const WaveChunks& chunks) {
 // tried again until it gives all its samples, and the fullest try is kept,
 // so a sound does not lose pieces.
 void DecodeBlocks(const WaveChunks& chunks, const BlockLayout& l, std::size_t first, std::size_t last,
-                  const QAudioFormat& format, std::vector<std::uint8_t>& out) {
-  for (std::size_t b = first; b < last; ++b) {
+                  const QAudioFormat& format, std::vector<std::uint8_t>& out,
+                  const std::function<void()>& grown, const std::function<bool()>& wanted) {
+  for (std::size_t b = first; b < last && wanted(); ++b) {
     const std::vector<std::uint8_t> one = WaveChunks::File(chunks.format, chunks.data.data() + b * l.block, l.block);
     std::vector<std::uint8_t> part;
     for (int attempt = 0; attempt < kBlockAttempts && part.size() < l.bytes; ++attempt) {
@@ -116,6 +123,7 @@ void DecodeBlocks(const WaveChunks& chunks, const BlockLayout& l, std::size_t fi
       if (got.size() > part.size()) part = std::move(got);
     }
     out.insert(out.end(), part.begin(), part.end());
+    grown();
   }
 }
 
@@ -127,49 +135,64 @@ constexpr std::size_t kPaddingBytes = 16384;
 }  // namespace
 
 std::optional<WaveData> QtWaveDecoder::Decode(const std::vector<std::uint8_t>& file) {
-  return DecodeWith(file, false);
+  return DecodeWith(file, false, {});
+}
+
+std::optional<WaveData> QtWaveDecoder::Decode(const std::vector<std::uint8_t>& file, const DecodeProgress& progress) {
+  return DecodeWith(file, false, progress);
 }
 
 std::optional<WaveData> QtWaveDecoder::DecodeBlockByBlock(const std::vector<std::uint8_t>& file) {
-  return DecodeWith(file, true);
+  return DecodeWith(file, true, {});
 }
 
-std::optional<WaveData> QtWaveDecoder::DecodeWith(const std::vector<std::uint8_t>& file, bool blockByBlock) {
+std::optional<WaveData> QtWaveDecoder::DecodeWith(const std::vector<std::uint8_t>& file, bool blockByBlock,
+                                                  const DecodeProgress& progress) {
   const std::optional<WaveChunks> chunks = WaveChunks::Find(file);
-  if (!chunks || !KnownCodec(chunks->FormatTag())) return std::nullopt;
-  const int channels = chunks->Channels();
-  const int rate = static_cast<int>(chunks->SampleRate());
-  if (channels <= 0 || channels > 8 || rate <= 0) return std::nullopt;
+  std::optional<WaveData> decoded = chunks ? WaveData::DecodedFrom(*chunks) : std::nullopt;
+  if (!decoded) return std::nullopt;
+  WaveData& w = *decoded;
   QAudioFormat format;
-  format.setSampleRate(rate);
-  format.setChannelCount(channels);
+  format.setSampleRate(static_cast<int>(w.sampleRate));
+  format.setChannelCount(w.channels);
   format.setSampleFormat(QAudioFormat::Int16);
-  WaveData w;
-  w.formatTag = 1;
-  w.bitsPerSample = 16;
-  w.channels = static_cast<std::uint16_t>(channels);
-  w.sampleRate = static_cast<std::uint32_t>(rate);
+  const auto wanted = [&progress] { return !progress.wanted || progress.wanted(); };
+  // Samples are handed on once they are final, and never taken back.
+  std::size_t handed = 0;
+  const auto hand = [&](const std::vector<std::uint8_t>& from, std::size_t upTo) {
+    if (upTo <= handed) return;
+    if (progress.samples) progress.samples(from.data() + handed, upTo - handed);
+    handed = upTo;
+  };
   if (const std::optional<BlockLayout> l = LayoutOf(*chunks)) {
     const std::size_t whole = l->blocks * l->bytes;
+    const auto handAll = [&] { hand(w.samples, w.samples.size()); };
+    std::size_t got = 0;
     if (!blockByBlock && l->blocks > 0) {
       // One pass over the whole blocks and the padding.
       std::vector<std::uint8_t> data(chunks->data.begin(), chunks->data.begin() + l->blocks * l->block);
       const std::vector<std::uint8_t> last(data.end() - l->block, data.end());
       for (std::size_t padded = 0; padded < kPaddingBytes; padded += l->block) data.insert(data.end(), last.begin(), last.end());
-      w.samples = Convert(WaveChunks::File(chunks->format, data.data(), data.size()), format);
+      // Whole blocks are final as soon as they come; a block still coming
+      // and the padding are not.
+      w.samples = ConvertGrowing(
+          WaveChunks::File(chunks->format, data.data(), data.size()), format,
+          [&](const std::vector<std::uint8_t>& soFar) { hand(soFar, std::min(soFar.size(), whole) / l->bytes * l->bytes); },
+          progress);
       // Only whole blocks count; those the pass still missed are decoded
-      // one at a time.
-      const std::size_t got = std::min(w.samples.size(), whole) / l->bytes;
+      // one at a time. A pass given up gives nothing, not even what it
+      // handed on.
+      got = std::min(w.samples.size(), whole) / l->bytes;
+      if (got * l->bytes < handed) return std::nullopt;
       w.samples.resize(got * l->bytes);
-      DecodeBlocks(*chunks, *l, got, l->blocks, format, w.samples);
-    } else {
-      DecodeBlocks(*chunks, *l, 0, l->blocks, format, w.samples);
     }
+    DecodeBlocks(*chunks, *l, got, l->blocks, format, w.samples, handAll, wanted);
   } else {
-    w.samples = Convert(file, format);
+    w.samples = ConvertGrowing(
+        file, format, [&](const std::vector<std::uint8_t>& soFar) { hand(soFar, soFar.size()); }, progress);
   }
-  if (w.samples.empty()) return std::nullopt;
-  return w;
+  if (w.samples.empty() || !wanted()) return std::nullopt;
+  return decoded;
 }
 
 }  // namespace gv

@@ -24,6 +24,11 @@ std::vector<QtWavePlayer*>& Living() {
 QtWavePlayer::QtWavePlayer() : thread_(std::make_unique<QThread>()), output_(new WaveOutput) {
   thread_->setObjectName(QStringLiteral("wave output"));
   output_->moveToThread(thread_.get());
+  // The output ends on its own thread once that thread's loop has ended:
+  // never inside one of its calls, which may run the thread's events (the
+  // audio sink does, as it goes).
+  WaveOutput* output = output_;
+  QObject::connect(thread_.get(), &QThread::finished, thread_.get(), [output] { delete output; }, Qt::DirectConnection);
   thread_->start();
   static const bool hooked = [] {
     qAddPostRoutine([] {
@@ -42,10 +47,8 @@ QtWavePlayer::~QtWavePlayer() {
 
 void QtWavePlayer::Shutdown() {
   if (!output_) return;
-  WaveOutput* output = output_;
   output_ = nullptr;
-  // The output's sink and timers belong to its thread: it goes there.
-  QMetaObject::invokeMethod(output, [output] { delete output; }, Qt::BlockingQueuedConnection);
+  // Plays not yet taken are dropped with the output.
   thread_->quit();
   thread_->wait();
 }
@@ -63,7 +66,10 @@ void QtWavePlayer::Play(const std::string& path, int flags) {
 }
 
 void QtWavePlayer::Settle() {
-  if (output_) QMetaObject::invokeMethod(output_, [] {}, Qt::BlockingQueuedConnection);
+  WaveOutput* output = output_;
+  if (!output) return;
+  QMetaObject::invokeMethod(output, [] {}, Qt::BlockingQueuedConnection);
+  output->WaitStarted();
 }
 
 int QtWavePlayer::Decodes() {
@@ -71,6 +77,14 @@ int QtWavePlayer::Decodes() {
   WaveOutput* output = output_;
   if (output) QMetaObject::invokeMethod(output, [output, &n] { n = output->Decodes(); }, Qt::BlockingQueuedConnection);
   return n;
+}
+
+bool QtWavePlayer::Decoding() {
+  bool decoding = false;
+  WaveOutput* output = output_;
+  if (output)
+    QMetaObject::invokeMethod(output, [output, &decoding] { decoding = output->Decoding(); }, Qt::BlockingQueuedConnection);
+  return decoding;
 }
 
 }  // namespace gv

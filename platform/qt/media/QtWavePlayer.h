@@ -2,6 +2,7 @@
 // Wave playback on the default audio output. Silent where there is none.
 // The call only hands the sound to a thread of its own (WaveOutput), so an
 // asynchronous play returns at once, however long the sound takes to decode.
+// Destroyed, it ends at once, whatever the sound or its decoding is doing.
 #include <memory>
 
 #include "platform/WavePlayer.h"
@@ -19,10 +20,13 @@ class QtWavePlayer : public WavePlayer {
   // A synchronous play holds the calling thread until the sound has ended,
   // and runs none of its events meanwhile: its window stays still.
   void Play(const std::string& path, int flags) override;
-  // Returns once every play asked for has started (or been found silent).
+  // Returns once every play asked for has handed its first samples to the
+  // audio server (or been found silent).
   void Settle();
   // Files read and decoded so far: each once while it is kept.
   int Decodes();
+  // Whether a sound is still being decoded.
+  bool Decoding();
 
  private:
   void Shutdown();

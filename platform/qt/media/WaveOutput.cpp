@@ -2,19 +2,22 @@
 
 #include <QAudioFormat>
 #include <QAudioSink>
-#include <QBuffer>
 #include <QEventLoop>
-#include <QFile>
+#include <QIODevice>
 #include <QThread>
 #include <QTimer>
-#include <filesystem>
+#include <algorithm>
+#include <chrono>
+#include <fcntl.h>
 #include <optional>
-#include <system_error>
-#include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/FileLookup.h"
 #include "platform/WaveData.h"
 #include "platform/WavePlayer.h"
+#include "platform/qt/media/DecodingWave.h"
+#include "platform/qt/media/FfmpegWaveDecoder.h"
 #include "platform/qt/media/QtWaveDecoder.h"
 
 namespace gv {
@@ -36,106 +39,269 @@ QByteArray Bytes(const std::vector<std::uint8_t>& v) {
   return QByteArray(reinterpret_cast<const char*>(v.data()), static_cast<qsizetype>(v.size()));
 }
 
-// The file's samples made for the device; empty when there is nothing to play.
-ReadyWave Decode(const std::string& path, const QAudioDevice& device) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray read = file.readAll();
-  const std::optional<WaveData> wave = QtWaveDecoder::Read(std::vector<std::uint8_t>(read.begin(), read.end()));
-  if (!wave) return {};
-  ReadyWave ready;
-  ready.format = FormatOf(*wave);
-  if (device.isFormatSupported(ready.format)) {
-    ready.samples = Bytes(wave->samples);
-  } else {
-    // The output takes another rate, channel count or sample format.
-    ready.format = device.preferredFormat();
-    ready.samples = Bytes(QtWaveDecoder::Convert(wave->Serialize(), ready.format));
+// An opened file, closed when it goes.
+struct OpenFile {
+  explicit OpenFile(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
+  ~OpenFile() {
+    if (fd >= 0) ::close(fd);
   }
-  return ready;
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int fd;
+};
+
+std::string Stamp(const timespec& t) { return std::to_string(t.tv_sec) + '.' + std::to_string(t.tv_nsec); }
+
+// A file is known by its place and by all that tells a change of it: a
+// copy put in its place that keeps the length and the time of writing
+// still has a new change time, or is another file.
+std::string KeyOf(const QAudioDevice& device, const std::string& path, const struct stat& st) {
+  return device.id().toStdString() + '\n' + path + '\n' + std::to_string(st.st_size) + ' ' + Stamp(st.st_mtim) +
+         ' ' + Stamp(st.st_ctim) + ' ' + std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino);
 }
 
-// Past its length a synchronous sound is waited for no longer.
-constexpr int kSyncSlackMs = 2000;
+std::vector<std::uint8_t> ReadAll(int fd, std::size_t length) {
+  std::vector<std::uint8_t> bytes(length);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
+  return bytes;
+}
+
+// On the decoding thread: the file decoded into the wave's format, its
+// samples handed to the wave as they come (`stream`), or all at the end.
+void DecodeInto(DecodingWave& wave, const std::vector<std::uint8_t>& file, bool stream,
+                const std::function<void()>& told) {
+  if (wave.Cancelled()) {
+    wave.Finish(false);
+    return;
+  }
+  DecodeProgress progress;
+  progress.wanted = [&wave] { return !wave.Cancelled(); };
+  if (stream) {
+    progress.samples = [&](const std::uint8_t* data, std::size_t size) {
+      wave.Add(data, size);
+      told();
+    };
+    wave.Finish(FfmpegWaveDecoder::Decode(file, progress).has_value());
+    return;
+  }
+  // The output takes another rate, channel count or sample format.
+  std::optional<WaveData> decoded = WaveData::Parse(file);
+  if (!decoded) decoded = FfmpegWaveDecoder::Decode(file, progress);
+  std::vector<std::uint8_t> converted;
+  if (decoded && !wave.Cancelled()) converted = QtWaveDecoder::Convert(decoded->Serialize(), wave.Format());
+  wave.Add(converted.data(), converted.size());
+  wave.Finish(!converted.empty());
+}
+
+// Past its end a synchronous sound is waited for no longer.
+constexpr qint64 kSyncSlackMs = 2000;
+// A wait for a play's first samples never lasts longer than a decoding may.
+constexpr auto kLongestStart = std::chrono::seconds(30);
 
 }  // namespace
 
-WaveOutput::WaveOutput() {
-  decoding_.setObjectName(QStringLiteral("wave decoding"));
-  decoder_.moveToThread(&decoding_);
-  decoding_.start();
+// The feeder is a child: it moves with the output to the output's thread.
+WaveOutput::WaveOutput() : feeder_(this) {
+  decodingThread_.setObjectName(QStringLiteral("wave decoding"));
+  decoder_.moveToThread(&decodingThread_);
+  decodingThread_.start();
+  feeder_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&feeder_, &QTimer::timeout, this, [this] { Feed(); });
 }
 
 WaveOutput::~WaveOutput() {
   Stop();
-  decoding_.quit();
-  decoding_.wait();
+  // Every sound still decoding is no longer wanted, and a conversion's
+  // waits in the framework's decoder end with its thread's loop.
+  for (const auto& [key, wave] : decoding_) wave->Cancel();
+  decodingThread_.quit();
+  decodingThread_.wait();
+}
+
+void WaveOutput::SetStarting(bool starting) {
+  {
+    const std::lock_guard<std::mutex> lock(startMutex_);
+    starting_ = starting;
+  }
+  startChanged_.notify_all();
+}
+
+void WaveOutput::WaitStarted() {
+  std::unique_lock<std::mutex> lock(startMutex_);
+  startChanged_.wait_for(lock, kLongestStart, [this] { return !starting_; });
 }
 
 void WaveOutput::Stop() {
-  loop_ = false;
+  feeder_.stop();
   if (sink_) {
-    sink_->disconnect();
+    sink_->disconnect(this);
     sink_->stop();
+    // Its destruction runs events: never inside a call of ours.
+    sink_->deleteLater();
   }
-  sink_.reset();
-  buffer_.reset();
+  sink_ = nullptr;
+  io_ = nullptr;
+  wave_.reset();
+  SetStarting(false);
+  if (waiting_) waiting_->quit();
 }
 
-ReadyWave WaveOutput::SoundFor(const std::string& path, const QAudioDevice& device) {
-  // A file is known by its place, length and time of writing, so one the
-  // designer writes anew is read anew.
+std::shared_ptr<DecodingWave> WaveOutput::SoundFor(const std::string& path, const QAudioDevice& device) {
   const std::string found = ResolveNoCase(path);
-  std::error_code error;
-  const auto length = std::filesystem::file_size(found, error);
-  if (error) return {};
-  const auto written = std::filesystem::last_write_time(found, error).time_since_epoch().count();
-  if (error) return {};
-  const std::string key = device.id().toStdString() + '\n' + found + '\n' + std::to_string(length) + '\n' +
-                          std::to_string(written);
-  if (const ReadyWave* kept = cache_.Find(key)) return *kept;
+  // Read through the opening that was looked at, so that what is kept is
+  // what its key describes. Only a plain file: a pipe would never end.
+  const OpenFile file(found);
+  struct stat st {};
+  if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  const std::string key = KeyOf(device, found, st);
+  if (const ReadyWave* kept = cache_.Find(key))
+    return kept->samples.isEmpty() ? nullptr : std::make_shared<DecodingWave>(*kept);
+  if (const auto going = decoding_.find(key); going != decoding_.end()) return going->second;
 
   ++decodes_;
-  ReadyWave ready;
-  // The framework's decoder needs an event loop while it works; that loop
-  // must not run this thread's events, the plays asked for meanwhile, so the
-  // decoding has a thread of its own and this one waits for it.
+  std::vector<std::uint8_t> bytes = ReadAll(file.fd, static_cast<std::size_t>(st.st_size));
+  if (const std::optional<WaveData> pcm = WaveData::Parse(bytes)) {
+    ReadyWave ready;
+    ready.format = FormatOf(*pcm);
+    if (!device.isFormatSupported(ready.format)) return Decode(key, std::move(bytes), device.preferredFormat(), false);
+    ready.samples = Bytes(pcm->samples);
+    // An empty sound is kept too, as nothing to play, until it changes.
+    cache_.Keep(key, ready);
+    return ready.samples.isEmpty() ? nullptr : std::make_shared<DecodingWave>(ready);
+  }
+  // Other codecs are decoded to 16-bit samples at the file's own rate.
+  const std::optional<WaveChunks> chunks = WaveChunks::Header(bytes);
+  QAudioFormat decoded;
+  if (chunks && chunks->Channels() > 0 && chunks->SampleRate() > 0) {
+    decoded.setSampleRate(static_cast<int>(chunks->SampleRate()));
+    decoded.setChannelCount(chunks->Channels());
+    decoded.setSampleFormat(QAudioFormat::Int16);
+  }
+  if (!decoded.isValid()) {
+    cache_.Keep(key, {});
+    return nullptr;
+  }
+  if (!device.isFormatSupported(decoded)) return Decode(key, std::move(bytes), device.preferredFormat(), false);
+  return Decode(key, std::move(bytes), decoded, true);
+}
+
+std::shared_ptr<DecodingWave> WaveOutput::Decode(const std::string& key, std::vector<std::uint8_t> file,
+                                                 const QAudioFormat& format, bool stream) {
+  auto wave = std::make_shared<DecodingWave>(format);
+  decoding_[key] = wave;
+  // A sound decodes while this thread feeds the output what is there
+  // already; and a conversion for another format uses the framework's
+  // decoder, whose event loop must not run this thread's events. So the
+  // decoding has a thread of its own, and tells this one of what it makes.
   QMetaObject::invokeMethod(
-      &decoder_, [&ready, &found, &device] { ready = Decode(found, device); }, Qt::BlockingQueuedConnection);
-  // An unplayable file is kept too, as nothing to play, until it changes.
-  cache_.Keep(key, ready);
-  return ready;
+      &decoder_,
+      [this, wave, file = std::move(file), stream] {
+        DecodeInto(*wave, file, stream, [this] { AskFeed(); });
+        AskFeed();
+      },
+      Qt::QueuedConnection);
+  return wave;
+}
+
+void WaveOutput::AskFeed() {
+  // This object outlives the decoding thread: its destructor ends it.
+  if (!feedAsked_.exchange(true))
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          feedAsked_ = false;
+          Feed();
+        },
+        Qt::QueuedConnection);
 }
 
 void WaveOutput::Play(const std::string& path, int flags, const QAudioDevice& device) {
   Stop();
   if (path.empty() || device.isNull()) return;
-  const ReadyWave sound = SoundFor(path, device);
-  if (sound.samples.isEmpty()) return;
-  buffer_ = std::make_unique<QBuffer>();
-  buffer_->setData(sound.samples);
-  buffer_->open(QIODevice::ReadOnly);
-  sink_ = std::make_unique<QAudioSink>(device, sound.format);
+  std::shared_ptr<DecodingWave> wave = SoundFor(path, device);
+  if (!wave) return;
+  auto* sink = new QAudioSink(device, wave->Format());
+  // Pushed, the samples reach the audio server as they are written, not at
+  // the output's first timer tick.
+  QIODevice* io = sink->start();
+  if (!io || sink->error() != QAudio::NoError) {
+    sink->deleteLater();
+    return;
+  }
+  sink_ = sink;
+  io_ = io;
+  wave_ = std::move(wave);
+  at_ = 0;
   loop_ = (flags & snd::Loop) != 0;
-  QObject::connect(sink_.get(), &QAudioSink::stateChanged, sink_.get(), [this](QAudio::State s) {
-    if (s == QAudio::IdleState && loop_ && buffer_ && sink_) {
-      buffer_->seek(0);
-      sink_->start(buffer_.get());
-    }
-  });
-  sink_->start(buffer_.get());
-  if ((flags & snd::Async) == 0 && !loop_) {
+  padded_ = false;
+  bufferMs_ = sink->format().durationForBytes(static_cast<qint32>(sink->bufferSize())) / 1000;
+  SetStarting(true);
+  // The server's running out tells the end of the sound. Looked at later:
+  // the sink tells its state from within its own calls.
+  QObject::connect(sink, &QAudioSink::stateChanged, this, [this] { AskFeed(); });
+  feeder_.start(static_cast<int>(std::clamp<qint64>(bufferMs_ / 4, 5, 40)));
+  Feed();
+  if ((flags & snd::Async) == 0 && !loop_ && sink_) {
     // Synchronous play: the sound is waited for here, on the output's own
     // thread, while the caller waits for this call.
     QEventLoop wait;
-    QObject::connect(sink_.get(), &QAudioSink::stateChanged, &wait, [&wait](QAudio::State s) {
-      if (s != QAudio::ActiveState) wait.quit();
-    });
-    const qint64 ms = sound.format.durationForBytes(static_cast<qint32>(sound.samples.size())) / 1000;
-    QTimer::singleShot(static_cast<int>(ms) + kSyncSlackMs, &wait, &QEventLoop::quit);
-    if (sink_->state() == QAudio::ActiveState) wait.exec();
+    waiting_ = &wait;
+    wait.exec();
+    waiting_ = nullptr;
     Stop();
   }
+}
+
+void WaveOutput::Feed() {
+  for (auto it = decoding_.begin(); it != decoding_.end();) {
+    if (!it->second->Finished()) {
+      ++it;
+      continue;
+    }
+    // Kept, or known as nothing to play until the file changes.
+    cache_.Keep(it->first, it->second->Whole());
+    it = decoding_.erase(it);
+  }
+  if (!sink_) return;
+  const DecodingWave& wave = *wave_;
+  qint64 room = sink_->bytesFree();
+  while (room > 0) {
+    const qint64 n = wave.WriteTo(*io_, at_, room);
+    if (n > 0) {
+      at_ += n;
+      room -= n;
+      SetStarting(false);
+    } else if (loop_ && at_ > 0 && at_ >= wave.Size() && wave.Finished()) {
+      at_ = 0;
+    } else {
+      break;
+    }
+  }
+  if (!wave.Finished()) return;
+  if (wave.Size() == 0) {
+    Stop();  // nothing came of the decoding
+    return;
+  }
+  if (loop_ || at_ < wave.Size()) return;
+  if (!padded_) {
+    // The server starts a stream once its buffer holds enough: silence after
+    // a short sound's end fills it.
+    const char silence = wave.Format().sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0';
+    if (room > 0) io_->write(QByteArray(static_cast<qsizetype>(room), silence));
+    padded_ = true;
+    paddedAt_.start();
+    return;
+  }
+  // All is written: the sound has ended once the server has run out, or at
+  // the latest when what its buffer held has had time to play.
+  if (sink_->state() != QAudio::ActiveState || paddedAt_.elapsed() > bufferMs_ + kSyncSlackMs) Stop();
 }
 
 }  // namespace gv

@@ -1,23 +1,39 @@
 #pragma once
 // The wave player's work, done on a thread of its own so that the window
-// thread never waits for it: reading and decoding a sound (once: the sounds
-// are kept in a WaveCache), and the audio output that plays it.
+// thread never waits for it: reading a sound (once: the sounds are kept in a
+// WaveCache), having it decoded on a thread of the decoding's own, and the
+// audio output that plays it. Samples are pushed to the audio server as soon
+// as they are there: a kept or PCM sound's within the call, a compressed
+// one's from its first decoded blocks on.
 #include <QAudioDevice>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/qt/media/WaveCache.h"
 
 class QAudioSink;
-class QBuffer;
+class QEventLoop;
+class QIODevice;
 
 namespace gv {
+
+class DecodingWave;
 
 class WaveOutput : public QObject {
  public:
   WaveOutput();
+  // Ends the decoding at once, whatever it is doing. Deleted on its own
+  // thread, outside any of its calls.
   ~WaveOutput() override;
 
   // Plays the wave file on `device` with the sound calls' flags, stopping
@@ -25,20 +41,50 @@ class WaveOutput : public QObject {
   // the sound has ended. A missing or unplayable file plays nothing.
   void Play(const std::string& path, int flags, const QAudioDevice& device);
   void Stop();
-  // Files read and decoded so far (each at its first play).
+  // Files read so far (each at its first play, and again once changed).
   int Decodes() const { return decodes_; }
+  // Whether a sound is still being decoded.
+  bool Decoding() const { return !decoding_.empty(); }
+  // From another thread, once the plays asked for have been taken: returns
+  // when the last one has handed its first samples to the audio server or
+  // has none to hand.
+  void WaitStarted();
 
  private:
-  // The file's samples made for the device, from the cache or read and
-  // decoded now; empty when there is nothing to play.
-  ReadyWave SoundFor(const std::string& path, const QAudioDevice& device);
+  // The file's sound for the device, kept, still decoding or read now;
+  // nothing when there is nothing to play.
+  std::shared_ptr<DecodingWave> SoundFor(const std::string& path, const QAudioDevice& device);
+  // Has `file` decoded (or converted) into `format` on the decoding thread.
+  std::shared_ptr<DecodingWave> Decode(const std::string& key, std::vector<std::uint8_t> file,
+                                       const QAudioFormat& format, bool stream);
+  // From the decoding thread: samples or an end are there.
+  void AskFeed();
+  // Keeps the sounds whose decoding ended, writes what the output has room
+  // for, and ends a sound that has played.
+  void Feed();
+  void SetStarting(bool starting);
 
   WaveCache cache_;
-  QThread decoding_;
-  QObject decoder_;  // lives on decoding_
-  std::unique_ptr<QAudioSink> sink_;
-  std::unique_ptr<QBuffer> buffer_;
+  std::map<std::string, std::shared_ptr<DecodingWave>> decoding_;  // by their key
+  QThread decodingThread_;
+  QObject decoder_;  // lives on decodingThread_
+  std::atomic<bool> feedAsked_{false};
+
+  // What plays.
+  std::shared_ptr<DecodingWave> wave_;
+  QAudioSink* sink_ = nullptr;
+  QIODevice* io_ = nullptr;  // the sink's, to write to
+  qint64 at_ = 0;            // the next byte to write
+  qint64 bufferMs_ = 0;
   bool loop_ = false;
+  bool padded_ = false;  // the end, and the silence after it, are written
+  QElapsedTimer paddedAt_;
+  QTimer feeder_;
+  QEventLoop* waiting_ = nullptr;  // a synchronous play's
+
+  std::mutex startMutex_;
+  std::condition_variable startChanged_;
+  bool starting_ = false;
   int decodes_ = 0;
 };
 

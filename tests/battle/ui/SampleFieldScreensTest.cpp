@@ -6,11 +6,14 @@
 
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "battle/BattleFieldFixture.h"
 #include "battle/FieldPainter.h"
+#include "battle/FieldPictures.h"
 #include "battle/ui/BattleMessageWindows.h"
 #include "common/CWinG.h"
+#include "common/CWinG2Multi.h"
 #include "common/Functions.h"
 #include "common/ui/PictureBox.h"
 #include "platform/AppInfo.h"
@@ -163,6 +166,90 @@ TEST(SampleFieldScreens, TheMapEditorShowsItsMarksForEveryPlace) {
   std::int16_t cx = 6, cy = 6;
   s.field.FieldCenter(cx, cy, true, false);
   SaveScreen(&s.fieldPicture, "battle_field_editor_sample");
+}
+
+TEST(SampleFieldScreens, EveryPixelOfTheSampleFieldPicksTheCellDrawnThere) {
+  if (!FileExists(kScenario + "/meadow.stb")) GTEST_SKIP() << "the program folder has not been laid out";
+  SampleBattle s;
+  s.Setup(true);
+  ASSERT_TRUE(s.dialogs.Messages().empty()) << s.dialogs.Messages().front();
+  clsGorvBattleField& f = s.field;
+  const clsResBattleField& map = f.File();
+  const CWinG2Multi& sides = f.Pictures()->Set(FieldSet::Sides);
+  auto cellOf = [](int x, int y) { return x * 100 + y; };
+  auto raised = [&](int cell) { return map.CellHeight(map.FieldGraphicSideIndex(cell / 100, cell % 100)) > 0; };
+  // Centres on the hill, the stream, the enemies, the party and the corners.
+  for (auto [cx, cy] : {std::pair{2, 3}, {6, 6}, {9, 1}, {2, 10}, {0, 0}, {11, 11}, {5, 8}}) {
+    f.CenterPosX = static_cast<std::int16_t>(cx);
+    f.CenterPosY = static_cast<std::int16_t>(cy);
+    // The cell whose side tile lies on top at each pixel: tiles go down row
+    // by row, left to right, at (left edge, 16 r - 112), their black clear.
+    std::vector<int> owner(kFieldWidth * kFieldHeight, -1);
+    for (int r = 0; r < kScreenRows; ++r)
+      for (int c = 0; c < kScreenColumns; ++c) {
+        const int x = ScreenCellX(cx, r, c), y = ScreenCellY(cy, r, c);
+        if (x < 0 || y < 0 || x >= map.FieldCellsX() || y >= map.FieldCellsY()) continue;
+        const std::int16_t kind = map.FieldGraphicSideIndex(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+        if (kind == 0) continue;
+        const Surface8& tile = sides.Frame(kind);
+        for (int j = 0; j < tile.Height(); ++j)
+          for (int i = 0; i < tile.Width(); ++i) {
+            const int px = ScreenCellLeft(r, c) + i, py = 16 * r - 112 + j;
+            if (px >= 0 && py >= 0 && px < kFieldWidth && py < kFieldHeight && tile.Pixel(i, j) != 0)
+              owner[py * kFieldWidth + px] = cellOf(x, y);
+          }
+      }
+    // Pixels inside one tile's drawing, not on the seams where a tile's
+    // painted edge may stray a pixel.
+    int checked = 0, wrong = 0;
+    for (int py = 1; py + 1 < kFieldHeight; ++py)
+      for (int px = 1; px + 1 < kFieldWidth; ++px) {
+        const int o = owner[py * kFieldWidth + px];
+        bool inside = o >= 0;
+        for (int d = -1; d <= 1 && inside; ++d)
+          inside = owner[(py + d) * kFieldWidth + px - 1] == o && owner[(py + d) * kFieldWidth + px] == o &&
+                   owner[(py + d) * kFieldWidth + px + 1] == o;
+        if (!inside) continue;
+        ++checked;
+        const int gx = f.GetCursorPositionX(static_cast<float>(px), static_cast<float>(py), 0);
+        const int gy = f.GetCursorPositionY(static_cast<float>(px), static_cast<float>(py), 0);
+        const bool onMap = gx >= 0 && gy >= 0 && gx < map.FieldCellsX() && gy < map.FieldCellsY();
+        const int got = onMap ? cellOf(gx, gy) : -1;
+        // A flat top keeps the flat rule: rows 16 high centred 8 lower, columns
+        // 64 wide, odd rows 32 to the right; at its corners that names a
+        // flat neighbour's band or a place off the map, never a raised cell.
+        const int r = (py + 8) / 16, c = (px + 48 - 32 * (r % 2)) / 64;
+        const bool flatRule = gx == ScreenCellX(cx, r, c) && gy == ScreenCellY(cy, r, c);
+        const bool right = raised(o) ? got == o : got == o || (flatRule && !(onMap && raised(got)));
+        if (!right && ++wrong <= 5)
+          ADD_FAILURE() << "centre " << cx << "," << cy << ": (" << px << ", " << py << ") shows " << o / 100 << ","
+                        << o % 100 << ", picked " << gx << "," << gy;
+      }
+    EXPECT_EQ(wrong, 0) << "centre " << cx << "," << cy;
+    EXPECT_GT(checked, 20000) << "centre " << cx << "," << cy;
+  }
+
+  // Points on the hill and beside it, seen from (4, 4): the light brick
+  // lands on the cell pointed at.
+  std::int16_t cx = 4, cy = 4;
+  f.FieldCenter(cx, cy, true, false);
+  f.DrawSubPointer = true;
+  struct Pointed {
+    float x, y;
+    std::int16_t cellX, cellY;
+  } const pointed[] = {
+      {208, 51, 2, 3},   // the hilltop's upper corner (three levels up)
+      {264, 108, 3, 3},  // the hill's right face, above the lower ground in front
+      {304, 144, 5, 3},  // a sand bank's drawn middle (one level up)
+  };
+  for (const Pointed& p : pointed) {
+    f.CursorPosX = f.GetCursorPositionX(p.x, p.y, 0);
+    f.CursorPosY = f.GetCursorPositionY(p.x, p.y, 0);
+    EXPECT_EQ(f.CursorPosX, p.cellX) << p.x << "," << p.y;
+    EXPECT_EQ(f.CursorPosY, p.cellY) << p.x << "," << p.y;
+  }
+  f.ReDrawField(true, false, 0, 0, 0, 0);
+  SaveScreen(&s.fieldPicture, "battle_field_sample_pointed");
 }
 
 TEST(SampleFieldScreens, AStoryMessageTheBannerAndAnEffectOverTheSampleField) {

@@ -3,6 +3,7 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "support/BmpFiles.h"
 #include "support/Ffmpeg.h"
+#include "support/Magick.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
 
@@ -347,10 +349,16 @@ TEST(ShowPictureFile, MissingAndUnreadableFilesLeaveTheBoxEmptyAlike) {
 TEST(PictureBox, RefusesEachBadPictureInOneMessageAndTakesNothing) {
   gvtest::TempDir dir;
   const std::string sheet = gvtest::SheetBmp(32, 16);
-  auto with32 = [](std::string bytes, std::size_t at, std::int32_t v) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
-    return bytes;
+  // The bytes with the little-endian field of `size` bytes at `at` set to `v`.
+  auto with = [](std::string bytes, std::size_t at, std::int64_t v, std::size_t size) {
+    std::string field;
+    for (std::size_t i = 0; i < size; ++i) field += static_cast<char>(static_cast<std::uint64_t>(v) >> (8 * i) & 0xFF);
+    return bytes.replace(at, size, field);
   };
+  auto with32 = [&](const std::string& bytes, std::size_t at, std::int32_t v) { return with(bytes, at, v, 4); };
+  auto with16 = [&](const std::string& bytes, std::size_t at, std::uint16_t v) { return with(bytes, at, v, 2); };
+  const std::string core = gvtest::CoreHeaderBmp(16, 8);
+  const std::string os2 = gvtest::WithLongInfoHeader(sheet, 64);
   const std::string png = gvtest::FfmpegFile(dir.File("made.png"), "-f lavfi -i testsrc=size=64x48 -frames:v 1");
   ASSERT_FALSE(png.empty()) << "ffmpeg wrote no picture";
   const std::string wave = gvtest::FfmpegFile(dir.File("made.wav"), "-f lavfi -i sine=duration=0.1 -c:a pcm_u8");
@@ -377,6 +385,13 @@ TEST(PictureBox, RefusesEachBadPictureInOneMessageAndTakesNothing) {
        "그림이 너무 큽니다: 가로 4000, 세로 4000 (8000000 화소까지)"},
       {"over the size guard, top row first", "HUGE.BMP", with32(with32(sheet, 18, 2829), 22, -2829),
        "그림이 너무 큽니다: 가로 2829, 세로 2829 (8000000 화소까지)"},
+      {"over the size guard, OS/2 1.x header", "core.rg", with16(with16(core, 18, 4000), 20, 4000),
+       "그림이 너무 큽니다: 가로 4000, 세로 4000 (8000000 화소까지)"},
+      {"OS/2 1.x header, width 0", "thin.rg", with16(core, 18, 0), invalid},
+      {"OS/2 1.x header cut short", "stub.rg", core.substr(0, 24), invalid},
+      {"OS/2 2.x header, Huffman-coded", "huff.rg", with32(os2, 30, 3), invalid},
+      {"OS/2 2.x header, its rows inside it", "inside.rg", with32(os2, 10, 60), invalid},
+      {"an information header of no known size", "odd.rg", with32(sheet, 14, 20), invalid},
   };
   const TrueColorImage before = [&] {
     TrueColorImage held(6, 4, 0x123456);
@@ -576,4 +591,112 @@ TEST(PictureBox, TakesBitmapsInEitherRowOrderAndWithTheLongerHeaders) {
     EXPECT_EQ(holder.width(), want.Width());
     EXPECT_EQ(holder.height(), want.Height());
   }
+}
+
+// Bitmaps in every header form a paint program writes, made by ImageMagick
+// or built on its bytes, are shown as ImageMagick itself decodes them (within
+// 2 a channel) and without a message: OS/2 1.x's 12-byte core header at 1, 4,
+// 8 and 24 bits, 16-, 24- and 32-bit pixels under 52- and 56-byte headers
+// (plain and as bit fields), OS/2 2.x's 64-byte header, rows top row first.
+// ImageMagick reads an OS/2 2.x colour table as three bytes a colour
+// whatever its room says: those files are compared with its decoding of the
+// 40-byte twin they were built from (ffmpeg's decoder agrees).
+TEST(PictureBox, ShowsBitmapsOfEveryHeaderFormAsImageMagickDecodesThem) {
+  gvtest::TempDir dir;
+  ScriptedDialogs dialogs;
+  const std::string source = dir.File("source.png");
+  ASSERT_FALSE(gvtest::MagickFile(source, "-size 37x23 gradient:red-blue -fill green -draw 'circle 18,11 18,3' "
+                                          "-fill yellow -draw 'rectangle 2,2 9,6'")
+                   .empty())
+      << "ImageMagick's convert wrote no picture";
+  auto magick = [&](const std::string& name, const std::string& options, const std::string& format) {
+    const std::string bytes = gvtest::MagickFile(dir.File(name), "'" + source + "' " + options, format);
+    EXPECT_FALSE(bytes.empty()) << "convert wrote no " << name;
+    return bytes;
+  };
+  const std::string palette = magick("m8.bmp", "-type palette -compress none", "BMP3");
+  const std::string nibbles = magick("m4.bmp", "-colors 16 -compress none", "BMP3");
+  const std::string deep = magick("m24.bmp", "-type truecolor", "BMP3");
+  const std::string alpha = magick("m32.bmp", "-alpha on -define bmp3:alpha=true", "BMP3");
+  auto rgb = [](int x, int y) { return static_cast<std::uint32_t>((x * 7) << 16 | (y * 11) << 8 | (x * y * 3) % 256); };
+  using gvtest::WithLongInfoHeader;
+  // OS/2 2.x's colours take four bytes, as ImageMagick's twin has them;
+  // some writers gave them three, which the room before the rows tells.
+  auto tripleColours = [](const std::string& os2) {
+    const std::size_t table = 14 + 64, rows = gvtest::Le32(os2, 10);
+    std::string s = os2.substr(0, table);
+    for (std::size_t at = table; at + 4 <= rows; at += 4) s += os2.substr(at, 3);
+    const auto moved = static_cast<std::uint32_t>(rows - s.size());
+    s += os2.substr(rows);
+    for (std::size_t at : {2u, 10u}) {
+      const std::uint32_t v = gvtest::Le32(s, at) - moved;
+      for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>(v >> (8 * i) & 0xFF);
+    }
+    return s;
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int infoSize, bitCount;
+    std::string twin = {};  // when given, the picture ImageMagick decodes for it
+  };
+  const Case cases[] = {
+      {"OS/2 1.x, 1 bit", magick("c1.bmp", "-monochrome", "BMP2"), 12, 1},
+      {"OS/2 1.x, 4 bits", magick("c4.bmp", "-colors 16", "BMP2"), 12, 4},
+      {"OS/2 1.x, 8 bits", magick("c8.bmp", "-colors 200 -type palette", "BMP2"), 12, 8},
+      {"OS/2 1.x, 24 bits", magick("c24.bmp", "-type truecolor", "BMP2"), 12, 24},
+      {"16 bits 5-5-5, 52-byte header", WithLongInfoHeader(gvtest::TrueColorBmpBytes(37, 23, 16, rgb), 52), 52, 16},
+      {"16 bits 5-5-5, 56-byte header", WithLongInfoHeader(gvtest::TrueColorBmpBytes(37, 23, 16, rgb), 56), 56, 16},
+      {"16 bits 5-6-5 fields, 52-byte header",
+       gvtest::BitFieldsBmpBytes(37, 23, 16, 52, {0xF800, 0x07E0, 0x001F, 0}, rgb), 52, 16},
+      {"16 bits 5-6-5 fields, 56-byte header",
+       gvtest::BitFieldsBmpBytes(37, 23, 16, 56, {0xF800, 0x07E0, 0x001F, 0}, rgb), 56, 16},
+      {"24 bits, 52-byte header", WithLongInfoHeader(deep, 52), 52, 24},
+      {"24 bits, 56-byte header", WithLongInfoHeader(deep, 56), 56, 24},
+      {"32 bits, 52-byte header", WithLongInfoHeader(alpha, 52), 52, 32},
+      {"32 bits, 56-byte header", WithLongInfoHeader(alpha, 56), 56, 32},
+      {"32 bits fields with alpha, 56-byte header",
+       gvtest::BitFieldsBmpBytes(37, 23, 32, 56, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}, rgb), 56, 32},
+      {"OS/2 2.x, 4 bits", WithLongInfoHeader(nibbles, 64), 64, 4, nibbles},
+      {"OS/2 2.x, 8 bits", WithLongInfoHeader(palette, 64), 64, 8, palette},
+      {"OS/2 2.x, 8 bits, three bytes a colour", tripleColours(WithLongInfoHeader(palette, 64)), 64, 8},
+      {"OS/2 2.x, 24 bits", WithLongInfoHeader(deep, 64), 64, 24, deep},
+      {"8 bits, top row first", gvtest::TopRowFirst(palette), 40, 8},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_GT(c.bytes.size(), 54u);
+    // The form the case is about is the one in the file.
+    ASSERT_EQ(gvtest::Le32(c.bytes, 14), static_cast<std::uint32_t>(c.infoSize));
+    ASSERT_EQ(gvtest::Le16(c.bytes, c.infoSize == 12 ? 24 : 28), c.bitCount);
+    // Named in capitals, asked for in small letters.
+    const std::string stored = dir.Write("FACE" + std::to_string(++n) + ".BMP", c.bytes);
+    const std::string asked = dir.File("face" + std::to_string(n) + ".bmp");
+    const gvtest::MagickPicture want =
+        gvtest::MagickDecoded(c.twin.empty() ? stored : dir.Write("twin" + std::to_string(n) + ".bmp", c.twin));
+    ASSERT_EQ(want.width, 37) << "ImageMagick cannot read it";
+    ASSERT_EQ(want.height, 23);
+    TrueColorImage read;
+    ASSERT_TRUE(PictureBox::ReadPicture(asked, read)) << (dialogs.Messages().empty() ? "" : dialogs.Messages()[0]);
+    ASSERT_EQ(read.Width(), want.width);
+    ASSERT_EQ(read.Height(), want.height);
+    int wrong = 0;
+    for (int y = 0; y < want.height; ++y)
+      for (int x = 0; x < want.width; ++x)
+        for (int shift : {0, 8, 16}) {
+          const int got = static_cast<int>(read.Pixel(x, y) >> shift & 0xFF);
+          const int magickSays = static_cast<int>(want.Pixel(x, y) >> shift & 0xFF);
+          if (std::abs(got - magickSays) > 2 && wrong++ == 0)
+            ADD_FAILURE() << "first wrong pixel " << x << "," << y << ": " << std::hex << read.Pixel(x, y)
+                          << " where ImageMagick shows " << want.Pixel(x, y);
+        }
+    EXPECT_EQ(wrong, 0) << "channels more than 2 away from ImageMagick's";
+    PictureBox holder;
+    holder.resize(5, 5);
+    EXPECT_TRUE(ShowPictureFile(holder, asked, true));
+    EXPECT_EQ(holder.width(), 37);
+    EXPECT_EQ(holder.height(), 23);
+  }
+  EXPECT_TRUE(dialogs.Messages().empty());
 }

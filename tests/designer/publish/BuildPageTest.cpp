@@ -16,6 +16,7 @@
 #include "common/modCommon.h"
 #include "support/KilledSaves.h"
 #include "designer/publish/frmProjectBuild.h"
+#include "designer/shell/modDesignerCommon.h"
 #include "model/clsProjectGORV.h"
 #include "model/clsProjectGorvSTORY.h"
 #include "platform/AtomicFile.h"
@@ -40,6 +41,11 @@ class BuildPage : public PublishTest {
   BuildPage() : page(PageOf<frmProjectBuild>(ProjectPage::Build)) {}
   // Runs the build button as the user presses it.
   void Build() { page->cmdBuild->click(); }
+  // Publications of two versions killed at spread moments, then the folder
+  // read as the player reads it; with `asProcessOne` the killed designer and
+  // the reader are each process 1 of a new namespace, as runs in a container
+  // are. Every read finds the whole earlier publication or the whole new one.
+  void KillPublications(bool asProcessOne);
   frmProjectBuild* page;
   TempDir out;
 };
@@ -117,6 +123,35 @@ TEST_F(BuildPage, TheReadMeGoesBesideTheScenarioWhenOneIsChosen) {
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kDone});
   EXPECT_FALSE(fs::exists(again.File("ReadMe.txt")));
   EXPECT_TRUE(fs::exists(again.File("Dawn.gvs")));
+}
+
+TEST_F(BuildPage, TooLittleFreeSpaceNamesTheDriveAndTheBytesNeeded) {
+  // A ReadMe far larger than any free space, kept sparse.
+  TempDir docs;
+  const std::string readme = docs.Write("ReadMe.txt", "");
+  std::error_code ec;
+  fs::resize_file(readme, std::uintmax_t{8} << 40, ec);
+  if (ec) GTEST_SKIP() << "no sparse file of 8 TiB here: " << ec.message();
+  page->chkReadMe->setChecked(true);
+  dialogs.AnswerFile(readme);
+  dialogs.AnswerFile(out.File("DawnBlade.gvs"));
+  dialogs.AnswerMsgBox(mb::Ok);
+  Build();
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.shown().back().title, kCaption);
+  // The second line joins the drive to its word without a blank.
+  const std::string drive = VolumeName(GetFolderName(out.File("DawnBlade.gvs")));
+  const std::string head = "드라이브 " + drive + "의 빈 용량이 부족합니다.\r\n드라이브" + drive + "에";
+  const std::string tail = "바이트 이상의 빈용량을 확보해주세요.";
+  const std::string text = dialogs.Messages()[0];
+  ASSERT_EQ(text.rfind(head, 0), 0u) << text;
+  ASSERT_GT(text.size(), head.size() + tail.size());
+  ASSERT_EQ(text.substr(text.size() - tail.size()), tail) << text;
+  const std::string needed = text.substr(head.size(), text.size() - head.size() - tail.size());
+  ASSERT_EQ(needed.find_first_not_of("0123456789"), std::string::npos) << needed;
+  EXPECT_GT(std::stoull(needed), std::uint64_t{8} << 40);
+  EXPECT_TRUE(Files(out.path()).empty()) << "nothing was published";
+  EXPECT_TRUE(page->cmdBuild->isEnabled());
 }
 
 TEST_F(BuildPage, PublishingAgainReplacesWhatItWroteAndLeavesTheRest) {
@@ -199,6 +234,20 @@ TEST_F(BuildPage, RunsThatStopWriteNothingAndGiveTheButtonBack) {
     EXPECT_EQ(page->pgbBuild->value(), 0);
     EXPECT_TRUE(page->cmdBuild->isEnabled());
   }
+}
+
+// A folder renamed or removed since it was chosen is said to be missing, not
+// short of free space.
+TEST_F(BuildPage, AFolderGoneSinceItWasChosenIsReportedMissing) {
+  const std::string gone = out.File("Renamed");
+  dialogs.AnswerFile(gone + "/DawnBlade.gvs");
+  dialogs.AnswerMsgBox(mb::Ok);
+  Build();
+  EXPECT_EQ(dialogs.Messages(),
+            std::vector<std::string>{"배포시나리오의 작성에 실패했습니다.\r\n" + gone + " : 경로를 찾을 수 없습니다."});
+  EXPECT_FALSE(fs::exists(gone));
+  EXPECT_TRUE(Files(out.path()).empty());
+  EXPECT_TRUE(page->cmdBuild->isEnabled());
 }
 
 TEST_F(BuildPage, AMissingLinkedFileIsReportedByTheCollectionBeforeAnyDialog) {
@@ -309,9 +358,11 @@ TEST_F(BuildPage, APublicationStoppedAtAnyFileLeavesTheFolderAsItWas) {
   }
 }
 
-TEST_F(BuildPage, APublicationKilledAtAnyMomentLeavesTheWholeEarlierOrTheWholeNewScenario) {
+namespace {
+
+void BuildPage::KillPublications(bool asProcessOne) {
   const std::string works[2] = {Work(), SecondVersion(*this, Work(), "Second")};
-  TempDir target;
+  TempDir target, cuts;
   target.Write("notes.txt", "mine");
   auto publish = [&](int version) {
     WorkFolder = works[version];
@@ -328,17 +379,34 @@ TEST_F(BuildPage, APublicationKilledAtAnyMomentLeavesTheWholeEarlierOrTheWholeNe
   ASSERT_NE(versions[0], versions[1]);
   int seen[2] = {0, 0};
   int cut = 0;
-  KillSavesAtSpreadMoments(30, publish, [&](int round) {
-    cut += !Leftovers(target.path()).empty();
+  auto settle = [&](int round) {
+    if (!Leftovers(target.path()).empty()) cuts.Write(std::to_string(round), "cut");
     SettleFiles(target.path());  // as the player reads a scenario folder
+  };
+  auto look = [&](int round) {
+    cut += fs::exists(cuts.File(std::to_string(round)));
     std::string mix;
     const int version = WhichVersion(Contents(target.path()), versions, mix);
     ASSERT_GE(version, 0) << "round " << round << ":" << mix;
     ++seen[version];
-    EXPECT_EQ(Leftovers(target.path()), std::vector<std::string>{}) << "round " << round;
-  });
+    EXPECT_EQ(Leftovers(target.path()), std::vector<std::string>{}) << "round " << round << ": not settled";
+  };
+  KillSaves(30, asProcessOne, publish, settle, look);
   EXPECT_GT(seen[1], 0) << "no kill came after a whole publication";
   EXPECT_GT(cut, 0) << "no kill came during a publication";
+}
+
+}  // namespace
+
+TEST_F(BuildPage, APublicationKilledAtAnyMomentLeavesTheWholeEarlierOrTheWholeNewScenario) {
+  KillPublications(false);
+}
+
+// The designer killed while publishing and the player reading the folder
+// next, each process 1 of its container: the publication is still whole.
+TEST_F(BuildPage, APublicationKilledAsProcessOneIsSettledByAReaderAsProcessOne) {
+  if (const std::string why = NoProcessNamespace(); !why.empty()) GTEST_SKIP() << "no process namespace: " << why;
+  KillPublications(true);
 }
 
 TEST_F(BuildPage, AChangedProjectIsSavedBeforeItIsPublishedOrNotPublishedAtAll) {

@@ -16,6 +16,7 @@
 #include <QVideoSink>
 #include <QVideoWidget>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <functional>
 
@@ -26,6 +27,8 @@
 #include "platform/qt/MediaModule.h"
 #include "platform/qt/VideoHost.h"
 #include "support/Ffmpeg.h"
+#include "support/MediaTesting.h"
+#include "support/ModalDialogs.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
 #include "support/WindowTesting.h"
@@ -97,7 +100,8 @@ class MoviePreview : public ::testing::Test {
   }
 
   TempDir dir;
-  ScriptedDialogs dialogs;
+  // Boxes up as long as a person reads them, as real ones are.
+  ModalDialogs dialogs;
   Wizard wizard;
   std::string movie;
   QPointer<frmViewMovie> window;
@@ -148,27 +152,35 @@ TEST_F(MoviePreview, PlaysTheSampleFromACopyUnderItsExtensionAndDeletesTheCopy) 
   EXPECT_FALSE(wizard.stop->isEnabled());
 }
 
-// A movie of palette frames with sound, as ffmpeg makes it: the preview
-// opens it and shows its frames, which the media framework cannot draw
-// itself.
-TEST_F(MoviePreview, APaletteMovieShowsItsFrames) {
-  const std::string path = dir.File("palette.avi");
-  ASSERT_FALSE(FfmpegFile(path, "-f lavfi -i smptebars=size=64x48:rate=10:duration=2 -f lavfi -i "
-                                "sine=frequency=440:duration=2 -c:v rawvideo -pix_fmt pal8 -c:a pcm_s16le")
-                   .empty());
-  Open(path, "avi");
-  ASSERT_TRUE(WaitFor([this] { return window && (window->isVisible() || !dialogs.shown().empty()); }))
-      << "the movie never opened";
-  ASSERT_TRUE(dialogs.Messages().empty()) << dialogs.Messages()[0];
-  EXPECT_EQ(window->ActiveMovie1->toolTip(), "64x48");
-  QVideoSink* sink = window->ActiveMovie1->findChild<QVideoWidget*>()->videoSink();
-  ASSERT_TRUE(WaitFor([sink] { return sink->videoFrame().isValid(); })) << "no frame was shown";
-  const QImage frame = sink->videoFrame().toImage();
-  EXPECT_EQ(frame.size(), QSize(64, 48));
-  // The bars' first colour, grey-white at the top left, not black.
-  EXPECT_GT(qGray(frame.pixel(2, 2)), 128);
-  window->close();
-  EXPECT_TRUE(dialogs.Messages().empty());
+// Movies as ffmpeg makes them, of palette frames with sound and of classic
+// codecs whose 2- and 3-byte frames the media framework cannot draw
+// itself: the preview opens each at its size and shows every frame as
+// ffmpeg decodes it.
+TEST_F(MoviePreview, PaletteAndClassicMoviesShowTheirFramesAsDecoded) {
+  std::vector<FfmpegMovie> cases = ClassicMovies();
+  cases.push_back({"palette.avi", TestPicture(1) + TestTone(1) + "-c:v rawvideo -pix_fmt pal8 -c:a pcm_s16le"});
+  std::deque<std::vector<ShownFrame>> shownOfEach;  // kept while a closed window goes
+  for (const FfmpegMovie& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.File(c.name);
+    ASSERT_FALSE(FfmpegFile(path, c.arguments).empty());
+    std::vector<ShownFrame>& shown = shownOfEach.emplace_back();
+    // The movie's extension as the name has it: played in place.
+    Open(path, c.name.substr(c.name.size() - 3));
+    auto* video = window->ActiveMovie1->findChild<QVideoWidget*>();
+    ASSERT_NE(video, nullptr);
+    RecordFrames(video->videoSink(), shown);
+    ASSERT_TRUE(WaitFor([this] { return window && (window->isVisible() || !dialogs.shown().empty()); }))
+        << "the movie never opened";
+    ASSERT_TRUE(dialogs.Messages().empty()) << dialogs.Messages()[0];
+    EXPECT_EQ(window->ActiveMovie1->toolTip(), "160x120");
+    // The second of movie, and time for a loaded machine.
+    WaitFor([&] { return shown.size() >= 10; }, 8000);
+    window->close();
+    EXPECT_TRUE(dialogs.Messages().empty());
+    for (const std::string& problem : FramesUnlikeFfmpeg(path, 10, shown, dir.File("frames.rgb")))
+      ADD_FAILURE() << problem;
+  }
 }
 
 TEST_F(MoviePreview, APathWithTheMoviesOwnExtensionPlaysInPlace) {

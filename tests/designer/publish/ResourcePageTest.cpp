@@ -13,6 +13,7 @@
 #include "common/RunError.h"
 #include "support/BmpFiles.h"
 #include "support/Ffmpeg.h"
+#include "support/Magick.h"
 #include "support/Screens.h"
 
 using namespace gv;
@@ -144,8 +145,14 @@ TEST_F(ResourcePage, APictureIsTakenOnlyWithinItsFileSizeAndAtItsExactSize) {
   const std::string tooLarge = " 사용할 수 없습니다. 파일사이즈가 너무 큽니다.";
   // The battle field's own pictures must be ones its surfaces take.
   const std::string notField = " 사용할 수 없습니다. 256색(8비트) 비압축 비트맵이 아닙니다.";
+  // ImageMagick's own 8-bit bitmap, turned to store its top row first, as
+  // GIMP may save it.
+  const std::string byMagick = MagickPaletteBmp(pictures.File("magick.bmp"), 24, 24);
+  ASSERT_FALSE(byMagick.empty()) << "ImageMagick wrote no 8-bit bitmap";
   const Case cases[] = {
       {"at the limit", 39, Sheet(24, 24, 4096), true, {}},
+      {"8-bit symbol of the field stored top row first", 39, TopRowFirst(byMagick), true, {}},
+      {"24-bit symbol of the field stored top row first", 39, TopRowFirst(Bmp24(24, 24)), false, {notField, kCannotSet}},
       {"one byte over", 39, Sheet(24, 24, 4097), false, {tooLarge, kCannotSet}},
       {"one pixel too wide", 39, Sheet(25, 24), false, {wrongSize, kCannotSet}},
       {"one pixel too low", 39, Sheet(24, 23), false, {wrongSize, kCannotSet}},

@@ -3,6 +3,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "DesignerFixture.h"
@@ -22,6 +23,14 @@ class ProjectFiles : public DesignerTest {
  protected:
   ProjectFiles() { project = MakeProject("Projects/Alpha", "Alpha.gvp"); }
   std::string Folder() const { return fs::path(project).parent_path().string(); }
+  // Another project, in Projects/Beta, with a file and a folder of the
+  // user's beside it; its folder.
+  std::string OtherProject() const {
+    const std::string folder = fs::path(MakeProject("Projects/Beta", "Beta.gvp")).parent_path().string();
+    settings.dir().Write("Projects/Beta/notes.txt", "mine");
+    settings.dir().Write("Projects/Beta/backup/Beta.gvp", "an older copy");
+    return folder;
+  }
   std::string project;
 };
 
@@ -142,6 +151,49 @@ void MarkProject(frmShell& w, int version) {
 
 }  // namespace
 
+namespace {
+
+// Saves of two versions of the project in `folder` by `save`, killed at
+// spread moments, each kill followed by `open`, the chooser opening what it
+// left; with `asProcessOne` the killed designer and the next one are each
+// process 1 of a new namespace, as runs in a container are. Every open
+// finds the whole earlier project or the whole new one, and nothing left
+// behind in `folder` or in the folders `also` names; `kept` checks more.
+void KillProjectSaves(const std::string& folder, const std::function<void(int version)>& save,
+                      const std::function<void()>& open, bool asProcessOne,
+                      const std::vector<std::string>& also = {},
+                      const std::function<void(int round)>& kept = nullptr) {
+  FileContents versions[2];
+  for (int v : {1, 0}) {
+    save(v);
+    versions[v] = DesignerBench::Contents(folder);
+  }
+  ASSERT_NE(versions[0], versions[1]);
+  TempDir cuts;
+  int seen[2] = {0, 0};
+  int cut = 0;
+  auto settle = [&](int round) {
+    bool left = !DesignerBench::Leftovers(folder).empty();
+    for (const std::string& other : also) left = left || !DesignerBench::Leftovers(other).empty();
+    if (left) cuts.Write(std::to_string(round), "cut");
+    open();
+  };
+  auto look = [&](int round) {
+    cut += fs::exists(cuts.File(std::to_string(round)));
+    std::string mix;
+    const int version = WhichVersion(DesignerBench::Contents(folder), versions, mix);
+    ASSERT_GE(version, 0) << "round " << round << ":" << mix;
+    ++seen[version];
+    EXPECT_EQ(DesignerBench::Leftovers(folder), std::vector<std::string>{}) << "round " << round << ": not settled";
+    if (kept) kept(round);
+  };
+  KillSaves(30, asProcessOne, save, settle, look);
+  EXPECT_GT(seen[1], 0) << "no kill came after a whole save";
+  EXPECT_GT(cut, 0) << "no kill came during a save";
+}
+
+}  // namespace
+
 TEST_F(ProjectFiles, ASaveKilledAtAnyMomentLeavesTheWholeEarlierOrTheWholeNewProject) {
   frmShell w;
   const std::string work = CopyFolder(Folder(), "Work");
@@ -166,27 +218,116 @@ TEST_F(ProjectFiles, ASaveKilledAtAnyMomentLeavesTheWholeEarlierOrTheWholeNewPro
       SaveProjectFiles();
     };
     open();
-    FileContents versions[2];
-    for (int v : {1, 0}) {
-      save(v);
-      versions[v] = Contents(Folder());
-    }
-    ASSERT_NE(versions[0], versions[1]);
-    int seen[2] = {0, 0};
-    int cut = 0;
-    KillSavesAtSpreadMoments(
-        30, save, [&](int round) {
-          cut += !Leftovers(Folder()).empty() || !Leftovers(work).empty();
-          open();  // as the chooser opens it
-          std::string mix;
-          const int version = WhichVersion(Contents(Folder()), versions, mix);
-          ASSERT_GE(version, 0) << "round " << round << ":" << mix;
-          ++seen[version];
-          EXPECT_EQ(Leftovers(Folder()), std::vector<std::string>{}) << "round " << round;
-        });
-    EXPECT_GT(seen[1], 0) << "no kill came after a whole save";
-    EXPECT_GT(cut, 0) << "no kill came during a save";
+    KillProjectSaves(Folder(), save, open, false, {work});
   }
+}
+
+// In a container every run of the designer is process 1: the one killed in
+// a save and the one that opens the project next have the same number, and
+// number 1 is always alive. What the killed save left is still its own.
+TEST_F(ProjectFiles, ASaveKilledAsProcessOneIsSettledByTheNextRunAsProcessOne) {
+  if (const std::string why = NoProcessNamespace(); !why.empty()) GTEST_SKIP() << "no process namespace: " << why;
+  frmShell w;
+  OpenProject(w, project);
+  KillProjectSaves(
+      Folder(),
+      [&](int version) {
+        MarkProject(w, version);
+        SaveProjectFiles();
+      },
+      [&] { OpenProject(w, project); }, true);
+}
+
+namespace {
+
+// The globals as the chooser leaves them for a project edited in its folder.
+void EditIn(const std::string& projectFile) {
+  const std::string title = fs::path(projectFile).filename().string();
+  ProjectFileTitle = title;
+  ProjectFolder = projectFile.substr(0, projectFile.size() - title.size());
+  WorkFolder = ProjectFolder;
+  DirectEdit = true;
+}
+
+}  // namespace
+
+// Save As into a folder that holds another project replaces it in one
+// step: stopped at any file, the target keeps its whole earlier project and
+// the designer the project where it was.
+TEST_F(ProjectFiles, ASaveAsStoppedAtAnyFileLeavesTheTargetsProjectAsItWas) {
+  frmShell w;
+  OpenProject(w, project);
+  const std::string target = OtherProject();
+  settings.dir().Write("Projects/Beta/betaonly.unt", "a unit of the earlier project");
+  w.ProjectInfo().SetScenarioTitle("새 제목");
+  const std::string failed = "프로젝트의 저장에 실패했습니다.";
+  const std::string access = RunError::DescriptionOf(err::PathFileAccess);
+  const struct {
+    const char* blocked;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"Beta.gvp", {access, "프로퍼티 정보의 입력에 실패했습니다.", kProjectNotSaved}},
+      {"nameetc.gorv", {access, "이름 리스트 ［성별없음］의 입력에 실패했습니다.", kProjectNotSaved}},
+      {"gorvpk.rg", {failed}},
+      {"goblin1.unt", {failed}},
+      {"win.sde.r1", {failed}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.blocked);
+    BlockFile(target + "/" + c.blocked);
+    const auto earlier = Contents(target);
+    dialogs.Clear();
+    for (std::size_t box = 0; box < c.messages.size(); ++box) dialogs.AnswerMsgBox(mb::Ok);
+    EXPECT_FALSE(w.SaveAsProject(true, target + "/Beta.gvp"));
+    EXPECT_EQ(dialogs.Messages(), c.messages);
+    EXPECT_EQ(DifferingNames(Contents(target), earlier), std::vector<std::string>{})
+        << "not one file of the target's project is replaced, added or deleted";
+    EXPECT_EQ(Leftovers(target), std::vector<std::string>{});
+    EXPECT_EQ(ProjectFolder, Folder() + "/");
+    EXPECT_EQ(WorkFolder, Folder() + "/");
+    fs::remove(target + "/" + c.blocked);
+  }
+  const auto source = Contents(Folder());
+  ASSERT_TRUE(w.SaveAsProject(true, target + "/Beta.gvp"));
+  const auto saved = Contents(target);
+  for (const auto& [name, bytes] : source) {
+    if (name == "Alpha.gvp") continue;
+    EXPECT_EQ(saved.count(name), 1u) << name;
+  }
+  EXPECT_FALSE(saved.count("Alpha.gvp"));
+  EXPECT_FALSE(saved.count("betaonly.unt")) << "the earlier project's resources go with it";
+  EXPECT_EQ(saved.at("notes.txt"), "mine");
+  EXPECT_EQ(TempDir::Read(target + "/backup/Beta.gvp"), "an older copy");
+  clsProjectGORV info;
+  ASSERT_TRUE(info.InputFile(target + "/Beta.gvp"));
+  EXPECT_EQ(info.ScenarioTitle(), "새 제목");
+  EXPECT_EQ(Contents(Folder()), source) << "the old folder keeps the project as it was last saved";
+}
+
+// Killed at any moment, Save As over another project leaves the target the
+// whole project that was there or the whole new one, and the user's other
+// files and folders there stay.
+TEST_F(ProjectFiles, ASaveAsKilledAtAnyMomentLeavesTheWholeEarlierOrTheWholeNewProject) {
+  frmShell w;
+  OpenProject(w, project);
+  const std::string target = OtherProject();
+  // The versions differ in every project file and in a resource file the
+  // target gains or loses.
+  auto save = [&](int version) {
+    EditIn(project);
+    MarkProject(w, version);
+    if (version == 1)
+      std::ofstream(Folder() + "/extra.unt") << "unit";
+    else
+      fs::remove(Folder() + "/extra.unt");
+    w.SaveAsProject(true, target + "/Beta.gvp");
+  };
+  KillProjectSaves(
+      target, save, [&] { OpenProject(w, target + "/Beta.gvp"); }, false, {},
+      [&](int round) {
+        EXPECT_EQ(TempDir::Read(target + "/backup/Beta.gvp"), "an older copy") << "round " << round;
+        EXPECT_EQ(TempDir::Read(target + "/notes.txt"), "mine") << "round " << round;
+      });
 }
 
 TEST_F(ProjectFiles, SavingEditedProjectFolderTouchesNoOtherFolderAndListsItOnce) {

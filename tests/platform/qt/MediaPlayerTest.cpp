@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "platform/qt/media/FluidMidiPlayer.h"
+#include "platform/qt/VideoHost.h"
 #include "platform/qt/media/QtMediaPlayer.h"
+#include "platform/qt/media/StandstillWatch.h"
 #include "support/TempDir.h"
 
 using namespace gv;
@@ -226,5 +228,68 @@ TEST(MediaPlayer, AWrappedTuneRunsAndOneThatCannotPlayIsReported) {
     WaitFor([&] { return settle.elapsed() > 300; });
     EXPECT_EQ(events.seen, c.expected);
     player->SetFileName("");
+  }
+}
+
+// A file the framework cannot read, as music and as a movie: the framework
+// tells of it twice (the medium is invalid, and an error), and its owner
+// hears of it once, however long it waits for more; a message box shown
+// for the first would otherwise come again.
+TEST(MediaPlayer, AFileItCannotReadIsReportedOnce) {
+  TempDir dir;
+  const std::string aviHead = "RIFF" + Le32(2000) + "AVI " + "LIST" + Le32(1000) + "hdrl";
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } const cases[] = {
+      {"text.avi", "this is no movie at all"},
+      {"CUT.AVI", aviHead},
+      {"noise.mp3", std::string(4000, '\x5a')},
+  };
+  QtMediaPlayers factory;
+  VideoHost host;
+  for (VideoHost* video : {static_cast<VideoHost*>(nullptr), &host})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (video ? " as a movie" : " as music"));
+      std::unique_ptr<MediaPlayer> player = factory.Create(video);
+      Events events;
+      events.Watch(*player);
+      player->SetFileName(dir.Write(c.name, c.bytes));
+      ASSERT_TRUE(WaitFor([&] { return !events.seen.empty(); }));
+      QElapsedTimer settle;
+      settle.start();
+      WaitFor([&] { return settle.elapsed() > 1000; });
+      EXPECT_EQ(events.seen, std::vector<std::string>{"error 536"});
+    }
+}
+
+// The end guard of a play: looks at a play that moves on never end it, nor
+// do looks at one paused; a play running on one spot ends after the looks
+// it is given in a row, and a step in between starts the count again.
+TEST(MediaPlayer, TheEndGuardEndsOnlyAPlayThatStandsStill) {
+  struct Look {
+    bool running;
+    std::int64_t position;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Look> looks;
+    int endsAt;  // the look that ends it; -1 for none
+  } const cases[] = {
+      {"moving", {{true, 0}, {true, 10}, {true, 20}, {true, 30}, {true, 40}, {true, 50}}, -1},
+      {"moving slowly", {{true, 0}, {true, 1}, {true, 2}, {true, 3}, {true, 4}, {true, 5}}, -1},
+      {"paused", {{false, 7}, {false, 7}, {false, 7}, {false, 7}, {false, 7}, {false, 7}}, -1},
+      {"still from the start", {{true, 0}, {true, 0}, {true, 0}, {true, 0}, {true, 0}}, 3},
+      {"still at the end", {{true, 0}, {true, 500}, {true, 900}, {true, 900}, {true, 900}, {true, 900}}, 5},
+      {"a step between", {{true, 5}, {true, 5}, {true, 5}, {true, 6}, {true, 6}, {true, 6}, {true, 6}}, 6},
+      {"a pause between", {{true, 5}, {true, 5}, {false, 5}, {true, 5}, {true, 5}, {true, 5}, {true, 5}}, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StandstillWatch watch(3);
+    int endsAt = -1;
+    for (int i = 0; i < static_cast<int>(c.looks.size()) && endsAt < 0; ++i)
+      if (watch.Look(c.looks[i].running, c.looks[i].position)) endsAt = i;
+    EXPECT_EQ(endsAt, c.endsAt);
   }
 }

@@ -1,8 +1,8 @@
 // The acting unit's menus as a player meets them: the reach of a chosen
-// ability or item shown at once, Esc from each submenu back to the menu
-// above it, the chosen cell's pointer mark gone once the move or action is
-// done, clicks made while the view walks left out, and a bow's shot at a
-// marked target, near or as far as the bow carries, showing its result.
+// ability or item shown at once, Esc as Home in every menu, the chosen
+// cell's pointer mark gone once the move or action is done, clicks made
+// while the view walks left out, and a bow's shot at a marked target, near
+// or as far as the bow carries, showing its result.
 #include <QCoreApplication>
 #include <QMouseEvent>
 
@@ -71,37 +71,65 @@ TEST_F(BattleMenuTest, TheReachOfAChosenAbilityOrItemShowsInTheNextFrame) {
   }
 }
 
-TEST_F(BattleMenuTest, EscFromEachSubmenuOpensTheMenuAboveIt) {
+TEST_F(BattleMenuTest, EscIsHomeInEveryMenu) {
   struct Case {
     const char* name;
     std::vector<std::int16_t> commands;  // from the unit commands
-    std::int16_t submenu, parent;
+    std::int16_t menu;
   } const cases[] = {
-      {"move", {1}, BattleScreen::MoveMenu, BattleScreen::UnitCommands},
-      {"act", {2}, BattleScreen::DoingMenu, BattleScreen::UnitCommands},
-      {"ability target", {2, 1}, BattleScreen::DoingTarget, BattleScreen::DoingMenu},
-      {"item", {4}, BattleScreen::ItemMenu, BattleScreen::UnitCommands},
-      {"item target", {4, 1}, BattleScreen::ItemTarget, BattleScreen::ItemMenu},
+      {"unit commands", {}, BattleScreen::UnitCommands},
+      {"move", {1}, BattleScreen::MoveMenu},
+      {"act", {2}, BattleScreen::DoingMenu},
+      {"ability target", {2, 1}, BattleScreen::DoingTarget},
+      {"item", {4}, BattleScreen::ItemMenu},
+      {"item target", {4, 1}, BattleScreen::ItemTarget},
+  };
+  // What a key leaves: the menu, the view, what the window shows and the marks.
+  struct State {
+    std::int16_t menuPage, centreX, centreY, openPage;
+    bool menuShown, hidden;
+    std::size_t walk, reach, area;
+    bool operator==(const State&) const = default;
+  };
+  auto state = [&] {
+    return State{screen->MenuPage,        Field().CenterPosX,         Field().CenterPosY,
+                 screen->OpenCommandPage, screen->FieldInfoMenuShown, screen->picBattleWindow().isHidden(),
+                 Marked(1).size(),        Marked(2).size(),           Marked(4).size()};
   };
   for (const Case& c : cases)
     for (bool scrolled : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (scrolled ? ", the view scrolled away" : ""));
-      TurnOf(1);
-      for (std::int16_t n : c.commands) Command(n);
-      ASSERT_EQ(screen->MenuPage, c.submenu);
-      if (scrolled) {
-        // With Shift the arrows scroll the view in every menu.
-        for (int i = 0; i < 3; ++i) Key(Qt::Key_Right, true);
-        ASSERT_FALSE(screen->FieldInfoMenuShown);
+      // The same turn twice: once with Home, once with Esc.
+      std::vector<State> after;
+      for (int key : {Qt::Key_Home, Qt::Key_Escape}) {
+        TurnOf(1);
+        for (std::int16_t n : c.commands) Command(n);
+        ASSERT_EQ(screen->MenuPage, c.menu);
+        const std::size_t marks = Marked(1).size() + Marked(2).size() + Marked(4).size();
+        if (scrolled) {
+          // With Shift the arrows scroll the view in every menu; the view's cell shows its status.
+          for (int i = 0; i < 3; ++i) Key(Qt::Key_Right, true);
+          ASSERT_FALSE(screen->FieldInfoMenuShown);
+        }
+        const int clicks = ClickSounds();
+        Key(key);
+        after.push_back(state());
+        // The view is back on the unit and its menu stays what it was.
+        std::int16_t x = -1, y = -1;
+        CellOf(1, x, y);
+        EXPECT_EQ(std::make_pair(Field().CenterPosX, Field().CenterPosY), std::make_pair(x, y));
+        EXPECT_EQ(screen->MenuPage, c.menu);
+        EXPECT_EQ(Field().FullChargeUnit, 1);
+        EXPECT_EQ(ClickSounds(), clicks + 1);
+        EXPECT_EQ(Marked(1).size() + Marked(2).size() + Marked(4).size(), marks) << "the menu's marks stay";
+        // Shown on the unit, the menu gives way to its status; away, the menu opens again.
+        EXPECT_EQ(screen->FieldInfoMenuShown, scrolled);
+        EXPECT_EQ(screen->OpenCommandPage, scrolled ? c.menu : 0);
+        Key(key);
+        EXPECT_EQ(screen->FieldInfoMenuShown, !scrolled) << "a second press shows the other";
+        window.reset();
       }
-      Key(Qt::Key_Escape);
-      EXPECT_EQ(screen->MenuPage, c.parent);
-      EXPECT_TRUE(screen->FieldInfoMenuShown) << "a menu is open";
-      EXPECT_EQ(screen->OpenCommandPage, c.parent);
-      EXPECT_FALSE(screen->picBattleWindow().isHidden());
-      EXPECT_TRUE(Marked(1).empty() && Marked(2).empty() && Marked(4).empty()) << "the submenu's marks went with it";
-      EXPECT_EQ(Field().FullChargeUnit, 1);
-      window.reset();
+      EXPECT_TRUE(after[0] == after[1]) << "Esc leaves what Home leaves";
     }
 }
 

@@ -109,6 +109,28 @@ TEST_F(CommandFlowTest, AnAbilityStrikesTheChosenTargetAndAMoveAfterItEndsTheTur
   EXPECT_FALSE(window->picField()->isEnabled());
 }
 
+// A strike at an enemy 98 levels above: the experience it earns passes 16
+// bits at any balance; the hero gains 99 and the battle goes on.
+TEST_F(CommandFlowTest, AStrikeAtAnEnemyFarAboveGainsAtMost99AndTheBattleGoesOn) {
+  HeroTurnBesideAnEnemy();
+  const std::int16_t enemyMember = window->cP2().TeamFormation(1);
+  window->cP2().ResUnit(enemyMember).SetUnitExp(9800);
+  gv::clsResUnit& hero = window->cP1().ResUnit(1);
+  hero.SetUnitExp(0);
+  ASSERT_EQ(window->cP2().ResUnit(enemyMember).UnitLevel() - hero.UnitLevel(), 98);
+  Command(2);
+  ASSERT_EQ(screen->MenuPage, BattleScreen::DoingMenu);
+  Command(1);
+  ClickCell(hx, static_cast<std::int16_t>(hy - 1));
+  Command(1);
+  EXPECT_TRUE(screen->UnitActed);
+  EXPECT_EQ(hero.UnitExp(), 99);
+  EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
+  EXPECT_EQ(Caption().find("오버플로"), std::string::npos) << Caption();
+  EXPECT_EQ(Page(), 10) << "the battle goes on";
+  EXPECT_EQ(screen->MenuPage, BattleScreen::UnitCommands);
+}
+
 TEST_F(CommandFlowTest, ClosingTheTargetGoesBackToTheAbilitiesAndTheirCloseToTheCommands) {
   HeroTurnBesideAnEnemy();
   Command(2);

@@ -90,8 +90,9 @@ TEST_F(FieldInfoTest, AFaceThatCannotBeReadIsPassedOverUnsaid) {
   // Only the face's place differs: the values are drawn as before.
   for (int y = 0; y < whole.height(); ++y)
     for (int x = 0; x < whole.width(); ++x)
-      if (x < 18 || x >= 18 + 56 || y < 32 || y >= 32 + 64)
+      if (x < 18 || x >= 18 + 56 || y < 32 || y >= 32 + 64) {
         ASSERT_EQ(faceless.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+      }
   // Read by anyone else, the same file is said.
   gv::TrueColorImage read;
   dialogs->AnswerMsgBox(gv::mb::Ok);

@@ -265,6 +265,40 @@ TEST_F(InputTest, AClickOnATargetMarksTheArea) {
   EXPECT_TRUE(screen->UnitActed);
 }
 
+TEST_F(InputTest, AClickOnARaisedTargetWhereverItsTopIsDrawnPicksIt) {
+  HeroTurn();
+  // An enemy on the meadow in front of the hero, a level up like every cell there.
+  const std::int16_t ex = static_cast<std::int16_t>(hx + 1), ey = hy;
+  Field().SetUnitPosition(2, 1, static_cast<std::uint8_t>(ex), static_cast<std::uint8_t>(ey));
+  const gv::clsResBattleField& map = Field().File();
+  const int height = map.CellHeight(map.FieldGraphicSideIndex(ex, ey));
+  ASSERT_GT(height, 0);
+  Command(2);
+  Command(1);
+  ASSERT_EQ(screen->MenuPage, BattleScreen::DoingTarget);
+  ASSERT_EQ(map.FieldGraphicTopIndex(ex, ey), 2);
+  // The frame draws the view centre's flat diamond around (240, 160); +x
+  // lies 32 right and 16 down, +y 32 left and 16 down; a level lifts 16.
+  const int dx = ex - Field().CenterPosX, dy = ey - Field().CenterPosY;
+  const float left = 208.0f + 32 * (dx - dy), top = 144.0f + 16 * (dx + dy) - 16 * height;
+  const struct {
+    const char* part;
+    float x, y;
+  } points[] = {{"drawn middle", left + 32, top + 16},
+                {"upper half", left + 32, top + 4},
+                {"left corner", left + 3, top + 16},
+                {"right corner", left + 60, top + 16}};
+  gv::BattleInput& input = screen->Input();
+  for (const auto& p : points) {
+    SCOPED_TRACE(p.part);
+    input.picField_MouseMove(0, 0, p.x, p.y);
+    input.picField_MouseMove(0, 0, p.x, p.y);  // the first move after a press belongs to it
+    EXPECT_EQ(std::make_pair(Field().CursorPosX, Field().CursorPosY), std::make_pair(ex, ey));
+    input.picField_MouseDown(1, 0, p.x, p.y);
+    EXPECT_EQ(std::make_pair(Field().DoX, Field().DoY), std::make_pair(ex, ey));
+  }
+}
+
 TEST_F(InputTest, BeforeTheBattleAnyKeyShowsTheNextMessage) {
   BattleStory();
   ToFormation();

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "TownFixture.h"
@@ -152,8 +154,8 @@ TEST_F(SaveTest, ASaveThatCannotBeWrittenKeepsTheSlotsEarlierSaveWholeAndSaysSo)
   { std::ofstream(Slot(3).substr(0, Slot(3).size() - 1)) << "not a folder"; }
   window->cP1().SetTeamWarFunds(7);
   const std::string folder = gv::DataFolder;
-  // The writer says what failed: no folder for slot 3, a file cut short in slot 4.
-  const std::map<int, std::string> failures = {{3, "경로를 찾을 수 없습니다."}, {4, "경로/파일 액세스 오류입니다."}};
+  // The writer says what failed: no folder for slot 3, a file too large in slot 4.
+  const std::map<int, std::string> failures = {{3, "경로를 찾을 수 없습니다."}, {4, "파일 사이즈가 너무 큽니다."}};
   for (const auto& [slot, failure] : failures) {
     const int refusals = Refusals();
     dialogs->Clear();
@@ -181,9 +183,9 @@ void MarkPlay(gv::frmEngineMain& w, int mark) {
   w.cScena().SetSaveYear(static_cast<std::int16_t>(mark));
 }
 
-// The marks of what a load of the slot finds, the way the player loads it.
-std::vector<int> LoadedMarks(const std::string& scenario, int slot) {
-  const std::string folder = gv::SlotFolder(scenario, slot);
+// The marks of the save in `folder`, loaded the way the player loads a slot
+// once it has found it.
+std::vector<int> MarksIn(const std::string& folder, const std::string& scenario) {
   clsProjectGorvPlayer party;
   gv::clsEngineStory story;
   if (!party.InputFile(folder + "p1.dat") || !story.InputFile(folder + "save.gsv")) return {};
@@ -191,29 +193,93 @@ std::vector<int> LoadedMarks(const std::string& scenario, int slot) {
   return {party.TeamWarFunds(), party.ResUnit(1).UnitExp(), party.ResUnit(2).UnitExp(), story.SaveYear()};
 }
 
+// What the user keeps in a slot beside the save: a file, and an older play
+// in a folder of its own.
+const Files kKept = {{"notes.txt", "mine"}, {"backup/old.gsv", "an older play"}};
+
+void KeepInSlot(const std::string& slot) {
+  for (const auto& [name, bytes] : kKept) {
+    fs::create_directories(fs::path(slot + name).parent_path());
+    std::ofstream(slot + name, std::ios::binary) << bytes;
+  }
+}
+
+// What of kKept the slot no longer holds as it was.
+std::vector<std::string> LostFrom(const std::string& slot) {
+  std::vector<std::string> lost;
+  for (const auto& [name, bytes] : kKept)
+    if (!fs::is_regular_file(slot + name) || TempDir::Read(slot + name) != bytes) lost.push_back(name);
+  return lost;
+}
+
+// Saves of two plays into slot 2, killed at spread moments, each kill
+// followed by a look at the slot as the slot list takes it; with
+// `asProcessOne` the killed player and the next one are each process 1 of
+// a new namespace, as runs in a container are. Every load finds one whole
+// save, nothing left behind, and what the user keeps in the slot.
+void KillSlotSaves(const std::string& scenario, gv::frmEngineMain& w, int rounds, bool asProcessOne) {
+  const std::string slot = gv::SlotFolder(scenario, 2);
+  KeepInSlot(slot);
+  const int marks[2] = {1111, 2222};
+  int seen[2] = {0, 0};
+  auto save = [&](int version) {
+    MarkPlay(w, marks[version]);
+    gv::WritePlayData(slot, scenario, w.cP1(), w.cScena());
+  };
+  auto settle = [&](int) { gv::SlotFolder(scenario, 2); };
+  auto look = [&](int round) {
+    EXPECT_EQ(LostFrom(slot), std::vector<std::string>{}) << "round " << round;
+    const std::vector<int> loaded = MarksIn(slot, scenario);
+    ASSERT_EQ(loaded.size(), 4u) << "round " << round << ": the slot does not load";
+    for (int g = 0; g < 2; ++g) seen[g] += loaded == std::vector<int>(4, marks[g]);
+    ASSERT_TRUE(loaded == std::vector<int>(4, marks[0]) || loaded == std::vector<int>(4, marks[1]))
+        << "round " << round << ": funds " << loaded[0] << ", units " << loaded[1] << " and " << loaded[2]
+        << ", save of " << loaded[3];
+    for (const std::string& folder : {scenario, slot})
+      for (const auto& e : fs::directory_iterator(folder))
+        EXPECT_NE(e.path().filename().string().rfind(".~", 0), 0u) << "round " << round << ": left " << e.path();
+  };
+  KillSaves(rounds, asProcessOne, save, settle, look);
+  EXPECT_GT(seen[1], 0) << "no kill came after a whole save";
+}
+
 TEST_F(SaveTest, ASaveKilledAtAnyMomentLeavesTheSlotWithOneWholeSave) {
   gv::frmEngineMain& w = ToTown();
   ASSERT_FALSE(w.cP1().ResUnit(2).UnitName().empty()) << "two members to save";
-  const std::string slot = gv::SlotFolder(ScenarioFolder(), 2);
-  const int marks[2] = {1111, 2222};
-  int seen[2] = {0, 0};
-  KillSavesAtSpreadMoments(
-      50,
-      [&](int version) {
-        MarkPlay(w, marks[version]);
-        gv::WritePlayData(slot, ScenarioFolder(), w.cP1(), w.cScena());
-      },
-      [&](int round) {
-        const std::vector<int> loaded = LoadedMarks(ScenarioFolder(), 2);
-        ASSERT_EQ(loaded.size(), 4u) << "round " << round << ": the slot does not load";
-        for (int g = 0; g < 2; ++g) seen[g] += loaded == std::vector<int>(4, marks[g]);
-        ASSERT_TRUE(loaded == std::vector<int>(4, marks[0]) || loaded == std::vector<int>(4, marks[1]))
-            << "round " << round << ": funds " << loaded[0] << ", units " << loaded[1] << " and " << loaded[2]
-            << ", save of " << loaded[3];
-      });
-  EXPECT_GT(seen[1], 0) << "no kill came after a whole save";
-  for (const auto& e : fs::directory_iterator(ScenarioFolder()))
-    EXPECT_NE(e.path().filename().string().rfind(".~", 0), 0u) << "left beside the slots: " << e.path();
+  KillSlotSaves(ScenarioFolder(), w, 50, false);
+}
+
+// The player killed while saving and started again, each process 1 of its
+// container: the next run finds one whole save in the slot, and what the
+// user keeps there beside it.
+TEST_F(SaveTest, ASaveKilledAsProcessOneIsSettledByTheNextRunAsProcessOne) {
+  if (const std::string why = NoProcessNamespace(); !why.empty()) GTEST_SKIP() << "no process namespace: " << why;
+  KillSlotSaves(ScenarioFolder(), ToTown(), 30, true);
+}
+
+// The player ignores the file-size signal from its start, as every program
+// does: a save past the limit is reported as too large, and the play goes
+// on rather than ending with the signal.
+TEST_F(SaveTest, ASavePastTheFileSizeLimitIsReportedAndThePlayGoesOn) {
+  ToTown();
+  ToSavePage();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // No FileSizeLimit here: it would ignore the signal itself.
+    struct rlimit small {};
+    ::getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 4096;  // the party file is larger
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    dialogs->Clear();
+    dialogs->AnswerMsgBox(gv::mb::Ok);
+    Choose(4);
+    _exit(dialogs->Messages() == std::vector<std::string>{"파일 사이즈가 너무 큽니다."} && Page() == 61 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "not told the file is too large";
 }
 
 TEST_F(SaveTest, AMissingSlotFolderIsMadeBySaving) {
@@ -240,7 +306,7 @@ TEST_F(SaveTest, AnUnreadableSlotIsReportedOnceHoweverOftenItIsDrawn) {
   EXPECT_EQ(dialogs->Messages(), (std::vector<std::string>{unreadable, unreadable}));
 }
 
-TEST_F(SaveTest, TheSaveHeaderTakesTheClockThePlaceAndTheLeadersLevel) {
+TEST_F(SaveTest, TheSaveHeaderTakesTheClockThePlaceAndMemberOnesLevel) {
   gv::clsEngineStory story;
   story.STORY().SetSceneType(0, 0, 2);
   story.STORY().SetSceneCaption(0, 0, "항구");
@@ -258,11 +324,12 @@ TEST_F(SaveTest, TheSaveHeaderTakesTheClockThePlaceAndTheLeadersLevel) {
   EXPECT_EQ(story.SaveMinute(), 5);
   EXPECT_EQ(story.SavePlace(), "항구");
   EXPECT_EQ(story.SaveLeaderLevel(), 7);
-  // The leader is the first member in the party.
+  // Member 1's level, also while member 2 leads the party.
   party.SetMemberNotJoin(1, 1);
+  ASSERT_EQ(party.GetPartyLeaderIndex(), 2);
   story.STORY().SetSceneCaption(0, 0, "");
   gv::SetSaveInfo(story, party, at);
-  EXPECT_EQ(story.SaveLeaderLevel(), 5);
+  EXPECT_EQ(story.SaveLeaderLevel(), 7);
   EXPECT_EQ(story.SavePlace(), "");
 }
 

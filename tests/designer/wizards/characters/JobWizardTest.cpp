@@ -9,6 +9,7 @@
 #include "designer/wizards/WizardFixture.h"
 #include "support/BmpFiles.h"
 #include "support/Ffmpeg.h"
+#include "support/Magick.h"
 #include "designer/wizards/characters/frmWizJob.h"
 #include "resources/clsResJob.h"
 
@@ -147,23 +148,34 @@ TEST_F(JobWizard, ThePictureMustBeA384By256Bitmap) {
   EXPECT_EQ(Str(w, "txtSourcePath"), sheet);
 
   // The battle field cuts the class's sheet: a picture its surfaces cannot
-  // take is refused here, not found out in a battle; a longer header is taken.
-  dialogs.Clear();
+  // take (one bit a pixel by ffmpeg; ImageMagick's 4-bit one stored top row
+  // first) is refused here, not found out in a battle; a longer header, or
+  // an 8-bit sheet stored top row first as GIMP may save it, is taken.
   std::string mono = Outside("mono.bmp");
   ASSERT_FALSE(gvtest::FfmpegFile(mono, "-f lavfi -i testsrc=size=384x256 -frames:v 1 -pix_fmt monob").empty());
-  dialogs.AnswerFile(mono);
-  dialogs.AnswerMsgBox(mb::Ok);
-  dialogs.AnswerMsgBox(mb::Ok);
-  Click(w, "cmdSourcePath");
-  EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", mono + " 파일은 사용할 수 없습니다. 256색(8비트) 비압축 비트맵이 아닙니다."},
-                              {"파일 선택", "소스를 설정할 수 없습니다."}}));
-  EXPECT_EQ(Str(w, "txtSourcePath"), sheet);
-  dialogs.Clear();
-  std::string v5 = WriteOutside("v5.bmp", gvtest::WithLongInfoHeader(Bitmap(384, 256), 124));
-  dialogs.AnswerFile(v5);
-  Click(w, "cmdSourcePath");
-  EXPECT_TRUE(Boxes().empty());
-  EXPECT_EQ(Str(w, "txtSourcePath"), v5);
+  const std::string nibbles =
+      gvtest::MagickFile(Outside("magick-4.bmp"), "-size 384x256 gradient:red-blue -colors 16 -compress none", "BMP3");
+  ASSERT_EQ(gvtest::Le16(nibbles, 28), 4) << "ImageMagick wrote no 4-bit bitmap";
+  for (const std::string& refused : {mono, WriteOutside("four.bmp", gvtest::TopRowFirst(nibbles))}) {
+    dialogs.Clear();
+    dialogs.AnswerFile(refused);
+    dialogs.AnswerMsgBox(mb::Ok);
+    dialogs.AnswerMsgBox(mb::Ok);
+    Click(w, "cmdSourcePath");
+    EXPECT_EQ(Boxes(), (BoxList{{"파일 선택", refused + " 파일은 사용할 수 없습니다. 256색(8비트) 비압축 비트맵이 아닙니다."},
+                                {"파일 선택", "소스를 설정할 수 없습니다."}}));
+    EXPECT_EQ(Str(w, "txtSourcePath"), sheet);
+  }
+  const std::string byMagick = gvtest::MagickPaletteBmp(Outside("magick.bmp"), 384, 256);
+  ASSERT_FALSE(byMagick.empty()) << "ImageMagick wrote no 8-bit bitmap";
+  for (const std::string& taken : {WriteOutside("v5.bmp", gvtest::WithLongInfoHeader(Bitmap(384, 256), 124)),
+                                   WriteOutside("top.bmp", gvtest::TopRowFirst(byMagick))}) {
+    dialogs.Clear();
+    dialogs.AnswerFile(taken);
+    Click(w, "cmdSourcePath");
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(Str(w, "txtSourcePath"), taken);
+  }
 
   std::string caps = WriteOutside("CAPS.BMP", Bitmap(384, 256));
   DropFiles(w, "txtSourcePath", {caps});

@@ -51,9 +51,27 @@ class BattleStageTest : public WizardTest {
     // right and 16 down, one step in y 32 left and 16 down.
     return QPointF(224 + 32 * ((x - cx) - (y - cy)), 164 + 16 * ((x - cx) + (y - cy)));
   }
-  static void LeftClickCell(gv::frmWizBattleStage* w, int x, int y) {
+  // A point of a cell of the stage as the view draws it: `across` right of
+  // its diamond's left corner and `down` below its top corner, the top
+  // lifted 16 pixels a level of its terrain; the view centre's flat diamond
+  // spans (208, 144) to (272, 176). By default the middle of the top's
+  // upper half, which only a cell two levels higher in front hides.
+  static QPointF DrawnPoint(gv::frmWizBattleStage* w, int x, int y, float across = 32, float down = 8) {
     auto& f = w->BattleField();
-    QPointF p = PointOf(x, y, f.CenterPosX, f.CenterPosY);
+    const gv::clsResBattleField& stage = w->Stage();
+    const int dx = x - f.CenterPosX, dy = y - f.CenterPosY;
+    int height = 0;
+    if (x >= 0 && y >= 0 && x < stage.FieldCellsX() && y < stage.FieldCellsY()) {
+      const std::int16_t kind = stage.FieldGraphicSideIndex(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+      if (kind != 0) height = stage.CellHeight(kind);
+    }
+    return QPointF(208 + 32 * (dx - dy) + across, 144 + 16 * (dx + dy) - 16 * height + down);
+  }
+  static void LeftClickCell(gv::frmWizBattleStage* w, int x, int y) {
+    const gv::clsGorvBattleField& f = w->BattleField();
+    const bool onMap = x >= 0 && y >= 0 && x < w->Stage().FieldCellsX() && y < w->Stage().FieldCellsY();
+    // A cell off the map is drawn nowhere: the point of its flat band.
+    QPointF p = onMap ? DrawnPoint(w, x, y) : PointOf(x, y, f.CenterPosX, f.CenterPosY);
     w->picScreen_MouseDown(1, 0, static_cast<float>(p.x()), static_cast<float>(p.y()));
   }
   static std::pair<int, int> Centre(gv::frmWizBattleStage* w) {

@@ -33,11 +33,12 @@ TEST_F(BattleRegistration, TheResourceListOpensTheStageAndWaitsUntilItCloses) {
     w->cmdPlay_Click();
     Tab(w, 1);
     w->picSource_MouseDown(3, 64 * 4 + 1, 1);
-    // A press through the window system on the centre cell.
+    // A press through the window system on the centre cell, whose top
+    // stands a level up: its diamond spans (208, 128) to (272, 160).
     QWidget* view = w->picScreen;
-    QTest::mousePress(view, Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(224, 164));
+    QTest::mousePress(view, Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(240, 136));
     side = w->Stage().FieldGraphicSideIndex(0, 0);
-    QTest::mouseRelease(view, Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(224, 164));
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(240, 136));
     dialogs.AnswerMsgBox(mb::No);
   });
   EXPECT_EQ(caption, "meadow.stb - 전투 스테이지");

@@ -11,6 +11,7 @@
 #include "designer/wizards/stages/BattleTilePalette.h"
 #include "support/BmpFiles.h"
 #include "support/Ffmpeg.h"
+#include "support/Magick.h"
 
 using namespace gv;
 using namespace gvtest;
@@ -64,13 +65,27 @@ TEST_F(BattleSources, EachSourceTakesOnlyItsExactSizeWithinItsByteLimit) {
   ASSERT_FALSE(gvtest::FfmpegFile(mono, "-f lavfi -i testsrc=size=480x1024 -frames:v 1 -pix_fmt monob").empty());
   const Box notField{"파일 선택", mono + " 파일은 사용할 수 없습니다. 256색(8비트) 비압축 비트맵이 아닙니다."};
   const std::string v4 = WriteOutside("v4.bmp", gvtest::WithLongInfoHeader(Bitmap(320, 1024), 108));
+  // Stored top row first, as GIMP may save them: ImageMagick's 8-bit
+  // pictures are taken, its 4-bit one is not.
+  const std::string magickBg = gvtest::MagickPaletteBmp(Outside("magick-bg.bmp"), 480, 1024);
+  const std::string magickTop = gvtest::MagickPaletteBmp(Outside("magick-top.bmp"), 320, 256);
+  ASSERT_FALSE(magickBg.empty() || magickTop.empty()) << "ImageMagick wrote no 8-bit bitmap";
+  const std::string bgTopFirst = WriteOutside("bg-top.bmp", gvtest::TopRowFirst(magickBg));
+  const std::string topTopFirst = WriteOutside("top-top.bmp", gvtest::TopRowFirst(magickTop));
+  const std::string nibbles = gvtest::MagickFile(Outside("magick-4.bmp"), "-size 320x256 gradient:red-blue -colors 16 -compress none", "BMP3");
+  ASSERT_EQ(gvtest::Le16(nibbles, 28), 4) << "ImageMagick wrote no 4-bit bitmap";
+  const std::string fourTopFirst = WriteOutside("four-top.bmp", gvtest::TopRowFirst(nibbles));
+  const Box fourNotField{"파일 선택", fourTopFirst + " 파일은 사용할 수 없습니다. 256색(8비트) 비압축 비트맵이 아닙니다."};
   const Case cases[] = {
       {1, short1, {badSize(short1, 480, 1024), {"파일 선택", refused}}},
       {1, padded, {tooLarge(padded), {"파일 선택", refused}}},
       {1, mono, {notField, {"파일 선택", refused}}},
-      {1, bg, {}},
       {2, tall, {badSize(tall, 320, 256), {"파일 선택", refused}}},
+      {2, fourTopFirst, {fourNotField, {"파일 선택", refused}}},
+      {2, topTopFirst, {}},
       {2, top, {}},
+      {1, bgTopFirst, {}},
+      {1, bg, {}},
       {3, deep, {tooLarge(deep), {"파일 선택", refused}}},
       {3, bg, {badSize(bg, 320, 1024), {"파일 선택", refused}}},
       {3, garbage, {{"파일 선택", refused}}},

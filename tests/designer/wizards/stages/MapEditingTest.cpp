@@ -46,8 +46,7 @@ class MapEditing : public BattleStageTest {
   void PickSide(int n) { w->picSource_MouseDown(3, (n % 5) * 64 + 10.0f, (n / 5) * 128 + 10.0f); }
   void Undo() { Click(w, "cmdDraw_0"); }
   void Move(int x, int y, int button) {
-    auto& f = w->BattleField();
-    QPointF p = PointOf(x, y, f.CenterPosX, f.CenterPosY);
+    QPointF p = DrawnPoint(w, x, y);
     w->picScreen_MouseMove(button, 0, static_cast<float>(p.x()), static_cast<float>(p.y()));
   }
 
@@ -218,7 +217,8 @@ TEST_F(MapEditing, ArrowKeysMoveTheViewAndEnterActsOnTheCentreCell) {
 }
 
 TEST_F(MapEditing, TheRightButtonWalksTheViewAndWithShiftOpensTheFieldMenu) {
-  QPointF p = PointOf(5, 6, 0, 0);
+  ASSERT_EQ(Centre(w), std::make_pair(0, 0));
+  QPointF p = DrawnPoint(w, 5, 6);
   w->picScreen_MouseDown(2, 0, static_cast<float>(p.x()), static_cast<float>(p.y()));
   EXPECT_EQ(Centre(w), std::make_pair(5, 6));
   EXPECT_EQ(w->lblCenter->text(), "5,6");
@@ -241,7 +241,8 @@ TEST_F(MapEditing, TheRightButtonWalksTheViewAndWithShiftOpensTheFieldMenu) {
 TEST_F(MapEditing, MouseMovesShowTheCellUnderThePointerOnEverySecondEvent) {
   w->picScreen_MouseDown(0, 0, 0, 0);
   EXPECT_TRUE(w->SkipNextMouseMove);
-  QPointF p = PointOf(3, 1, 0, 0);
+  ASSERT_EQ(Centre(w), std::make_pair(0, 0));
+  QPointF p = DrawnPoint(w, 3, 1);
   w->picScreen_MouseMove(0, 0, static_cast<float>(p.x()), static_cast<float>(p.y()));
   EXPECT_FALSE(w->SkipNextMouseMove);
   EXPECT_EQ(w->lblCursor->text(), "");
@@ -252,8 +253,9 @@ TEST_F(MapEditing, MouseMovesShowTheCellUnderThePointerOnEverySecondEvent) {
   EXPECT_EQ(w->lblCursor->text(), "3,1");
   EXPECT_EQ(w->lblCursorShadow->text(), "3,1");
   EXPECT_EQ(w->picScreen->toolTip(), "3,1");
-  // (288, 228): band row 14, column 5.
-  EXPECT_EQ(w->shpCursor->geometry(), QRect(5 * 64 - 48, 14 * 16 - 8, 64, 16));
+  // (304, 200): the cell's top, a level up; its band is in row 14, column
+  // 5, lifted 16.
+  EXPECT_EQ(w->shpCursor->geometry(), QRect(5 * 64 - 48, 14 * 16 - 8 - 16, 64, 16));
 
   // Points outside the field are shown as they are.
   w->SkipNextMouseMove = false;
@@ -264,10 +266,71 @@ TEST_F(MapEditing, MouseMovesShowTheCellUnderThePointerOnEverySecondEvent) {
   Tab(w, 3);
   Click(w, "optUnit_2");
   const auto before = Where(2);
-  p = PointOf(6, 6, 0, 0);
+  p = DrawnPoint(w, 6, 6);
   w->SkipNextMouseMove = false;
   w->picScreen_MouseMove(1, 0, static_cast<float>(p.x()), static_cast<float>(p.y()));
   EXPECT_EQ(Where(2), before);
+}
+
+TEST_F(MapEditing, APointPicksTheCellDrawnThereAndTheFrameSitsOnItsTop) {
+  // The sample's meadow stands a level up, its hill two and its top three;
+  // the stream lies flat.
+  std::int16_t cx = 4, cy = 4;
+  w->BattleField().FieldCenter(cx, cy, true, false);
+  struct Case {
+    const char* part;
+    int x, y;
+    float across, down;
+    int pickedX, pickedY;
+  } const cases[] = {
+      {"the hilltop's upper corner", 2, 3, 32, 3, 2, 3},
+      {"the hilltop's middle", 2, 3, 32, 16, 2, 3},
+      {"the hill's left corner", 1, 2, 3, 16, 1, 2},
+      {"the hill's right corner", 3, 2, 61, 16, 3, 2},
+      {"a sand bank's middle", 5, 3, 32, 16, 5, 3},
+      {"the meadow under the enemies", 8, 3, 32, 16, 8, 3},
+      {"the stream's upper band", 6, 2, 32, 9, 6, 2},
+      // Below its middle the flat stream lies under the sand bank two rows in front.
+      {"the stream's lower band", 6, 2, 32, 23, 7, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    const QPointF p = DrawnPoint(w, c.x, c.y, c.across, c.down);
+    w->SkipNextMouseMove = false;
+    w->picScreen_MouseMove(0, 0, static_cast<float>(p.x()), static_cast<float>(p.y()));
+    EXPECT_EQ(w->lblCursor->text().toStdString(), std::to_string(c.pickedX) + "," + std::to_string(c.pickedY));
+    // The pointer frame covers the middle band of the top as drawn.
+    const QPointF top = DrawnPoint(w, c.pickedX, c.pickedY, 0, 0);
+    EXPECT_EQ(w->shpCursor->geometry(), QRect(static_cast<int>(top.x()), static_cast<int>(top.y()) + 8, 64, 16));
+  }
+  const QPointF hilltop = DrawnPoint(w, 2, 3, 32, 3);
+  w->SkipNextMouseMove = false;
+  w->picScreen_MouseMove(0, 0, static_cast<float>(hilltop.x()), static_cast<float>(hilltop.y()));
+  w->BattleField().ReDrawField(true, false, 0, 0, 0, 0);
+  SaveScreen(w, "battle_stage_editor_pointer");
+
+  // The terrain tool paints the cell whose upper corner was clicked, and
+  // only that one.
+  Tab(w, 1);
+  PickSide(7);
+  std::vector<int> before = Layers();
+  const QPointF corner = DrawnPoint(w, 2, 3, 32, 3);
+  w->picScreen_MouseDown(1, 0, static_cast<float>(corner.x()), static_cast<float>(corner.y()));
+  EXPECT_EQ(Stage().FieldGraphicSideIndex(2, 3), 7);
+  Stage().SetFieldGraphicSideIndex(2, 3, before[(3 * clsResBattleField::MaxCells + 2) * 4]);
+  EXPECT_EQ(Layers(), before);
+
+  // Enter paints the centre cell of the raised meadow, not the cell in
+  // front whose top is drawn over the lower half of its flat band.
+  cx = 4;
+  cy = 1;
+  w->BattleField().FieldCenter(cx, cy, true, false);
+  ASSERT_GT(Stage().CellHeight(Stage().FieldGraphicSideIndex(4, 2)), 0);
+  before = Layers();
+  w->Form_KeyDown(13, 0);
+  EXPECT_EQ(Stage().FieldGraphicSideIndex(4, 1), 7);
+  Stage().SetFieldGraphicSideIndex(4, 1, before[(1 * clsResBattleField::MaxCells + 4) * 4]);
+  EXPECT_EQ(Layers(), before);
 }
 
 TEST_F(MapEditing, PalettesMarkTheTileUnderThePointerAndScrollByTileRows) {

@@ -54,7 +54,7 @@ TEST_F(PictureStageWizard, ANewStageFadesInAndOutWithEveryPageAt96And132) {
   for (int i = 0; i < 16; ++i) {
     auto* b = Control<QPushButton>(w, QString("optSubPage_%1").arg(i));
     EXPECT_EQ(b->text(), QString::number(i + 1));
-    EXPECT_EQ(b->geometry(), QRect((i % 8) * 35 + 6, 6 + (i / 8) * 22, 35, 22)) << i;
+    EXPECT_EQ(b->geometry(), QRect((i % 8) * 35 + 6, (i / 8) * 22, 35, 22)) << i;
   }
   for (int i : {0, 9, 15}) {
     ShowPage(w, i);

@@ -1,0 +1,32 @@
+#pragma once
+// The cell drawn under a point of the field picture. A frame lifts each
+// cell's top 16 pixels a height level and fills the faces below it down to
+// where the flat diamond would end, and later rows are drawn over earlier
+// ones; so the point belongs to the front-most raised block that holds it.
+// Off every raised block the flat rule holds: rows 16 pixels high, columns
+// 64 wide, odd rows shifted 32 to the right; on a map without heights that
+// rule alone decides.
+#include <cstdint>
+
+namespace gv {
+
+class clsGorvBattleField;
+
+struct FieldCell {
+  std::int16_t x = 0, y = 0;
+  bool operator==(const FieldCell&) const = default;
+};
+
+// The cell under (X, Y); it may lie off the map. A coordinate that is no
+// number, or one that does not fit in 16 bits, raises 6.
+FieldCell FieldCellAt(const clsGorvBattleField& field, float X, float Y);
+
+// The left edge and the top of the cell's diamond as a frame draws it, its
+// height included; a cell the frame does not draw lies flat.
+struct FieldPoint {
+  std::int32_t x = 0, y = 0;
+  bool operator==(const FieldPoint&) const = default;
+};
+FieldPoint CellDiamondOrigin(const clsGorvBattleField& field, std::int16_t x, std::int16_t y);
+
+}  // namespace gv

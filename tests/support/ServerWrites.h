@@ -1,0 +1,26 @@
+#pragma once
+// The samples this process hands to the audio server. The program defines
+// the audio client library's write function itself (linked with
+// LINKER:--export-dynamic-symbol=pa_stream_write), so every write of the
+// media framework passes here on its way to the library's own: a test or a
+// benchmark sees when, and what, a sound really hands to the server.
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace gvtest {
+
+// Whether the writes pass here (the program exports its write function).
+bool SeesServerWrites();
+// Forgets what was written so far.
+void ResetServerWrites();
+// Bytes written since the reset.
+std::int64_t ServerBytes();
+// The first bytes written since the reset, `most` at the most.
+std::string FirstServerBytes(std::size_t most);
+// When the first bytes since the reset were written, waiting `within` for
+// them; nothing when none came.
+std::optional<std::chrono::steady_clock::time_point> FirstServerWrite(std::chrono::milliseconds within);
+
+}  // namespace gvtest
