@@ -2,9 +2,14 @@
 // and readers, each against the plain operation on the same bytes: the story
 // file (1.1 MB), a scene symbol (with the floor its working copy sets), the
 // 320 KB block sheet read as a surface and a unit resource, and the story and
-// the unit written back.
+// the unit written back; a unit saved into a crowded folder against the same
+// save into an empty one, and a scene symbol read again by the same object
+// against a read by a new one.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include "FileBench.h"
 #include "Paired.h"
@@ -68,6 +73,28 @@ void BM_SceneSymbolReadFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneSymbolReadFloor)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// A scene symbol read again, as the wizard's import does, by the object that
+// read it before and so holds its working copy, against a read by a new
+// object, whose copy is new and goes with it.
+void BM_SceneSymbolReadAgain(benchmark::State& state) {
+  const std::string path = SampleProject() + "/battle.ssb";
+  gv::ScriptedDialogs dialogs;
+  gv::clsResSceneSymbol again;
+  if (!again.InputFile("ssb1", path)) return state.SkipWithError("the scene symbol was not read");
+  RunPaired(
+      state,
+      [&] {
+        if (!again.InputFile("ssb1", path)) state.SkipWithError("the scene symbol was not read again");
+        benchmark::DoNotOptimize(again.Bytes());
+      },
+      [&] {
+        gv::clsResSceneSymbol fresh;
+        if (!fresh.InputFile("ssb2", path)) state.SkipWithError("the scene symbol was not read");
+        benchmark::DoNotOptimize(fresh.Bytes());
+      });
+}
+BENCHMARK(BM_SceneSymbolReadAgain)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 void BM_PictureRead(benchmark::State& state) {
   const std::string path = SampleProject() + "/blk064064.rg";
   gv::ScriptedDialogs dialogs;
@@ -127,5 +154,34 @@ void BM_UnitWrite(benchmark::State& state) {
       [&] { gvbench::PlainWriteSyncRename(plain, bytes); });
 }
 BENCHMARK(BM_UnitWrite)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A unit saved into a folder of 20,000 entries against the same save into
+// an empty folder: what a save costs should not grow with its folder.
+void BM_UnitWriteIntoCrowdedFolder(benchmark::State& state) {
+  gv::ScriptedDialogs dialogs;
+  gvbench::ScratchFolder crowded("unit-crowded"), empty("unit-empty");
+  for (int i = 0; i < 20000; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/entry%05d.dat", i);
+    const int fd = ::open((crowded.Path() + name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return state.SkipWithError("the crowded folder could not be made");
+    ::close(fd);
+  }
+  // The folder as it stands on disk, not while the system still writes its
+  // new entries out, which would slow only the saves into it.
+  ::sync();
+  gv::clsResUnit unit;
+  unit.InputFile(SampleProject() + "/hero.unt");
+  const std::string ours = crowded.File("hero.unt"), alone = empty.File("hero.unt");
+  RunPaired(
+      state,
+      [&] {
+        if (!unit.OutputFile(ours)) state.SkipWithError("the unit was not written");
+      },
+      [&] {
+        if (!unit.OutputFile(alone)) state.SkipWithError("the unit was not written");
+      });
+}
+BENCHMARK(BM_UnitWriteIntoCrowdedFolder)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

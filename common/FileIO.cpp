@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <map>
+#include <optional>
+#include <set>
 #include <system_error>
 
 #include "common/Functions.h"
@@ -25,6 +27,11 @@ namespace gv {
 namespace {
 
 DeferredSync* g_deferred = nullptr;
+
+// A set's files are synced side by side: the syncs wait on the disk, not on
+// the processor, and the more wait together the fewer flushes of its cache
+// the disk makes.
+constexpr unsigned kSyncThreads = 32;
 
 int NumberOf(const std::error_code& ec) {
   if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
@@ -426,33 +433,33 @@ void DeferredSync::Sync() {
   // Nothing written since the last sync: nothing to force, and the closing
   // of a set synced at its end costs nothing more.
   if (files_.empty()) return;
-  bool ok = true;
-  // The files written into each folder, whose leftovers are swept there in
-  // the same look that finds each of them still there.
-  std::map<std::string, std::vector<std::string>> written;
+  // What was written, and nothing else: a sync of the whole file system
+  // would also wait for every other program's unwritten data. The files go
+  // side by side, so that the system serves their flushes of the disk's
+  // cache together rather than one after the other; a file that is gone
+  // fails the set.
+  std::atomic<bool> ok{true};
+  OrderedSteps steps;
+  steps.after.resize(files_.size());
+  steps.run = [&](std::size_t i) {
+    const int fd = ::open(files_[i].c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) ok = false;
+    if (fd >= 0) ::close(fd);
+    return true;
+  };
+  RunOrderedSteps(steps, kSyncThreads);
+  // Then each folder whose entries the set made. They were opened before
+  // they were written into, so a failure of the writing meanwhile is
+  // reported here.
+  std::set<std::string> folders;
   for (const std::string& file : files_) {
     const fs::path p(file);
-    written[p.has_parent_path() ? p.parent_path().string() : "."].push_back(p.filename().string());
+    folders.insert(p.has_parent_path() ? p.parent_path().string() : ".");
   }
-  for (const auto& [folder, names] : written) {
-    const std::unordered_set<std::string> there = SweepLeftovers(folder, names);
-    for (const std::string& name : names) ok = there.count(name) > 0 && ok;
+  for (const std::string& folder : folders) {
     WatchLocked(folder);
-  }
-  // One sync of each file system written to takes its files and folders to
-  // disk together: each file forced by itself costs a flush of the disk's
-  // cache. The folders were opened before they were written into, so a
-  // failure of the writing meanwhile is reported here.
-  std::vector<dev_t> synced;
-  for (const auto& [folder, fd] : folders_) {
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0) {
-      ok = written.count(folder) == 0 && ok;
-      continue;
-    }
-    if (std::find(synced.begin(), synced.end(), st.st_dev) != synced.end()) continue;
-    synced.push_back(st.st_dev);
-    ok = ::syncfs(fd) == 0 && ok;
+    const int fd = folders_[folder];
+    if (fd < 0 || ::fsync(fd) != 0) ok = false;
   }
   files_.clear();
   if (!ok) throw RunError(err::PathFileAccess);

@@ -350,7 +350,11 @@ bool FileExists(const FolderListing& folder, const std::string& title) {
   const std::optional<std::string> path = folder.Path(title);
   if (!path) return false;
   // A name FileExists would read otherwise (quoted, wildcards) is left to it.
-  if (!folder.IsPlainFile(title) || ExistenceName(*path) != *path) return FileExists(*path);
+  if (ExistenceName(*path) != *path) return FileExists(*path);
+  // A name the listing lacks in every letter case is missing without
+  // another look at the folder.
+  if (!folder.Has(title)) return false;
+  if (!folder.IsPlainFile(title)) return FileExists(*path);
   return ::access(path->c_str(), R_OK) == 0;
 }
 

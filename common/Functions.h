@@ -83,8 +83,8 @@ std::string AddFileExtension(const std::string& name, const std::string& extensi
 // around the path and one trailing separator are ignored; folders give false.
 bool FileExists(const std::string& path);
 // FileExists for the entry `title` of a listed folder (nothing for a name
-// that is not a plain file name): a file the listing found plain is only
-// asked whether it can be read.
+// that is not a plain file name): a name the listing lacks is missing, and
+// a file the listing found plain is only asked whether it can be read.
 bool FileExists(const FolderListing& folder, const std::string& title);
 // The name FileExists looks up for `path`: unquoted, without one trailing
 // separator; empty when it looks up nothing (no name, or wildcards).

@@ -1,5 +1,6 @@
 #include "common/modCommon.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -24,6 +25,18 @@ std::int32_t ResourceFileSize(const std::string& path) {
       if (n > 0) total += n;
     }
   }
+  return total > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(total);
+}
+
+std::int32_t ResourceFileSize(const FolderListing& folder, const std::string& title) {
+  if (!FileExists(folder, title)) return -1;
+  // The companions go by the name the header was found under, as the
+  // header's path does above.
+  const std::string found = *folder.Path(title);
+  std::int64_t total = std::max<std::int64_t>(FileLength(found), 0);
+  const std::string header = GetFileName(found);
+  for (const char* ext : kCompanions)
+    if (FileExists(folder, header + ext)) total += std::max<std::int64_t>(FileLength(*folder.Path(header + ext)), 0);
   return total > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(total);
 }
 

@@ -15,6 +15,9 @@ namespace gv {
 // Total bytes of the header file and its existing companions; -1 when the
 // header file does not exist.
 std::int32_t ResourceFileSize(const std::string& path);
+// The same for the file `title` of a listed folder, found as above without
+// another look at the folder: for a set of files measured together.
+std::int32_t ResourceFileSize(const FolderListing& folder, const std::string& title);
 // Copies the header file and its existing companions; false when the source
 // does not exist. A failed copy raises RunError; what was copied stays.
 bool CopyResourceFile(const std::string& source, const std::string& destination);

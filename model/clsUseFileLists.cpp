@@ -22,12 +22,6 @@ std::string UpperTrimmed(const std::string& name) {
   return UpperAscii(TrimFixedString(name));
 }
 
-// The path of a listed name in `folder`; nothing when the name is not a
-// plain file name (a name from a record must never reach outside).
-std::optional<std::string> ListedPath(const std::string& folder, const std::string& name) {
-  return SafeJoin(TrimFixedString(folder), name);
-}
-
 void SetProgress(const ProgressSetter& bar, std::int16_t start, int slot, int per) {
   std::int16_t value = CheckedInt16(std::int64_t{start} + slot / per);
   if (bar) bar(value);
@@ -87,10 +81,11 @@ void clsUseFileLists::Walk(const std::function<void(const std::string&)>& visit,
 
 std::int64_t clsUseFileLists::Size(const std::string& aFolder) const {
   std::int64_t total = 0;
+  // The folder is listed once instead of searched for every missing name.
+  const FolderListing folder(TrimFixedString(aFolder));
   Walk(
       [&](const std::string& name) {
-        auto path = ListedPath(aFolder, name);
-        std::int32_t size = path ? ResourceFileSize(*path) : -1;
+        const std::int32_t size = ResourceFileSize(folder, name);
         if (size > 0) total += size;
       },
       [](int) {});

@@ -10,7 +10,11 @@
 #include <mutex>
 #include <optional>
 #include <signal.h>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -168,6 +172,55 @@ int WriteTemporary(bool anonymous, const std::string& path, const fs::path& fold
   return 0;
 }
 
+// The file a temporary name was made for, or "" for a name no save makes.
+std::string TargetOfTemporary(const std::string& name) {
+  if (name.compare(0, 2, ".~") != 0) return "";
+  const std::size_t last = name.rfind('.');
+  if (last == std::string::npos || last <= 2) return "";
+  // With the saver's pid before the last part, else an older build's name.
+  const std::size_t pid = name.rfind('.', last - 1);
+  if (pid != std::string::npos && pid > 2 && IsTemporaryOf(name, name.substr(2, pid - 2)))
+    return name.substr(2, pid - 2);
+  return IsTemporaryOf(name, name.substr(2, last - 2)) ? name.substr(2, last - 2) : "";
+}
+
+// The folders this process has swept; a forked child has its own pid and
+// sweeps again.
+struct SweptFolders {
+  std::mutex lock;
+  pid_t pid = 0;
+  std::unordered_set<std::string> folders;
+};
+
+// Removes what saves of any file in `folder` left when they were cut short
+// by a process that has ended, the first time this process asks for that
+// folder; later calls cost nothing.
+void SweepFolderOnce(const std::string& folder) {
+  const std::string key = folder.empty() ? "." : folder;
+  static SweptFolders swept;
+  {
+    const std::lock_guard<std::mutex> hold(swept.lock);
+    if (swept.pid != ::getpid()) {
+      swept.folders.clear();
+      swept.pid = ::getpid();
+    }
+    if (!swept.folders.insert(key).second) return;
+  }
+  DIR* dir = ::opendir(key.c_str());
+  if (!dir) {
+    // Asked again by the next save, which may find it.
+    const std::lock_guard<std::mutex> hold(swept.lock);
+    swept.folders.erase(key);
+    return;
+  }
+  while (dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    const std::string target = TargetOfTemporary(name);
+    if (!target.empty() && !Alive(OwnerOf(name, target))) ::unlinkat(::dirfd(dir), name.c_str(), 0);
+  }
+  ::closedir(dir);
+}
+
 }  // namespace
 
 int ReplaceFileAtomically(const std::string& path, const void* data, std::size_t size) {
@@ -178,7 +231,7 @@ int ReplaceFileWith(const std::string& path, const std::function<int(int fd)>& f
   const fs::path target(path);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   const std::string name = target.filename().string();
-  if (sync != FileSync::Started) SweepLeftovers(folder.string(), {name});
+  SweepFolderOnce(folder.string());
 
   std::string temporary;
   // The content is written once: the nameless way only where the folder
@@ -199,27 +252,6 @@ int ReplaceFileWith(const std::string& path, const std::function<int(int fd)>& f
   return 0;
 }
 
-std::unordered_set<std::string> SweepLeftovers(const std::string& folder, const std::vector<std::string>& names) {
-  std::unordered_set<std::string> left;
-  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-  if (!dir) return left;
-  while (dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    bool swept = false;
-    // Every temporary name starts so; the others are not compared further.
-    if (name.compare(0, 2, ".~") == 0) {
-      for (const std::string& target : names) {
-        if (IsTemporaryOf(name, target) && !Alive(OwnerOf(name, target))) {
-          swept = ::unlinkat(::dirfd(dir), name.c_str(), 0) == 0;
-          break;
-        }
-      }
-    }
-    if (!swept) left.insert(name);
-  }
-  ::closedir(dir);
-  return left;
-}
 
 namespace {
 
@@ -417,6 +449,30 @@ std::string WithoutEndSeparator(std::string path) {
   return path;
 }
 
+// Removes the files of a folder side by side, then the folder: freeing the
+// space of a file takes the system a while, and many at once take it less.
+void RemoveFilesSideBySide(const fs::path& folder) {
+  constexpr unsigned kRemovers = 8;
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) names.push_back(entry.path().filename().string());
+  std::atomic<std::size_t> next{0};
+  auto remove = [&] {
+    for (std::size_t i; (i = next++) < names.size();) ::unlink((folder / names[i]).c_str());
+  };
+  std::vector<std::thread> helpers;
+  for (unsigned t = 1; t < kRemovers && t < names.size(); ++t) {
+    try {
+      helpers.emplace_back(remove);
+    } catch (const std::system_error&) {
+      break;  // fewer threads do the same
+    }
+  }
+  remove();
+  for (std::thread& helper : helpers) helper.join();
+  RemoveTree(folder);
+}
+
 // Puts the files of a set marked whole in their places in `live`, removes
 // what it drops, then its folder. Each step is tried, so that one that fails
 // leaves no more of the set out of place than it must; the set's folder then
@@ -430,12 +486,35 @@ int FinishSet(const fs::path& live, const fs::path& set) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(set, ec)) names.push_back(entry.path().filename().string());
   if (ec) return ec.value();
+  // The earlier files the set replaces or drops keep a second name in a
+  // folder beside it until the set is in place, so that they are not freed
+  // one by one as the set's files take their places, but together at the
+  // end. Cut short, that folder is removed by the next reader; till then
+  // it is held as a set being written.
+  fs::path aside;
+  FolderHold asideHold;
+  bool noAside = false;
+  auto keepAside = [&](const std::string& name) {
+    struct stat st {};
+    if (noAside || ::lstat((live / name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (aside.empty() && MakeNewSetFolder(live, kFilesStem, aside, asideHold) != 0) {
+      aside.clear();
+      noAside = true;  // then they are freed as they go
+    }
+    return !noAside;
+  };
+  for (const std::string& name : names)
+    if (name != kDropFolder && keepAside(name)) ::link((live / name).c_str(), (aside / name).c_str());
   for (const std::string& name : names)
     if (name != kDropFolder && ::rename((set / name).c_str(), (live / name).c_str()) != 0) note(errno);
-  for (const auto& entry : fs::directory_iterator(set / kDropFolder, ec))
-    if (::unlink((live / entry.path().filename()).c_str()) != 0 && errno != ENOENT) note(errno);
+  for (const auto& entry : fs::directory_iterator(set / kDropFolder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (keepAside(name) && ::rename((live / name).c_str(), (aside / name).c_str()) == 0) continue;
+    if (::unlink((live / name).c_str()) != 0 && errno != ENOENT) note(errno);
+  }
   SyncFolder(live.string());
   if (first == 0) RemoveTree(set);
+  if (!aside.empty()) RemoveFilesSideBySide(aside);
   return first;
 }
 

@@ -6,8 +6,6 @@
 #include <cstddef>
 #include <functional>
 #include <string>
-#include <unordered_set>
-#include <vector>
 
 namespace gv {
 
@@ -20,17 +18,15 @@ int ReplaceFileAtomically(const std::string& path, const void* data, std::size_t
 // When the new content reaches the disk: before the rename, started before
 // the rename for the caller to wait for later (with the folders, as
 // DeferredSync does), or whenever the system gets to it.
-// A save started this way also leaves what earlier saves of the same file
-// left behind for SweepLeftovers, so that a set of saves looks at each
-// folder once.
 enum class FileSync { Now, Started, None };
 
 // The same with the content written by `fill` into the open temporary file;
 // `fill` gives 0, or the errno that stops the save.
+// The first save into a folder in each run of a program (a forked child
+// counts as a run) removes what saves of any file there left when a process
+// that has ended was cut short, in one look at the folder; the later saves
+// of the run do not look again, however large the folder.
 int ReplaceFileWith(const std::string& path, const std::function<int(int fd)>& fill, FileSync sync);
-// Removes what saves of the files `names` in `folder` left when they were
-// cut short, in one look at the folder; gives the names it leaves there.
-std::unordered_set<std::string> SweepLeftovers(const std::string& folder, const std::vector<std::string>& names);
 
 // The folder for reading its set: what a whole-folder replacement of an
 // earlier build left beside it is settled (an earlier set moved aside is

@@ -175,6 +175,47 @@ TEST(ResourceFiles, SizeAndCopyIncludeCompanions) {
   EXPECT_THROW(CopyResourceFile(hdr, dir.File("nofolder/b.efc")), RunError);
 }
 
+// Measured in a listing of its folder, a resource file and its companions
+// count as the file-by-file look-up counts them: names in other letter
+// cases, companions missing or in other cases, and the entries that are no
+// readable plain file.
+TEST(ResourceFiles, AListedFolderMeasuresAsTheLookUpOfEachFile) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  dir.Write("Hero.UNT", string(100, 'u'));
+  dir.Write("hero.unt.R1", string(20, '1'));
+  dir.Write("HERO.UNT.r3", string(3, '3'));
+  dir.Write("sword.wpn", string(7, 'w'));
+  dir.Write("sword.wpn.r2", string(11, '2'));
+  dir.Write("bow.wpn.r1", string(5, 'b'));  // a companion without its header
+  dir.Write("club.wpn", "");
+  dir.Write("axe.wpn", string(9, 'a'));
+  fs::create_directory(dir.File("axe.wpn.r1"));  // no file
+  fs::create_symlink(dir.File("sword.wpn"), dir.File("axe.wpn.r2"));
+  fs::create_symlink(dir.File("gone.wpn"), dir.File("axe.wpn.r3"));
+  fs::create_directory(dir.File("folder.unt"));
+  const string locked = dir.Write("locked.unt", string(4, 'l'));
+  dir.Write("opened.unt", string(6, 'o'));
+  dir.Write("opened.unt.r1", string(8, 'o'));
+  fs::permissions(dir.File("opened.unt.r1"), fs::perms::none, fs::perm_options::replace);
+  fs::permissions(locked, fs::perms::none, fs::perm_options::replace);
+  dir.Write("a*b.unt", "x");
+  const FolderListing listing(dir.path());
+  for (const char* title : {"Hero.UNT", "hero.unt", "HERO.unt", "sword.wpn", "SWORD.WPN", "bow.wpn", "club.wpn",
+                            "axe.wpn", "folder.unt", "locked.unt", "opened.unt", "a*b.unt", "missing.unt",
+                            "../Hero.UNT", "", "\"Hero.UNT\""}) {
+    const std::optional<string> joined = SafeJoin(dir.path(), title);
+    EXPECT_EQ(ResourceFileSize(listing, title), joined ? ResourceFileSize(*joined) : -1) << title;
+  }
+  EXPECT_EQ(ResourceFileSize(listing, "hero.unt"), 123);
+  EXPECT_EQ(ResourceFileSize(listing, "sword.wpn"), 18);
+  EXPECT_EQ(ResourceFileSize(listing, "axe.wpn"), 16) << "a link to a file counts, a folder or a dead link not";
+  EXPECT_EQ(ResourceFileSize(listing, "bow.wpn"), -1);
+  EXPECT_EQ(ResourceFileSize(listing, "club.wpn"), 0);
+  fs::permissions(locked, fs::perms::owner_all, fs::perm_options::replace);
+  fs::permissions(dir.File("opened.unt.r1"), fs::perms::owner_all, fs::perm_options::replace);
+}
+
 // Every procedure that makes, writes, copies or deletes refuses a relative
 // path, so a name joined to a missing folder lands nowhere: the bait in the
 // current folder stays as it was and nothing new appears beside it.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -49,6 +50,16 @@ pid_t EndedProcess() {
   return child;
 }
 
+// `save` as the next run of the program makes it: in a process of its own,
+// which has looked at no folder yet. 0 when it gave 0.
+int InANewRun(const std::function<int()>& save) {
+  const pid_t child = fork();
+  if (child == 0) _exit(save() == 0 ? 0 : 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 }  // namespace
 
 TEST(AtomicFile, ReplacesTheContentAndKeepsThePermissions) {
@@ -85,7 +96,7 @@ TEST(AtomicFile, AMissingFolderFailsAndCreatesNothing) {
 }
 
 // A saving process killed at any moment leaves the target whole, old or new,
-// and whatever it left beside it is gone after the next save.
+// and whatever it left beside it is gone after the next run's first save.
 TEST(AtomicFile, SavesCutShortLeaveNoTemporaryFilesForGood) {
   TempDir dir;
   const std::string path = dir.File("big.dat");
@@ -104,28 +115,53 @@ TEST(AtomicFile, SavesCutShortLeaveNoTemporaryFilesForGood) {
     ASSERT_TRUE(now == older || now == newer) << "round " << round << ": " << now.size() << " bytes";
   }
   EXPECT_LE(Others(dir.path(), {"big.dat"}).size(), 1u) << "only a save cut between naming and renaming leaves one";
-  ASSERT_EQ(Replace(path, "done"), 0);
+  EXPECT_EQ(InANewRun([&] { return Replace(path, "done"); }), 0);
   EXPECT_TRUE(Others(dir.path(), {"big.dat"}).empty());
 }
 
-TEST(AtomicFile, ASaveSweepsOnlyWhatEndedSavesOfTheSameFileLeft) {
+// The first save into a folder in each run of a program removes what saves
+// of any file there left when they were cut short by a process that has
+// ended, in one look at the folder; the later saves of the run do not look
+// again, however large the folder.
+TEST(AtomicFile, TheFirstSaveIntoAFolderInEachRunSweepsWhatEndedSavesLeft) {
   TempDir dir;
   const std::string ended = std::to_string(EndedProcess());
   const std::string mine = std::to_string(getpid());
   const struct {
     std::string name;
     bool swept;
+    bool folder = false;
   } cases[] = {
-      {".~list.dat." + ended + ".a1b2c3", true},   // its saver is gone
-      {".~list.dat.Xy12Zq", true},                  // an older build's name
-      {".~list.dat." + mine + ".a1b2c3", false},   // a save still at work
-      {".~other.dat." + ended + ".a1b2c3", false},  // another file's
+      {".~list.dat." + ended + ".a1b2c3", true},    // its saver is gone
+      {".~list.dat.Xy12Zq", true},                   // an older build's name
+      {".~other.dat." + ended + ".a1b2c3", true},   // another file's
+      {".~v.1.dat." + ended + ".a1b2c3", true},     // a name with dots and digits in it
+      {".~list.dat." + mine + ".a1b2c3", false},    // a save still at work
+      {".~v.1.dat." + mine + ".a1b2c3", false},     // the same
       {".~list.dat." + ended + ".toolong", false},  // not a name a save makes
+      {".~data2." + ended + ".n1a2b3c", false, true},  // a slot's set, which its reader settles
+      {".~files." + ended + ".c1a2b3c", false, true},  // a folder's files, the same
       {"list.dat.bak", false},
   };
-  for (const auto& c : cases) dir.Write(c.name, "left");
+  for (const auto& c : cases) {
+    if (c.folder)
+      fs::create_directory(dir.File(c.name));
+    else
+      dir.Write(c.name, "left");
+  }
   ASSERT_EQ(Replace(dir.File("list.dat"), "new"), 0);
   for (const auto& c : cases) EXPECT_EQ(fs::exists(dir.File(c.name)), !c.swept) << c.name;
+
+  // What is left after that first look stays for the rest of the run, and
+  // the next run's first save takes it away.
+  const std::string later = ".~list.dat." + ended + ".d4e5f6";
+  dir.Write(later, "left");
+  ASSERT_EQ(Replace(dir.File("list.dat"), "newer"), 0);
+  ASSERT_EQ(Replace(dir.File("other.dat"), "new"), 0);
+  EXPECT_TRUE(fs::exists(dir.File(later))) << "one look at a folder in a run";
+  EXPECT_EQ(InANewRun([&] { return Replace(dir.File("other.dat"), "next run"); }), 0);
+  EXPECT_FALSE(fs::exists(dir.File(later)));
+  EXPECT_EQ(TempDir::Read(dir.File("other.dat")), "next run");
 }
 
 namespace {

@@ -98,11 +98,26 @@ std::string clsResSceneSymbol::TempNameDigits(const std::string& key) {
 bool clsResSceneSymbol::WriteTempCopy(const std::string& digits, const std::vector<std::uint8_t>& bytes,
                                       const ReadableFile* source) {
   const std::string path = GetTempFolder() + "gv" + digits + ".tmp";
+  // Read again under the same name: the last copy goes first, so that the
+  // new one is made under a free name, as a first read makes it, rather than
+  // replaced through a temporary file. Should the new one fail, the held
+  // bytes, which stay, are written back as the copy.
+  const bool again = path == TempFilePath();
+  if (again) DeleteTempCopy();
   // The source file itself serves as the copy under a second name when that
   // is safe, which saves making and filling a new file. A working copy need
   // not survive a crash: it is not forced to disk.
-  if (!(source && source->LinkAs(path)) && !WriteBytes(WriteScratchFile, path, bytes)) return false;
-  if (path != TempFilePath()) DeleteTempCopy();
+  if (!(source && source->LinkAs(path)) && !WriteBytes(WriteScratchFile, path, bytes)) {
+    if (again) {
+      try {
+        WriteScratchFile(path, data_);
+      } catch (const std::exception&) {
+        tempPath_.clear();  // no copy is left to name
+      }
+    }
+    return false;
+  }
+  if (!again) DeleteTempCopy();
   tempPath_ = path;
   return true;
 }

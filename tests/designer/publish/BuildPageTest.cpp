@@ -5,16 +5,24 @@
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <cctype>
 #include <fstream>
+#include <map>
+#include <optional>
 
 #include "PublishFixture.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
+#include "common/modCommon.h"
 #include "support/KilledSaves.h"
 #include "designer/publish/frmProjectBuild.h"
 #include "designer/shell/modDesignerCommon.h"
 #include "model/clsProjectGORV.h"
+#include "model/clsProjectGorvSTORY.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileLookup.h"
+#include "resources/clsResPictureStage.h"
+#include "resources/clsResUnit.h"
 #include "support/Screens.h"
 
 using namespace gv;
@@ -461,6 +469,93 @@ TEST_F(BuildPage, AChangedProjectIsSavedBeforeItIsPublishedOrNotPublishedAtAll) 
   EXPECT_EQ(fs::last_write_time(out.File("DawnBlade.gvs")), published);
   EXPECT_TRUE(shell->Changed);
   ProjectFileTitle = title;
+}
+
+namespace {
+
+std::string InCase(std::string text, int (*change)(int)) {
+  for (char& c : text) c = static_cast<char>(change(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+// A project of some thousands of files, named on disk in other letter cases
+// than in its records, with companions of the same file some there and some
+// missing, in other cases too, is measured and published as looking up each
+// name on its own finds the files: the same names with the same bytes.
+TEST_F(BuildPage, AProjectOfThousandsOfFilesIsMeasuredAndPublishedAsEachNameIsFound) {
+  const std::string work = Work();
+  auto write = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream(work + "/" + name, std::ios::binary) << bytes;
+  };
+  clsResUnit unit;
+  ASSERT_TRUE(unit.OutputFile(work + "/plain.unt"));
+  const std::string unitBytes = TempDir::Read(work + "/plain.unt");
+  fs::remove(work + "/plain.unt");
+  clsProjectGorvSTORY& story = shell->ProjectStory();
+  for (int stage = 0; stage < 15; ++stage) {
+    clsResPictureStage pages;
+    for (int page = 1; page <= 64; ++page) {
+      const int k = stage * 64 + page;
+      const std::string unitTitle = "Unit" + std::to_string(stage) + "_" + std::to_string(page);
+      const std::string voiceTitle = "Voice" + std::to_string(stage) + "_" + std::to_string(page);
+      pages.SetPageUnit(static_cast<std::int16_t>(page), unitTitle);
+      pages.SetPageVoice(static_cast<std::int16_t>(page), voiceTitle);
+      const std::string unitFile = k % 3 == 0 ? InCase(unitTitle, std::toupper) + ".UNT" : unitTitle + ".unt";
+      write(unitFile, unitBytes);
+      if (k % 2 == 0) write(unitFile + (k % 4 == 0 ? ".R1" : ".r1"), std::string(k % 97 + 1, 'a'));
+      if (k % 3 == 1) write(InCase(unitTitle, std::tolower) + ".unt.r2", std::string(k % 53, 'b'));
+      if (k % 5 == 0) write(unitTitle + ".UNT.r3", std::string(k % 31 + 7, 'c'));
+      const std::string voiceFile = k % 4 == 1 ? InCase(voiceTitle, std::toupper) + ".SDE" : voiceTitle + ".sde";
+      write(voiceFile, std::string(k % 200 + 10, 'v'));
+      if (k % 2 == 1) write(InCase(voiceTitle, std::tolower) + ".sde.R" + std::to_string(k % 3 + 1), "w");
+    }
+    const std::string stageTitle = "Pages" + std::to_string(stage);
+    ASSERT_TRUE(pages.OutputFile(work + "/" + InCase(stageTitle, std::tolower) + ".stp"));
+    story.SetSceneType(static_cast<std::int16_t>(stage), 8, 3);
+    story.SetPictureStageFile(static_cast<std::int16_t>(stage), 8, stageTitle);
+  }
+  ASSERT_TRUE(story.OutputFile(work + "/gorvstry.gpr"));
+  ASSERT_GT(std::distance(fs::directory_iterator(work), {}), 3000);
+
+  dialogs.AnswerFile(out.File("DawnBlade.gvs"));
+  dialogs.AnswerMsgBox(mb::Ok);
+  Build();
+  ASSERT_EQ(dialogs.Messages(), std::vector<std::string>{kDone});
+
+  // Each listed name and each of its companions, found by the rule: the
+  // file of that name, else the one whose name differs only in letter case.
+  std::map<std::string, std::string> byKey;
+  for (const auto& e : fs::directory_iterator(work))
+    byKey.emplace(InCase(e.path().filename().string(), std::tolower), e.path().filename().string());
+  auto find = [&](const std::string& name) -> std::optional<std::string> {
+    if (fs::exists(work + "/" + name)) return work + "/" + name;
+    const auto other = byKey.find(InCase(name, std::tolower));
+    return other == byKey.end() ? std::nullopt : std::optional<std::string>(work + "/" + other->second);
+  };
+  FileContents expected{{"DawnBlade.gvs", TempDir::Read(work + "/DawnBlade.gvp")}};
+  std::int64_t needed = 0;
+  std::size_t listed = 0;
+  const clsProjectGORV& project = shell->ProjectInfo();
+  for (int kind = 0; kind < clsUseFileLists::KindCount; ++kind)
+    for (std::int16_t i = 1; i <= clsUseFileLists::SlotCount; ++i) {
+      const std::string name = project.UseFiles().File(static_cast<UseFileKind>(kind), i);
+      if (name.empty()) break;
+      ++listed;
+      const std::optional<std::string> header = find(name);
+      ASSERT_TRUE(header) << name;
+      for (const char* companion : {"", ".r1", ".r2", ".r3"})
+        if (const std::optional<std::string> file = find(fs::path(*header).filename().string() + companion)) {
+          expected[name + companion] = TempDir::Read(*file);
+          needed += static_cast<std::int64_t>(expected[name + companion].size());
+        }
+    }
+  EXPECT_GT(listed, 2000u);
+  EXPECT_EQ(project.UseFilesSize(work), needed);
+  const FileContents published = Contents(out.path());
+  EXPECT_EQ(published.size(), expected.size());
+  EXPECT_EQ(DifferingNames(published, expected), std::vector<std::string>{});
 }
 
 TEST_F(BuildPage, EveryCaptionShowsWholeInsideItsFrame) {

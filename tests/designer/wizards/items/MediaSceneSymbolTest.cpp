@@ -3,12 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 
 #include "common/FileIO.h"
 #include "designer/wizards/items/clsResSceneSymbol.h"
 #include "designer/wizards/items/MediaFixture.h"
+#include "support/FileSizeLimit.h"
 
 using namespace gv;
 using namespace gvtest;
@@ -153,6 +155,48 @@ TEST_F(SceneSymbolResource, AWorkingCopyThatCannotBeWrittenKeepsThePreviousOne) 
   dialogs.AnswerMsgBox(mb::Ok);
   EXPECT_FALSE(s.OutputFile(Dir() + "/no/such/folder/x.ssb"));
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"76"});
+}
+
+// Read again under the same key, as two imports within one tick of the
+// clock are: the one working copy holds the new bytes and nothing else is
+// left in the temporary folder. A new copy that cannot be made is said, and
+// the held bytes stay, their copy with them.
+TEST_F(SceneSymbolResource, AReadAgainUnderTheSameKeyRenewsTheOneWorkingCopy) {
+  const std::string first = WriteOutside("first.bmp", DeepBitmap(64, 48));
+  const std::string second = WriteOutside("second.bmp", DeepBitmap(8, 8));
+  clsResSceneSymbol s;
+  ASSERT_TRUE(s.InputFile("ssb7", first));
+  const std::string copy = s.TempFilePath();
+  const std::vector<std::string> onlyTheCopy{fs::path(copy).filename().string()};
+  for (const std::string& source : {second, first, first, second}) {
+    ASSERT_TRUE(s.InputFile("ssb7", source));
+    EXPECT_EQ(s.TempFilePath(), copy);
+    EXPECT_EQ(std::string(s.Bytes().begin(), s.Bytes().end()), TempDir::Read(source));
+    EXPECT_EQ(TempDir::Read(copy), TempDir::Read(source));
+    EXPECT_EQ(Files(TempFolder()), onlyTheCopy);
+  }
+  EXPECT_TRUE(dialogs.shown().empty());
+
+  // A source on another disk is copied byte by byte, and this one is larger
+  // than the process may write.
+  const std::string shm = "/dev/shm/gv-symbol-again-" + std::to_string(::getpid()) + ".bmp";
+  std::FILE* f = ::access("/dev/shm", W_OK) == 0 ? std::fopen(shm.c_str(), "wb") : nullptr;
+  if (!f) GTEST_SKIP() << "no second disk at hand";
+  const std::string large = DeepBitmap(64, 48);
+  std::fwrite(large.data(), 1, large.size(), f);
+  std::fclose(f);
+  ASSERT_LT(TempDir::Read(second).size(), 4096u);
+  dialogs.AnswerMsgBox(mb::Ok);
+  {
+    FileSizeLimit limit(4096);
+    EXPECT_FALSE(s.InputFile("ssb7", shm));
+  }
+  fs::remove(shm);
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"75"});
+  EXPECT_EQ(std::string(s.Bytes().begin(), s.Bytes().end()), TempDir::Read(second));
+  EXPECT_EQ(s.TempFilePath(), copy);
+  EXPECT_EQ(TempDir::Read(copy), TempDir::Read(second));
+  EXPECT_EQ(Files(TempFolder()), onlyTheCopy);
 }
 
 // Whichever way the working copy is made (a second name for the user's own
