@@ -1,9 +1,9 @@
 // Publishing the sample project (169 files, 10 MB) against `cp -r` of the
 // same published files into a new folder, the cost of a plain copy: the
 // designer's publishing page as the user runs it (collection, size check,
-// existence test, the one-step replacement), into an empty folder and over
-// the previous publication; and the build tool's publishing into an empty
-// folder. (A `cp -r` over an earlier copy is no yardstick: it truncates
+// existence test, the one-step replacement), into an empty folder, over the
+// previous publication of the same project, and over one whose every file
+// differs; and the build tool's publishing into an empty folder. (A `cp -r` over an earlier copy is no yardstick: it truncates
 // every file, which the file system may make wait on the disk.)
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "FileBench.h"
@@ -86,7 +87,16 @@ int CopyPublished(const std::string& published, const std::string& copy) {
   return gvbench::RunProgram("cp", {"-r", published, copy});
 }
 
-void DesignerPublishing(benchmark::State& state, bool over) {
+// What the folder published into holds before each run.
+enum class Before { Nothing, ThePublication, OtherFiles };
+
+// Every file of the folder made to differ from what publishing writes.
+void ChangeEveryFile(const std::string& folder) {
+  for (const auto& e : fs::directory_iterator(folder)) std::ofstream(e.path(), std::ios::binary | std::ios::app) << '~';
+}
+
+void DesignerPublishing(benchmark::State& state, Before before) {
+  const bool over = before != Before::Nothing;
   gvbench::ScratchFolder scratch(over ? "publish-over" : "publish-empty");
   OpenDesigner designer(scratch);
   if (!designer.Ready()) return state.SkipWithError("no publishing page");
@@ -111,17 +121,21 @@ void DesignerPublishing(benchmark::State& state, bool over) {
           fs::remove_all(ours);
           fs::create_directories(ours);
         }
+        if (before == Before::OtherFiles) ChangeEveryFile(ours);
         // What the last round wrote goes to disk before the clock starts,
         // so that neither side pays for the other's.
         ::sync();
       });
 }
 
-void BM_DesignerPublishIntoEmptyFolder(benchmark::State& state) { DesignerPublishing(state, false); }
+void BM_DesignerPublishIntoEmptyFolder(benchmark::State& state) { DesignerPublishing(state, Before::Nothing); }
 BENCHMARK(BM_DesignerPublishIntoEmptyFolder)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
-void BM_DesignerPublishOverThePrevious(benchmark::State& state) { DesignerPublishing(state, true); }
+void BM_DesignerPublishOverThePrevious(benchmark::State& state) { DesignerPublishing(state, Before::ThePublication); }
 BENCHMARK(BM_DesignerPublishOverThePrevious)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void BM_DesignerPublishOverOtherFiles(benchmark::State& state) { DesignerPublishing(state, Before::OtherFiles); }
+BENCHMARK(BM_DesignerPublishOverOtherFiles)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // The build tool's publishing of the sample program folder.
 void BM_PublishSample(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -342,6 +343,7 @@ void WriteFileAtomic(const std::string& path, const std::vector<std::uint8_t>& b
 namespace {
 
 void CopyTo(const ReadableFile& in, const fs::path& target) {
+  if (g_deferred && g_deferred->TakeEarlier(in, target.string())) return;
   Save(target, static_cast<std::size_t>(in.Length()), [&](int fd) { return in.CopyInto(fd); });
 }
 
@@ -403,6 +405,12 @@ DeferredSync::DeferredSync() {
   g_deferred = this;
 }
 
+DeferredSync::DeferredSync(const std::string& fresh, const std::string& earlier) : DeferredSync() {
+  fresh_ = fs::path(fresh).lexically_normal().string();
+  earlier_ = earlier;
+  while (fresh_.size() > 1 && fresh_.back() == '/') fresh_.pop_back();
+}
+
 DeferredSync::~DeferredSync() {
   try {
     Sync();
@@ -422,6 +430,74 @@ void DeferredSync::Watch(const std::string& folder) {
 void DeferredSync::Add(const std::string& path) {
   const std::lock_guard<std::mutex> hold(lock_);
   files_.push_back(path);
+}
+
+std::optional<std::string> DeferredSync::EarlierTwin(const ReadableFile& source, const std::string& title) {
+  const FolderListing* earlier;
+  {
+    const std::lock_guard<std::mutex> hold(lock_);
+    if (!earlierFiles_) earlierFiles_ = std::make_unique<FolderListing>(earlier_);
+    earlier = earlierFiles_.get();
+  }
+  if (!earlier->IsPlainFile(title)) return std::nullopt;
+  const std::optional<std::string> path = earlier->Path(title);
+  if (!path) return std::nullopt;
+  const int fd = ::open(path->c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  // The program never changes whose it runs as: asked once.
+  static const uid_t self = ::geteuid();
+  struct stat before {};
+  if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode) || before.st_uid != self ||
+      !(before.st_mode & S_IWUSR) || static_cast<std::int64_t>(before.st_size) != source.Length())
+    return std::nullopt;
+  constexpr std::size_t kPiece = 256 * 1024;
+  std::vector<std::uint8_t> ours(kPiece), theirs(kPiece);
+  for (std::size_t at = 0;;) {
+    const std::size_t got = source.ReadAt(at, ours.data(), kPiece);
+    std::size_t read = 0;
+    while (read < got) {
+      const ssize_t n = ::pread(fd, theirs.data() + read, got - read, static_cast<off_t>(at + read));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return std::nullopt;
+      read += static_cast<std::size_t>(n);
+    }
+    if (std::memcmp(ours.data(), theirs.data(), got) != 0) return std::nullopt;
+    at += got;
+    if (got < kPiece) {
+      if (static_cast<std::int64_t>(at) != source.Length()) return std::nullopt;
+      break;
+    }
+  }
+  // Written to while it was read: not the same file any more.
+  struct stat after {};
+  if (::fstat(fd, &after) != 0 || after.st_size != before.st_size || after.st_mtim.tv_sec != before.st_mtim.tv_sec ||
+      after.st_mtim.tv_nsec != before.st_mtim.tv_nsec)
+    return std::nullopt;
+  // Bytes another program left unwritten go to the disk now; the set's
+  // sync of its folder then makes them the file's for good. A sync of the
+  // file itself would also flush the disk's cache for each, which the
+  // folder's sync does once for all.
+  if (::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) != 0)
+    return std::nullopt;
+  return path;
+}
+
+bool DeferredSync::TakeEarlier(const ReadableFile& source, const std::string& target) {
+  if (earlier_.empty() || !source.IsOpen()) return false;
+  const fs::path t(target);
+  if (t.parent_path().lexically_normal() != fs::path(fresh_)) return false;
+  try {
+    const std::optional<std::string> twin = EarlierTwin(source, t.filename().string());
+    if (!twin || ::link(twin->c_str(), target.c_str()) != 0) return false;
+  } catch (const std::exception&) {
+    return false;  // the source could not be read: the copy says so
+  }
+  Watch(fresh_);
+  return true;
 }
 
 void DeferredSync::WatchLocked(const std::string& folder) {

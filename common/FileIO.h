@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,11 @@ class ReadableFile {
 class DeferredSync {
  public:
   DeferredSync();
+  // A set written into `fresh` to replace the files of `earlier`: a copy
+  // into `fresh` whose bytes the earlier file of its name already holds
+  // becomes a second name of that file instead (TakeEarlier), so that
+  // publishing or saving again writes and frees only what changed.
+  DeferredSync(const std::string& fresh, const std::string& earlier);
   // Syncs what was not synced yet, quietly.
   ~DeferredSync();
   DeferredSync(const DeferredSync&) = delete;
@@ -126,15 +133,26 @@ class DeferredSync {
   void Watch(const std::string& folder);
   // A file written while this is open.
   void Add(const std::string& path);
+  // Gives the copy of `source` to `target`, a new name straight inside the
+  // set's folder, by linking the earlier file of that name when it holds
+  // the same bytes and is an ordinary writable file of the user's own, left
+  // there unchanged meanwhile. False, with nothing made, otherwise.
+  bool TakeEarlier(const ReadableFile& source, const std::string& target);
 
  private:
   void WatchLocked(const std::string& folder);
+  // The earlier file `title` names when it holds exactly the bytes of `source`.
+  std::optional<std::string> EarlierTwin(const ReadableFile& source, const std::string& title);
 
   // Files are written into the set from several threads at once.
   std::mutex lock_;
   std::vector<std::string> files_;
   // The watched folders, each open.
   std::map<std::string, int> folders_;
+  // The set's folder and the folder it replaces files of; the latter is
+  // listed at the first copy.
+  std::string fresh_, earlier_;
+  std::unique_ptr<FolderListing> earlierFiles_;
 };
 
 }  // namespace gv

@@ -11,10 +11,10 @@
 namespace gv {
 
 int WriteSet(const std::string& fresh, const std::function<bool(const std::string& folder)>& write,
-             std::exception_ptr& raised) {
+             std::exception_ptr& raised, const std::string& earlier) {
   raised = nullptr;
   try {
-    DeferredSync set;
+    DeferredSync set(fresh, earlier);
     if (!write(FolderWithSeparator(fresh))) return ECANCELED;
     set.Sync();
     return 0;
@@ -33,7 +33,7 @@ bool ReplaceFiles(const std::string& folder, const std::function<bool(const std:
   const int e = ReplaceFilesIn(
       folder,
       [&](const std::string& fresh) {
-        const int written = WriteSet(fresh, write, raised);
+        const int written = WriteSet(fresh, write, raised, folder);
         refused = written == ECANCELED;
         return written;
       },

@@ -12,9 +12,11 @@ namespace gv {
 // Runs `write` on the new set's folder `fresh` (given it with a separator),
 // with the files it writes forced to disk together at its end. 0 when it
 // gives true; ECANCELED when it gives false; EIO when it raises, with what
-// it raised kept in `raised`.
+// it raised kept in `raised`. A copy whose bytes the file of its name in
+// `earlier` (the folder the set replaces files of) holds is that file
+// linked, not written again.
 int WriteSet(const std::string& fresh, const std::function<bool(const std::string& folder)>& write,
-             std::exception_ptr& raised);
+             std::exception_ptr& raised, const std::string& earlier = {});
 
 // Replaces files of `folder` by those `write` writes into the folder it is
 // given (with a separator), all in one step: the folder's other files and

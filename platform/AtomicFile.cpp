@@ -503,10 +503,18 @@ int FinishSet(const fs::path& live, const fs::path& set) {
     }
     return !noAside;
   };
+  // A file of the set that is the earlier file itself, linked for bytes it
+  // already held, stays where it is.
+  auto inPlace = [&](const std::string& name) {
+    struct stat ours {}, theirs {};
+    return ::lstat((set / name).c_str(), &ours) == 0 && ::lstat((live / name).c_str(), &theirs) == 0 &&
+           ours.st_dev == theirs.st_dev && ours.st_ino == theirs.st_ino;
+  };
+  std::erase_if(names, [&](const std::string& name) { return name == kDropFolder || inPlace(name); });
   for (const std::string& name : names)
-    if (name != kDropFolder && keepAside(name)) ::link((live / name).c_str(), (aside / name).c_str());
+    if (keepAside(name)) ::link((live / name).c_str(), (aside / name).c_str());
   for (const std::string& name : names)
-    if (name != kDropFolder && ::rename((set / name).c_str(), (live / name).c_str()) != 0) note(errno);
+    if (::rename((set / name).c_str(), (live / name).c_str()) != 0) note(errno);
   for (const auto& entry : fs::directory_iterator(set / kDropFolder, ec)) {
     const std::string name = entry.path().filename().string();
     if (keepAside(name) && ::rename((live / name).c_str(), (aside / name).c_str()) == 0) continue;
@@ -586,8 +594,9 @@ int ReplaceFilesIn(const std::string& folder, const std::function<int(const std:
     }
     // The earlier file's permission bits; a read-only one is written as the
     // writers always write it, made writable for its owner.
-    struct stat old {};
-    if (::stat((live / same->second).c_str(), &old) == 0 &&
+    struct stat old {}, ours {};
+    if (::stat((live / same->second).c_str(), &old) == 0 && ::stat((fresh / name).c_str(), &ours) == 0 &&
+        (ours.st_mode & 07777) != ((old.st_mode & 07777) | S_IWUSR) &&
         ::chmod((fresh / name).c_str(), (old.st_mode & 07777) | S_IWUSR) != 0)
       return fail(errno);
     if (same->second != name && ::rename((fresh / name).c_str(), (fresh / same->second).c_str()) != 0)

@@ -200,6 +200,9 @@ TEST_F(StartData, AFailedWriteIsNotReportedAsSavedAndKeepsTheSlotsEarlierSave) {
   dialogs.AnswerMsgBox(mb::Ok);
   ASSERT_TRUE(save.Saving(2));
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"第６話開始データを2番に保存しました。"});
+  // An earlier party file of other bytes, which the new save must write
+  // anew: one of the same bytes would be left where it is.
+  { std::ofstream(Slot(2) + "/p1.dat", std::ios::binary | std::ios::app) << "earlier"; }
   std::map<std::string, std::string> earlier;
   for (const auto& e : std::filesystem::directory_iterator(Slot(2)))
     earlier[e.path().filename().string()] = TempDir::Read(e.path().string());

@@ -556,6 +556,29 @@ TEST_F(BuildPage, AProjectOfThousandsOfFilesIsMeasuredAndPublishedAsEachNameIsFo
   const FileContents published = Contents(out.path());
   EXPECT_EQ(published.size(), expected.size());
   EXPECT_EQ(DifferingNames(published, expected), std::vector<std::string>{});
+
+  // Published again with a few files changed: the same set as a first
+  // publication gives, each unchanged file left where it was.
+  std::map<std::string, fs::file_time_type> written;
+  for (const auto& e : fs::directory_iterator(out.path())) written[e.path().filename().string()] = e.last_write_time();
+  for (const std::string name : {"Unit3_7.unt", "Voice5_9.sde"}) {
+    const std::string file = *find(name);
+    std::ofstream(file, std::ios::binary | std::ios::app) << "changed";
+    expected[name] = TempDir::Read(file);
+  }
+  dialogs.Clear();
+  dialogs.AnswerFile(out.File("DawnBlade.gvs"));
+  dialogs.AnswerMsgBox(mb::Ok);
+  Build();
+  ASSERT_EQ(dialogs.Messages(), std::vector<std::string>{kDone});
+  const FileContents again = Contents(out.path());
+  EXPECT_EQ(again.size(), expected.size());
+  EXPECT_EQ(DifferingNames(again, expected), std::vector<std::string>{});
+  std::vector<std::string> rewritten;
+  for (const auto& e : fs::directory_iterator(out.path()))
+    if (e.last_write_time() != written[e.path().filename().string()]) rewritten.push_back(e.path().filename().string());
+  std::sort(rewritten.begin(), rewritten.end());
+  EXPECT_EQ(rewritten, (std::vector<std::string>{"Unit3_7.unt", "Voice5_9.sde"}));
 }
 
 TEST_F(BuildPage, EveryCaptionShowsWholeInsideItsFrame) {

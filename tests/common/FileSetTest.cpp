@@ -1,0 +1,136 @@
+// A set written again over its earlier files: a copy whose bytes the
+// earlier file of its name already holds leaves that file where it is; every
+// other file is replaced as before, so the folder ends the same either way.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/FileIO.h"
+#include "common/FileSet.h"
+#include "support/TempDir.h"
+
+using namespace gv;
+using gvtest::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct stat StatOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+  return st;
+}
+
+// Every entry of the folder with what it holds ("->" and its target for a
+// link, "<folder>" for a folder).
+std::map<std::string, std::string> Contents(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string name = e.path().filename().string();
+    if (e.is_symlink())
+      out[name] = "-> " + fs::read_symlink(e.path()).string();
+    else if (e.is_directory())
+      out[name] = "<folder>";
+    else
+      out[name] = TempDir::Read(e.path().string());
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(FileSet, ASetWrittenAgainKeepsOnlyTheEarlierFilesThatHoldItsBytes) {
+  const std::string big(600000, 'g');  // more than one piece of the comparison
+  std::string bigLastByte = big;
+  bigLastByte.back() ^= 1;
+  std::string bigFirstByte = big;
+  bigFirstByte.front() ^= 1;
+  const struct {
+    const char* name;     // as the set writes it
+    const char* earlier;  // the earlier entry's name; nothing: none
+    std::string before, after;
+    bool readOnly = false, symlink = false;
+    bool kept;  // the earlier file stays, the same file
+  } cases[] = {
+      {"same.bin", "same.bin", big, big, false, false, true},
+      {"small.txt", "small.txt", "abc", "abc", false, false, true},
+      {"empty.dat", "empty.dat", "", "", false, false, true},
+      {"case.rg", "CASE.RG", "in other letters", "in other letters", false, false, true},
+      {"last.bin", "last.bin", big, bigLastByte, false, false, false},
+      {"first.bin", "first.bin", big, bigFirstByte, false, false, false},
+      {"longer.txt", "longer.txt", "abc", "abcd", false, false, false},
+      {"shorter.txt", "shorter.txt", "abcd", "abc", false, false, false},
+      {"locked.txt", "locked.txt", "read only", "read only", true, false, false},
+      {"link.txt", "link.txt", "through a link", "through a link", false, true, false},
+      {"new.txt", nullptr, "", "new", false, false, false},
+  };
+  TempDir sources, out, elsewhere;
+  out.Write("notes.txt", "mine");
+  std::map<std::string, ino_t> earlierFile;
+  for (const auto& c : cases) {
+    sources.Write(c.name, c.after);
+    if (!c.earlier) continue;
+    const std::string path = out.File(c.earlier);
+    if (c.symlink) {
+      fs::create_symlink(elsewhere.Write(c.name, c.before), path);
+      continue;
+    }
+    out.Write(c.earlier, c.before);
+    if (c.readOnly) fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
+    earlierFile[c.name] = StatOf(path).st_ino;
+  }
+
+  ASSERT_TRUE(ReplaceFiles(out.path(), [&](const std::string& fresh) {
+    for (const auto& c : cases) CopyFileReplace(sources.File(c.name), fresh + c.name);
+    return true;
+  }));
+
+  std::map<std::string, std::string> expected{{"notes.txt", "mine"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = c.earlier ? c.earlier : c.name;
+    expected[name] = c.after;
+    const struct stat now = StatOf(out.File(name));
+    EXPECT_TRUE(S_ISREG(now.st_mode)) << "a plain file, whatever stood there";
+    EXPECT_TRUE(now.st_mode & S_IWUSR) << "writable for its owner, as every write leaves it";
+    EXPECT_EQ(now.st_nlink, 1u) << "no second name is left behind";
+    if (earlierFile.count(c.name)) {
+      EXPECT_EQ(now.st_ino == earlierFile[c.name], c.kept) << (c.kept ? "not kept" : "not replaced");
+    }
+  }
+  EXPECT_EQ(Contents(out.path()), expected);
+  // The file a replaced link pointed at is not written through it.
+  EXPECT_EQ(TempDir::Read(elsewhere.File("link.txt")), "through a link");
+  EXPECT_EQ(Contents(sources.path()).size(), std::size(cases)) << "the sources are left alone";
+}
+
+// A file the set keeps is shared by no name of the set's afterwards, so a
+// later change of either the source or the published file leaves the other
+// as it is; and a source that is itself the earlier file (a set written
+// over the folder it is copied from) is kept as well.
+TEST(FileSet, AKeptFileSharesNothingWithItsSource) {
+  TempDir sources, out;
+  const std::string bytes(5000, 'k');
+  sources.Write("a.bin", bytes);
+  out.Write("a.bin", bytes);
+  out.Write("b.bin", "b's own");
+  const ino_t before = StatOf(out.File("a.bin")).st_ino;
+  ASSERT_TRUE(ReplaceFiles(out.path(), [&](const std::string& fresh) {
+    CopyFileReplace(sources.File("a.bin"), fresh + "a.bin");
+    CopyFileReplace(out.File("b.bin"), fresh + "b.bin");
+    return true;
+  }));
+  EXPECT_EQ(StatOf(out.File("a.bin")).st_ino, before);
+  EXPECT_NE(StatOf(out.File("a.bin")).st_ino, StatOf(sources.File("a.bin")).st_ino);
+  WriteFileAtomic(sources.File("a.bin"), {'x'});
+  EXPECT_EQ(TempDir::Read(out.File("a.bin")), bytes);
+  EXPECT_EQ(TempDir::Read(out.File("b.bin")), "b's own");
+  EXPECT_EQ(StatOf(out.File("b.bin")).st_nlink, 1u);
+  EXPECT_EQ(Contents(out.path()).size(), 2u) << "nothing left of the set's folder";
+}
