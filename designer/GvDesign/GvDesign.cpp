@@ -7,12 +7,13 @@
 #include "platform/AppInfo.h"
 #include "platform/qt/FirstPaintExit.h"
 #include "platform/qt/MediaModule.h"
+#include "platform/qt/ProgramEnd.h"
 #include "platform/qt/QtLanguage.h"
 #include "platform/qt/QtPlatform.h"
 
-int main(int argc, char** argv) {
-  // Movies play through the FFmpeg media backend unless told otherwise.
-  if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+namespace {
+
+int Run(int argc, char** argv) {
   QApplication app(argc, argv);
   gv::ExitAfterFirstPaintWhenAsked();
   gv::InstallQtPlatform();
@@ -27,4 +28,12 @@ int main(int argc, char** argv) {
   if (!shell) return 0;
   QObject::connect(shell, &gv::frmShell::UnloadedSignal, &app, &QApplication::quit);
   return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Movies play through the FFmpeg media backend unless told otherwise.
+  if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+  gv::EndProgram(Run(argc, argv));
 }

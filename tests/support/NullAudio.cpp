@@ -65,13 +65,17 @@ struct Server {
     return address.rfind(prefix, 0) == 0 && std::filesystem::exists(address.substr(5));
   }
 
-  ~Server() {
+  ~Server() { Stop(); }
+
+  void Stop() {
     if (pid > 0) {
       ::kill(pid, SIGTERM);
       ::waitpid(pid, nullptr, 0);
+      pid = -1;
     }
     std::error_code ignored;
     if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+    folder.clear();
   }
 };
 
@@ -79,6 +83,9 @@ struct Server {
 
 bool StartNullAudio() {
   static Server server;
+  // A test program ends without the teardown at exit (gv::EndProgram).
+  static const bool stopsAtEnd = std::at_quick_exit([] { server.Stop(); }) == 0;
+  (void)stopsAtEnd;
   return server.running;
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/DialogService.h"
 #include "platform/qt/MediaModule.h"
+#include "platform/qt/ProgramEnd.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/media/LinkedMedia.h"
 #include "support/UnscriptedDialogs.h"
@@ -52,8 +53,9 @@ class FreshDialogs : public ::testing::EmptyTestEventListener {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+namespace {
+
+int Run(int argc, char** argv) {
   std::string settings =
       (std::filesystem::temp_directory_path() / ("gvtest-settings-" + std::to_string(getpid()) + ".ini")).string();
   setenv("GV_REGISTRY_FILE", settings.c_str(), 1);
@@ -71,4 +73,12 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::remove(settings, ec);
   return rc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // Ended as the programs end, after the application is gone.
+  gv::EndProgram(Run(argc, argv));
 }
