@@ -649,8 +649,11 @@ class DamagedScenarioTest : public BattleTest, public ::testing::WithParamInterf
     gv::frmEngineMain &w = *window;
     static const int keys[] = {Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,
                                Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Home};
+    // Draws one to a statement: the order of a call's arguments is the
+    // compiler's, and the play must be the same whichever built it.
     if (rng_() % 2) {
-      w.Form_KeyDown(keys[rng_() % std::size(keys)], rng_() % 5 == 0, false, false);
+      const bool shift = rng_() % 5 == 0;
+      w.Form_KeyDown(keys[rng_() % std::size(keys)], shift, false, false);
       return;
     }
     const std::int16_t shown = w.CurrentScreen();
@@ -658,8 +661,10 @@ class DamagedScenarioTest : public BattleTest, public ::testing::WithParamInterf
       w.picScreen_Click(shown);
     else if (shown == 11 && !w.picMessage()->isHidden())
       w.picMessage_Click();
-    else if (shown == 13)
-      ChooseInTown(w, clock.clock(), static_cast<int>(1 + rng_() % 20), 1 + static_cast<int>(rng_() % 2));
+    else if (shown == 13) {
+      const int count = 1 + static_cast<int>(rng_() % 2);
+      ChooseInTown(w, clock.clock(), static_cast<int>(1 + rng_() % 20), count);
+    }
     else if (shown == 14 && w.cBattleField)
       Command(AnyCommand());
   }
