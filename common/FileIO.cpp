@@ -454,18 +454,20 @@ std::optional<std::string> DeferredSync::EarlierTwin(const ReadableFile& source,
   if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode) || before.st_uid != self ||
       !(before.st_mode & S_IWUSR) || static_cast<std::int64_t>(before.st_size) != source.Length())
     return std::nullopt;
-  constexpr std::size_t kPiece = 256 * 1024;
-  std::vector<std::uint8_t> ours(kPiece), theirs(kPiece);
+  // Pieces no larger than the file, left unfilled: most files are small,
+  // and every one of a set published again is compared.
+  const std::size_t kPiece = std::clamp<std::size_t>(static_cast<std::size_t>(before.st_size), 1, 256 * 1024);
+  const std::unique_ptr<std::uint8_t[]> ours(new std::uint8_t[kPiece]), theirs(new std::uint8_t[kPiece]);
   for (std::size_t at = 0;;) {
-    const std::size_t got = source.ReadAt(at, ours.data(), kPiece);
+    const std::size_t got = source.ReadAt(at, ours.get(), kPiece);
     std::size_t read = 0;
     while (read < got) {
-      const ssize_t n = ::pread(fd, theirs.data() + read, got - read, static_cast<off_t>(at + read));
+      const ssize_t n = ::pread(fd, theirs.get() + read, got - read, static_cast<off_t>(at + read));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) return std::nullopt;
       read += static_cast<std::size_t>(n);
     }
-    if (std::memcmp(ours.data(), theirs.data(), got) != 0) return std::nullopt;
+    if (std::memcmp(ours.get(), theirs.get(), got) != 0) return std::nullopt;
     at += got;
     if (got < kPiece) {
       if (static_cast<std::int64_t>(at) != source.Length()) return std::nullopt;
