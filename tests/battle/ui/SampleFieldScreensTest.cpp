@@ -317,9 +317,9 @@ namespace {
 
 // The sample's battle with units standing on the hill and in the stream,
 // one behind another: the hero on the hilltop (three levels up) with the
-// mage on the ring in front of it (two up); the archer in the stream (flat)
-// with the knight on the bank behind it (one up) and a goblin in the stream
-// behind it; three goblins as the stage places them, two behind a third.
+// healer on the ring in front of it (two up); the archer in the stream
+// (flat) with the mage on the bank behind it (one up) and an enemy
+// spearman in the stream behind it; the goblins as the stage places them.
 void UnitsOnHillAndStream(SampleBattle& s) {
   s.Play();
   clsGorvBattleField& f = s.field;
@@ -353,7 +353,7 @@ TEST(SampleFieldScreens, APointOnAUnitsPicturePicksItsCellAndOffItTheCellDrawnTh
   // bottom rows it shows, and the corners of its 64 x 64 square, which are
   // clear; or a point of a cell's top as drawn: its middle, or 8 above it.
   enum class Part { Head, Body, Feet, ClearTopLeft, ClearTopRight, CellMiddle, CellUpper };
-  const Cell hero{2, 3}, second{3, 3}, archer{6, 8}, mage{5, 8}, goblin{6, 7};
+  const Cell hero{2, 3}, healer{3, 3}, archer{6, 8}, mage{5, 8}, spearman{6, 7};
   const struct Row {
     const char* what;
     Cell centre, at;
@@ -364,8 +364,8 @@ TEST(SampleFieldScreens, APointOnAUnitsPicturePicksItsCellAndOffItTheCellDrawnTh
       {"the hero's body", {3, 4}, hero, Part::Body, hero},
       {"the hero's feet", {3, 4}, hero, Part::Feet, hero},
       {"the hero's clear top right, over the meadow behind the hill", {3, 4}, hero, Part::ClearTopRight, {0, 0}},
-      {"the second's head, over the hilltop", {3, 4}, second, Part::Head, second},
-      {"the second's clear top left, over the hero's body", {3, 4}, second, Part::ClearTopLeft, hero},
+      {"the healer's head, over the hilltop", {3, 4}, healer, Part::Head, healer},
+      {"the healer's clear top left, over the hero's body", {3, 4}, healer, Part::ClearTopLeft, hero},
       {"the cell beside the hero, along -x", {3, 4}, {1, 3}, Part::CellUpper, {1, 3}},
       {"the cell beside the hero, along -y", {3, 4}, {2, 2}, Part::CellUpper, {2, 2}},
       {"the cell beside the hero, along +y", {3, 4}, {2, 4}, Part::CellMiddle, {2, 4}},
@@ -373,12 +373,12 @@ TEST(SampleFieldScreens, APointOnAUnitsPicturePicksItsCellAndOffItTheCellDrawnTh
       {"the archer's body", {4, 5}, archer, Part::Body, archer},
       {"the archer's feet in the stream", {4, 5}, archer, Part::Feet, archer},
       {"the archer's clear top left, over the mage behind it", {4, 5}, archer, Part::ClearTopLeft, mage},
-      {"the archer's clear top right, over the goblin behind it", {4, 5}, archer, Part::ClearTopRight, goblin},
+      {"the archer's clear top right, over the spearman behind it", {4, 5}, archer, Part::ClearTopRight, spearman},
       {"the mage's head, over the meadow behind it", {4, 5}, mage, Part::Head, mage},
       {"the mage's body", {4, 5}, mage, Part::Body, mage},
       {"the mage's clear top left, over the meadow", {4, 5}, mage, Part::ClearTopLeft, {3, 7}},
-      {"the goblin's head", {4, 5}, goblin, Part::Head, goblin},
-      {"the goblin's body", {4, 5}, goblin, Part::Body, goblin},
+      {"the spearman's head", {4, 5}, spearman, Part::Head, spearman},
+      {"the spearman's body", {4, 5}, spearman, Part::Body, spearman},
       {"the cell beside the mage, along -y", {4, 5}, {5, 7}, Part::CellMiddle, {5, 7}},
       {"the bank in front of the archer, along +x", {4, 5}, {7, 8}, Part::CellMiddle, {7, 8}},
   };
