@@ -5,6 +5,7 @@
 #include "battle/FieldPainter.h"
 #include "battle/clsGorvBattleField.h"
 #include "common/Arith.h"
+#include "common/Quietly.h"
 
 namespace gv {
 namespace {
@@ -25,25 +26,45 @@ bool IsRaised(const clsGorvBattleField& field, std::int32_t x, std::int32_t y) {
          CellLift(field.File(), static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)) > 0;
 }
 
-// The front-most raised cell whose block holds the pixel centre (px, py);
-// false when none does.
-bool RaisedCellAt(const clsGorvBattleField& field, double px, double py, FieldCell& found) {
-  for (std::int32_t r = kScreenRows - 1; r >= 0; --r) {
-    // The blocks of a row stand side by side: one column spans the point.
-    const double fromLeft = px + 48 - 32 * (r % 2);
-    if (fromLeft < 0) continue;
-    const auto c = static_cast<std::int32_t>(fromLeft / 64);
-    if (c >= kScreenColumns) continue;
-    const std::int32_t x = ScreenCellX(field.CenterPosX, r, c), y = ScreenCellY(field.CenterPosY, r, c);
-    if (!IsRaised(field, x, y)) continue;
-    const std::int32_t lift = CellLift(field.File(), static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
-    // Between the lifted diamond's upper edges and the flat diamond's lower ones.
-    const double u = std::abs(px - (ScreenCellLeft(r, c) + 32));
-    if (py > 16 * r - lift - 16 + u / 2 && py < 16 * r + 16 - u / 2) {
-      found = CellOnScreen(field, r, c);
-      return true;
+// Whether the picture of the unit the last frame showed on the cell, whose
+// diamond has its left edge at X and its top at Y, colours the pixel.
+// Units blinking with their layer off let the pointer through to what lies
+// behind them; a unit the frame could not draw (its party unreadable, or no
+// host in play) shows nothing.
+bool UnitCovers(const clsGorvBattleField& field, std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y,
+                double px, double py) {
+  const FieldPictures* pictures = field.Pictures();
+  if (!pictures || !field.LastFrame() || !field.DrawUnit) return false;
+  return Quietly([&] {
+    const FieldUnitLook look = UnitLookAt(field, *field.LastFrame(), x, y);
+    return look.Shown() && pictures->Covers(look.Sprites(), look.SpriteFrame(), X + look.ox, Y - 32 + look.oy,
+                                            static_cast<std::int32_t>(std::floor(px)),
+                                            static_cast<std::int32_t>(std::floor(py)));
+  });
+}
+
+// What a frame draws front-most at the pixel centre (px, py), tried in the
+// reverse of its drawing order: each cell's unit over its block, later
+// cells over earlier ones. A unit's picture or a raised block names its
+// cell; a flat top, or nothing drawn, leaves the point to the flat rule.
+bool DrawnCellAt(const clsGorvBattleField& field, double px, double py, FieldCell& found) {
+  for (std::int32_t r = kScreenRows - 1; r >= 0; --r)
+    for (std::int32_t c = kScreenColumns - 1; c >= 0; --c) {
+      const std::int32_t x = ScreenCellX(field.CenterPosX, r, c), y = ScreenCellY(field.CenterPosY, r, c);
+      if (!FieldDrawsCell(field, x, y)) continue;
+      const auto cx = static_cast<std::int16_t>(x), cy = static_cast<std::int16_t>(y);
+      const std::int32_t X = ScreenCellLeft(r, c), lift = CellLift(field.File(), cx, cy), Y = 16 * r - lift - 16;
+      if (UnitCovers(field, cx, cy, X, Y, px, py)) {
+        found = CellOnScreen(field, r, c);
+        return true;
+      }
+      // Between the lifted diamond's upper edges and the flat diamond's lower ones.
+      const double u = std::abs(px - (X + 32));
+      if (u < 32 && py > Y + u / 2 && py < 16 * r + 16 - u / 2) {
+        found = CellOnScreen(field, r, c);
+        return lift > 0;
+      }
     }
-  }
   return false;
 }
 
@@ -64,8 +85,8 @@ FieldCell FieldCellAt(const clsGorvBattleField& field, float X, float Y) {
   // The pixel under the point, tested at its middle: no middle lies on an
   // edge, so every pixel of a block belongs to one cell.
   const double px = std::floor(X) + 0.5, py = std::floor(Y) + 0.5;
-  FieldCell raised;
-  if (RaisedCellAt(field, px, py, raised)) return raised;
+  FieldCell drawn;
+  if (DrawnCellAt(field, px, py, drawn)) return drawn;
   // The band of a raised cell reaches past its block at the lower corners,
   // onto the flat tops of the cells in front, where they are drawn.
   if (IsRaised(field, band.x, band.y)) {

@@ -1,11 +1,13 @@
 #pragma once
 // The cell drawn under a point of the field picture. A frame lifts each
 // cell's top 16 pixels a height level and fills the faces below it down to
-// where the flat diamond would end, and later rows are drawn over earlier
-// ones; so the point belongs to the front-most raised block that holds it.
-// Off every raised block the flat rule holds: rows 16 pixels high, columns
-// 64 wide, odd rows shifted 32 to the right; on a map without heights that
-// rule alone decides.
+// where the flat diamond would end; it draws a unit's picture from 32
+// pixels above its cell's top, over the cells one and two rows behind; and
+// later rows are drawn over earlier ones. So the point belongs to the
+// front-most unit picture (where it is not transparent) or raised block
+// that holds it. Elsewhere the flat rule holds: rows 16 pixels high,
+// columns 64 wide, odd rows shifted 32 to the right; on a map without
+// heights and units that rule alone decides.
 #include <cstdint>
 
 namespace gv {

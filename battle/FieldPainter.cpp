@@ -37,9 +37,6 @@ class FramePainter {
   // The bob of floating objects and status marks over the phases: 0, 1, 2, 1.
   std::int32_t Bob() const { return field_.FrameCount % 3 + field_.FrameCount / 3; }
   bool OddPhase() const { return field_.FrameCount % 2 != 0; }
-  std::int16_t HeightOf(std::int16_t x, std::int16_t y) const {
-    return map_.CellHeight(map_.FieldGraphicSideIndex(x, y));
-  }
   void Put(FieldSet set, std::int32_t f, std::int32_t x, std::int32_t y) { pictures_.Draw(set, f, x, y); }
 
   clsGorvBattleField& field_;
@@ -110,67 +107,25 @@ void FramePainter::Highlight(std::int16_t h, std::int32_t X, std::int32_t Y) {
 }
 
 void FramePainter::Unit(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y) {
-  const std::int16_t u = map_.FieldUnitIndex(x, y);
-  // Above 16 are the base marks and numbers of no unit; slots 7 and 8 never stand on the field.
-  if (u < 1 || u > 16 || u == 7 || u == 8 || u == 15 || u == 16) return;
-  const bool own = u <= 8;
-  const FieldUnitSlot who = SplitFieldUnitNumber(u);
-  clsProjectGorvPlayer* party = nullptr;
-  std::int16_t member = 0;
-  if (!frame_.aIsDesign) {
-    if (!field_.vForm) throw RunError(err::ObjectNotSet);
-    party = who.player == 1 ? &field_.vForm->cP1() : &field_.vForm->cP2();
-    member = party->TeamFormation(who.slot);
-    // A mark left for an empty slot is no member of the party.
-    if (member == 0 || !party->MemberEnabled(member)) return;
-  }
-
-  std::int32_t ox = 0, oy = 0;
-  const std::int16_t s = frame_.aLittleStep;
-  if (u == field_.FullChargeUnit && s > 0) {
-    // Drawn on the way from the previous cell P into this one.
-    const bool alongX = frame_.aLR == 1;
-    const std::int32_t px = alongX ? x - 1 : x, py = alongX ? y : y - 1;
-    ox = (alongX ? -8 : 8) * (4 - s);
-    oy = -4 * (4 - s);
-    const std::int32_t hD = HeightOf(x, y);
-    const std::int32_t hP =
-        InsideField(map_, px, py) ? HeightOf(static_cast<std::int16_t>(px), static_cast<std::int16_t>(py)) : hD;
-    // Climbing: half way up in the first in-between frame; descending: half way down in the second.
-    if (s == 1) oy += hP < hD ? 8 * (hD - hP) : 16 * (hD - hP);
-    if (s == 2 && hP >= hD) oy += 8 * (hD - hP);
-  }
+  const FieldUnitLook look = UnitLookAt(field_, frame_, x, y);
+  if (!look.Shown()) return;
   if (OddPhase() && !field_.DrawUnit) return;
 
-  const std::int32_t facing = map_.FieldUnitDirection(x, y);
-  const std::int16_t phase = field_.FrameCount;
-  std::int32_t f = facing * kSpriteColumns + (phase == 1 ? 1 : phase == 3 ? 2 : 0);
+  const std::int32_t ox = look.ox, oy = look.oy;
   Put(FieldSet::Bricks, kBrickShadow, X + ox, Y + oy);
-  if (u == frame_.aPoseUnitNumber16 && frame_.aPoseIndex > 0) f = facing * kSpriteColumns + frame_.aPoseIndex;
-  if (party) {
+  if (clsProjectGorvPlayer* party = look.party) {
     const std::int32_t b = Bob();
-    if (party->MemberStatusPoison(member) > 0) Put(FieldSet::Status, 0, X + 4, Y - 52 + b);
-    if (party->MemberStatusSleep(member) > 0) {
-      Put(FieldSet::Status, 1, X + 36, Y - 52 + b);
-      f = facing * kSpriteColumns;
-    }
-    if (party->MemberStatusStone(member) > 0) {
-      Put(FieldSet::Status, 2, X + 20, Y - 40 + b);
-      f = facing * kSpriteColumns;
-    }
-    if (party->MemberStatusConfusion(member) > 0) Put(FieldSet::Status, 3, X + 20, Y - 64 + b);
-    // The knocked-out pose, which only the first row carries.
-    if (party->MemberDead(member) > 0) f = 5;
+    if (party->MemberStatusPoison(look.member) > 0) Put(FieldSet::Status, 0, X + 4, Y - 52 + b);
+    if (party->MemberStatusSleep(look.member) > 0) Put(FieldSet::Status, 1, X + 36, Y - 52 + b);
+    if (party->MemberStatusStone(look.member) > 0) Put(FieldSet::Status, 2, X + 20, Y - 40 + b);
+    if (party->MemberStatusConfusion(look.member) > 0) Put(FieldSet::Status, 3, X + 20, Y - 64 + b);
   }
-  // A facing or pose beyond the sheet would show another slot's unit.
-  const bool onSheet = f >= 0 && f < kSpriteFrames;
-  if (own) {
-    if (onSheet) Put(FieldSet::OwnSprites, (u - 1) * kSpriteFrames + f, X + ox, Y - 32 + oy);
-  } else {
-    if (u == 9 && phase == 1 && field_.DrawEnemyLeader) Put(FieldSet::Bricks, kBrickSubPointer, X + ox, Y + oy);
-    if (onSheet) Put(FieldSet::EnemySprites, (u - 9) * kSpriteFrames + f, X + ox, Y - 32 + oy);
-  }
-  if (field_.DrawNumber) Put(FieldSet::Digits, own ? u : u - 8, X + 8, Y - 64 + 4 * phase);
+  const bool own = look.number <= 8;
+  if (!own && look.number == 9 && field_.FrameCount == 1 && field_.DrawEnemyLeader)
+    Put(FieldSet::Bricks, kBrickSubPointer, X + ox, Y + oy);
+  if (look.SpriteFrame() >= 0) Put(look.Sprites(), look.SpriteFrame(), X + ox, Y - 32 + oy);
+  if (field_.DrawNumber)
+    Put(FieldSet::Digits, own ? look.number : look.number - 8, X + 8, Y - 64 + 4 * field_.FrameCount);
 }
 
 void FramePainter::Object(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y) {
@@ -213,6 +168,59 @@ bool FieldDrawsCell(const clsGorvBattleField& field, std::int32_t x, std::int32_
 std::int32_t CellLift(const clsResBattleField& map, std::int16_t x, std::int16_t y) {
   const std::int16_t s = map.FieldGraphicSideIndex(x, y);
   return s == 0 ? 0 : 16 * map.CellHeight(s);
+}
+
+std::int32_t FieldUnitLook::SpriteFrame() const {
+  if (frame < 0 || frame >= kSpriteFrames) return -1;
+  return (number <= 8 ? number - 1 : number - 9) * kSpriteFrames + frame;
+}
+
+FieldUnitLook UnitLookAt(const clsGorvBattleField& field, const FieldFrame& frame, std::int16_t x, std::int16_t y) {
+  const clsResBattleField& map = field.File();
+  const std::int16_t u = map.FieldUnitIndex(x, y);
+  FieldUnitLook look;
+  // Above 16 are the base marks and numbers of no unit; slots 7 and 8 never stand on the field.
+  if (u < 1 || u > 16 || u == 7 || u == 8 || u == 15 || u == 16) return look;
+  if (!frame.aIsDesign) {
+    if (!field.vForm) throw RunError(err::ObjectNotSet);
+    const FieldUnitSlot who = SplitFieldUnitNumber(u);
+    look.party = who.player == 1 ? &field.vForm->cP1() : &field.vForm->cP2();
+    look.member = look.party->TeamFormation(who.slot);
+    // A mark left for an empty slot is no member of the party.
+    if (look.member == 0 || !look.party->MemberEnabled(look.member)) return {};
+  }
+  look.number = u;
+
+  const std::int16_t s = frame.aLittleStep;
+  if (u == field.FullChargeUnit && s > 0) {
+    // Drawn on the way from the previous cell P into this one.
+    const bool alongX = frame.aLR == 1;
+    const std::int32_t px = alongX ? x - 1 : x, py = alongX ? y : y - 1;
+    look.ox = (alongX ? -8 : 8) * (4 - s);
+    look.oy = -4 * (4 - s);
+    auto heightOf = [&map](std::int32_t cx, std::int32_t cy) {
+      const auto side = map.FieldGraphicSideIndex(static_cast<std::int16_t>(cx), static_cast<std::int16_t>(cy));
+      return std::int32_t{map.CellHeight(side)};
+    };
+    const std::int32_t hD = heightOf(x, y);
+    const std::int32_t hP = InsideField(map, px, py) ? heightOf(px, py) : hD;
+    // Climbing: half way up in the first in-between frame; descending: half way down in the second.
+    if (s == 1) look.oy += hP < hD ? 8 * (hD - hP) : 16 * (hD - hP);
+    if (s == 2 && hP >= hD) look.oy += 8 * (hD - hP);
+  }
+
+  const std::int32_t facing = map.FieldUnitDirection(x, y);
+  const std::int16_t phase = field.FrameCount;
+  look.frame = facing * kSpriteColumns + (phase == 1 ? 1 : phase == 3 ? 2 : 0);
+  if (u == frame.aPoseUnitNumber16 && frame.aPoseIndex > 0) look.frame = facing * kSpriteColumns + frame.aPoseIndex;
+  if (clsProjectGorvPlayer* party = look.party) {
+    // Sleep and stone hold the unit in its resting frame.
+    if (party->MemberStatusSleep(look.member) > 0 || party->MemberStatusStone(look.member) > 0)
+      look.frame = facing * kSpriteColumns;
+    // The knocked-out pose, which only the first row carries.
+    if (party->MemberDead(look.member) > 0) look.frame = 5;
+  }
+  return look;
 }
 
 std::int32_t FieldPainter::Draw(clsGorvBattleField& field, const FieldFrame& frame) {

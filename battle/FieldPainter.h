@@ -6,10 +6,12 @@
 // ones; then the party's time count. All of it goes into the back buffer,
 // which is shown in one copy, so the picture never shows half a frame and
 // keeps the last whole one when a drawing fails.
+#include "battle/FieldPictures.h"
 #include "battle/FieldRenderer.h"
 
 namespace gv {
 
+class clsProjectGorvPlayer;
 class clsResBattleField;
 
 class FieldPainter : public FieldRenderer {
@@ -34,5 +36,25 @@ bool FieldDrawsCell(const clsGorvBattleField& field, std::int32_t x, std::int32_
 // How far the cell's top is lifted: 16 pixels a height level of its side
 // tile; a cell without one lies flat.
 std::int32_t CellLift(const clsResBattleField& map, std::int16_t x, std::int16_t y);
+
+// How a frame shows the unit standing on a cell: its shadow at (X + ox,
+// Y + oy) of the cell's left edge X and top Y, its picture at (X + ox,
+// Y - 32 + oy), which reaches over the cells one and two rows behind.
+struct FieldUnitLook {
+  std::int16_t number = 0;                // its field unit number; 0 when the cell shows no unit
+  clsProjectGorvPlayer* party = nullptr;  // its party and member in play; none in the map editor
+  std::int16_t member = 0;
+  std::int32_t ox = 0, oy = 0;  // part of the way from the cell before, while it steps in
+  std::int32_t frame = 0;       // facing row and column of its 24 frames: pose, rest or knock-out
+
+  bool Shown() const { return number != 0; }
+  FieldSet Sprites() const { return number <= 8 ? FieldSet::OwnSprites : FieldSet::EnemySprites; }
+  // Its picture in the sprite set; -1 when the facing or pose lies beyond
+  // the sheet, where another slot's unit would show.
+  std::int32_t SpriteFrame() const;
+};
+// The unit the frame shows on the cell (x, y), which the frame draws. In
+// play a missing host raises 91.
+FieldUnitLook UnitLookAt(const clsGorvBattleField& field, const FieldFrame& frame, std::int16_t x, std::int16_t y);
 
 }  // namespace gv

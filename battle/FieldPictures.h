@@ -64,6 +64,11 @@ class FieldPictures {
   // Frame `frame` of the set at (x, y) of the back buffer, index 0
   // transparent, clipped. A frame that was never loaded draws nothing.
   void Draw(FieldSet set, std::int32_t frame, std::int32_t x, std::int32_t y);
+  // Whether frame `frame` of the set, drawn at (x, y), colours the pixel
+  // (px, py) of the back buffer: a pixel the drawing clips or leaves
+  // transparent shows what lies under it.
+  bool Covers(FieldSet set, std::int32_t frame, std::int32_t x, std::int32_t y, std::int32_t px,
+              std::int32_t py) const;
   // The background's picture at (0, y), index 0 transparent.
   void DrawBackground(std::int32_t y);
   // While set, every picture drawn into the back buffer is also added to
@@ -72,6 +77,8 @@ class FieldPictures {
 
  private:
   static std::size_t Index(FieldSet set) { return static_cast<std::size_t>(set); }
+  // Frame `frame` of the set; nullptr when the set holds no such picture.
+  const Surface8* Picture(FieldSet set, std::int32_t frame) const;
 
   std::unique_ptr<CWinG> backBuffer_;
   std::unique_ptr<CWinG> background_;

@@ -123,8 +123,9 @@ void clsGorvBattleField::AddFrameCount() {
 std::int32_t clsGorvBattleField::ReDrawField(bool aIsDesign, bool aSpotInvisible, std::int16_t aLittleStep,
                                              std::int16_t aLR, std::int16_t aPoseIndex,
                                              std::int16_t aPoseUnitNumber16) {
+  lastFrame_ = FieldFrame{aIsDesign, aSpotInvisible, aLittleStep, aLR, aPoseIndex, aPoseUnitNumber16};
   if (!renderer_) return 0;
-  return renderer_->Draw(*this, {aIsDesign, aSpotInvisible, aLittleStep, aLR, aPoseIndex, aPoseUnitNumber16});
+  return renderer_->Draw(*this, *lastFrame_);
 }
 
 namespace {

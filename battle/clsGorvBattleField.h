@@ -140,6 +140,9 @@ class clsGorvBattleField {
   // included (FieldCursor.h); it may lie off the map. aTopPlus is not used.
   std::int16_t GetCursorPositionX(float X, float Y, std::int16_t aTopPlus) const;
   std::int16_t GetCursorPositionY(float X, float Y, std::int16_t aTopPlus) const;
+  // What the last redraw was asked to show beyond the field's own state;
+  // none before the first.
+  const std::optional<FieldFrame>& LastFrame() const { return lastFrame_; }
   std::int16_t FieldCenterPosX() const { return CenterPosX; }
   std::int16_t FieldCenterPosY() const { return CenterPosY; }
   // Advances FrameCount 0, 1, 2, 3, 0.
@@ -181,6 +184,7 @@ class clsGorvBattleField {
   // The surfaces and picture sets; nullptr before the set-up made them. A
   // set replaces them (pictures made in memory) and installs the FieldPainter.
   FieldPictures* Pictures() { return pictures_.get(); }
+  const FieldPictures* Pictures() const { return pictures_.get(); }
   void SetPictures(std::unique_ptr<FieldPictures> value);
   // Plays an effect strip over the field picture (see PlayEffect), for as
   // long as Effects() lets it; a field picture that is not set raises 91.
@@ -370,6 +374,7 @@ class clsGorvBattleField {
   std::array<std::shared_ptr<clsResEffect>, 3> effects_;
   std::array<std::string, 9> commandTitle_, commandToolTip_;
   std::unique_ptr<FieldRenderer> renderer_;
+  std::optional<FieldFrame> lastFrame_;
 
   // --- Set-up and drawing.
   std::unique_ptr<FieldPictures> pictures_;

@@ -567,3 +567,164 @@ TEST(FieldDrawing, AFrameIsThePlainCompositionOfThePicturesItLists) {
         }
     }
 }
+
+namespace {
+
+// Pictures shaped as a frame draws them for the pointer: side tiles that
+// are their cell's block (the top lifted a level per height, its faces down
+// to where the flat diamond ends), clear shadows, and units drawn as a
+// standing figure (columns 20 to 43, rows 4 to 59 of the 64 x 64 square),
+// lying along the bottom when knocked out (columns 4 to 59, rows 44 to 59),
+// each in the index FigureIndex gives its slot.
+constexpr int kOwnFigures = 110, kEnemyFigures = 140;
+std::uint8_t FigureIndex(int player, int slot, bool lying) {
+  return static_cast<std::uint8_t>((player == 1 ? kOwnFigures : kEnemyFigures) + slot + (lying ? 8 : 0));
+}
+// The field unit number a pixel's index shows, 0 for none.
+std::int16_t FigureShown(std::uint8_t index) {
+  for (int player = 1; player <= 2; ++player)
+    for (int slot = 1; slot <= 6; ++slot)
+      if (index == FigureIndex(player, slot, false) || index == FigureIndex(player, slot, true))
+        return FieldUnitNumberOf(static_cast<std::int16_t>(player), static_cast<std::int16_t>(slot));
+  return 0;
+}
+
+void PicturesAsDrawnForThePointer(FieldPictures& pictures) {
+  CWinG2Multi& sides = pictures.Set(FieldSet::Sides);
+  for (int s = 1; s <= 10; ++s) {
+    Surface8 tile(64, 128, 0);
+    const double lift = 16.0 * (s - 1);
+    for (int j = 0; j < 128; ++j)
+      for (int i = 0; i < 64; ++i) {
+        const double u = std::abs(i + 0.5 - 32);
+        if (j + 0.5 > 96 - lift + u / 2 && j + 0.5 < 128 - u / 2) tile.SetPixel(i, j, SideIndex(s));
+      }
+    sides.MakeWinGBitFx(static_cast<std::int16_t>(s), tile, 64, 128);
+  }
+  pictures.Set(FieldSet::Bricks).MakeWinGBitFx(kBrickShadow, Surface8(64, 32, 0), 64, 32);
+  for (int player = 1; player <= 2; ++player)
+    for (int f = 0; f < 6 * kSpriteFrames; ++f) {
+      const bool lying = f % kSpriteFrames == 5;
+      const std::uint8_t index = FigureIndex(player, 1 + f / kSpriteFrames, lying);
+      Surface8 figure(64, 64, 0);
+      for (int j = 0; j < 64; ++j)
+        for (int i = 0; i < 64; ++i)
+          if (lying ? i >= 4 && i < 60 && j >= 44 && j < 60 : i >= 20 && i < 44 && j >= 4 && j < 60)
+            figure.SetPixel(i, j, index);
+      pictures.Set(player == 1 ? FieldSet::OwnSprites : FieldSet::EnemySprites)
+          .MakeWinGBitFx(static_cast<std::int16_t>(f), figure, 64, 64);
+    }
+}
+
+}  // namespace
+
+// Every pixel of a frame: where it shows a unit's picture the point picks
+// that unit's cell, and elsewhere the cell it picks with no unit on the
+// field; whatever the frame draws of the units or leaves out.
+TEST(FieldDrawing, APointOnAUnitsPicturePicksItsCellWhereverTheFrameDrawsIt) {
+  // Level ground of height 1; a hill of 3 with a step of 2 before it; a
+  // hollow of 0 with raised cells in front of it; flat ground in front.
+  const std::vector<std::string> ground = {
+      "1111111", "1331111", "1321111", "1111111", "1110331", "1111211", "1111111", "0000000", "0000000",
+  };
+  struct Unit {
+    std::int16_t player, slot, x, y;
+  };
+  struct Row {
+    const char* what;
+    std::vector<Unit> units;
+    std::function<void(DrawnField&)> set;
+    bool design = false;
+    std::int16_t step = 0, lr = 0;
+    bool unitsShown = true;   // the frame shows some unit's picture
+    bool unitsPicked = true;  // the pointer takes them
+  };
+  const Row rows[] = {
+      {"one behind another on a hill", {{1, 1, 1, 1}, {2, 1, 2, 1}, {2, 2, 1, 2}, {1, 2, 2, 2}}, {}},
+      {"in a hollow, behind raised cells", {{1, 1, 3, 4}, {2, 1, 2, 4}}, {}},
+      {"knocked out, lying", {{1, 1, 2, 3}, {2, 1, 3, 3}}, [](DrawnField& f) { f.host.p1.SetMemberDead(1, 1); }},
+      {"knocked out on flat ground, its feet under the flat cell in front", {{1, 1, 2, 7}},
+       [](DrawnField& f) { f.host.p1.SetMemberDead(1, 1); }},
+      {"asleep and turned to stone", {{1, 1, 2, 3}, {2, 1, 3, 3}},
+       [](DrawnField& f) {
+         f.host.p1.SetMemberStatusSleep(1, 1);
+         f.host.p2.SetMemberStatusStone(1, 2);
+       }},
+      {"stepping up the hill along x", {{1, 1, 1, 1}, {2, 1, 2, 1}},
+       [](DrawnField& f) { f.field.FullChargeUnit = 1; }, false, 1, 1},
+      {"stepping down into the hollow along x", {{2, 1, 3, 4}, {1, 1, 3, 3}},
+       [](DrawnField& f) { f.field.FullChargeUnit = 9; }, false, 2, 1},
+      {"stepping along y", {{2, 1, 1, 2}}, [](DrawnField& f) { f.field.FullChargeUnit = 9; }, false, 3, 2},
+      {"in the map editor, with no party", {{1, 3, 1, 1}, {2, 4, 2, 2}},
+       [](DrawnField& f) { f.field.vForm = nullptr; }, true},
+      {"a member who takes no part is not drawn", {{1, 1, 2, 3}},
+       [](DrawnField& f) { f.host.p1.SetMemberNotJoin(1, 1); }, false, 0, 0, false, false},
+      {"a mark of an empty slot is not drawn", {{1, 1, 2, 3}},
+       [](DrawnField& f) { f.map().SetFieldUnitIndex(3, 3, 2); }},
+      {"slots 7 and 8 are never drawn", {{1, 7, 2, 3}, {2, 8, 3, 3}}, {}, false, 0, 0, false, false},
+      {"a cell a fast draw leaves out", {{1, 1, 0, 0}},
+       [](DrawnField& f) {
+         f.field.FastDraw = true;
+         f.field.CenterPosX = f.field.CenterPosY = 5;
+       },
+       false, 0, 0, false, false},
+      {"with the unit layer off units blink and let the pointer through", {{1, 1, 2, 3}, {2, 1, 3, 3}},
+       [](DrawnField& f) { f.field.DrawUnit = false; }, false, 0, 0, true, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    DrawnField f(ground);
+    PicturesAsDrawnForThePointer(*f.field.Pictures());
+    f.field.CenterPosX = f.field.CenterPosY = 3;
+    for (const Unit& u : row.units) f.Stand(u.player, u.slot, u.x, u.y);
+    if (row.set) row.set(f);
+
+    // The pixels around the units' places, where their pictures may go.
+    std::vector<bool> near(kFieldWidth * kFieldHeight, false);
+    for (const Unit& u : row.units) {
+      const auto place = PlaceOf(f.field, u.x, u.y);
+      ASSERT_TRUE(place);
+      const int top = place->Y - f.Lift(u.x, u.y);
+      for (int y = std::max(0, top - 64); y < std::min(kFieldHeight, top + 48); ++y)
+        for (int x = std::max(0, place->X - 32); x < std::min(kFieldWidth, place->X + 96); ++x)
+          near[y * kFieldWidth + x] = true;
+    }
+    // What each pixel picks with no unit on the field.
+    std::vector<std::int16_t> marks;
+    for (const Unit& u : row.units) {
+      marks.push_back(f.map().FieldUnitIndex(u.x, u.y));
+      f.map().SetFieldUnitIndex(u.x, u.y, 0);
+    }
+    f.Draw(row.design, true, row.step, row.lr);
+    std::vector<std::pair<int, int>> bare(kFieldWidth * kFieldHeight);
+    for (int y = 0; y < kFieldHeight; ++y)
+      for (int x = 0; x < kFieldWidth; ++x)
+        if (near[y * kFieldWidth + x])
+          bare[y * kFieldWidth + x] = {f.field.GetCursorPositionX(x, y, 0), f.field.GetCursorPositionY(x, y, 0)};
+    for (std::size_t i = 0; i < row.units.size(); ++i)
+      f.map().SetFieldUnitIndex(row.units[i].x, row.units[i].y, marks[i]);
+
+    f.Draw(row.design, true, row.step, row.lr);
+    int unitPixels = 0, wrong = 0;
+    for (int y = 0; y < kFieldHeight; ++y)
+      for (int x = 0; x < kFieldWidth; ++x) {
+        const std::uint8_t shown = f.At(x, y);
+        if (!near[y * kFieldWidth + x]) {
+          EXPECT_EQ(FigureShown(shown), 0) << x << "," << y;
+          continue;
+        }
+        const std::int16_t unit = FigureShown(shown);
+        std::pair<int, int> want = bare[y * kFieldWidth + x];
+        unitPixels += unit != 0;
+        if (unit != 0 && row.unitsPicked)
+          for (const Unit& u : row.units)
+            if (FieldUnitNumberOf(u.player, u.slot) == unit) want = {u.x, u.y};
+        const std::pair<int, int> got = {f.field.GetCursorPositionX(x, y, 0), f.field.GetCursorPositionY(x, y, 0)};
+        if (got != want && ++wrong <= 3)
+          ADD_FAILURE() << "(" << x << ", " << y << ") shows index " << int{shown} << ", picked " << got.first << ","
+                        << got.second << ", not " << want.first << "," << want.second;
+      }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(unitPixels > 0, row.unitsShown);
+  }
+}

@@ -41,6 +41,7 @@ TEST(HelpPagesRender, ThePagesShowWholeWithTheirPictures) {
       {"gvdesign", "story.html", "장면 격자", "help-story", 600},
       {"gvengine", "select.html", "플레이 데이터", "help-player-select", 300},
       {"gvengine", "town.html", "거리", "help-player-town", 300},
+      {"gvengine", "keys.html", "키와 마우스", "help-player-keys", 300},
   };
   for (const Page& page : pages) {
     SCOPED_TRACE(page.file);

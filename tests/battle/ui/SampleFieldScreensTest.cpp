@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -168,66 +169,126 @@ TEST(SampleFieldScreens, TheMapEditorShowsItsMarksForEveryPlace) {
   SaveScreen(&s.fieldPicture, "battle_field_editor_sample");
 }
 
+namespace {
+
+// Cells are named x * 100 + y here.
+int CellKey(int x, int y) { return x * 100 + y; }
+
+// What lies on top at each pixel of a frame among the things a point picks:
+// each cell's side tile (its black clear), then the unit picture the frame
+// drew on it (its index 0 clear), cell by cell from the top row down, left
+// to right. The unit pictures are the frame's own draws of sprite frames.
+struct TopOfFrame {
+  std::vector<int> cell = std::vector<int>(kFieldWidth * kFieldHeight, -1);
+  std::vector<bool> unit = std::vector<bool>(kFieldWidth * kFieldHeight, false);
+};
+
+TopOfFrame DrawAndTrace(clsGorvBattleField& f, bool design) {
+  FieldPictures& pictures = *f.Pictures();
+  std::vector<FieldDraw> draws;
+  pictures.ListDraws(&draws);
+  f.ReDrawField(design, true, 0, 0, 0, 0);
+  pictures.ListDraws(nullptr);
+  // Each slot has 24 frames of its own: a sprite drawn tells its unit.
+  std::map<int, FieldDraw> spriteOf;
+  for (const FieldDraw& d : draws)
+    for (auto [set, first] : {std::pair{FieldSet::OwnSprites, 1}, {FieldSet::EnemySprites, 9}}) {
+      const CWinG2Multi& sprites = pictures.Set(set);
+      for (int k = 0; k < 6 * kSpriteFrames; ++k) {
+        const auto frame = static_cast<std::int16_t>(k);
+        if (sprites.HasFrame(frame) && &sprites.Frame(frame) == d.picture) spriteOf[first + k / kSpriteFrames] = d;
+      }
+    }
+  const clsResBattleField& map = f.File();
+  const CWinG2Multi& sides = pictures.Set(FieldSet::Sides);
+  TopOfFrame top;
+  auto paint = [&](const Surface8& picture, int left, int upper, int key, bool unit) {
+    for (int j = 0; j < picture.Height(); ++j)
+      for (int i = 0; i < picture.Width(); ++i) {
+        const int px = left + i, py = upper + j;
+        if (px < 0 || py < 0 || px >= kFieldWidth || py >= kFieldHeight || picture.Pixel(i, j) == 0) continue;
+        top.cell[py * kFieldWidth + px] = key;
+        top.unit[py * kFieldWidth + px] = unit;
+      }
+  };
+  for (int r = 0; r < kScreenRows; ++r)
+    for (int c = 0; c < kScreenColumns; ++c) {
+      const int x = ScreenCellX(f.CenterPosX, r, c), y = ScreenCellY(f.CenterPosY, r, c);
+      if (x < 0 || y < 0 || x >= map.FieldCellsX() || y >= map.FieldCellsY()) continue;
+      const auto cx = static_cast<std::int16_t>(x), cy = static_cast<std::int16_t>(y);
+      const std::int16_t kind = map.FieldGraphicSideIndex(cx, cy);
+      if (kind != 0) paint(sides.Frame(kind), ScreenCellLeft(r, c), 16 * r - 112, CellKey(x, y), false);
+      const auto drawn = spriteOf.find(map.FieldUnitIndex(cx, cy));
+      if (drawn != spriteOf.end())
+        paint(*drawn->second.picture, drawn->second.x, drawn->second.y, CellKey(x, y), true);
+    }
+  return top;
+}
+
+// Draws the field around each centre and points at every pixel: a pixel of
+// a unit's picture picks the unit's cell; a pixel inside a raised tile's
+// drawing (off its seams, where a tile's painted edge may stray a pixel)
+// picks that cell; one inside a flat top that cell or, at its corners, by
+// the flat rule, never a raised cell. The pixels of units checked.
+int PointAtEveryPixel(clsGorvBattleField& f, bool design, const std::vector<std::pair<int, int>>& centres) {
+  const clsResBattleField& map = f.File();
+  auto raised = [&](int cell) { return map.CellHeight(map.FieldGraphicSideIndex(cell / 100, cell % 100)) > 0; };
+  int unitPixels = 0;
+  for (auto [cx, cy] : centres) {
+    f.CenterPosX = static_cast<std::int16_t>(cx);
+    f.CenterPosY = static_cast<std::int16_t>(cy);
+    const TopOfFrame top = DrawAndTrace(f, design);
+    // A unit's pixels apart from its cell's tile.
+    auto key = [&](int px, int py) {
+      return top.cell[py * kFieldWidth + px] + (top.unit[py * kFieldWidth + px] ? 10000 : 0);
+    };
+    int checked = 0, wrong = 0;
+    for (int py = 0; py < kFieldHeight; ++py)
+      for (int px = 0; px < kFieldWidth; ++px) {
+        const int o = top.cell[py * kFieldWidth + px];
+        const bool unit = top.unit[py * kFieldWidth + px];
+        bool inside = o >= 0;
+        if (!unit)
+          for (int d = -1; d <= 1 && inside; ++d)
+            inside = py + d >= 0 && py + d < kFieldHeight && px > 0 && px + 1 < kFieldWidth &&
+                     key(px - 1, py + d) == key(px, py) && key(px, py + d) == key(px, py) &&
+                     key(px + 1, py + d) == key(px, py);
+        if (!inside) continue;
+        ++checked;
+        unitPixels += unit;
+        const int gx = f.GetCursorPositionX(static_cast<float>(px), static_cast<float>(py), 0);
+        const int gy = f.GetCursorPositionY(static_cast<float>(px), static_cast<float>(py), 0);
+        const bool onMap = gx >= 0 && gy >= 0 && gx < map.FieldCellsX() && gy < map.FieldCellsY();
+        const int got = onMap ? CellKey(gx, gy) : -1;
+        // A flat top keeps the flat rule: rows 16 high centred 8 lower, columns
+        // 64 wide, odd rows 32 to the right; at its corners that names a
+        // flat neighbour's band or a place off the map, never a raised cell.
+        const int r = (py + 8) / 16, c = (px + 48 - 32 * (r % 2)) / 64;
+        const bool flatRule = gx == ScreenCellX(cx, r, c) && gy == ScreenCellY(cy, r, c);
+        const bool right =
+            unit || raised(o) ? got == o : got == o || (flatRule && !(onMap && raised(got)));
+        if (!right && ++wrong <= 5)
+          ADD_FAILURE() << "centre " << cx << "," << cy << ": (" << px << ", " << py << ") shows "
+                        << (unit ? "the unit of " : "") << o / 100 << "," << o % 100 << ", picked " << gx << ","
+                        << gy;
+      }
+    EXPECT_EQ(wrong, 0) << "centre " << cx << "," << cy;
+    EXPECT_GT(checked, 20000) << "centre " << cx << "," << cy;
+  }
+  return unitPixels;
+}
+
+}  // namespace
+
 TEST(SampleFieldScreens, EveryPixelOfTheSampleFieldPicksTheCellDrawnThere) {
   if (!FileExists(kScenario + "/meadow.stb")) GTEST_SKIP() << "the program folder has not been laid out";
   SampleBattle s;
   s.Setup(true);
   ASSERT_TRUE(s.dialogs.Messages().empty()) << s.dialogs.Messages().front();
   clsGorvBattleField& f = s.field;
-  const clsResBattleField& map = f.File();
-  const CWinG2Multi& sides = f.Pictures()->Set(FieldSet::Sides);
-  auto cellOf = [](int x, int y) { return x * 100 + y; };
-  auto raised = [&](int cell) { return map.CellHeight(map.FieldGraphicSideIndex(cell / 100, cell % 100)) > 0; };
-  // Centres on the hill, the stream, the enemies, the party and the corners.
-  for (auto [cx, cy] : {std::pair{2, 3}, {6, 6}, {9, 1}, {2, 10}, {0, 0}, {11, 11}, {5, 8}}) {
-    f.CenterPosX = static_cast<std::int16_t>(cx);
-    f.CenterPosY = static_cast<std::int16_t>(cy);
-    // The cell whose side tile lies on top at each pixel: tiles go down row
-    // by row, left to right, at (left edge, 16 r - 112), their black clear.
-    std::vector<int> owner(kFieldWidth * kFieldHeight, -1);
-    for (int r = 0; r < kScreenRows; ++r)
-      for (int c = 0; c < kScreenColumns; ++c) {
-        const int x = ScreenCellX(cx, r, c), y = ScreenCellY(cy, r, c);
-        if (x < 0 || y < 0 || x >= map.FieldCellsX() || y >= map.FieldCellsY()) continue;
-        const std::int16_t kind = map.FieldGraphicSideIndex(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
-        if (kind == 0) continue;
-        const Surface8& tile = sides.Frame(kind);
-        for (int j = 0; j < tile.Height(); ++j)
-          for (int i = 0; i < tile.Width(); ++i) {
-            const int px = ScreenCellLeft(r, c) + i, py = 16 * r - 112 + j;
-            if (px >= 0 && py >= 0 && px < kFieldWidth && py < kFieldHeight && tile.Pixel(i, j) != 0)
-              owner[py * kFieldWidth + px] = cellOf(x, y);
-          }
-      }
-    // Pixels inside one tile's drawing, not on the seams where a tile's
-    // painted edge may stray a pixel.
-    int checked = 0, wrong = 0;
-    for (int py = 1; py + 1 < kFieldHeight; ++py)
-      for (int px = 1; px + 1 < kFieldWidth; ++px) {
-        const int o = owner[py * kFieldWidth + px];
-        bool inside = o >= 0;
-        for (int d = -1; d <= 1 && inside; ++d)
-          inside = owner[(py + d) * kFieldWidth + px - 1] == o && owner[(py + d) * kFieldWidth + px] == o &&
-                   owner[(py + d) * kFieldWidth + px + 1] == o;
-        if (!inside) continue;
-        ++checked;
-        const int gx = f.GetCursorPositionX(static_cast<float>(px), static_cast<float>(py), 0);
-        const int gy = f.GetCursorPositionY(static_cast<float>(px), static_cast<float>(py), 0);
-        const bool onMap = gx >= 0 && gy >= 0 && gx < map.FieldCellsX() && gy < map.FieldCellsY();
-        const int got = onMap ? cellOf(gx, gy) : -1;
-        // A flat top keeps the flat rule: rows 16 high centred 8 lower, columns
-        // 64 wide, odd rows 32 to the right; at its corners that names a
-        // flat neighbour's band or a place off the map, never a raised cell.
-        const int r = (py + 8) / 16, c = (px + 48 - 32 * (r % 2)) / 64;
-        const bool flatRule = gx == ScreenCellX(cx, r, c) && gy == ScreenCellY(cy, r, c);
-        const bool right = raised(o) ? got == o : got == o || (flatRule && !(onMap && raised(got)));
-        if (!right && ++wrong <= 5)
-          ADD_FAILURE() << "centre " << cx << "," << cy << ": (" << px << ", " << py << ") shows " << o / 100 << ","
-                        << o % 100 << ", picked " << gx << "," << gy;
-      }
-    EXPECT_EQ(wrong, 0) << "centre " << cx << "," << cy;
-    EXPECT_GT(checked, 20000) << "centre " << cx << "," << cy;
-  }
+  // Centres on the hill, the stream, the enemies, the party and the corners;
+  // the editor shows every unit's mark.
+  EXPECT_GT(PointAtEveryPixel(f, true, {{2, 3}, {6, 6}, {9, 1}, {2, 10}, {0, 0}, {11, 11}, {5, 8}}), 4000);
 
   // Points on the hill and beside it, seen from (4, 4): the light brick
   // lands on the cell pointed at.
@@ -250,6 +311,124 @@ TEST(SampleFieldScreens, EveryPixelOfTheSampleFieldPicksTheCellDrawnThere) {
   }
   f.ReDrawField(true, false, 0, 0, 0, 0);
   SaveScreen(&s.fieldPicture, "battle_field_sample_pointed");
+}
+
+namespace {
+
+// The sample's battle with units standing on the hill and in the stream,
+// one behind another: the hero on the hilltop (three levels up) with the
+// healer on the ring in front of it (two up); the archer in the stream
+// (flat) with the mage on the bank behind it (one up) and an enemy
+// spearman in the stream behind it; the goblins as the stage places them.
+void UnitsOnHillAndStream(SampleBattle& s) {
+  s.Play();
+  clsGorvBattleField& f = s.field;
+  const struct {
+    std::int16_t player, slot;
+    std::uint8_t x, y;
+  } moves[] = {{1, 1, 2, 3}, {1, 2, 3, 3}, {1, 3, 6, 8}, {1, 4, 5, 8}, {2, 3, 6, 7}};
+  for (const auto& m : moves) f.SetUnitPosition(m.player, m.slot, m.x, m.y);
+}
+
+}  // namespace
+
+TEST(SampleFieldScreens, EveryPixelOfTheSampleBattlePicksTheUnitOrCellDrawnThere) {
+  if (!FileExists(kScenario + "/meadow.stb")) GTEST_SKIP() << "the program folder has not been laid out";
+  SampleBattle s;
+  UnitsOnHillAndStream(s);
+  ASSERT_TRUE(s.dialogs.Messages().empty()) << s.dialogs.Messages().front();
+  EXPECT_GT(PointAtEveryPixel(s.field, false, {{2, 3}, {4, 5}, {6, 8}, {9, 1}, {8, 3}}), 8000);
+}
+
+TEST(SampleFieldScreens, APointOnAUnitsPicturePicksItsCellAndOffItTheCellDrawnThere) {
+  if (!FileExists(kScenario + "/meadow.stb")) GTEST_SKIP() << "the program folder has not been laid out";
+  SampleBattle s;
+  UnitsOnHillAndStream(s);
+  clsGorvBattleField& f = s.field;
+  const clsResBattleField& map = f.File();
+  struct Cell {
+    int x, y;
+  };
+  // Points of a unit's picture as the frame shows it: the top, middle and
+  // bottom rows it shows, and the corners of its 64 x 64 square, which are
+  // clear; or a point of a cell's top as drawn: its middle, or 8 above it.
+  enum class Part { Head, Body, Feet, ClearTopLeft, ClearTopRight, CellMiddle, CellUpper };
+  const Cell hero{2, 3}, healer{3, 3}, archer{6, 8}, mage{5, 8}, spearman{6, 7};
+  const struct Row {
+    const char* what;
+    Cell centre, at;
+    Part part;
+    Cell picked;
+  } rows[] = {
+      {"the hero's head, over the hill behind it", {3, 4}, hero, Part::Head, hero},
+      {"the hero's body", {3, 4}, hero, Part::Body, hero},
+      {"the hero's feet", {3, 4}, hero, Part::Feet, hero},
+      {"the hero's clear top right, over the meadow behind the hill", {3, 4}, hero, Part::ClearTopRight, {0, 0}},
+      {"the healer's head, over the hilltop", {3, 4}, healer, Part::Head, healer},
+      {"the healer's clear top left, over the hero's body", {3, 4}, healer, Part::ClearTopLeft, hero},
+      {"the cell beside the hero, along -x", {3, 4}, {1, 3}, Part::CellUpper, {1, 3}},
+      {"the cell beside the hero, along -y", {3, 4}, {2, 2}, Part::CellUpper, {2, 2}},
+      {"the cell beside the hero, along +y", {3, 4}, {2, 4}, Part::CellMiddle, {2, 4}},
+      {"the archer's head, over the bank behind it", {4, 5}, archer, Part::Head, archer},
+      {"the archer's body", {4, 5}, archer, Part::Body, archer},
+      {"the archer's feet in the stream", {4, 5}, archer, Part::Feet, archer},
+      {"the archer's clear top left, over the mage behind it", {4, 5}, archer, Part::ClearTopLeft, mage},
+      {"the archer's clear top right, over the spearman behind it", {4, 5}, archer, Part::ClearTopRight, spearman},
+      {"the mage's head, over the meadow behind it", {4, 5}, mage, Part::Head, mage},
+      {"the mage's body", {4, 5}, mage, Part::Body, mage},
+      {"the mage's clear top left, over the meadow", {4, 5}, mage, Part::ClearTopLeft, {3, 7}},
+      {"the spearman's head", {4, 5}, spearman, Part::Head, spearman},
+      {"the spearman's body", {4, 5}, spearman, Part::Body, spearman},
+      {"the cell beside the mage, along -y", {4, 5}, {5, 7}, Part::CellMiddle, {5, 7}},
+      {"the bank in front of the archer, along +x", {4, 5}, {7, 8}, Part::CellMiddle, {7, 8}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    f.CenterPosX = static_cast<std::int16_t>(row.centre.x);
+    f.CenterPosY = static_cast<std::int16_t>(row.centre.y);
+    const TopOfFrame top = DrawAndTrace(f, false);
+    // The cell's diamond as the frame draws it: the view centre's flat
+    // middle at (240, 160), +x 32 right and 16 down, +y 32 left and 16 down,
+    // 16 up a height level; a unit's picture from 32 above its top.
+    const int dx = row.at.x - f.CenterPosX, dy = row.at.y - f.CenterPosY;
+    const auto ax = static_cast<std::int16_t>(row.at.x), ay = static_cast<std::int16_t>(row.at.y);
+    const int height = map.CellHeight(map.FieldGraphicSideIndex(ax, ay));
+    const int left = 208 + 32 * (dx - dy), middleY = 160 + 16 * (dx + dy) - 16 * height;
+    auto shown = [&](int px, int py) {
+      return px >= 0 && py >= 0 && px < kFieldWidth && py < kFieldHeight && top.unit[py * kFieldWidth + px] &&
+             top.cell[py * kFieldWidth + px] == CellKey(row.at.x, row.at.y);
+    };
+    int px = left + 32, py = row.part == Part::CellUpper ? middleY - 8 : middleY;
+    if (row.part == Part::ClearTopLeft || row.part == Part::ClearTopRight) {
+      px = row.part == Part::ClearTopLeft ? left + 1 : left + 62;
+      py = middleY - 16 - 32 + 1;
+      ASSERT_FALSE(shown(px, py));
+    } else if (row.part != Part::CellMiddle && row.part != Part::CellUpper) {
+      int first = -1, last = -1;
+      for (int y = 0; y < kFieldHeight; ++y)
+        for (int x = left; x < left + 64; ++x)
+          if (shown(x, y)) {
+            if (first < 0) first = y;
+            last = y;
+          }
+      ASSERT_GE(first, 0);
+      py = row.part == Part::Head ? first : row.part == Part::Feet ? last : (first + last) / 2;
+      // The middle of what the row shows.
+      int from = -1, to = -1;
+      for (int x = left; x < left + 64; ++x)
+        if (shown(x, py)) {
+          if (from < 0) from = x;
+          to = x;
+        }
+      px = (from + to) / 2;
+      while (!shown(px, py)) ++px;
+    }
+    const Cell got{f.GetCursorPositionX(static_cast<float>(px), static_cast<float>(py), 0),
+                   f.GetCursorPositionY(static_cast<float>(px), static_cast<float>(py), 0)};
+    EXPECT_TRUE(got.x == row.picked.x && got.y == row.picked.y)
+        << "(" << px << ", " << py << ") picked " << got.x << "," << got.y << ", not " << row.picked.x << ","
+        << row.picked.y;
+  }
 }
 
 TEST(SampleFieldScreens, AStoryMessageTheBannerAndAnEffectOverTheSampleField) {

@@ -351,6 +351,44 @@ TEST_F(WholePlayTest, APartyContinuedFromASlotFightsWithTheValuesOfANewOneInTheS
   EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
 }
 
+TEST_F(WholePlayTest, AClickOnAGoblinsHeadInAWeaponsTargetPageStrikesTheGoblin) {
+  gv::frmEngineMain& w = Start();
+  NewPlayToTheVillage();
+  ASSERT_NO_FATAL_FAILURE(DepartToTheBattle());
+  GiveTurn(1);
+  ASSERT_EQ(Field().FullChargeUnit, 1);
+  std::int16_t hx = -1, hy = -1;
+  CellOf(1, hx, hy);
+  // A goblin steps in front of the hero: its head is drawn over the hero's
+  // cell and the cells behind it.
+  const std::int16_t gx = hx, gy = static_cast<std::int16_t>(hy + 1);
+  ASSERT_EQ(Field().File().FieldUnitIndex(gx, gy), 0);
+  Field().SetUnitPosition(2, 1, static_cast<std::uint8_t>(gx), static_cast<std::uint8_t>(gy));
+  gv::clsResUnit& goblin = screen->UnitOf(9);
+  const std::int16_t hpBefore = goblin.UnitNowHP();
+
+  // The hero's first ability, done with the sword in its hand.
+  Command(2);
+  ASSERT_EQ(screen->MenuPage, gv::BattleScreen::DoingMenu);
+  Command(1);
+  ASSERT_EQ(screen->MenuPage, gv::BattleScreen::DoingTarget);
+  ASSERT_NE(gv::clsGorvBattleField::WeaponHandOf(screen->UnitOf(1).UnitSelectedJobAbilityForceType(1)), 0);
+  ASSERT_EQ(Field().File().FieldGraphicTopIndex(gx, gy), 2) << "the goblin is in reach";
+
+  const QPoint head = PictureTopOf(9);
+  ASSERT_GE(head.x(), 0);
+  const int clicks = ClickSounds(), errors = ErrorSounds();
+  ClickOnField(head);
+  EXPECT_EQ(ErrorSounds(), errors);
+  EXPECT_EQ(ClickSounds(), clicks + 1);
+  ASSERT_EQ(std::make_pair(Field().DoX, Field().DoY), std::make_pair(gx, gy)) << "the goblin's cell is the target";
+  SaveScreen(&w, "whole_battle_goblin_head_clicked");
+  Command(1);
+  EXPECT_TRUE(screen->UnitActed);
+  EXPECT_LT(goblin.UnitNowHP(), hpBefore) << "the goblin was struck";
+  EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
+}
+
 TEST_F(WholePlayTest, TheWindowClosedOnAPageOfTheTownEndsTheProgramAndLeavesNoMovieCopy) {
   gv::frmEngineMain& w = Start();
   NewPlayToTheVillage();

@@ -4,12 +4,15 @@
 // that starts at the battle and ends (after a victory) with the staff roll,
 // fixed random draws, and helpers that drive ticks, clicks and keys as the
 // window's events would.
+#include <QPoint>
+#include <QTest>
 #include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "battle/FieldPictures.h"
 #include "battle/clsGorvBattleField.h"
 #include "platform/Clock.h"
 #include "common/ui/PictureBox.h"
@@ -158,6 +161,45 @@ class BattleTest : public PlayerTest {
           return true;
         }
     return false;
+  }
+  // A point of field unit n's picture as the frame draws it, near its top:
+  // the middle of the third row it shows. The picture is the one the frame
+  // itself drew for the unit; (-1, -1) when it drew none.
+  QPoint PictureTopOf(std::int16_t n) const {
+    gv::FieldPictures& pictures = *Field().Pictures();
+    std::vector<gv::FieldDraw> draws;
+    pictures.ListDraws(&draws);
+    Field().ReDrawField(false, false, 0, 0, 0, 0);
+    pictures.ListDraws(nullptr);
+    const gv::CWinG2Multi& sprites = pictures.Set(n <= 8 ? gv::FieldSet::OwnSprites : gv::FieldSet::EnemySprites);
+    const int first = (n <= 8 ? n - 1 : n - 9) * gv::kSpriteFrames;
+    for (const gv::FieldDraw& d : draws)
+      for (int k = first; k < first + gv::kSpriteFrames; ++k) {
+        const auto frame = static_cast<std::int16_t>(k);
+        if (!sprites.HasFrame(frame) || &sprites.Frame(frame) != d.picture) continue;
+        int rows = 0;
+        for (int j = 0; j < d.picture->Height(); ++j) {
+          int from = -1, to = -1;
+          for (int i = 0; i < d.picture->Width(); ++i)
+            if (d.picture->Pixel(i, j) != 0) {
+              if (from < 0) from = i;
+              to = i;
+            }
+          if (from < 0 || ++rows < 3) continue;
+          int i = (from + to) / 2;
+          while (d.picture->Pixel(i, j) == 0) ++i;
+          return {d.x + i, d.y + j};
+        }
+      }
+    return {-1, -1};
+  }
+  // Presses and releases the left button at a point of the field picture,
+  // as the window system delivers them to the shown window.
+  void ClickOnField(QPoint at) {
+    window->show();
+    const QPoint inWindow = window->picField()->mapTo(window.get(), at);
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
   }
   // Left-clicks a cell of the field.
   void ClickCell(std::int16_t cx, std::int16_t cy) {

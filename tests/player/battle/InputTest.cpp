@@ -299,6 +299,42 @@ TEST_F(InputTest, AClickOnARaisedTargetWhereverItsTopIsDrawnPicksIt) {
   }
 }
 
+// The way the key help gives out of a target page with nothing in reach:
+// the unit's own cell, Esc to the menu, down to its close command, Enter.
+TEST_F(InputTest, AKeyboardLeavesATargetPageWithNoTargetInReachByTheUnitsOwnCell) {
+  HeroTurn();
+  Command(2);
+  Command(1);
+  ASSERT_EQ(screen->MenuPage, BattleScreen::DoingTarget);
+  ASSERT_EQ(Field().File().FieldGraphicTopIndex(hx, hy), 2) << "the own cell is in range";
+  for (auto [x, y] : Marked(2)) ASSERT_FALSE(LivingEnemyOn(x, y)) << "no enemy in reach";
+  const int errors = ErrorSounds();
+  // Before a target the arrows move the view, not the highlight; Esc walks it back.
+  Key(Qt::Key_Down);
+  EXPECT_NE(Centre(), std::make_pair(hx, hy));
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(Centre(), std::make_pair(hx, hy));
+  // Esc on the unit swaps its status page and the menu.
+  const std::int16_t shown = screen->OpenCommandPage;
+  Key(Qt::Key_Escape);
+  EXPECT_NE(screen->OpenCommandPage, shown);
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(screen->OpenCommandPage, shown);
+
+  Key(Qt::Key_Return);
+  EXPECT_EQ(std::make_pair(Field().DoX, Field().DoY), std::make_pair(hx, hy));
+  if (screen->OpenCommandPage != BattleScreen::DoingTarget) Key(Qt::Key_Escape);
+  ASSERT_EQ(screen->OpenCommandPage, BattleScreen::DoingTarget);
+  EXPECT_EQ(screen->MenuActiveCommand, 1) << "the confirm command";
+  Key(Qt::Key_Down);
+  EXPECT_EQ(screen->MenuActiveCommand, 2) << "the close command";
+  Key(Qt::Key_Return);
+  EXPECT_EQ(screen->MenuPage, BattleScreen::DoingMenu);
+  EXPECT_EQ(Field().DoX, -1);
+  EXPECT_FALSE(screen->UnitActed);
+  EXPECT_EQ(ErrorSounds(), errors);
+}
+
 TEST_F(InputTest, BeforeTheBattleAnyKeyShowsTheNextMessage) {
   BattleStory();
   ToFormation();
