@@ -118,7 +118,7 @@ class DeferredSync {
   DeferredSync();
   // A set written into `fresh` to replace the files of `earlier`: a copy
   // into `fresh` whose bytes the earlier file of its name already holds
-  // becomes a second name of that file instead (TakeEarlier), so that
+  // becomes a hard link of that file instead (TakeEarlier), so that
   // publishing or saving again writes and frees only what changed.
   DeferredSync(const std::string& fresh, const std::string& earlier);
   // Syncs what was not synced yet, quietly.

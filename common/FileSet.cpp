@@ -6,7 +6,7 @@
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "platform/AppInfo.h"
-#include "platform/AtomicFile.h"
+#include "platform/StagedFiles.h"
 
 namespace gv {
 

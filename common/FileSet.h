@@ -2,7 +2,7 @@
 // Writing a set of files as one step: what a save slot, a project's files
 // and a published scenario share. The writer writes the set into a folder of
 // its own, its files forced to disk together at its end; the set then
-// replaces the earlier one whole (platform/AtomicFile.h).
+// replaces the earlier one whole (platform/StagedFiles.h).
 #include <exception>
 #include <functional>
 #include <string>

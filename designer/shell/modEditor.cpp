@@ -15,7 +15,7 @@
 #include "designer/shell/frmShell.h"
 #include "designer/shell/modDesignerCommon.h"
 #include "platform/AppInfo.h"
-#include "platform/AtomicFile.h"
+#include "platform/StagedFiles.h"
 #include "platform/DialogService.h"
 
 namespace gv {
@@ -210,7 +210,7 @@ bool LoadProjectFiles(QProgressBar* progress) {
   shell->ResetProjectObjects();
   std::string work = Folder(WorkFolder);
   // A save cut short by a kill is finished or undone before anything is read.
-  if (IsAbsolutePath(work)) SettleFiles(work);
+  if (IsAbsolutePath(work)) RecoverStagedFiles(work);
   for (const ProjectFileStep& step : ProjectFileSteps()) {
     // A reader that fails has said so; reading goes on with the next file.
     try {

@@ -8,7 +8,7 @@
 #include "common/SaveSlot.h"
 #include "common/modCommon.h"
 #include "platform/AppInfo.h"
-#include "platform/AtomicFile.h"
+#include "platform/StagedFiles.h"
 #include "player/shell/appGorvEngine.h"
 
 namespace gv {
@@ -82,7 +82,7 @@ void frmEngineMain::ScenarioListCommand(std::int16_t i) {
         ScenarioFolder = GetFolderName(path);
         // A publication or project save cut short by a kill is finished or
         // undone before the folder is read.
-        if (IsAbsolutePath(ScenarioFolder)) SettleFiles(ScenarioFolder);
+        if (IsAbsolutePath(ScenarioFolder)) RecoverStagedFiles(ScenarioFolder);
         ShowScreen(6);
         break;
       }

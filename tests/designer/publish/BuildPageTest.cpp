@@ -19,7 +19,7 @@
 #include "designer/shell/modDesignerCommon.h"
 #include "model/clsProjectGORV.h"
 #include "model/clsProjectGorvSTORY.h"
-#include "platform/AtomicFile.h"
+#include "platform/StagedFiles.h"
 #include "platform/FileLookup.h"
 #include "resources/clsResPictureStage.h"
 #include "resources/clsResUnit.h"
@@ -381,7 +381,7 @@ void BuildPage::KillPublications(bool asProcessOne) {
   int cut = 0;
   auto settle = [&](int round) {
     if (!Leftovers(target.path()).empty()) cuts.Write(std::to_string(round), "cut");
-    SettleFiles(target.path());  // as the player reads a scenario folder
+    RecoverStagedFiles(target.path());  // as the player reads a scenario folder
   };
   auto look = [&](int round) {
     cut += fs::exists(cuts.File(std::to_string(round)));

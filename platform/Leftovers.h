@@ -1,0 +1,52 @@
+#pragma once
+// What writes cut short leave behind, and whether their writers still work
+// on it: the temporary file of one replaced file, made beside its target,
+// and the staging folder of a set of files, made inside the folder whose
+// files it replaces (or, by earlier builds, beside a slot folder).
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/WriterLock.h"
+
+namespace gv {
+
+// A fresh name, in `folder`, for a temporary file of a replacement of
+// `target`: ".~" target "." pid "." six characters.
+std::string TemporaryFileName(const std::filesystem::path& folder, const std::string& target, unsigned attempt);
+
+// Removes the temporary files that replacements of any file in `folder`
+// left when a process that has ended cut them short, the first time this
+// process (a forked child counts as another) asks for that folder; later
+// calls cost nothing.
+void SweepFolderOnce(const std::string& folder);
+
+// A staging folder's name: ".~" stem "." pid "." kind and six characters.
+// Inside a folder whose files are replaced together the stem is "files":
+// kind 'n' while its files are written, kind 'c' once the set is committed
+// and to be put in place. Beside a slot folder, earlier builds replaced the
+// whole folder, its name the stem: kind 'n' a new set being written, or the
+// earlier set once swapped out; kind 'o' the earlier set moved aside, the
+// only one ever taken back. The pid only names the folder; whether its
+// writer still works on it is told by its lock (WriterLock).
+struct StagingFolder {
+  std::string stem;
+  long owner = 0;
+  char kind = 0;
+};
+std::optional<StagingFolder> ParseStagingFolder(const std::string& name);
+std::string StagingFolderName(const std::string& stem, char kind, unsigned attempt);
+
+// Whether the writer of the staging folder `folder`, whose name carries the
+// process number `owner`, has ended; `lock` then holds the folder for its
+// recovery. A folder that an earlier build made without a lock counts as
+// left behind: no such build writes beside this one, and its number proves
+// nothing. Only where the file system takes no locks is the number all
+// there is.
+bool LeftBehind(const std::filesystem::path& folder, long owner, WriterLock& lock);
+
+// Removes a folder and what it holds; a read-only folder is made writable
+// for its owner first. Quiet: what stays is swept by a later save.
+void RemoveTree(const std::filesystem::path& folder);
+
+}  // namespace gv

@@ -1,0 +1,182 @@
+// Replacing a set of files as one step: a reader finds the whole earlier set
+// or the whole new one, and what a kill left is recovered before a read.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "SavedFiles.h"
+#include "platform/StagedFiles.h"
+#include "support/TempDir.h"
+
+using namespace gv;
+using namespace gvtest;
+namespace fs = std::filesystem;
+
+TEST(ReplaceFiles, ASetCutShortAfterAnyOfItsFilesLeavesTheFolderAsItWas) {
+  TempDir dir;
+  const std::string folder = dir.File("project");
+  dir.Write("project/a.gpr", "a 1");
+  dir.Write("project/B.DAT", "b 1");
+  dir.Write("project/old.unt", "old unit");
+  dir.Write("project/old.unt.r1", "its companion");
+  dir.Write("project/notes.txt", "mine");
+  dir.Write("project/data2/save.gsv", "a saved play");
+  ASSERT_EQ(::chmod(dir.File("project/B.DAT").c_str(), 0640), 0);
+  const Files earlier = Tree(folder);
+  const std::vector<std::pair<std::string, std::string>> set = {
+      {"a.gpr", "a 2"}, {"b.dat", "b 2"}, {"new.unt", "new unit"}};
+  for (std::size_t written = 0; written <= set.size(); ++written) {
+    SCOPED_TRACE(written);
+    const int e = ReplaceFilesIn(
+        folder,
+        [&](const std::string& fresh) {
+          for (std::size_t k = 0; k < written; ++k) WriteIn(fresh, set[k].first, set[k].second);
+          return ECANCELED;
+        },
+        IsUnit);
+    EXPECT_EQ(e, ECANCELED);
+    EXPECT_EQ(Tree(folder), earlier);
+  }
+  ASSERT_EQ(ReplaceFilesIn(
+                folder,
+                [&](const std::string& fresh) {
+                  for (const auto& [name, bytes] : set) WriteIn(fresh, name, bytes);
+                  return 0;
+                },
+                IsUnit),
+            0);
+  EXPECT_EQ(Tree(folder), (Files{{"a.gpr", "a 2"},
+                                 {"B.DAT", "b 2"},
+                                 {"new.unt", "new unit"},
+                                 {"old.unt.r1", "its companion"},
+                                 {"notes.txt", "mine"},
+                                 {"data2", "/"},
+                                 {"data2/save.gsv", "a saved play"}}))
+      << "the name of another letter case is replaced, the dropped unit goes, the rest stays";
+  EXPECT_EQ(ModeOf(dir.File("project/B.DAT")), 0640u);
+
+  // An entry no file can replace stops the set before any of it is in place.
+  fs::create_directory(dir.File("project/new.unt.r1"));
+  const Files before = Tree(folder);
+  std::string blocked;
+  EXPECT_EQ(ReplaceFilesIn(
+                folder,
+                [&](const std::string& fresh) {
+                  WriteIn(fresh, "a.gpr", "a 3");
+                  WriteIn(fresh, "new.unt.r1", "new companion");
+                  return 0;
+                },
+                nullptr, &blocked),
+            EISDIR);
+  EXPECT_EQ(blocked, "new.unt.r1");
+  EXPECT_EQ(Tree(folder), before);
+  EXPECT_EQ(ReplaceFilesIn(dir.File("missing"), [](const std::string&) { return 0; }), ENOENT);
+}
+
+TEST(ReplaceFiles, WhatASetCutShortByAKillLeftIsRolledForwardOrRemovedBeforeAReadAndNeverShown) {
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string mine = std::to_string(getpid());
+  struct Case {
+    const char* name;
+    std::string set;                // the set's folder in the folder
+    Files inSet;                    // what it holds
+    Files after;                    // the folder afterwards, with the earlier a.gpr = "a 1", old.unt
+  } const cases[] = {
+      {"a set being written", ".~files." + ended + ".n1a2b3c", {{"a.gpr", "a 2"}},
+       {{"a.gpr", "a 1"}, {"old.unt", "old"}}},
+      {"a set marked whole, none of it in place",
+       ".~files." + ended + ".c1a2b3c",
+       {{"a.gpr", "a 2"}, {"new.unt", "new"}, {".~drop", "/"}, {".~drop/old.unt", ""}},
+       {{"a.gpr", "a 2"}, {"new.unt", "new"}}},
+      {"a set marked whole with one file left to put in place",
+       ".~files." + ended + ".c1a2b3c",
+       {{"new.unt", "new"}},
+       {{"a.gpr", "a 1"}, {"new.unt", "new"}, {"old.unt", "old"}}},
+      // Numbers repeat: in a container the reader's own number is the one a
+      // killed writer had. A set no writer holds is left behind whatever its
+      // name, such as every set an earlier build left.
+      {"a set marked whole under the reader's own number",
+       ".~files." + mine + ".c1a2b3c",
+       {{"a.gpr", "a 2"}},
+       {{"a.gpr", "a 2"}, {"old.unt", "old"}}},
+      {"a set being written under the number 1", ".~files.1.n1a2b3c", {{"a.gpr", "a 2"}},
+       {{"a.gpr", "a 1"}, {"old.unt", "old"}}},
+      {"a name no set makes",
+       ".~files." + ended + ".x1a2b3c",
+       {{"a.gpr", "a 2"}},
+       {{"a.gpr", "a 1"}, {"old.unt", "old"}, {".~files." + ended + ".x1a2b3c", "/"},
+        {".~files." + ended + ".x1a2b3c/a.gpr", "a 2"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    dir.Write("project/a.gpr", "a 1");
+    dir.Write("project/old.unt", "old");
+    fs::create_directories(dir.File("project/" + c.set));
+    for (const auto& [name, bytes] : c.inSet) {
+      if (bytes == "/")
+        fs::create_directories(dir.File("project/" + c.set + "/" + name));
+      else
+        dir.Write("project/" + c.set + "/" + name, bytes);
+    }
+    RecoverStagedFiles(dir.File("project") + "/");
+    EXPECT_EQ(Tree(dir.File("project")), c.after);
+  }
+}
+
+// A writer holds its set for as long as it lives, in whichever process and
+// under whatever number; once it has ended, its set is settled, even when
+// its name carries the reader's own number, as after a restart in a
+// container.
+TEST(ReplaceFiles, ASetIsLeftToItsWriterWhileItLivesAndRecoveredOnceItHasEnded) {
+  TempDir dir;
+  dir.Write("project/a.gpr", "a 1");
+  const std::string folder = dir.File("project");
+  for (const bool marked : {false, true}) {
+    SCOPED_TRACE(marked ? "marked whole" : "being written");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      ReplaceFilesIn(folder, [&](const std::string& fresh) {
+        const std::string bytes = "a 2";
+        if (Replace(fresh + "/a.gpr", bytes) != 0) _exit(1);
+        if (write(ready[1], "w", 1) != 1) _exit(1);
+        pause();  // at work until killed
+        return 0;
+      });
+      _exit(1);
+    }
+    close(ready[1]);
+    struct Ends {
+      pid_t writer;
+      ~Ends() {
+        if (kill(writer, SIGKILL) == 0) waitpid(writer, nullptr, 0);
+      }
+    } ends{writer};
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    const std::vector<std::string> sets = Others(folder, {"a.gpr"});
+    ASSERT_EQ(sets.size(), 1u);
+    std::string set = sets[0];
+    RecoverStagedFiles(folder);
+    EXPECT_EQ(Tree(folder), (Files{{"a.gpr", "a 1"}, {set, "/"}, {set + "/a.gpr", "a 2"}}))
+        << "a set its writer still holds is left to it";
+    ASSERT_EQ(kill(writer, SIGKILL), 0);
+    waitpid(writer, nullptr, 0);
+    // The same set as it would stand under this reader's own number, marked
+    // whole or not.
+    std::string mine = ".~files." + std::to_string(getpid()) + "." + (marked ? "c" : "n") + set.substr(set.size() - 6);
+    ASSERT_EQ(::rename((folder + "/" + set).c_str(), (folder + "/" + mine).c_str()), 0);
+    RecoverStagedFiles(folder);
+    EXPECT_EQ(Tree(folder), (Files{{"a.gpr", marked ? "a 2" : "a 1"}}));
+    dir.Write("project/a.gpr", "a 1");
+  }
+}
