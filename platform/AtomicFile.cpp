@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/Leftovers.h"
+#include "platform/WriterLock.h"
 
 namespace fs = std::filesystem;
 
@@ -51,23 +52,32 @@ mode_t NewFileMode() {
 }
 
 // Writes the bytes into a new temporary file beside the target and leaves
-// it, complete and synced, under the name `temporary`. With `anonymous` the
-// file has no name until it is complete, so a save cut short leaves
-// nothing; kNoAnonymous tells that the folder cannot do that.
+// it, complete and synced, under the name `temporary`, held by `lock` from
+// its making on, so that no sweep of the folder takes it away while its
+// writer lives. With `anonymous` the file has no name until it is
+// complete, so a save cut short leaves nothing; kNoAnonymous tells that the
+// folder cannot do that.
 constexpr int kNoAnonymous = -1;
 
 int WriteTemporary(bool anonymous, const std::string& path, const fs::path& folder, const std::string& name,
-                   const std::function<int(int)>& fill, FileSync sync, std::string& temporary) {
+                   const std::function<int(int)>& fill, FileSync sync, std::string& temporary, WriterLock& lock) {
   temporary.clear();
   int fd = -1;
   if (anonymous) {
     fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0) return kNoAnonymous;  // the named way tells what is wrong
+    lock.Hold(fd);
   } else {
     for (unsigned attempt = 0; fd < 0 && attempt < 100; ++attempt) {
       temporary = TemporaryFileName(folder, name, attempt);
       fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
       if (fd < 0 && errno != EEXIST) return errno;
+      // A sweep may have taken the new name away before it was held:
+      // another one then.
+      if (fd >= 0 && lock.Hold(fd) != WriterLock::Result::NoLocks && !lock.Holds(temporary)) {
+        ::close(fd);
+        fd = -1;
+      }
     }
     if (fd < 0) return EEXIST;
   }
@@ -126,11 +136,12 @@ int ReplaceFileWith(const std::string& path, const std::function<int(int fd)>& f
   SweepFolderOnce(folder.string());
 
   std::string temporary;
+  WriterLock lock;
   // The content is written once: the nameless way only where the folder
   // takes it and the file can be named afterwards through /proc.
   const bool anonymous = ::access("/proc/self/fd", X_OK) == 0;
-  int e = WriteTemporary(anonymous, path, folder, name, fill, sync, temporary);
-  if (e == kNoAnonymous) e = WriteTemporary(false, path, folder, name, fill, sync, temporary);
+  int e = WriteTemporary(anonymous, path, folder, name, fill, sync, temporary, lock);
+  if (e == kNoAnonymous) e = WriteTemporary(false, path, folder, name, fill, sync, temporary, lock);
   if (e != 0) return e;
   if (::rename(temporary.c_str(), path.c_str()) != 0) {
     e = errno;

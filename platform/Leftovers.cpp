@@ -1,12 +1,15 @@
 #include "platform/Leftovers.h"
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <signal.h>
+#include <sstream>
 #include <system_error>
 #include <unordered_set>
 #include <dirent.h>
@@ -17,15 +20,77 @@ namespace fs = std::filesystem;
 namespace gv {
 namespace {
 
-// The pid tells a later save whether the process that made the file is
-// still at work.
 std::string Prefix(const std::string& target) { return ".~" + target + "."; }
 
-bool AllDigits(const std::string& s) {
-  if (s.empty()) return false;
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
+bool AllOf(const std::string& s, const char* allowed) {
+  return !s.empty() && s.find_first_not_of(allowed) == std::string::npos;
+}
+
+// A writer as its name gives it: "pid", or "pid-start-boot".
+struct Writer {
+  long pid = 0;
+  std::string start, boot;
+};
+
+std::optional<Writer> ParseWriter(const std::string& name) {
+  const std::size_t first = name.find('-');
+  if (first == std::string::npos) {
+    if (!AllOf(name, "0123456789")) return std::nullopt;
+    return Writer{std::strtol(name.c_str(), nullptr, 10), {}, {}};
+  }
+  const std::size_t second = name.find('-', first + 1);
+  if (second == std::string::npos) return std::nullopt;
+  Writer w{std::strtol(name.substr(0, first).c_str(), nullptr, 10), name.substr(first + 1, second - first - 1),
+           name.substr(second + 1)};
+  if (!AllOf(name.substr(0, first), "0123456789") || !AllOf(w.start, "0123456789") ||
+      !AllOf(w.boot, "0123456789abcdef"))
+    return std::nullopt;
+  return w;
+}
+
+// When the process `which` ("self" or a number) started, in clock ticks
+// since the boot, as the system shows it; "" where it shows none.
+std::string StartOf(const std::string& which) {
+  std::ifstream stat("/proc/" + which + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return "";
+  // The fields after the program's name, which may hold anything, in
+  // parentheses: the start is the 20th of them.
+  const std::size_t name = line.rfind(')');
+  if (name == std::string::npos) return "";
+  std::istringstream fields(line.substr(name + 1));
+  std::string field;
+  for (int k = 0; k < 20 && fields >> field; ++k) {
+  }
+  return AllOf(field, "0123456789") ? field : "";
+}
+
+// The first eight digits of this boot's id; "" where the system shows none.
+const std::string& BootName() {
+  static const std::string boot = [] {
+    std::ifstream id("/proc/sys/kernel/random/boot_id");
+    std::string text, digits;
+    std::getline(id, text);
+    for (char c : text)
+      if (std::isxdigit(static_cast<unsigned char>(c)) && digits.size() < 8)
+        digits += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return digits.size() == 8 ? digits : std::string();
+  }();
+  return boot;
+}
+
+// Whether the writer still lives, as far as its name tells.
+bool Alive(const std::string& name) {
+  const std::optional<Writer> w = ParseWriter(name);
+  if (!w || w->pid <= 0) return false;
+  if (name == WriterName()) return true;
+  if (w->start.empty() || BootName().empty()) {
+    // The number alone: only a process of that number that has ended
+    // tells anything.
+    if (w->pid == static_cast<long>(::getpid())) return true;
+    return ::kill(static_cast<pid_t>(w->pid), 0) == 0 || errno != ESRCH;
+  }
+  return w->boot == BootName() && StartOf(std::to_string(w->pid)) == w->start;
 }
 
 // True when `name` is one of the temporary files a save of `target` makes.
@@ -35,22 +100,16 @@ bool IsTemporaryOf(const std::string& name, const std::string& target) {
   std::string rest = name.substr(prefix.size());
   std::size_t dot = rest.find('.');
   if (dot == std::string::npos) return rest.size() == 6;  // an older build's name
-  return AllDigits(rest.substr(0, dot)) && rest.size() - dot - 1 == 6;
+  return ParseWriter(rest.substr(0, dot)) && rest.size() - dot - 1 == 6;
 }
 
-// The pid in a temporary name; 0 for a name without one (made by an older
-// build, which wrote no pid), which counts as left behind.
-long OwnerOf(const std::string& name, const std::string& target) {
+// The writer in a temporary name; "" for a name without one (made by an
+// older build, which wrote no pid), which counts as left behind.
+std::string WriterOf(const std::string& name, const std::string& target) {
   std::string rest = name.substr(Prefix(target).size());
   std::size_t dot = rest.find('.');
-  if (dot == std::string::npos) return 0;
-  return std::strtol(rest.substr(0, dot).c_str(), nullptr, 10);
-}
-
-bool Alive(long pid) {
-  if (pid <= 0) return false;
-  if (pid == static_cast<long>(::getpid())) return true;
-  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+  if (dot == std::string::npos) return "";
+  return rest.substr(0, dot);
 }
 
 // The file a temporary name was made for, or "" for a name no save makes.
@@ -58,10 +117,10 @@ std::string TargetOfTemporary(const std::string& name) {
   if (name.compare(0, 2, ".~") != 0) return "";
   const std::size_t last = name.rfind('.');
   if (last == std::string::npos || last <= 2) return "";
-  // With the saver's pid before the last part, else an older build's name.
-  const std::size_t pid = name.rfind('.', last - 1);
-  if (pid != std::string::npos && pid > 2 && IsTemporaryOf(name, name.substr(2, pid - 2)))
-    return name.substr(2, pid - 2);
+  // With the saver before the last part, else an older build's name.
+  const std::size_t writer = name.rfind('.', last - 1);
+  if (writer != std::string::npos && writer > 2 && IsTemporaryOf(name, name.substr(2, writer - 2)))
+    return name.substr(2, writer - 2);
   return IsTemporaryOf(name, name.substr(2, last - 2)) ? name.substr(2, last - 2) : "";
 }
 
@@ -84,8 +143,23 @@ struct SweptFolders {
 
 }  // namespace
 
+std::string WriterName() {
+  // A forked child is another writer.
+  static std::mutex lock;
+  static pid_t named = 0;
+  static std::string name;
+  const std::lock_guard<std::mutex> hold(lock);
+  if (named != ::getpid()) {
+    named = ::getpid();
+    name = std::to_string(named);
+    const std::string start = StartOf("self");
+    if (!start.empty() && !BootName().empty()) name += "-" + start + "-" + BootName();
+  }
+  return name;
+}
+
 std::string TemporaryFileName(const fs::path& folder, const std::string& target, unsigned attempt) {
-  return (folder / (Prefix(target) + std::to_string(::getpid()) + "." + FreshTail(attempt))).string();
+  return (folder / (Prefix(target) + WriterName() + "." + FreshTail(attempt))).string();
 }
 
 void SweepFolderOnce(const std::string& folder) {
@@ -109,7 +183,9 @@ void SweepFolderOnce(const std::string& folder) {
   while (dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
     const std::string target = TargetOfTemporary(name);
-    if (!target.empty() && !Alive(OwnerOf(name, target))) ::unlinkat(::dirfd(dir), name.c_str(), 0);
+    if (target.empty()) continue;
+    WriterLock lock;
+    if (LeftBehind(fs::path(key) / name, WriterOf(name, target), lock)) ::unlinkat(::dirfd(dir), name.c_str(), 0);
   }
   ::closedir(dir);
 }
@@ -122,24 +198,28 @@ std::optional<StagingFolder> ParseStagingFolder(const std::string& name) {
   if (tag.size() != 7 || (tag[0] != 'n' && tag[0] != 'o' && tag[0] != 'c')) return std::nullopt;
   const std::size_t mid = name.rfind('.', last - 1);
   if (mid == std::string::npos || mid <= 2) return std::nullopt;
-  const std::string pid = name.substr(mid + 1, last - mid - 1);
-  if (!AllDigits(pid)) return std::nullopt;
-  return StagingFolder{name.substr(2, mid - 2), std::strtol(pid.c_str(), nullptr, 10), tag[0]};
+  const std::string writer = name.substr(mid + 1, last - mid - 1);
+  if (!ParseWriter(writer)) return std::nullopt;
+  return StagingFolder{name.substr(2, mid - 2), writer, tag[0]};
 }
 
 std::string StagingFolderName(const std::string& stem, char kind, unsigned attempt) {
-  return ".~" + stem + "." + std::to_string(::getpid()) + "." + kind + FreshTail(attempt);
+  return ".~" + stem + "." + WriterName() + "." + kind + FreshTail(attempt);
 }
 
-bool LeftBehind(const fs::path& folder, long owner, WriterLock& lock) {
-  switch (lock.Take(folder)) {
+bool LeftBehind(const fs::path& path, const std::string& writer, WriterLock& lock) {
+  switch (lock.Take(path)) {
     case WriterLock::Result::Taken:
       return true;
     case WriterLock::Result::NoLocks:
-      return !Alive(owner);
-    default:
-      return false;  // held, gone meanwhile, or not ours to open
+      return !Alive(writer);
+    case WriterLock::Result::Failed:
+      // Not ours to open: its name tells; gone meanwhile: nothing to do.
+      return errno == EACCES && !Alive(writer);
+    case WriterLock::Result::Busy:
+      return false;
   }
+  return false;
 }
 
 void RemoveTree(const fs::path& folder) {

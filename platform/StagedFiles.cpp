@@ -169,7 +169,7 @@ std::string RecoverStagedFolder(const std::string& folder) {
   // An earlier set moved aside comes back first, while nothing stands in its place.
   for (const auto& [name, left] : mine) {
     WriterLock lock;
-    if (left.kind != 'o' || !LeftBehind(parent / name, left.owner, lock)) continue;
+    if (left.kind != 'o' || !LeftBehind(parent / name, left.writer, lock)) continue;
     if (!fs::exists(live) && ::rename((parent / name).c_str(), (parent / left.stem).c_str()) == 0) {
       live = parent / left.stem;
       SyncFolder(parent.string());
@@ -179,7 +179,7 @@ std::string RecoverStagedFolder(const std::string& folder) {
   }
   for (const auto& [name, left] : mine) {
     WriterLock lock;
-    if (left.kind == 'n' && LeftBehind(parent / name, left.owner, lock)) RemoveTree(parent / name);
+    if (left.kind == 'n' && LeftBehind(parent / name, left.writer, lock)) RemoveTree(parent / name);
   }
   return live.string();
 }
@@ -201,7 +201,7 @@ void RecoverStagedFiles(const std::string& folder) {
   }
   for (const auto& [name, left] : sets) {
     WriterLock lock;
-    if (!LeftBehind(live / name, left.owner, lock)) continue;
+    if (!LeftBehind(live / name, left.writer, lock)) continue;
     if (left.kind == 'c')
       RollForward(live, live / name);
     else

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <sys/stat.h>
@@ -16,6 +18,7 @@
 
 #include "SavedFiles.h"
 #include "platform/AtomicFile.h"
+#include "support/FileCallHooks.h"
 #include "support/TempDir.h"
 
 using namespace gv;
@@ -79,39 +82,125 @@ TEST(AtomicFile, SavesCutShortLeaveNoTemporaryFilesForGood) {
   EXPECT_TRUE(Others(dir.path(), {"big.dat"}).empty());
 }
 
+namespace {
+
+// The process `which` started, in clock ticks since the boot, as the
+// system shows it.
+std::string StartOf(const std::string& which) {
+  const std::string stat = TempDir::Read("/proc/" + which + "/stat");
+  std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+  std::string field;
+  for (int k = 0; k < 20; ++k) fields >> field;
+  return field;
+}
+
+// The first eight digits of this boot's id.
+std::string ThisBoot() {
+  std::string digits;
+  for (char c : TempDir::Read("/proc/sys/kernel/random/boot_id"))
+    if (std::isxdigit(static_cast<unsigned char>(c)) && digits.size() < 8) digits += c;
+  return digits;
+}
+
+// A save of `path` in a process of its own, stopped with its temporary
+// file named, just before it takes the target's place, until it is killed.
+class HeldSave {
+ public:
+  explicit HeldSave(const std::string& path) {
+    int held[2];
+    if (::pipe(held) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(held[0]);
+      BeforeEachRename([&](const std::string&, const std::string& to) {
+        if (to != path || ::write(held[1], "h", 1) != 1) return;
+        for (;;) ::pause();
+      });
+      Replace(path, "held");
+      _exit(1);
+    }
+    ::close(held[1]);
+    char byte = 0;
+    held_ = pid_ > 0 && ::read(held[0], &byte, 1) == 1;
+    ::close(held[0]);
+  }
+  ~HeldSave() {
+    if (pid_ > 0 && ::kill(pid_, SIGKILL) == 0) ::waitpid(pid_, nullptr, 0);
+  }
+  bool Held() const { return held_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool held_ = false;
+};
+
+}  // namespace
+
 // The first save into a folder in each run of a program removes what saves
-// of any file there left when they were cut short by a process that has
-// ended, in one look at the folder; the later saves of the run do not look
-// again, however large the folder.
+// of any file there left when their writer had ended, in one look at the
+// folder; the later saves of the run do not look again, however large the
+// folder. A writer holds a lock on its temporary file while it works, so
+// that its number tells nothing: numbers repeat in containers and after a
+// reboot, and number 1 always lives. Only where the file system takes no
+// locks does the name tell: its writer's number, start and boot.
 TEST(AtomicFile, TheFirstSaveIntoAFolderInEachRunSweepsWhatEndedSavesLeft) {
-  TempDir dir;
   const std::string ended = std::to_string(EndedProcess());
   const std::string mine = std::to_string(getpid());
+  const std::string boot = ThisBoot(), one = StartOf("1");
+  ASSERT_EQ(boot.size(), 8u);
+  ASSERT_FALSE(one.empty());
+  const std::string otherBoot = (boot[0] == '0' ? "1" : "0") + boot.substr(1);
+  const std::string earlierOne = std::to_string(std::stol(one) + 1);
   const struct {
     std::string name;
-    bool swept;
+    bool swept;          // where the file system takes locks
+    bool sweptByName;    // where it takes none
     bool folder = false;
   } cases[] = {
-      {".~list.dat." + ended + ".a1b2c3", true},    // its saver is gone
-      {".~list.dat.Xy12Zq", true},                   // an older build's name
-      {".~other.dat." + ended + ".a1b2c3", true},   // another file's
-      {".~v.1.dat." + ended + ".a1b2c3", true},     // a name with dots and digits in it
-      {".~list.dat." + mine + ".a1b2c3", false},    // a save still at work
-      {".~v.1.dat." + mine + ".a1b2c3", false},     // the same
-      {".~list.dat." + ended + ".toolong", false},  // not a name a save makes
-      {".~data2." + ended + ".n1a2b3c", false, true},  // a slot's set, which its reader settles
-      {".~files." + ended + ".c1a2b3c", false, true},  // a folder's files, the same
-      {"list.dat.bak", false},
+      {".~list.dat." + ended + ".a1b2c3", true, true},   // its saver is gone
+      {".~list.dat.Xy12Zq", true, true},                  // an older build's name
+      {".~other.dat." + ended + ".a1b2c3", true, true},  // another file's
+      {".~v.1.dat." + ended + ".a1b2c3", true, true},    // a name with dots and digits in it
+      // An earlier build's name with a living number that no writer holds.
+      {".~list.dat." + mine + ".a1b2c3", true, false},
+      {".~v.1.dat." + mine + ".a1b2c3", true, false},
+      {".~list.dat.1.a1b2c3", true, false},
+      // Process 1: this boot's, held by no writer; another boot's; an
+      // earlier one of this boot, as in a container run before.
+      {".~list.dat.1-" + one + "-" + boot + ".a1b2c3", true, false},
+      {".~list.dat.1-" + one + "-" + otherBoot + ".a1b2c3", true, true},
+      {".~list.dat.1-" + earlierOne + "-" + boot + ".a1b2c3", true, true},
+      {".~list.dat." + ended + "-5-" + boot + ".a1b2c3", true, true},
+      {".~list.dat." + ended + ".toolong", false, false},  // not a name a save makes
+      {".~data2." + ended + ".n1a2b3c", false, false, true},  // a slot's set, which its reader recovers
+      {".~files." + ended + ".c1a2b3c", false, false, true},  // a folder's files, the same
+      {"list.dat.bak", false, false},
   };
-  for (const auto& c : cases) {
-    if (c.folder)
-      fs::create_directory(dir.File(c.name));
-    else
-      dir.Write(c.name, "left");
+  FileCallHooksCleared cleared;
+  for (const bool locks : {true, false}) {
+    SCOPED_TRACE(locks ? "with locks" : "without locks");
+    RefuseFlock(!locks);
+    TempDir dir;
+    for (const auto& c : cases) {
+      if (c.folder)
+        fs::create_directory(dir.File(c.name));
+      else
+        dir.Write(c.name, "left");
+    }
+    HeldSave held(dir.File("held.dat"));
+    ASSERT_TRUE(held.Held());
+    std::string atWork;
+    for (const std::string& name : Others(dir.path(), {}))
+      if (name.compare(0, 11, ".~held.dat.") == 0) atWork = name;
+    ASSERT_FALSE(atWork.empty());
+    EXPECT_EQ(InANewRun([&] { return Replace(dir.File("list.dat"), "new"); }), 0);
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(dir.File(c.name)), !(locks ? c.swept : c.sweptByName)) << c.name;
+    EXPECT_TRUE(fs::exists(dir.File(atWork))) << "a save at work";
   }
-  ASSERT_EQ(Replace(dir.File("list.dat"), "new"), 0);
-  for (const auto& c : cases) EXPECT_EQ(fs::exists(dir.File(c.name)), !c.swept) << c.name;
+  RefuseFlock(false);
 
+  TempDir dir;
+  ASSERT_EQ(Replace(dir.File("list.dat"), "new"), 0);
   // What is left after that first look stays for the rest of the run, and
   // the next run's first save takes it away.
   const std::string later = ".~list.dat." + ended + ".d4e5f6";

@@ -2,15 +2,22 @@
 // or the whole new one, and what a kill left is recovered before a read.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "SavedFiles.h"
 #include "platform/StagedFiles.h"
+#include "support/FileCallHooks.h"
+#include "support/KilledSaves.h"
 #include "support/TempDir.h"
 
 using namespace gv;
@@ -179,4 +186,76 @@ TEST(ReplaceFiles, ASetIsLeftToItsWriterWhileItLivesAndRecoveredOnceItHasEnded) 
     EXPECT_EQ(Tree(folder), (Files{{"a.gpr", marked ? "a 2" : "a 1"}}));
     dir.Write("project/a.gpr", "a 1");
   }
+}
+
+namespace {
+
+// Eight files of one version of a set.
+Files VersionOfSet(char version) {
+  Files files;
+  for (int k = 0; k < 8; ++k) files["f" + std::to_string(k) + ".dat"] = std::string(20000 + k, version);
+  return files;
+}
+
+// Replaces the folder's files by `files`; `drop` as ReplaceFilesIn takes it.
+int WriteSetOf(const std::string& folder, const Files& files,
+               const std::function<bool(const std::string&)>& drop = nullptr) {
+  return ReplaceFilesIn(
+      folder,
+      [&](const std::string& staging) {
+        for (const auto& [name, bytes] : files)
+          if (!(std::ofstream(staging + "/" + name, std::ios::binary) << bytes)) return EIO;
+        return 0;
+      },
+      drop);
+}
+
+// The folder's files but for what writes left there.
+Files FilesIn(const std::string& folder) {
+  Files files;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string name = e.path().filename().string();
+    if (name.compare(0, 2, ".~") != 0) files[name] = TempDir::Read(e.path().string());
+  }
+  return files;
+}
+
+}  // namespace
+
+// Where the file system takes no locks, a writer is told by its name: its
+// number, the moment its process started and the boot. A set killed as
+// process 1 of a container is recovered whole by the next run, also
+// process 1.
+TEST(ReplaceFiles, WithoutLocksASetKilledAsProcessOneIsRecoveredByTheNextRunAsProcessOne) {
+  if (const std::string why = NoProcessNamespace(); !why.empty()) GTEST_SKIP() << "no process namespace: " << why;
+  FileCallHooksCleared cleared;
+  RefuseFlock(true);
+  TempDir dir;
+  const std::string folder = dir.File("project");
+  fs::create_directories(folder);
+  const Files versions[2] = {VersionOfSet('a'), VersionOfSet('b')};
+  {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0) << "flock is refused";
+    ::close(fd);
+  }
+  int seen[2] = {0, 0};
+  KillSaves(
+      30, true,
+      [&](int version) { WriteSetOf(folder, versions[version]); },
+      [&](int) {
+        // As the next run reads the folder.
+        RecoverStagedFiles(folder);
+      },
+      [&](int round) {
+        std::string mix;
+        const int version = WhichVersion(FilesIn(folder), versions, mix);
+        ASSERT_GE(version, 0) << "round " << round << ":" << mix;
+        ++seen[version];
+        EXPECT_EQ(Others(folder, {"f0.dat", "f1.dat", "f2.dat", "f3.dat", "f4.dat", "f5.dat", "f6.dat", "f7.dat"}),
+                  std::vector<std::string>{})
+            << "round " << round << ": not recovered";
+      });
+  EXPECT_GT(seen[1], 0) << "no kill came after a whole save";
 }
