@@ -19,7 +19,7 @@ std::string SlotFolder(const std::string& scenarioFolder, int n) {
   // Without a folder of its own the scenario has no slots to recover.
   if (!IsAbsolutePath(scenarioFolder)) return FolderWithSeparator(folder);
   const std::string slot = RecoverStagedFolder(folder);
-  RecoverStagedFiles(slot);
+  RecoverFileSet(slot);
   return FolderWithSeparator(slot);
 }
 

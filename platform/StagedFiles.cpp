@@ -1,5 +1,6 @@
 #include "platform/StagedFiles.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
@@ -191,21 +192,33 @@ int FilePlaceFree(const std::string& path) {
   return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode) ? 0 : EISDIR;
 }
 
-void RecoverStagedFiles(const std::string& folder) {
+int RecoverStagedFiles(const std::string& folder, std::chrono::milliseconds wait) {
   const fs::path live(WithoutEndSeparator(folder));
-  std::vector<std::pair<std::string, StagingFolder>> sets;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(live, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (auto left = ParseStagingFolder(name); left && left->stem == kFilesStem) sets.emplace_back(name, *left);
-  }
-  for (const auto& [name, left] : sets) {
-    WriterLock lock;
-    if (!LeftBehind(live / name, left.writer, lock)) continue;
-    if (left.kind == 'c')
-      RollForward(live, live / name);
-    else
-      RemoveTree(live / name);
+  const auto until = std::chrono::steady_clock::now() + wait;
+  for (auto pause = std::chrono::milliseconds(1);; pause = std::min(pause * 2, std::chrono::milliseconds(50))) {
+    std::vector<std::pair<std::string, StagingFolder>> sets;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(live, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (auto left = ParseStagingFolder(name); left && left->stem == kFilesStem) sets.emplace_back(name, *left);
+    }
+    // A set committed by a writer still at work is being put in place:
+    // its earlier files and its new ones stand side by side till it ends.
+    bool beingPutInPlace = false;
+    for (const auto& [name, left] : sets) {
+      WriterLock lock;
+      if (LeftBehind(live / name, left.writer, lock)) {
+        if (left.kind == 'c')
+          RollForward(live, live / name);
+        else
+          RemoveTree(live / name);
+      } else if (left.kind == 'c' && fs::exists(live / name, ec)) {
+        beingPutInPlace = true;
+      }
+    }
+    if (!beingPutInPlace) return 0;
+    if (std::chrono::steady_clock::now() >= until) return EBUSY;
+    std::this_thread::sleep_for(pause);
   }
 }
 
@@ -213,14 +226,16 @@ int ReplaceFilesIn(const std::string& folder, const std::function<int(const std:
                    const std::function<bool(const std::string& name)>& drop, std::string* blocked) {
   if (blocked) blocked->clear();
   const fs::path live(WithoutEndSeparator(folder));
-  RecoverStagedFiles(live.string());
+  // Another writer's set goes in first, whole.
+  int e = RecoverStagedFiles(live.string());
+  if (e != 0) return e;
   struct stat st {};
   if (::stat(live.c_str(), &st) != 0) return errno;
   if (!S_ISDIR(st.st_mode)) return ENOTDIR;
 
   fs::path fresh;
   WriterLock lock;
-  int e = MakeStagingFolder(live, kFilesStem, fresh, lock);
+  e = MakeStagingFolder(live, kFilesStem, fresh, lock);
   if (e != 0) return e;
   auto fail = [&](int error) {
     RemoveTree(fresh);

@@ -8,6 +8,7 @@
 // files take the places of the earlier ones. A set committed and cut short
 // before its files were in place is rolled forward by the next reader's
 // recovery; one cut short before its commit is removed.
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -24,12 +25,19 @@ int ReplaceFilesIn(const std::string& folder, const std::function<int(const std:
                    const std::function<bool(const std::string& name)>& drop = nullptr,
                    std::string* blocked = nullptr);
 
+// How long a reader waits for another writer to put its committed set in
+// place: renames of a few thousand files, on a slow disk.
+constexpr std::chrono::milliseconds kWaitForWriter{10000};
+
 // The folder for reading its files: a set committed and cut short is
 // rolled forward, and what sets cut short before their commit left is
 // removed. A writer holds a lock on its staging folder until it ends, so
 // one still at work, in this process or another, is left to it, whatever
-// the process numbers.
-void RecoverStagedFiles(const std::string& folder);
+// the process numbers; a set it has committed is waited for, `wait` at the
+// most, so that the files are read all earlier or all new. 0, or EBUSY
+// when a writer was still putting its set in place at the end of the wait.
+// A writer (ReplaceFilesIn) waits the same and fails the same.
+int RecoverStagedFiles(const std::string& folder, std::chrono::milliseconds wait = kWaitForWriter);
 
 // The folder for reading its set: what a whole-folder replacement of an
 // earlier build left beside it is recovered (an earlier set moved aside is

@@ -8,7 +8,7 @@
 #include "common/SaveSlot.h"
 #include "common/modCommon.h"
 #include "platform/AppInfo.h"
-#include "platform/StagedFiles.h"
+#include "common/FileSet.h"
 #include "player/shell/appGorvEngine.h"
 
 namespace gv {
@@ -81,8 +81,9 @@ void frmEngineMain::ScenarioListCommand(std::int16_t i) {
         ScenarioPath = path;
         ScenarioFolder = GetFolderName(path);
         // A publication or project save cut short by a kill is finished or
-        // undone before the folder is read.
-        if (IsAbsolutePath(ScenarioFolder)) RecoverStagedFiles(ScenarioFolder);
+        // undone, and one being put in place waited for, before the folder
+        // is read.
+        if (IsAbsolutePath(ScenarioFolder)) RecoverFileSet(ScenarioFolder);
         ShowScreen(6);
         break;
       }

@@ -3,6 +3,7 @@
 // other file is replaced as before, so the folder ends the same either way.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -189,4 +190,30 @@ TEST(FileSet, AnEarlierFileChangedOrReplacedBeforeItIsLinkedNeverEntersTheSet) {
     EXPECT_TRUE(acted) << "the earlier file was never about to be linked";
     EXPECT_EQ(Contents(out.path()).size(), 1u) << "nothing left of the set's folder";
   }
+}
+
+// A set another program has committed and is still putting in place when
+// the reader's wait ends is reported in the system's words, and the folder
+// is left to that program; once it has ended, the set is read whole.
+TEST(FileSet, ASetStillBeingPutInPlaceAfterTheWaitIsReported) {
+  TempDir dir;
+  dir.Write("a.gpr", "a 1");
+  dir.Write("b.gpr", "b 1");
+  const std::string committed = ".~files.1-5-abcdef12.c1a2b3c";
+  dir.Write(committed + "/a.gpr", "a 2");
+  const int writer = ::open(dir.File(committed).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+  try {
+    RecoverFileSet(dir.path(), std::chrono::milliseconds(50));
+    ADD_FAILURE() << "no word of the set being put in place";
+  } catch (const RunError& e) {
+    EXPECT_EQ(e.Number(), 70);
+    EXPECT_STREQ(e.what(), "다른 프로그램이 이 폴더의 파일을 저장하는 중입니다. 잠시 후 다시 시도해주세요.");
+  }
+  EXPECT_EQ(Contents(dir.path()), (std::map<std::string, std::string>{
+                                      {"a.gpr", "a 1"}, {"b.gpr", "b 1"}, {committed, "<folder>"}}));
+  ::close(writer);
+  RecoverFileSet(dir.path(), std::chrono::milliseconds(50));
+  EXPECT_EQ(Contents(dir.path()), (std::map<std::string, std::string>{{"a.gpr", "a 2"}, {"b.gpr", "b 1"}}));
 }

@@ -2,12 +2,14 @@
 // or the whole new one, and what a kill left is recovered before a read.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -220,7 +222,101 @@ Files FilesIn(const std::string& folder) {
   return files;
 }
 
+// A writer of version 'b' over version 'a' in a process of its own, stopped
+// once `inPlace` of its files have taken their places after its commit,
+// until Go.
+class HeldWriter {
+ public:
+  HeldWriter(const std::string& folder, int inPlace) {
+    int held[2], go[2];
+    if (::pipe(held) != 0 || ::pipe(go) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(held[0]);
+      ::close(go[1]);
+      // The commit is the first rename into the folder, each file's the next.
+      int renamed = 0;
+      AfterEachRename([&](const std::string&, const std::string& to) {
+        if (fs::path(to).parent_path() != fs::path(folder) || ++renamed != 1 + inPlace) return;
+        char byte = 'h';
+        if (::write(held[1], &byte, 1) != 1 || ::read(go[0], &byte, 1) != 1) _exit(3);
+      });
+      _exit(WriteSetOf(folder, VersionOfSet('b')) == 0 ? 0 : 1);
+    }
+    ::close(held[1]);
+    ::close(go[0]);
+    go_ = go[1];
+    char byte = 0;
+    held_ = pid_ > 0 && ::read(held[0], &byte, 1) == 1;
+    ::close(held[0]);
+  }
+  ~HeldWriter() {
+    Go();
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+  }
+  bool Held() const { return held_; }
+  // Lets it go on; true when it then ended well.
+  bool Go() {
+    if (go_ < 0) return false;
+    const char byte = 'g';
+    const bool told = ::write(go_, &byte, 1) == 1;
+    ::close(go_);
+    go_ = -1;
+    int status = 0;
+    const bool ended = told && ::waitpid(pid_, &status, 0) == pid_;
+    pid_ = -1;
+    return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int go_ = -1;
+  bool held_ = false;
+};
+
 }  // namespace
+
+// A reader that meets a set its writer has committed and is putting in
+// place waits for the writer, then reads the whole new set; past its wait it
+// says so and has read nothing. Never a mix, at whichever file the writer
+// stands.
+TEST(ReplaceFiles, AReaderWaitsForASetBeingPutInPlaceAndNeverReadsAMix) {
+  FileCallHooksCleared cleared;
+  for (const int inPlace : {0, 1, 5}) {
+    SCOPED_TRACE(std::to_string(inPlace) + " files in place");
+    TempDir dir;
+    const std::string folder = dir.File("project");
+    fs::create_directories(folder);
+    ASSERT_EQ(WriteSetOf(folder, VersionOfSet('a')), 0);
+    {
+      HeldWriter writer(folder, inPlace);
+      ASSERT_TRUE(writer.Held());
+      const Files before = Tree(folder);
+      EXPECT_EQ(RecoverStagedFiles(folder, std::chrono::milliseconds(100)), EBUSY) << "past its wait";
+      EXPECT_EQ(Tree(folder), before) << "the set is left to its writer";
+    }
+    ASSERT_EQ(WriteSetOf(folder, VersionOfSet('a')), 0);
+    HeldWriter writer(folder, inPlace);
+    ASSERT_TRUE(writer.Held());
+    std::atomic<bool> looking{false};
+    int found = -1;
+    Files read;
+    std::thread reader([&] {
+      looking = true;
+      found = RecoverStagedFiles(folder);
+      read = FilesIn(folder);
+    });
+    while (!looking) std::this_thread::yield();
+    // The writer goes on a moment after the reader has looked.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(writer.Go());
+    reader.join();
+    EXPECT_EQ(found, 0);
+    const Files versions[2] = {VersionOfSet('a'), VersionOfSet('b')};
+    std::string mix;
+    EXPECT_EQ(WhichVersion(read, versions, mix), 1) << mix;
+  }
+}
 
 // Where the file system takes no locks, a writer is told by its name: its
 // number, the moment its process started and the boot. A set killed as
@@ -259,3 +355,4 @@ TEST(ReplaceFiles, WithoutLocksASetKilledAsProcessOneIsRecoveredByTheNextRunAsPr
       });
   EXPECT_GT(seen[1], 0) << "no kill came after a whole save";
 }
+
