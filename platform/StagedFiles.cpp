@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/EarlierFiles.h"
 #include "platform/FileLookup.h"
 #include "platform/Leftovers.h"
 #include "platform/WriterLock.h"
@@ -111,22 +112,27 @@ int RollForward(const fs::path& live, const fs::path& set) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(set, ec)) names.push_back(entry.path().filename().string());
   if (ec) return ec.value();
-  // The earlier files the set replaces or drops keep a hard link in a
-  // folder beside it until the set is in place, so that they are not freed
-  // one by one as the set's files take their places, but together at the
-  // end. Cut short, that folder is removed by the next reader; till then
-  // it is held as a staging folder being written.
+  // The earlier files the set replaces or drops are kept, open or, past
+  // what may be held open, by a hard link in a folder beside, until the
+  // whole set is in place: freed one by one as the set's files take their
+  // places, they would keep it half in place the longer. The open ones are
+  // freed after it while the caller goes on, the folder before the end. Cut
+  // short, that folder is removed by the next reader; till then it is held
+  // as a staging folder being written.
+  EarlierFiles earlier;
   fs::path aside;
   WriterLock asideLock;
   bool noAside = false;
-  auto keepAside = [&](const std::string& name) {
+  enum class Kept { No, Open, Aside };
+  auto keep = [&](const std::string& name) {
     struct stat st {};
-    if (noAside || ::lstat((live / name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    if (aside.empty() && MakeStagingFolder(live, kFilesStem, aside, asideLock) != 0) {
+    if (::lstat((live / name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return Kept::No;
+    if (earlier.Keep(live / name)) return Kept::Open;
+    if (!noAside && aside.empty() && MakeStagingFolder(live, kFilesStem, aside, asideLock) != 0) {
       aside.clear();
       noAside = true;  // then they are freed as they go
     }
-    return !noAside;
+    return noAside ? Kept::No : Kept::Aside;
   };
   // A file of the set that is a hard link of the earlier file, made for
   // bytes it already held, stays where it is.
@@ -137,17 +143,18 @@ int RollForward(const fs::path& live, const fs::path& set) {
   };
   std::erase_if(names, [&](const std::string& name) { return name == kDropFolder || inPlace(name); });
   for (const std::string& name : names)
-    if (keepAside(name)) ::link((live / name).c_str(), (aside / name).c_str());
+    if (keep(name) == Kept::Aside) ::link((live / name).c_str(), (aside / name).c_str());
   for (const std::string& name : names)
     if (::rename((set / name).c_str(), (live / name).c_str()) != 0) note(errno);
   for (const auto& entry : fs::directory_iterator(set / kDropFolder, ec)) {
     const std::string name = entry.path().filename().string();
-    if (keepAside(name) && ::rename((live / name).c_str(), (aside / name).c_str()) == 0) continue;
+    if (keep(name) == Kept::Aside && ::rename((live / name).c_str(), (aside / name).c_str()) == 0) continue;
     if (::unlink((live / name).c_str()) != 0 && errno != ENOENT) note(errno);
   }
   SyncFolder(live.string());
   if (first == 0) RemoveTree(set);
   if (!aside.empty()) RemoveFilesSideBySide(aside);
+  earlier.FreeLater();
   return first;
 }
 

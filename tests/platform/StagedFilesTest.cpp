@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "SavedFiles.h"
+#include "platform/EarlierFiles.h"
 #include "platform/StagedFiles.h"
 #include "support/FileCallHooks.h"
 #include "support/KilledSaves.h"
@@ -241,7 +242,9 @@ class HeldWriter {
         char byte = 'h';
         if (::write(held[1], &byte, 1) != 1 || ::read(go[0], &byte, 1) != 1) _exit(3);
       });
-      _exit(WriteSetOf(folder, VersionOfSet('b')) == 0 ? 0 : 1);
+      const int e = WriteSetOf(folder, VersionOfSet('b'));
+      WaitForEarlierFilesFreed();
+      _exit(e == 0 ? 0 : 1);
     }
     ::close(held[1]);
     ::close(go[0]);
@@ -288,6 +291,7 @@ TEST(ReplaceFiles, AReaderWaitsForASetBeingPutInPlaceAndNeverReadsAMix) {
     const std::string folder = dir.File("project");
     fs::create_directories(folder);
     ASSERT_EQ(WriteSetOf(folder, VersionOfSet('a')), 0);
+    WaitForEarlierFilesFreed();
     {
       HeldWriter writer(folder, inPlace);
       ASSERT_TRUE(writer.Held());
@@ -296,6 +300,7 @@ TEST(ReplaceFiles, AReaderWaitsForASetBeingPutInPlaceAndNeverReadsAMix) {
       EXPECT_EQ(Tree(folder), before) << "the set is left to its writer";
     }
     ASSERT_EQ(WriteSetOf(folder, VersionOfSet('a')), 0);
+    WaitForEarlierFilesFreed();
     HeldWriter writer(folder, inPlace);
     ASSERT_TRUE(writer.Held());
     std::atomic<bool> looking{false};
@@ -339,7 +344,10 @@ TEST(ReplaceFiles, WithoutLocksASetKilledAsProcessOneIsRecoveredByTheNextRunAsPr
   int seen[2] = {0, 0};
   KillSaves(
       30, true,
-      [&](int version) { WriteSetOf(folder, versions[version]); },
+      [&](int version) {
+        WriteSetOf(folder, versions[version]);
+        WaitForEarlierFilesFreed();
+      },
       [&](int) {
         // As the next run reads the folder.
         RecoverStagedFiles(folder);
@@ -356,3 +364,25 @@ TEST(ReplaceFiles, WithoutLocksASetKilledAsProcessOneIsRecoveredByTheNextRunAsPr
   EXPECT_GT(seen[1], 0) << "no kill came after a whole save";
 }
 
+// The earlier files a set replaces or drops are gone from the folder when
+// the replacement returns, more of them than are kept open included; their
+// space is freed after it, and then nothing of this process holds them.
+TEST(ReplaceFiles, TheEarlierFilesAreFreedAfterTheSetIsInPlace) {
+  TempDir dir;
+  const std::string folder = dir.File("publication");
+  fs::create_directories(folder);
+  Files earlier, later;
+  for (int k = 0; k < 300; ++k) {
+    earlier["f" + std::to_string(k) + ".dat"] = std::string(3000, 'a');
+    if (k % 10) later["f" + std::to_string(k) + ".dat"] = std::string(3000, 'b');
+  }
+  ASSERT_EQ(WriteSetOf(folder, earlier), 0);
+  ASSERT_EQ(WriteSetOf(folder, later, [](const std::string&) { return true; }), 0);
+  EXPECT_EQ(Tree(folder), later) << "nothing of the earlier files left in the folder";
+  WaitForEarlierFilesFreed();
+  for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    const std::string target = fs::read_symlink(e.path(), ec).string();
+    EXPECT_NE(target.rfind(folder, 0), 0u) << "still held: " << target;
+  }
+}
