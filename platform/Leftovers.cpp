@@ -48,21 +48,28 @@ std::optional<Writer> ParseWriter(const std::string& name) {
   return w;
 }
 
-// When the process `which` ("self" or a number) started, in clock ticks
-// since the boot, as the system shows it; "" where it shows none.
-std::string StartOf(const std::string& which) {
+// A process as the system's process folder shows it: its number there and
+// the moment it started, in clock ticks since the boot.
+struct ShownProcess {
+  std::string pid, start;
+};
+
+// The process `which` ("self" or a number as the folder gives it); none
+// where the folder shows none.
+std::optional<ShownProcess> Shown(const std::string& which) {
   std::ifstream stat("/proc/" + which + "/stat");
   std::string line;
-  if (!std::getline(stat, line)) return "";
+  if (!std::getline(stat, line)) return std::nullopt;
   // The fields after the program's name, which may hold anything, in
   // parentheses: the start is the 20th of them.
   const std::size_t name = line.rfind(')');
-  if (name == std::string::npos) return "";
+  if (name == std::string::npos) return std::nullopt;
+  ShownProcess shown{line.substr(0, line.find(' ')), {}};
   std::istringstream fields(line.substr(name + 1));
-  std::string field;
-  for (int k = 0; k < 20 && fields >> field; ++k) {
+  for (int k = 0; k < 20 && fields >> shown.start; ++k) {
   }
-  return AllOf(field, "0123456789") ? field : "";
+  if (!AllOf(shown.pid, "0123456789") || !AllOf(shown.start, "0123456789")) return std::nullopt;
+  return shown;
 }
 
 // The first eight digits of this boot's id; "" where the system shows none.
@@ -90,7 +97,8 @@ bool Alive(const std::string& name) {
     if (w->pid == static_cast<long>(::getpid())) return true;
     return ::kill(static_cast<pid_t>(w->pid), 0) == 0 || errno != ESRCH;
   }
-  return w->boot == BootName() && StartOf(std::to_string(w->pid)) == w->start;
+  const std::optional<ShownProcess> shown = Shown(std::to_string(w->pid));
+  return w->boot == BootName() && shown && shown->start == w->start;
 }
 
 // True when `name` is one of the temporary files a save of `target` makes.
@@ -151,9 +159,14 @@ std::string WriterName() {
   const std::lock_guard<std::mutex> hold(lock);
   if (named != ::getpid()) {
     named = ::getpid();
-    name = std::to_string(named);
-    const std::string start = StartOf("self");
-    if (!start.empty() && !BootName().empty()) name += "-" + start + "-" + BootName();
+    // By the number the process folder knows it by, which every reader
+    // looks it up by: in a process namespace that kept its parent's
+    // folder, that is not the number the process itself is given.
+    const std::optional<ShownProcess> self = Shown("self");
+    if (self && !BootName().empty())
+      name = self->pid + "-" + self->start + "-" + BootName();
+    else
+      name = std::to_string(named);
   }
   return name;
 }

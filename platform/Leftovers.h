@@ -13,7 +13,8 @@ namespace gv {
 
 // A leftover's name carries its writer: the process number, then, where
 // the system shows them, the moment the process started and the boot it
-// ran in ("pid-start-boot"), which no other process shares. Earlier builds
+// ran in ("pid-start-boot"), which no other process shares; the number is
+// then the one the system's process folder (/proc) gives it. Earlier builds
 // wrote the number alone. The writer's lock (WriterLock) tells whether it
 // still works; only where the file system takes no locks does the name.
 // This process's own writer name.

@@ -19,6 +19,7 @@
 #include "SavedFiles.h"
 #include "platform/AtomicFile.h"
 #include "support/FileCallHooks.h"
+#include "support/KilledSaves.h"
 #include "support/TempDir.h"
 
 using namespace gv;
@@ -103,14 +104,15 @@ std::string ThisBoot() {
 }
 
 // A save of `path` in a process of its own, stopped with its temporary
-// file named, just before it takes the target's place, until it is killed.
+// file named, just before it takes the target's place, until it is killed;
+// with `asProcessOne` that process is process 1 of a new process namespace,
+// which keeps the system's process folder of its parent.
 class HeldSave {
  public:
-  explicit HeldSave(const std::string& path) {
+  HeldSave(const std::string& path, bool asProcessOne) {
     int held[2];
     if (::pipe(held) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
+    auto save = [&] {
       ::close(held[0]);
       BeforeEachRename([&](const std::string&, const std::string& to) {
         if (to != path || ::write(held[1], "h", 1) != 1) return;
@@ -118,19 +120,21 @@ class HeldSave {
       });
       Replace(path, "held");
       _exit(1);
-    }
+    };
+    std::string why;
+    child_ = asProcessOne ? StartAsProcessOne(save, why) : StartChild(save);
     ::close(held[1]);
     char byte = 0;
-    held_ = pid_ > 0 && ::read(held[0], &byte, 1) == 1;
+    held_ = child_.worker > 0 && ::read(held[0], &byte, 1) == 1;
     ::close(held[0]);
   }
   ~HeldSave() {
-    if (pid_ > 0 && ::kill(pid_, SIGKILL) == 0) ::waitpid(pid_, nullptr, 0);
+    if (child_.worker > 0 && ::kill(child_.worker, SIGKILL) == 0) ::waitpid(child_.reap, nullptr, 0);
   }
   bool Held() const { return held_; }
 
  private:
-  pid_t pid_ = -1;
+  Child child_;
   bool held_ = false;
 };
 
@@ -181,21 +185,25 @@ TEST(AtomicFile, TheFirstSaveIntoAFolderInEachRunSweepsWhatEndedSavesLeft) {
     SCOPED_TRACE(locks ? "with locks" : "without locks");
     RefuseFlock(!locks);
     TempDir dir;
+    // Saves at work, one of them as process 1 of a container, which sees
+    // no other process by its number; each has swept the folder already.
+    const bool namespaces = NoProcessNamespace().empty();
+    HeldSave held(dir.File("held.dat"), false), heldAsOne(dir.File("one.dat"), namespaces);
+    ASSERT_TRUE(held.Held());
+    ASSERT_TRUE(heldAsOne.Held());
+    std::vector<std::string> atWork;
+    for (const std::string& name : Others(dir.path(), {}))
+      if (name.compare(0, 11, ".~held.dat.") == 0 || name.compare(0, 10, ".~one.dat.") == 0) atWork.push_back(name);
+    ASSERT_EQ(atWork.size(), 2u);
     for (const auto& c : cases) {
       if (c.folder)
         fs::create_directory(dir.File(c.name));
       else
         dir.Write(c.name, "left");
     }
-    HeldSave held(dir.File("held.dat"));
-    ASSERT_TRUE(held.Held());
-    std::string atWork;
-    for (const std::string& name : Others(dir.path(), {}))
-      if (name.compare(0, 11, ".~held.dat.") == 0) atWork = name;
-    ASSERT_FALSE(atWork.empty());
     EXPECT_EQ(InANewRun([&] { return Replace(dir.File("list.dat"), "new"); }), 0);
     for (const auto& c : cases) EXPECT_EQ(fs::exists(dir.File(c.name)), !(locks ? c.swept : c.sweptByName)) << c.name;
-    EXPECT_TRUE(fs::exists(dir.File(atWork))) << "a save at work";
+    for (const std::string& name : atWork) EXPECT_TRUE(fs::exists(dir.File(name))) << "a save at work: " << name;
   }
   RefuseFlock(false);
 
