@@ -105,7 +105,7 @@ TEST(FileSet, ASetWrittenAgainKeepsOnlyTheEarlierFilesThatHoldItsBytes) {
     const struct stat now = StatOf(out.File(name));
     EXPECT_TRUE(S_ISREG(now.st_mode)) << "a plain file, whatever stood there";
     EXPECT_TRUE(now.st_mode & S_IWUSR) << "writable for its owner, as every write leaves it";
-    EXPECT_EQ(now.st_nlink, 1u) << "no second name is left behind";
+    EXPECT_EQ(now.st_nlink, 1u) << "no hard link is left behind";
     if (earlierFile.count(c.name)) {
       EXPECT_EQ(now.st_ino == earlierFile[c.name], c.kept) << (c.kept ? "not kept" : "not replaced");
     }

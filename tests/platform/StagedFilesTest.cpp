@@ -140,7 +140,7 @@ TEST(ReplaceFiles, WhatASetCutShortByAKillLeftIsRolledForwardOrRemovedBeforeARea
 }
 
 // A writer holds its set for as long as it lives, in whichever process and
-// under whatever number; once it has ended, its set is settled, even when
+// under whatever number; once it has ended, its set is recovered, even when
 // its name carries the reader's own number, as after a restart in a
 // container.
 TEST(ReplaceFiles, ASetIsLeftToItsWriterWhileItLivesAndRecoveredOnceItHasEnded) {

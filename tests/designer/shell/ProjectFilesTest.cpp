@@ -172,7 +172,7 @@ void KillProjectSaves(const std::string& folder, const std::function<void(int ve
   TempDir cuts;
   int seen[2] = {0, 0};
   int cut = 0;
-  auto settle = [&](int round) {
+  auto recover = [&](int round) {
     bool left = !DesignerBench::Leftovers(folder).empty();
     for (const std::string& other : also) left = left || !DesignerBench::Leftovers(other).empty();
     if (left) cuts.Write(std::to_string(round), "cut");
@@ -184,10 +184,10 @@ void KillProjectSaves(const std::string& folder, const std::function<void(int ve
     const int version = WhichVersion(DesignerBench::Contents(folder), versions, mix);
     ASSERT_GE(version, 0) << "round " << round << ":" << mix;
     ++seen[version];
-    EXPECT_EQ(DesignerBench::Leftovers(folder), std::vector<std::string>{}) << "round " << round << ": not settled";
+    EXPECT_EQ(DesignerBench::Leftovers(folder), std::vector<std::string>{}) << "round " << round << ": not recovered";
     if (kept) kept(round);
   };
-  KillSaves(30, asProcessOne, save, settle, look);
+  KillSaves(30, asProcessOne, save, recover, look);
   EXPECT_GT(seen[1], 0) << "no kill came after a whole save";
   EXPECT_GT(cut, 0) << "no kill came during a save";
 }
@@ -225,7 +225,7 @@ TEST_F(ProjectFiles, ASaveKilledAtAnyMomentLeavesTheWholeEarlierOrTheWholeNewPro
 // In a container every run of the designer is process 1: the one killed in
 // a save and the one that opens the project next have the same number, and
 // number 1 is always alive. What the killed save left is still its own.
-TEST_F(ProjectFiles, ASaveKilledAsProcessOneIsSettledByTheNextRunAsProcessOne) {
+TEST_F(ProjectFiles, ASaveKilledAsProcessOneIsRecoveredByTheNextRunAsProcessOne) {
   if (const std::string why = NoProcessNamespace(); !why.empty()) GTEST_SKIP() << "no process namespace: " << why;
   frmShell w;
   OpenProject(w, project);
