@@ -15,8 +15,8 @@
 #include "designer/shell/frmShell.h"
 #include "designer/shell/modDesignerCommon.h"
 #include "platform/AppInfo.h"
-#include "platform/StagedFiles.h"
 #include "platform/DialogService.h"
+#include "platform/StagedFiles.h"
 
 namespace gv {
 

@@ -3,7 +3,6 @@
 // other file is replaced as before, so the folder ends the same either way.
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +18,7 @@
 #include "common/FileSet.h"
 #include "common/RunError.h"
 #include "support/FileCallHooks.h"
+#include "support/SetBeingPutInPlace.h"
 #include "support/TempDir.h"
 
 using namespace gv;
@@ -199,11 +199,8 @@ TEST(FileSet, ASetStillBeingPutInPlaceAfterTheWaitIsReported) {
   TempDir dir;
   dir.Write("a.gpr", "a 1");
   dir.Write("b.gpr", "b 1");
-  const std::string committed = ".~files.1-5-abcdef12.c1a2b3c";
-  dir.Write(committed + "/a.gpr", "a 2");
-  const int writer = ::open(dir.File(committed).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  ASSERT_GE(writer, 0);
-  ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+  gvtest::SetBeingPutInPlace writer(dir.path(), {{"a.gpr", "a 2"}}, 0);
+  ASSERT_TRUE(writer.Held());
   try {
     RecoverFileSet(dir.path(), std::chrono::milliseconds(50));
     ADD_FAILURE() << "no word of the set being put in place";
@@ -211,9 +208,10 @@ TEST(FileSet, ASetStillBeingPutInPlaceAfterTheWaitIsReported) {
     EXPECT_EQ(e.Number(), 70);
     EXPECT_STREQ(e.what(), "다른 프로그램이 이 폴더의 파일을 저장하는 중입니다. 잠시 후 다시 시도해주세요.");
   }
+  const std::string committed = gvtest::SetBeingPutInPlace::kStaging;
   EXPECT_EQ(Contents(dir.path()), (std::map<std::string, std::string>{
                                       {"a.gpr", "a 1"}, {"b.gpr", "b 1"}, {committed, "<folder>"}}));
-  ::close(writer);
+  writer.Release();
   RecoverFileSet(dir.path(), std::chrono::milliseconds(50));
   EXPECT_EQ(Contents(dir.path()), (std::map<std::string, std::string>{{"a.gpr", "a 2"}, {"b.gpr", "b 1"}}));
 }

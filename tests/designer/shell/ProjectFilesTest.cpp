@@ -8,6 +8,7 @@
 
 #include "DesignerFixture.h"
 #include "support/KilledSaves.h"
+#include "support/SetBeingPutInPlace.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "model/clsProjectGORV.h"
@@ -236,6 +237,37 @@ TEST_F(ProjectFiles, ASaveKilledAsProcessOneIsRecoveredByTheNextRunAsProcessOne)
         SaveProjectFiles();
       },
       [&] { OpenProject(w, project); }, true);
+}
+
+// Another designer saving the project, stopped after its commit while its
+// files go in one by one: the project opened meanwhile waits for it and is
+// the whole new one, never a mix of the two, wherever that designer stands.
+TEST_F(ProjectFiles, AProjectOpenedWhileAnotherDesignerPutsItsSaveInPlaceIsReadWhole) {
+  frmShell w;
+  OpenProject(w, project);
+  MarkProject(w, 1);
+  ASSERT_TRUE(SaveProjectFiles());
+  const auto saved = DesignerBench::Contents(Folder());
+  for (const std::size_t inPlace : {0, 1, 4}) {
+    SCOPED_TRACE(std::to_string(inPlace) + " files in place");
+    MarkProject(w, 0);
+    ASSERT_TRUE(SaveProjectFiles());
+    std::map<std::string, std::string> changed;
+    for (const std::string& name : DifferingNames(DesignerBench::Contents(Folder()), saved))
+      changed[name] = saved.at(name);
+    ASSERT_EQ(changed.size(), 8u) << "every project file differs";
+    SetBeingPutInPlace other(Folder(), changed, inPlace);
+    ASSERT_TRUE(other.Held());
+    other.ReleaseAfter(std::chrono::milliseconds(300));
+    dialogs.Clear();
+    OpenProject(w, project);
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{});
+    EXPECT_EQ(w.ProjectInfo().ScenarioTitle(), "제목 1");
+    EXPECT_EQ(w.ProjectNames(2).NameData(0), "이름 1");
+    EXPECT_EQ(DifferingNames(DesignerBench::Contents(Folder()), saved), std::vector<std::string>{})
+        << "files of the earlier project";
+    EXPECT_EQ(DesignerBench::Leftovers(Folder()), std::vector<std::string>{});
+  }
 }
 
 namespace {
