@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/Leftovers.h"
+
 namespace gv {
 namespace {
 
@@ -18,7 +20,7 @@ constexpr std::size_t kMostKept = 256;
 // of its parent's.
 struct Freeing {
   std::atomic<int> pending{0};
-  std::atomic<pid_t> pid{0};
+  std::atomic<std::uint64_t> run{0};
 };
 
 Freeing& Freeings() {
@@ -47,8 +49,8 @@ bool EarlierFiles::Keep(const std::filesystem::path& path) {
 void EarlierFiles::FreeLater() {
   if (kept_.empty()) return;
   Freeing& freeing = Freeings();
-  if (freeing.pid != ::getpid()) {
-    freeing.pid = ::getpid();
+  if (freeing.run != ThisRun()) {
+    freeing.run = ThisRun();
     freeing.pending = 0;
   }
   ++freeing.pending;
@@ -67,7 +69,7 @@ void EarlierFiles::FreeLater() {
 
 void WaitForEarlierFilesFreed() {
   Freeing& freeing = Freeings();
-  if (freeing.pid != ::getpid()) return;
+  if (freeing.run != ThisRun()) return;
   for (int pending; (pending = freeing.pending) > 0;) freeing.pending.wait(pending);
 }
 

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <unordered_set>
 #include <dirent.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -141,24 +142,34 @@ std::string FreshTail(unsigned attempt) {
   return tail;
 }
 
-// The folders this process has swept; a forked child has its own pid and
-// sweeps again.
+// The folders this run has swept; a forked child sweeps again.
 struct SweptFolders {
   std::mutex lock;
-  pid_t pid = 0;
+  std::uint64_t run = 0;
   std::unordered_set<std::string> folders;
 };
 
+std::atomic<std::uint64_t> g_run{1};
+
+void ForkedChildRuns() { g_run.fetch_add(1); }
+
 }  // namespace
+
+std::uint64_t ThisRun() {
+  static const bool told = ::pthread_atfork(nullptr, nullptr, ForkedChildRuns) == 0;
+  // Without word of forks, the process number tells them, but for a child
+  // given its parent's.
+  return told ? g_run.load() : static_cast<std::uint64_t>(::getpid()) << 1;
+}
 
 std::string WriterName() {
   // A forked child is another writer.
   static std::mutex lock;
-  static pid_t named = 0;
+  static std::uint64_t named = 0;
   static std::string name;
   const std::lock_guard<std::mutex> hold(lock);
-  if (named != ::getpid()) {
-    named = ::getpid();
+  if (named != ThisRun()) {
+    named = ThisRun();
     // By the number the process folder knows it by, which every reader
     // looks it up by: in a process namespace that kept its parent's
     // folder, that is not the number the process itself is given.
@@ -166,7 +177,7 @@ std::string WriterName() {
     if (self && !BootName().empty())
       name = self->pid + "-" + self->start + "-" + BootName();
     else
-      name = std::to_string(named);
+      name = std::to_string(::getpid());
   }
   return name;
 }
@@ -180,9 +191,9 @@ void SweepFolderOnce(const std::string& folder) {
   static SweptFolders swept;
   {
     const std::lock_guard<std::mutex> hold(swept.lock);
-    if (swept.pid != ::getpid()) {
+    if (swept.run != ThisRun()) {
       swept.folders.clear();
-      swept.pid = ::getpid();
+      swept.run = ThisRun();
     }
     if (!swept.folders.insert(key).second) return;
   }

@@ -3,6 +3,7 @@
 // on it: the temporary file of one replaced file, made beside its target,
 // and the staging folder of a set of files, made inside the folder whose
 // files it replaces (or, by earlier builds, beside a slot folder).
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,11 @@ namespace gv {
 // still works; only where the file system takes no locks does the name.
 // This process's own writer name.
 std::string WriterName();
+
+// Which run of the program this process is: a forked child is a run of its
+// own, even one that has its parent's number, as process 1 of a new process
+// namespace forked by process 1 of another has.
+std::uint64_t ThisRun();
 
 // A fresh name, in `folder`, for a temporary file of a replacement of
 // `target`: ".~" target "." writer "." six characters.
