@@ -24,6 +24,7 @@
 #include "designer/shell/frmShell.h"
 #include "designer/shell/modEditor.h"
 #include "platform/AppInfo.h"
+#include "platform/EarlierFiles.h"
 #include "platform/ScriptedDialogs.h"
 #include "resources/clsResForce.h"
 #include "tools/PublishScenario.h"
@@ -116,6 +117,12 @@ void DesignerPublishing(benchmark::State& state, Before before) {
         if (CopyPublished(staging, copied) != 0) state.SkipWithError("cp -r failed");
       },
       [&] {
+        // The earlier files a publication replaced are freed after the user
+        // is told, on a thread of their own; they are gone before the next
+        // run, and neither side's clock runs while they go.
+        gv::WaitForEarlierFilesFreed();
+        for (const auto& e : fs::directory_iterator(ours))
+          if (e.path().filename().string().compare(0, 2, ".~") == 0) state.SkipWithError("earlier files left");
         fs::remove_all(copied);
         if (!over) {
           fs::remove_all(ours);

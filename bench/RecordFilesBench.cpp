@@ -56,7 +56,7 @@ BENCHMARK(BM_SceneSymbolRead)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The least a scene symbol read can cost while its working copy must stand
 // in the temporary folder from the read until the object goes: the plain
-// read, a second name for the file there and its removal. Its ratio is the
+// read, a hard link of the file there and its removal. Its ratio is the
 // floor under BM_SceneSymbolRead's.
 void BM_SceneSymbolReadFloor(benchmark::State& state) {
   const std::string path = SampleProject() + "/battle.ssb";
@@ -66,7 +66,7 @@ void BM_SceneSymbolReadFloor(benchmark::State& state) {
       state,
       [&] {
         benchmark::DoNotOptimize(PlainSizedRead(path));
-        if (::link(path.c_str(), copy.c_str()) != 0) state.SkipWithError("no second name can be made here");
+        if (::link(path.c_str(), copy.c_str()) != 0) state.SkipWithError("no hard link can be made here");
         ::unlink(copy.c_str());
       },
       [&] { benchmark::DoNotOptimize(PlainSizedRead(path)); });

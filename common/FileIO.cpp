@@ -206,10 +206,10 @@ ReadableFile::~ReadableFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void ReadableFile::Open(const std::string& found) {
+void ReadableFile::Open(const std::string& found, bool followLinks) {
   // Not blocking: should a pipe have taken the file's place since it was
   // looked up, it is refused below instead of waited on.
-  fd_ = ::open(found.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  fd_ = ::open(found.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (followLinks ? 0 : O_NOFOLLOW));
   if (fd_ < 0) return;
   struct stat st {};
   if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -432,60 +432,60 @@ void DeferredSync::Add(const std::string& path) {
   files_.push_back(path);
 }
 
-std::optional<std::string> DeferredSync::EarlierTwin(const ReadableFile& source, const std::string& title) {
+namespace {
+
+// An earlier file of a set written again, opened as it stands (a link is
+// not followed), for a copy whose bytes it may already hold.
+class EarlierFile : public ReadableFile {
+ public:
+  explicit EarlierFile(const std::string& path) { Open(path, false); }
+
+  // Whether it is an ordinary writable file of the user's own holding
+  // exactly the bytes of `source`; its bytes are then handed to the disk.
+  bool Holds(const ReadableFile& source) const {
+    // The program never changes whose it runs as: asked once.
+    static const uid_t self = ::geteuid();
+    struct stat st {};
+    if (!IsOpen() || ::fstat(Descriptor(), &st) != 0 || st.st_uid != self || !(st.st_mode & S_IWUSR) ||
+        Length() != source.Length())
+      return false;
+    // Pieces no larger than the file, left unfilled: most files are small,
+    // and every one of a set published again is compared.
+    const std::size_t kPiece = std::clamp<std::size_t>(static_cast<std::size_t>(Length()), 1, 256 * 1024);
+    const std::unique_ptr<std::uint8_t[]> ours(new std::uint8_t[kPiece]), theirs(new std::uint8_t[kPiece]);
+    for (std::size_t at = 0;;) {
+      const std::size_t got = source.ReadAt(at, ours.get(), kPiece);
+      if (ReadAt(at, theirs.get(), got) != got || std::memcmp(ours.get(), theirs.get(), got) != 0) return false;
+      at += got;
+      if (got < kPiece) {
+        if (static_cast<std::int64_t>(at) != source.Length()) return false;
+        break;
+      }
+    }
+    // Bytes another program left unwritten go to the disk now; the set's
+    // sync of its folder then makes them the file's for good. A sync of the
+    // file itself would also flush the disk's cache for each, which the
+    // folder's sync does once for all.
+    return ::sync_file_range(Descriptor(), 0, 0,
+                             SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) == 0;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ReadableFile> DeferredSync::EarlierTwin(const ReadableFile& source, const std::string& title) {
   const FolderListing* earlier;
   {
     const std::lock_guard<std::mutex> hold(lock_);
     if (!earlierFiles_) earlierFiles_ = std::make_unique<FolderListing>(earlier_);
     earlier = earlierFiles_.get();
   }
-  if (!earlier->IsPlainFile(title)) return std::nullopt;
+  if (!earlier->IsPlainFile(title)) return nullptr;
   const std::optional<std::string> path = earlier->Path(title);
-  if (!path) return std::nullopt;
-  const int fd = ::open(path->c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  // The program never changes whose it runs as: asked once.
-  static const uid_t self = ::geteuid();
-  struct stat before {};
-  if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode) || before.st_uid != self ||
-      !(before.st_mode & S_IWUSR) || static_cast<std::int64_t>(before.st_size) != source.Length())
-    return std::nullopt;
-  // Pieces no larger than the file, left unfilled: most files are small,
-  // and every one of a set published again is compared.
-  const std::size_t kPiece = std::clamp<std::size_t>(static_cast<std::size_t>(before.st_size), 1, 256 * 1024);
-  const std::unique_ptr<std::uint8_t[]> ours(new std::uint8_t[kPiece]), theirs(new std::uint8_t[kPiece]);
-  for (std::size_t at = 0;;) {
-    const std::size_t got = source.ReadAt(at, ours.get(), kPiece);
-    std::size_t read = 0;
-    while (read < got) {
-      const ssize_t n = ::pread(fd, theirs.get() + read, got - read, static_cast<off_t>(at + read));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return std::nullopt;
-      read += static_cast<std::size_t>(n);
-    }
-    if (std::memcmp(ours.get(), theirs.get(), got) != 0) return std::nullopt;
-    at += got;
-    if (got < kPiece) {
-      if (static_cast<std::int64_t>(at) != source.Length()) return std::nullopt;
-      break;
-    }
-  }
-  // Written to while it was read: not the same file any more.
-  struct stat after {};
-  if (::fstat(fd, &after) != 0 || after.st_size != before.st_size || after.st_mtim.tv_sec != before.st_mtim.tv_sec ||
-      after.st_mtim.tv_nsec != before.st_mtim.tv_nsec)
-    return std::nullopt;
-  // Bytes another program left unwritten go to the disk now; the set's
-  // sync of its folder then makes them the file's for good. A sync of the
-  // file itself would also flush the disk's cache for each, which the
-  // folder's sync does once for all.
-  if (::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) != 0)
-    return std::nullopt;
-  return path;
+  if (!path) return nullptr;
+  auto file = std::make_unique<EarlierFile>(*path);
+  if (!file->Holds(source)) return nullptr;
+  return file;
 }
 
 bool DeferredSync::TakeEarlier(const ReadableFile& source, const std::string& target) {
@@ -493,8 +493,11 @@ bool DeferredSync::TakeEarlier(const ReadableFile& source, const std::string& ta
   const fs::path t(target);
   if (t.parent_path().lexically_normal() != fs::path(fresh_)) return false;
   try {
-    const std::optional<std::string> twin = EarlierTwin(source, t.filename().string());
-    if (!twin || ::link(twin->c_str(), target.c_str()) != 0) return false;
+    // The file compared is the one linked, and only while it is unchanged
+    // since it was opened: a name the earlier file lost meanwhile, or bytes
+    // written into it, never reach the set.
+    const std::unique_ptr<ReadableFile> twin = EarlierTwin(source, t.filename().string());
+    if (!twin || !twin->LinkAs(target)) return false;
   } catch (const std::exception&) {
     return false;  // the source could not be read: the copy says so
   }

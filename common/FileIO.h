@@ -95,7 +95,10 @@ class ReadableFile {
 
  protected:
   ReadableFile() = default;
-  void Open(const std::string& found);
+  // Opens the plain file `found`; a symbolic link is followed only when
+  // `followLinks`.
+  void Open(const std::string& found, bool followLinks = true);
+  int Descriptor() const { return fd_; }
 
  private:
   // Finds the file as FileExists does, then opens it.
@@ -118,7 +121,7 @@ class DeferredSync {
   DeferredSync();
   // A set written into `fresh` to replace the files of `earlier`: a copy
   // into `fresh` whose bytes the earlier file of its name already holds
-  // becomes a second name of that file instead (TakeEarlier), so that
+  // becomes a hard link of that file instead (TakeEarlier), so that
   // publishing or saving again writes and frees only what changed.
   DeferredSync(const std::string& fresh, const std::string& earlier);
   // Syncs what was not synced yet, quietly.
@@ -141,8 +144,9 @@ class DeferredSync {
 
  private:
   void WatchLocked(const std::string& folder);
-  // The earlier file `title` names when it holds exactly the bytes of `source`.
-  std::optional<std::string> EarlierTwin(const ReadableFile& source, const std::string& title);
+  // The earlier file `title` names, opened, when it holds exactly the bytes
+  // of `source`.
+  std::unique_ptr<ReadableFile> EarlierTwin(const ReadableFile& source, const std::string& title);
 
   // Files are written into the set from several threads at once.
   std::mutex lock_;

@@ -6,9 +6,24 @@
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "platform/AppInfo.h"
-#include "platform/AtomicFile.h"
 
 namespace gv {
+namespace {
+
+// Another program still putting its set in place: the number the system
+// gave a file another program held, with words of its own.
+RunError SetBeingWritten() {
+  return RunError(err::PermissionDenied,
+                  GetAppLanguage() == AppLanguage::Japanese
+                      ? "他のプログラムがこのフォルダのファイルを保存しています。しばらくしてからもう一度お試しください。"
+                      : "다른 프로그램이 이 폴더의 파일을 저장하는 중입니다. 잠시 후 다시 시도해주세요.");
+}
+
+}  // namespace
+
+void RecoverFileSet(const std::string& folder, std::chrono::milliseconds wait) {
+  if (RecoverStagedFiles(folder, wait) == EBUSY) throw SetBeingWritten();
+}
 
 int WriteSet(const std::string& fresh, const std::function<bool(const std::string& folder)>& write,
              std::exception_ptr& raised, const std::string& earlier) {
@@ -41,6 +56,7 @@ bool ReplaceFiles(const std::string& folder, const std::function<bool(const std:
   if (raised) std::rethrow_exception(raised);
   if (refused) return false;
   if (e == 0) return true;
+  if (e == EBUSY) throw SetBeingWritten();
   const int number = NumberOfErrno(e);
   if (blocked.empty()) throw RunError(number);
   throw RunError(number, blocked + " : " + RunError::DescriptionOf(number));

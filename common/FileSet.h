@@ -2,10 +2,13 @@
 // Writing a set of files as one step: what a save slot, a project's files
 // and a published scenario share. The writer writes the set into a folder of
 // its own, its files forced to disk together at its end; the set then
-// replaces the earlier one whole (platform/AtomicFile.h).
+// replaces the earlier one whole (platform/StagedFiles.h).
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <string>
+
+#include "platform/StagedFiles.h"
 
 namespace gv {
 
@@ -18,12 +21,20 @@ namespace gv {
 int WriteSet(const std::string& fresh, const std::function<bool(const std::string& folder)>& write,
              std::exception_ptr& raised, const std::string& earlier = {});
 
+// The folder ready for reading its set of files: what a save or
+// publication cut short by a kill left is recovered, and a set another
+// program is putting in place is waited for, `wait` at the most, so that
+// the files read are all earlier or all new. Past the wait it raises
+// RunError 70, saying that another program is saving into the folder.
+void RecoverFileSet(const std::string& folder, std::chrono::milliseconds wait = kWaitForWriter);
+
 // Replaces files of `folder` by those `write` writes into the folder it is
 // given (with a separator), all in one step: the folder's other files and
 // folders stay, and so do its earlier files that the set lacks, unless
 // `drop` names them. False when `write` gives false (it has said why). What
 // `write` raises is passed on; a replacement that fails raises RunError,
-// naming the entry that no file could replace where that was the cause. The
+// naming the entry that no file could replace where that was the cause, or
+// as RecoverFileSet does when another program's set is still going in. The
 // folder then holds its earlier files.
 bool ReplaceFiles(const std::string& folder, const std::function<bool(const std::string& folder)>& write,
                   const std::function<bool(const std::string& name)>& drop = nullptr);

@@ -8,7 +8,7 @@
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "platform/AppInfo.h"
-#include "platform/AtomicFile.h"
+#include "platform/StagedFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -16,10 +16,10 @@ namespace gv {
 
 std::string SlotFolder(const std::string& scenarioFolder, int n) {
   const std::string folder = FolderWithSeparator(scenarioFolder) + "data" + std::to_string(n);
-  // Without a folder of its own the scenario has no slots to settle.
+  // Without a folder of its own the scenario has no slots to recover.
   if (!IsAbsolutePath(scenarioFolder)) return FolderWithSeparator(folder);
-  const std::string slot = SettleFolder(folder);
-  SettleFiles(slot);
+  const std::string slot = RecoverStagedFolder(folder);
+  RecoverFileSet(slot);
   return FolderWithSeparator(slot);
 }
 

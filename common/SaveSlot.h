@@ -11,8 +11,10 @@
 namespace gv {
 
 // Slot n's folder, with a separator, ready for reading its set: a save cut
-// short is settled first (finished when its set was whole, else removed),
-// and a folder of another letter case is the slot's.
+// short is recovered first (rolled forward when it was committed, else
+// removed), one being put in place is waited for (RecoverFileSet, which
+// raises RunError 70 past its wait), and a folder of another letter case is
+// the slot's.
 std::string SlotFolder(const std::string& scenarioFolder, int n);
 
 // Replaces the files of the slot folder `slot` (as SlotFolder gives it) that

@@ -15,8 +15,8 @@
 #include "designer/shell/frmShell.h"
 #include "designer/shell/modDesignerCommon.h"
 #include "platform/AppInfo.h"
-#include "platform/AtomicFile.h"
 #include "platform/DialogService.h"
+#include "platform/StagedFiles.h"
 
 namespace gv {
 
@@ -203,14 +203,22 @@ bool SaveProjectFilesFrom(const std::string& from, const std::string& oldTitle) 
 bool LoadProjectFiles(QProgressBar* progress) {
   frmShell* shell = frmShell::Instance();
   if (!shell) return false;
+  std::string work = Folder(WorkFolder);
+  // A save cut short by a kill is finished or undone, and one being put in
+  // place waited for, before anything is read.
+  if (IsAbsolutePath(work)) {
+    try {
+      RecoverFileSet(work);
+    } catch (const RunError& e) {
+      MsgBox(e.what(), mb::OkOnly, kDesignerTitle);
+      return false;
+    }
+  }
   for (ProjectPage page : kDataPages) shell->UnloadPage(page);
   Progress(progress, 5);
   // A file that cannot be read leaves its object new, never holding the
   // previous project's data to be saved into this one.
   shell->ResetProjectObjects();
-  std::string work = Folder(WorkFolder);
-  // A save cut short by a kill is finished or undone before anything is read.
-  if (IsAbsolutePath(work)) SettleFiles(work);
   for (const ProjectFileStep& step : ProjectFileSteps()) {
     // A reader that fails has said so; reading goes on with the next file.
     try {

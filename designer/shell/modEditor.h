@@ -63,7 +63,9 @@ bool SaveProjectFilesFrom(const std::string& from, const std::string& oldTitle);
 // Reads the project files of the work folder into the main window's objects
 // (a file that cannot be read is reported by its reader and leaves its
 // object new) and loads the project pages afresh; a save cut short by a kill
-// is finished or undone first. Always true.
+// is finished or undone first, and one another designer is putting in place
+// is waited for. False, with nothing read and the project pages as they
+// were, when that designer is still at it after the wait (it says so).
 bool LoadProjectFiles(QProgressBar* progress = nullptr);
 // Fills the work folder of a new project from the default file set; the
 // default project file becomes `title`. False, reported, at the first file

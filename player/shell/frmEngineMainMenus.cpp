@@ -3,12 +3,12 @@
 
 #include <exception>
 
+#include "common/FileSet.h"
 #include "common/HelpLinks.h"
 #include "common/Functions.h"
 #include "common/SaveSlot.h"
 #include "common/modCommon.h"
 #include "platform/AppInfo.h"
-#include "platform/AtomicFile.h"
 #include "player/shell/appGorvEngine.h"
 
 namespace gv {
@@ -78,11 +78,13 @@ void frmEngineMain::ScenarioListCommand(std::int16_t i) {
           return;
         }
         PlayClickSound();
-        ScenarioPath = path;
-        ScenarioFolder = GetFolderName(path);
         // A publication or project save cut short by a kill is finished or
-        // undone before the folder is read.
-        if (IsAbsolutePath(ScenarioFolder)) SettleFiles(ScenarioFolder);
+        // undone, and one being put in place waited for, before the folder
+        // is read; one still going in past the wait leaves the list as it is.
+        const std::string folder = GetFolderName(path);
+        if (IsAbsolutePath(folder)) RecoverFileSet(folder);
+        ScenarioPath = path;
+        ScenarioFolder = folder;
         ShowScreen(6);
         break;
       }

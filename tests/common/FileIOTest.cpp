@@ -183,10 +183,10 @@ TEST(FileIO, AFileChangedAfterItWasMeasuredIsReadAsItIsNow) {
   }
 }
 
-// A second name shares the opened file only when it is the user's own, on
+// A hard link shares the opened file only when it is the user's own, on
 // the same disk and unchanged since it was opened; otherwise nothing is
 // made, and the caller writes a copy instead.
-TEST(FileIO, ASecondNameSharesTheFileOnlyWhenThatIsSafe) {
+TEST(FileIO, AHardLinkSharesTheFileOnlyWhenThatIsSafe) {
   TempDir dir;
   const std::string content = Bytes(9270, 11);
   // An hour old, so that any write after opening shows in its time.

@@ -2,17 +2,23 @@
 // earlier file of its name already holds leaves that file where it is; every
 // other file is replaced as before, so the folder ends the same either way.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "common/FileIO.h"
 #include "common/FileSet.h"
+#include "common/RunError.h"
+#include "support/FileCallHooks.h"
+#include "support/SetBeingPutInPlace.h"
 #include "support/TempDir.h"
 
 using namespace gv;
@@ -99,7 +105,7 @@ TEST(FileSet, ASetWrittenAgainKeepsOnlyTheEarlierFilesThatHoldItsBytes) {
     const struct stat now = StatOf(out.File(name));
     EXPECT_TRUE(S_ISREG(now.st_mode)) << "a plain file, whatever stood there";
     EXPECT_TRUE(now.st_mode & S_IWUSR) << "writable for its owner, as every write leaves it";
-    EXPECT_EQ(now.st_nlink, 1u) << "no second name is left behind";
+    EXPECT_EQ(now.st_nlink, 1u) << "no hard link is left behind";
     if (earlierFile.count(c.name)) {
       EXPECT_EQ(now.st_ino == earlierFile[c.name], c.kept) << (c.kept ? "not kept" : "not replaced");
     }
@@ -133,4 +139,79 @@ TEST(FileSet, AKeptFileSharesNothingWithItsSource) {
   EXPECT_EQ(TempDir::Read(out.File("b.bin")), "b's own");
   EXPECT_EQ(StatOf(out.File("b.bin")).st_nlink, 1u);
   EXPECT_EQ(Contents(out.path()).size(), 2u) << "nothing left of the set's folder";
+}
+
+// The earlier file compared with a copy is the one linked into the set: one
+// changed in place, or another renamed over its name, between the comparison
+// and the link leaves the set with the copy's own bytes.
+TEST(FileSet, AnEarlierFileChangedOrReplacedBeforeItIsLinkedNeverEntersTheSet) {
+  const std::string bytes(70000, 'p');
+  const struct {
+    const char* name;
+    std::function<void(const std::string& earlier)> meanwhile;
+  } cases[] = {
+      {"written into", [](const std::string& earlier) {
+         const int fd = ::open(earlier.c_str(), O_WRONLY | O_CLOEXEC);
+         ASSERT_GE(fd, 0);
+         EXPECT_EQ(::pwrite(fd, "8 bytes!", 8, 1000), 8);
+         ::close(fd);
+       }},
+      {"renamed over", [](const std::string& earlier) {
+         const std::string other = earlier + ".other";
+         std::ofstream(other, std::ios::binary) << "another program's file";
+         ASSERT_EQ(::rename(other.c_str(), earlier.c_str()), 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir sources, out;
+    sources.Write("a.bin", bytes);
+    const std::string earlier = out.Write("a.bin", bytes);
+    // Written a while ago, as an earlier publication is: a change now is
+    // one the clock tells.
+    const timespec hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, earlier.c_str(), hourAgo, 0), 0);
+    gvtest::FileCallHooksCleared cleared;
+    bool acted = false;
+    gvtest::BeforeEachLink([&](const std::string& to) {
+      if (acted || fs::path(to).filename() != "a.bin" || fs::path(to).parent_path() == fs::path(out.path())) return;
+      acted = true;
+      c.meanwhile(earlier);
+    });
+    try {
+      ASSERT_TRUE(ReplaceFiles(out.path(), [&](const std::string& fresh) {
+        CopyFileReplace(sources.File("a.bin"), fresh + "a.bin");
+        return true;
+      }));
+      EXPECT_TRUE(TempDir::Read(out.File("a.bin")) == bytes) << "the set holds bytes it never copied";
+    } catch (const RunError& e) {
+      ADD_FAILURE() << "the copy could have been written: " << e.what();
+    }
+    EXPECT_TRUE(acted) << "the earlier file was never about to be linked";
+    EXPECT_EQ(Contents(out.path()).size(), 1u) << "nothing left of the set's folder";
+  }
+}
+
+// A set another program has committed and is still putting in place when
+// the reader's wait ends is reported in the system's words, and the folder
+// is left to that program; once it has ended, the set is read whole.
+TEST(FileSet, ASetStillBeingPutInPlaceAfterTheWaitIsReported) {
+  TempDir dir;
+  dir.Write("a.gpr", "a 1");
+  dir.Write("b.gpr", "b 1");
+  gvtest::SetBeingPutInPlace writer(dir.path(), {{"a.gpr", "a 2"}}, 0);
+  ASSERT_TRUE(writer.Held());
+  try {
+    RecoverFileSet(dir.path(), std::chrono::milliseconds(50));
+    ADD_FAILURE() << "no word of the set being put in place";
+  } catch (const RunError& e) {
+    EXPECT_EQ(e.Number(), 70);
+    EXPECT_STREQ(e.what(), "다른 프로그램이 이 폴더의 파일을 저장하는 중입니다. 잠시 후 다시 시도해주세요.");
+  }
+  const std::string committed = gvtest::SetBeingPutInPlace::kStaging;
+  EXPECT_EQ(Contents(dir.path()), (std::map<std::string, std::string>{
+                                      {"a.gpr", "a 1"}, {"b.gpr", "b 1"}, {committed, "<folder>"}}));
+  writer.Release();
+  RecoverFileSet(dir.path(), std::chrono::milliseconds(50));
+  EXPECT_EQ(Contents(dir.path()), (std::map<std::string, std::string>{{"a.gpr", "a 2"}, {"b.gpr", "b 1"}}));
 }

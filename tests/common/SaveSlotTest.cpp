@@ -1,6 +1,6 @@
 // A save slot's set of files replaced in one step: a set cut short leaves
 // the earlier one whole, the files it leaves out stay, and what a save cut
-// short by a kill left beside the slot is settled before a read.
+// short by a kill left beside the slot is recovered before a read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -176,7 +176,7 @@ TEST(SaveSlot, ASaveReplacesOnlyWhatItWritesAndKeepsTheSlotsOtherFilesAndFolders
   EXPECT_EQ(Names(scenario), std::vector<std::string>{"data2"});
 }
 
-TEST(SaveSlot, WhatASaveCutShortLeftIsSettledBeforeAReadAndNeverShownAsASlot) {
+TEST(SaveSlot, WhatASaveCutShortLeftIsRecoveredBeforeAReadAndNeverShownAsASlot) {
   const std::string ended = EndedProcess();
   const std::string mine = std::to_string(getpid());
   struct Case {

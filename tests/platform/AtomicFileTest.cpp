@@ -3,64 +3,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "SavedFiles.h"
 #include "platform/AtomicFile.h"
+#include "support/FileCallHooks.h"
+#include "support/KilledSaves.h"
 #include "support/TempDir.h"
 
 using namespace gv;
-using gvtest::TempDir;
+using namespace gvtest;
 namespace fs = std::filesystem;
-
-namespace {
-
-int Replace(const std::string& path, const std::string& bytes) {
-  return ReplaceFileAtomically(path, bytes.data(), bytes.size());
-}
-
-mode_t ModeOf(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
-}
-
-// Every name in the folder but the ones given.
-std::vector<std::string> Others(const std::string& folder, std::initializer_list<std::string> known) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) {
-    std::string name = e.path().filename().string();
-    if (std::find(known.begin(), known.end(), name) == known.end()) names.push_back(name);
-  }
-  return names;
-}
-
-// A process id that no process holds any more.
-pid_t EndedProcess() {
-  pid_t child = fork();
-  if (child == 0) _exit(0);
-  waitpid(child, nullptr, 0);
-  return child;
-}
-
-// `save` as the next run of the program makes it: in a process of its own,
-// which has looked at no folder yet. 0 when it gave 0.
-int InANewRun(const std::function<int()>& save) {
-  const pid_t child = fork();
-  if (child == 0) _exit(save() == 0 ? 0 : 1);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-}  // namespace
 
 TEST(AtomicFile, ReplacesTheContentAndKeepsThePermissions) {
   TempDir dir;
@@ -119,39 +83,132 @@ TEST(AtomicFile, SavesCutShortLeaveNoTemporaryFilesForGood) {
   EXPECT_TRUE(Others(dir.path(), {"big.dat"}).empty());
 }
 
+namespace {
+
+// The process `which` started, in clock ticks since the boot, as the
+// system shows it.
+std::string StartOf(const std::string& which) {
+  const std::string stat = TempDir::Read("/proc/" + which + "/stat");
+  std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+  std::string field;
+  for (int k = 0; k < 20; ++k) fields >> field;
+  return field;
+}
+
+// The first eight digits of this boot's id.
+std::string ThisBoot() {
+  std::string digits;
+  for (char c : TempDir::Read("/proc/sys/kernel/random/boot_id"))
+    if (std::isxdigit(static_cast<unsigned char>(c)) && digits.size() < 8) digits += c;
+  return digits;
+}
+
+// A save of `path` in a process of its own, stopped with its temporary
+// file named, just before it takes the target's place, until it is killed;
+// with `asProcessOne` that process is process 1 of a new process namespace,
+// which keeps the system's process folder of its parent.
+class HeldSave {
+ public:
+  HeldSave(const std::string& path, bool asProcessOne) {
+    int held[2];
+    if (::pipe(held) != 0) return;
+    auto save = [&] {
+      ::close(held[0]);
+      BeforeEachRename([&](const std::string&, const std::string& to) {
+        if (to != path || ::write(held[1], "h", 1) != 1) return;
+        for (;;) ::pause();
+      });
+      Replace(path, "held");
+      _exit(1);
+    };
+    std::string why;
+    child_ = asProcessOne ? StartAsProcessOne(save, why) : StartChild(save);
+    ::close(held[1]);
+    char byte = 0;
+    held_ = child_.worker > 0 && ::read(held[0], &byte, 1) == 1;
+    ::close(held[0]);
+  }
+  ~HeldSave() {
+    if (child_.worker > 0 && ::kill(child_.worker, SIGKILL) == 0) ::waitpid(child_.reap, nullptr, 0);
+  }
+  bool Held() const { return held_; }
+
+ private:
+  Child child_;
+  bool held_ = false;
+};
+
+}  // namespace
+
 // The first save into a folder in each run of a program removes what saves
-// of any file there left when they were cut short by a process that has
-// ended, in one look at the folder; the later saves of the run do not look
-// again, however large the folder.
+// of any file there left when their writer had ended, in one look at the
+// folder; the later saves of the run do not look again, however large the
+// folder. A writer holds a lock on its temporary file while it works, so
+// that its number tells nothing: numbers repeat in containers and after a
+// reboot, and number 1 always lives. Only where the file system takes no
+// locks does the name tell: its writer's number, start and boot.
 TEST(AtomicFile, TheFirstSaveIntoAFolderInEachRunSweepsWhatEndedSavesLeft) {
-  TempDir dir;
   const std::string ended = std::to_string(EndedProcess());
   const std::string mine = std::to_string(getpid());
+  const std::string boot = ThisBoot(), one = StartOf("1");
+  ASSERT_EQ(boot.size(), 8u);
+  ASSERT_FALSE(one.empty());
+  const std::string otherBoot = (boot[0] == '0' ? "1" : "0") + boot.substr(1);
+  const std::string earlierOne = std::to_string(std::stol(one) + 1);
   const struct {
     std::string name;
-    bool swept;
+    bool swept;          // where the file system takes locks
+    bool sweptByName;    // where it takes none
     bool folder = false;
   } cases[] = {
-      {".~list.dat." + ended + ".a1b2c3", true},    // its saver is gone
-      {".~list.dat.Xy12Zq", true},                   // an older build's name
-      {".~other.dat." + ended + ".a1b2c3", true},   // another file's
-      {".~v.1.dat." + ended + ".a1b2c3", true},     // a name with dots and digits in it
-      {".~list.dat." + mine + ".a1b2c3", false},    // a save still at work
-      {".~v.1.dat." + mine + ".a1b2c3", false},     // the same
-      {".~list.dat." + ended + ".toolong", false},  // not a name a save makes
-      {".~data2." + ended + ".n1a2b3c", false, true},  // a slot's set, which its reader settles
-      {".~files." + ended + ".c1a2b3c", false, true},  // a folder's files, the same
-      {"list.dat.bak", false},
+      {".~list.dat." + ended + ".a1b2c3", true, true},   // its saver is gone
+      {".~list.dat.Xy12Zq", true, true},                  // an older build's name
+      {".~other.dat." + ended + ".a1b2c3", true, true},  // another file's
+      {".~v.1.dat." + ended + ".a1b2c3", true, true},    // a name with dots and digits in it
+      // An earlier build's name with a living number that no writer holds.
+      {".~list.dat." + mine + ".a1b2c3", true, false},
+      {".~v.1.dat." + mine + ".a1b2c3", true, false},
+      {".~list.dat.1.a1b2c3", true, false},
+      // Process 1: this boot's, held by no writer; another boot's; an
+      // earlier one of this boot, as in a container run before.
+      {".~list.dat.1-" + one + "-" + boot + ".a1b2c3", true, false},
+      {".~list.dat.1-" + one + "-" + otherBoot + ".a1b2c3", true, true},
+      {".~list.dat.1-" + earlierOne + "-" + boot + ".a1b2c3", true, true},
+      {".~list.dat." + ended + "-5-" + boot + ".a1b2c3", true, true},
+      {".~list.dat." + ended + ".toolong", false, false},  // not a name a save makes
+      {".~data2." + ended + ".n1a2b3c", false, false, true},  // a slot's set, which its reader recovers
+      {".~files." + ended + ".c1a2b3c", false, false, true},  // a folder's files, the same
+      {"list.dat.bak", false, false},
   };
-  for (const auto& c : cases) {
-    if (c.folder)
-      fs::create_directory(dir.File(c.name));
-    else
-      dir.Write(c.name, "left");
+  FileCallHooksCleared cleared;
+  for (const bool locks : {true, false}) {
+    SCOPED_TRACE(locks ? "with locks" : "without locks");
+    RefuseFlock(!locks);
+    TempDir dir;
+    // Saves at work, one of them as process 1 of a container, which sees
+    // no other process by its number; each has swept the folder already.
+    const bool namespaces = NoProcessNamespace().empty();
+    HeldSave held(dir.File("held.dat"), false), heldAsOne(dir.File("one.dat"), namespaces);
+    ASSERT_TRUE(held.Held());
+    ASSERT_TRUE(heldAsOne.Held());
+    std::vector<std::string> atWork;
+    for (const std::string& name : Others(dir.path(), {}))
+      if (name.compare(0, 11, ".~held.dat.") == 0 || name.compare(0, 10, ".~one.dat.") == 0) atWork.push_back(name);
+    ASSERT_EQ(atWork.size(), 2u);
+    for (const auto& c : cases) {
+      if (c.folder)
+        fs::create_directory(dir.File(c.name));
+      else
+        dir.Write(c.name, "left");
+    }
+    EXPECT_EQ(InANewRun([&] { return Replace(dir.File("list.dat"), "new"); }), 0);
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(dir.File(c.name)), !(locks ? c.swept : c.sweptByName)) << c.name;
+    for (const std::string& name : atWork) EXPECT_TRUE(fs::exists(dir.File(name))) << "a save at work: " << name;
   }
-  ASSERT_EQ(Replace(dir.File("list.dat"), "new"), 0);
-  for (const auto& c : cases) EXPECT_EQ(fs::exists(dir.File(c.name)), !c.swept) << c.name;
+  RefuseFlock(false);
 
+  TempDir dir;
+  ASSERT_EQ(Replace(dir.File("list.dat"), "new"), 0);
   // What is left after that first look stays for the rest of the run, and
   // the next run's first save takes it away.
   const std::string later = ".~list.dat." + ended + ".d4e5f6";
@@ -162,188 +219,4 @@ TEST(AtomicFile, TheFirstSaveIntoAFolderInEachRunSweepsWhatEndedSavesLeft) {
   EXPECT_EQ(InANewRun([&] { return Replace(dir.File("other.dat"), "next run"); }), 0);
   EXPECT_FALSE(fs::exists(dir.File(later)));
   EXPECT_EQ(TempDir::Read(dir.File("other.dat")), "next run");
-}
-
-namespace {
-
-using Files = std::map<std::string, std::string>;
-
-// Every file of the folder and of its folders, by path within it.
-Files Tree(const std::string& folder) {
-  Files files;
-  for (const auto& e : fs::recursive_directory_iterator(folder))
-    files[fs::relative(e.path(), folder).string()] = e.is_regular_file() ? TempDir::Read(e.path().string()) : "/";
-  return files;
-}
-
-void WriteIn(const std::string& folder, const std::string& name, const std::string& bytes) {
-  ASSERT_EQ(Replace(folder + "/" + name, bytes), 0) << name;
-}
-
-bool IsUnit(const std::string& name) { return name.size() > 4 && name.substr(name.size() - 4) == ".unt"; }
-
-}  // namespace
-
-TEST(ReplaceFiles, ASetCutShortAfterAnyOfItsFilesLeavesTheFolderAsItWas) {
-  TempDir dir;
-  const std::string folder = dir.File("project");
-  dir.Write("project/a.gpr", "a 1");
-  dir.Write("project/B.DAT", "b 1");
-  dir.Write("project/old.unt", "old unit");
-  dir.Write("project/old.unt.r1", "its companion");
-  dir.Write("project/notes.txt", "mine");
-  dir.Write("project/data2/save.gsv", "a saved play");
-  ASSERT_EQ(::chmod(dir.File("project/B.DAT").c_str(), 0640), 0);
-  const Files earlier = Tree(folder);
-  const std::vector<std::pair<std::string, std::string>> set = {
-      {"a.gpr", "a 2"}, {"b.dat", "b 2"}, {"new.unt", "new unit"}};
-  for (std::size_t written = 0; written <= set.size(); ++written) {
-    SCOPED_TRACE(written);
-    const int e = ReplaceFilesIn(
-        folder,
-        [&](const std::string& fresh) {
-          for (std::size_t k = 0; k < written; ++k) WriteIn(fresh, set[k].first, set[k].second);
-          return ECANCELED;
-        },
-        IsUnit);
-    EXPECT_EQ(e, ECANCELED);
-    EXPECT_EQ(Tree(folder), earlier);
-  }
-  ASSERT_EQ(ReplaceFilesIn(
-                folder,
-                [&](const std::string& fresh) {
-                  for (const auto& [name, bytes] : set) WriteIn(fresh, name, bytes);
-                  return 0;
-                },
-                IsUnit),
-            0);
-  EXPECT_EQ(Tree(folder), (Files{{"a.gpr", "a 2"},
-                                 {"B.DAT", "b 2"},
-                                 {"new.unt", "new unit"},
-                                 {"old.unt.r1", "its companion"},
-                                 {"notes.txt", "mine"},
-                                 {"data2", "/"},
-                                 {"data2/save.gsv", "a saved play"}}))
-      << "the name of another letter case is replaced, the dropped unit goes, the rest stays";
-  EXPECT_EQ(ModeOf(dir.File("project/B.DAT")), 0640u);
-
-  // An entry no file can replace stops the set before any of it is in place.
-  fs::create_directory(dir.File("project/new.unt.r1"));
-  const Files before = Tree(folder);
-  std::string blocked;
-  EXPECT_EQ(ReplaceFilesIn(
-                folder,
-                [&](const std::string& fresh) {
-                  WriteIn(fresh, "a.gpr", "a 3");
-                  WriteIn(fresh, "new.unt.r1", "new companion");
-                  return 0;
-                },
-                nullptr, &blocked),
-            EISDIR);
-  EXPECT_EQ(blocked, "new.unt.r1");
-  EXPECT_EQ(Tree(folder), before);
-  EXPECT_EQ(ReplaceFilesIn(dir.File("missing"), [](const std::string&) { return 0; }), ENOENT);
-}
-
-TEST(ReplaceFiles, WhatASetCutShortByAKillLeftIsFinishedOrRemovedBeforeAReadAndNeverShown) {
-  const std::string ended = std::to_string(EndedProcess());
-  const std::string mine = std::to_string(getpid());
-  struct Case {
-    const char* name;
-    std::string set;                // the set's folder in the folder
-    Files inSet;                    // what it holds
-    Files after;                    // the folder afterwards, with the earlier a.gpr = "a 1", old.unt
-  } const cases[] = {
-      {"a set being written", ".~files." + ended + ".n1a2b3c", {{"a.gpr", "a 2"}},
-       {{"a.gpr", "a 1"}, {"old.unt", "old"}}},
-      {"a set marked whole, none of it in place",
-       ".~files." + ended + ".c1a2b3c",
-       {{"a.gpr", "a 2"}, {"new.unt", "new"}, {".~drop", "/"}, {".~drop/old.unt", ""}},
-       {{"a.gpr", "a 2"}, {"new.unt", "new"}}},
-      {"a set marked whole with one file left to put in place",
-       ".~files." + ended + ".c1a2b3c",
-       {{"new.unt", "new"}},
-       {{"a.gpr", "a 1"}, {"new.unt", "new"}, {"old.unt", "old"}}},
-      // Numbers repeat: in a container the reader's own number is the one a
-      // killed writer had. A set no writer holds is left behind whatever its
-      // name, such as every set an earlier build left.
-      {"a set marked whole under the reader's own number",
-       ".~files." + mine + ".c1a2b3c",
-       {{"a.gpr", "a 2"}},
-       {{"a.gpr", "a 2"}, {"old.unt", "old"}}},
-      {"a set being written under the number 1", ".~files.1.n1a2b3c", {{"a.gpr", "a 2"}},
-       {{"a.gpr", "a 1"}, {"old.unt", "old"}}},
-      {"a name no set makes",
-       ".~files." + ended + ".x1a2b3c",
-       {{"a.gpr", "a 2"}},
-       {{"a.gpr", "a 1"}, {"old.unt", "old"}, {".~files." + ended + ".x1a2b3c", "/"},
-        {".~files." + ended + ".x1a2b3c/a.gpr", "a 2"}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempDir dir;
-    dir.Write("project/a.gpr", "a 1");
-    dir.Write("project/old.unt", "old");
-    fs::create_directories(dir.File("project/" + c.set));
-    for (const auto& [name, bytes] : c.inSet) {
-      if (bytes == "/")
-        fs::create_directories(dir.File("project/" + c.set + "/" + name));
-      else
-        dir.Write("project/" + c.set + "/" + name, bytes);
-    }
-    SettleFiles(dir.File("project") + "/");
-    EXPECT_EQ(Tree(dir.File("project")), c.after);
-  }
-}
-
-// A writer holds its set for as long as it lives, in whichever process and
-// under whatever number; once it has ended, its set is settled, even when
-// its name carries the reader's own number, as after a restart in a
-// container.
-TEST(ReplaceFiles, ASetIsLeftToItsWriterWhileItLivesAndSettledOnceItHasEnded) {
-  TempDir dir;
-  dir.Write("project/a.gpr", "a 1");
-  const std::string folder = dir.File("project");
-  for (const bool marked : {false, true}) {
-    SCOPED_TRACE(marked ? "marked whole" : "being written");
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t writer = fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-      ReplaceFilesIn(folder, [&](const std::string& fresh) {
-        const std::string bytes = "a 2";
-        if (Replace(fresh + "/a.gpr", bytes) != 0) _exit(1);
-        if (write(ready[1], "w", 1) != 1) _exit(1);
-        pause();  // at work until killed
-        return 0;
-      });
-      _exit(1);
-    }
-    close(ready[1]);
-    struct Ends {
-      pid_t writer;
-      ~Ends() {
-        if (kill(writer, SIGKILL) == 0) waitpid(writer, nullptr, 0);
-      }
-    } ends{writer};
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    close(ready[0]);
-    const std::vector<std::string> sets = Others(folder, {"a.gpr"});
-    ASSERT_EQ(sets.size(), 1u);
-    std::string set = sets[0];
-    SettleFiles(folder);
-    EXPECT_EQ(Tree(folder), (Files{{"a.gpr", "a 1"}, {set, "/"}, {set + "/a.gpr", "a 2"}}))
-        << "a set its writer still holds is left to it";
-    ASSERT_EQ(kill(writer, SIGKILL), 0);
-    waitpid(writer, nullptr, 0);
-    // The same set as it would stand under this reader's own number, marked
-    // whole or not.
-    std::string mine = ".~files." + std::to_string(getpid()) + "." + (marked ? "c" : "n") + set.substr(set.size() - 6);
-    ASSERT_EQ(::rename((folder + "/" + set).c_str(), (folder + "/" + mine).c_str()), 0);
-    SettleFiles(folder);
-    EXPECT_EQ(Tree(folder), (Files{{"a.gpr", marked ? "a 2" : "a 1"}}));
-    dir.Write("project/a.gpr", "a 1");
-  }
 }

@@ -181,19 +181,19 @@ inline void KillSavesAtSpreadMoments(
   }
 }
 
-// The same with the killed writer and the reader that settles what it left
+// The same with the killed writer and the reader that recovers what it left
 // both process 1 of a new process namespace, as two runs in a container
-// are: each round's `settle(round)` runs so after the kill, and `look(round)`
-// then here, reading the files as they are without settling them. A test
+// are: each round's `recover(round)` runs so after the kill, and `look(round)`
+// then here, reading the files as they are without recovering them. A test
 // first skips where NoProcessNamespace says why it must.
 inline void KillSavesAsProcessOne(int rounds, const std::function<void(int version)>& save,
-                                  const std::function<void(int round)>& settle,
+                                  const std::function<void(int round)>& recover,
                                   const std::function<void(int round)>& look) {
   KillSavesAtSpreadMoments(
       rounds, save,
       [&](int round) {
         ASSERT_TRUE(RunAsProcessOne([&] {
-          settle(round);
+          recover(round);
           return true;
         })) << "round " << round << ": the reader did not end well";
         look(round);
@@ -206,17 +206,17 @@ inline void KillSavesAsProcessOne(int rounds, const std::function<void(int versi
       });
 }
 
-// Either of the two: after each kill `settle(round)` reads what the kill
+// Either of the two: after each kill `recover(round)` reads what the kill
 // left as the programs read it, here or, with `asProcessOne`, as process 1
 // of a new namespace; then `look(round)` here.
 inline void KillSaves(int rounds, bool asProcessOne, const std::function<void(int version)>& save,
-                      const std::function<void(int round)>& settle, const std::function<void(int round)>& look) {
+                      const std::function<void(int round)>& recover, const std::function<void(int round)>& look) {
   if (asProcessOne) {
-    KillSavesAsProcessOne(rounds, save, settle, look);
+    KillSavesAsProcessOne(rounds, save, recover, look);
     return;
   }
   KillSavesAtSpreadMoments(rounds, save, [&](int round) {
-    settle(round);
+    recover(round);
     look(round);
   });
 }

@@ -104,7 +104,7 @@ bool clsResSceneSymbol::WriteTempCopy(const std::string& digits, const std::vect
   // bytes, which stay, are written back as the copy.
   const bool again = path == TempFilePath();
   if (again) DeleteTempCopy();
-  // The source file itself serves as the copy under a second name when that
+  // The source file itself serves as the copy, by a hard link, when that
   // is safe, which saves making and filling a new file. A working copy need
   // not survive a crash: it is not forced to disk.
   if (!(source && source->LinkAs(path)) && !WriteBytes(WriteScratchFile, path, bytes)) {

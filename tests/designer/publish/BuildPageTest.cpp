@@ -19,7 +19,7 @@
 #include "designer/shell/modDesignerCommon.h"
 #include "model/clsProjectGORV.h"
 #include "model/clsProjectGorvSTORY.h"
-#include "platform/AtomicFile.h"
+#include "platform/StagedFiles.h"
 #include "platform/FileLookup.h"
 #include "resources/clsResPictureStage.h"
 #include "resources/clsResUnit.h"
@@ -379,9 +379,9 @@ void BuildPage::KillPublications(bool asProcessOne) {
   ASSERT_NE(versions[0], versions[1]);
   int seen[2] = {0, 0};
   int cut = 0;
-  auto settle = [&](int round) {
+  auto recover = [&](int round) {
     if (!Leftovers(target.path()).empty()) cuts.Write(std::to_string(round), "cut");
-    SettleFiles(target.path());  // as the player reads a scenario folder
+    RecoverStagedFiles(target.path());  // as the player reads a scenario folder
   };
   auto look = [&](int round) {
     cut += fs::exists(cuts.File(std::to_string(round)));
@@ -389,9 +389,9 @@ void BuildPage::KillPublications(bool asProcessOne) {
     const int version = WhichVersion(Contents(target.path()), versions, mix);
     ASSERT_GE(version, 0) << "round " << round << ":" << mix;
     ++seen[version];
-    EXPECT_EQ(Leftovers(target.path()), std::vector<std::string>{}) << "round " << round << ": not settled";
+    EXPECT_EQ(Leftovers(target.path()), std::vector<std::string>{}) << "round " << round << ": not recovered";
   };
-  KillSaves(30, asProcessOne, publish, settle, look);
+  KillSaves(30, asProcessOne, publish, recover, look);
   EXPECT_GT(seen[1], 0) << "no kill came after a whole publication";
   EXPECT_GT(cut, 0) << "no kill came during a publication";
 }
@@ -404,7 +404,7 @@ TEST_F(BuildPage, APublicationKilledAtAnyMomentLeavesTheWholeEarlierOrTheWholeNe
 
 // The designer killed while publishing and the player reading the folder
 // next, each process 1 of its container: the publication is still whole.
-TEST_F(BuildPage, APublicationKilledAsProcessOneIsSettledByAReaderAsProcessOne) {
+TEST_F(BuildPage, APublicationKilledAsProcessOneIsRecoveredByAReaderAsProcessOne) {
   if (const std::string why = NoProcessNamespace(); !why.empty()) GTEST_SKIP() << "no process namespace: " << why;
   KillPublications(true);
 }

@@ -8,6 +8,7 @@
 
 #include "DesignerFixture.h"
 #include "support/KilledSaves.h"
+#include "support/SetBeingPutInPlace.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "model/clsProjectGORV.h"
@@ -172,7 +173,7 @@ void KillProjectSaves(const std::string& folder, const std::function<void(int ve
   TempDir cuts;
   int seen[2] = {0, 0};
   int cut = 0;
-  auto settle = [&](int round) {
+  auto recover = [&](int round) {
     bool left = !DesignerBench::Leftovers(folder).empty();
     for (const std::string& other : also) left = left || !DesignerBench::Leftovers(other).empty();
     if (left) cuts.Write(std::to_string(round), "cut");
@@ -184,10 +185,10 @@ void KillProjectSaves(const std::string& folder, const std::function<void(int ve
     const int version = WhichVersion(DesignerBench::Contents(folder), versions, mix);
     ASSERT_GE(version, 0) << "round " << round << ":" << mix;
     ++seen[version];
-    EXPECT_EQ(DesignerBench::Leftovers(folder), std::vector<std::string>{}) << "round " << round << ": not settled";
+    EXPECT_EQ(DesignerBench::Leftovers(folder), std::vector<std::string>{}) << "round " << round << ": not recovered";
     if (kept) kept(round);
   };
-  KillSaves(30, asProcessOne, save, settle, look);
+  KillSaves(30, asProcessOne, save, recover, look);
   EXPECT_GT(seen[1], 0) << "no kill came after a whole save";
   EXPECT_GT(cut, 0) << "no kill came during a save";
 }
@@ -225,7 +226,7 @@ TEST_F(ProjectFiles, ASaveKilledAtAnyMomentLeavesTheWholeEarlierOrTheWholeNewPro
 // In a container every run of the designer is process 1: the one killed in
 // a save and the one that opens the project next have the same number, and
 // number 1 is always alive. What the killed save left is still its own.
-TEST_F(ProjectFiles, ASaveKilledAsProcessOneIsSettledByTheNextRunAsProcessOne) {
+TEST_F(ProjectFiles, ASaveKilledAsProcessOneIsRecoveredByTheNextRunAsProcessOne) {
   if (const std::string why = NoProcessNamespace(); !why.empty()) GTEST_SKIP() << "no process namespace: " << why;
   frmShell w;
   OpenProject(w, project);
@@ -236,6 +237,37 @@ TEST_F(ProjectFiles, ASaveKilledAsProcessOneIsSettledByTheNextRunAsProcessOne) {
         SaveProjectFiles();
       },
       [&] { OpenProject(w, project); }, true);
+}
+
+// Another designer saving the project, stopped after its commit while its
+// files go in one by one: the project opened meanwhile waits for it and is
+// the whole new one, never a mix of the two, wherever that designer stands.
+TEST_F(ProjectFiles, AProjectOpenedWhileAnotherDesignerPutsItsSaveInPlaceIsReadWhole) {
+  frmShell w;
+  OpenProject(w, project);
+  MarkProject(w, 1);
+  ASSERT_TRUE(SaveProjectFiles());
+  const auto saved = DesignerBench::Contents(Folder());
+  for (const std::size_t inPlace : {0, 1, 4}) {
+    SCOPED_TRACE(std::to_string(inPlace) + " files in place");
+    MarkProject(w, 0);
+    ASSERT_TRUE(SaveProjectFiles());
+    std::map<std::string, std::string> changed;
+    for (const std::string& name : DifferingNames(DesignerBench::Contents(Folder()), saved))
+      changed[name] = saved.at(name);
+    ASSERT_EQ(changed.size(), 8u) << "every project file differs";
+    SetBeingPutInPlace other(Folder(), changed, inPlace);
+    ASSERT_TRUE(other.Held());
+    other.ReleaseAfter(std::chrono::milliseconds(300));
+    dialogs.Clear();
+    OpenProject(w, project);
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{});
+    EXPECT_EQ(w.ProjectInfo().ScenarioTitle(), "제목 1");
+    EXPECT_EQ(w.ProjectNames(2).NameData(0), "이름 1");
+    EXPECT_EQ(DifferingNames(DesignerBench::Contents(Folder()), saved), std::vector<std::string>{})
+        << "files of the earlier project";
+    EXPECT_EQ(DesignerBench::Leftovers(Folder()), std::vector<std::string>{});
+  }
 }
 
 namespace {

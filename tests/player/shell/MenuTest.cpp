@@ -9,6 +9,7 @@
 #include "model/clsEngineStory.h"
 #include "model/clsProjectGORV.h"
 #include "support/Sandbox.h"
+#include "support/SetBeingPutInPlace.h"
 
 namespace gvtest {
 namespace {
@@ -221,6 +222,21 @@ TEST_F(PlayerTest, APublicationCutShortByAKillIsFinishedOrUndoneWhenItsScenarioI
   EXPECT_EQ(w.CurrentScreen(), 6);
   EXPECT_EQ(TempDir::Read(ScenarioFile("ReadMe.txt")), "새 판");
   EXPECT_EQ(TempDir::Read(ScenarioFile("gorvstry.gpr")), story);
+  for (const auto& e : fs::directory_iterator(ScenarioFolder()))
+    EXPECT_NE(e.path().filename().string().rfind(".~", 0), 0u) << e.path();
+}
+
+// The designer publishing the scenario again, stopped after its commit
+// while its files go in one by one: the scenario chosen meanwhile waits for
+// it and is read as the whole new publication.
+TEST_F(PlayerTest, AScenarioChosenWhileItsPublicationGoesInIsReadWhole) {
+  const std::map<std::string, std::string> publication = {{"ReadMe.txt", "새 판"}, {"notes.txt", "새 판의 메모"}};
+  SetBeingPutInPlace designer(ScenarioFolder(), publication, 1);
+  ASSERT_TRUE(designer.Held());
+  designer.ReleaseAfter(std::chrono::milliseconds(300));
+  gv::frmEngineMain& w = ToPlayDataList();
+  EXPECT_EQ(w.CurrentScreen(), 6);
+  for (const auto& [name, bytes] : publication) EXPECT_EQ(TempDir::Read(ScenarioFile(name)), bytes) << name;
   for (const auto& e : fs::directory_iterator(ScenarioFolder()))
     EXPECT_NE(e.path().filename().string().rfind(".~", 0), 0u) << e.path();
 }

@@ -226,7 +226,7 @@ void KillSlotSaves(const std::string& scenario, gv::frmEngineMain& w, int rounds
     MarkPlay(w, marks[version]);
     gv::WritePlayData(slot, scenario, w.cP1(), w.cScena());
   };
-  auto settle = [&](int) { gv::SlotFolder(scenario, 2); };
+  auto recover = [&](int) { gv::SlotFolder(scenario, 2); };
   auto look = [&](int round) {
     EXPECT_EQ(LostFrom(slot), std::vector<std::string>{}) << "round " << round;
     const std::vector<int> loaded = MarksIn(slot, scenario);
@@ -239,7 +239,7 @@ void KillSlotSaves(const std::string& scenario, gv::frmEngineMain& w, int rounds
       for (const auto& e : fs::directory_iterator(folder))
         EXPECT_NE(e.path().filename().string().rfind(".~", 0), 0u) << "round " << round << ": left " << e.path();
   };
-  KillSaves(rounds, asProcessOne, save, settle, look);
+  KillSaves(rounds, asProcessOne, save, recover, look);
   EXPECT_GT(seen[1], 0) << "no kill came after a whole save";
 }
 
@@ -252,7 +252,7 @@ TEST_F(SaveTest, ASaveKilledAtAnyMomentLeavesTheSlotWithOneWholeSave) {
 // The player killed while saving and started again, each process 1 of its
 // container: the next run finds one whole save in the slot, and what the
 // user keeps there beside it.
-TEST_F(SaveTest, ASaveKilledAsProcessOneIsSettledByTheNextRunAsProcessOne) {
+TEST_F(SaveTest, ASaveKilledAsProcessOneIsRecoveredByTheNextRunAsProcessOne) {
   if (const std::string why = NoProcessNamespace(); !why.empty()) GTEST_SKIP() << "no process namespace: " << why;
   KillSlotSaves(ScenarioFolder(), ToTown(), 30, true);
 }

@@ -199,7 +199,7 @@ TEST_F(SceneSymbolResource, AReadAgainUnderTheSameKeyRenewsTheOneWorkingCopy) {
   EXPECT_EQ(Files(TempFolder()), onlyTheCopy);
 }
 
-// Whichever way the working copy is made (a second name for the user's own
+// Whichever way the working copy is made (a hard link of the user's own
 // file on the same disk, or the bytes written out), it and the held bytes
 // are the file's bytes as a plain read gives them: over every file of the
 // sample project, read where it lies and as the user's own copy, and over

@@ -1,0 +1,388 @@
+// Replacing a set of files as one step: a reader finds the whole earlier set
+// or the whole new one, and what a kill left is recovered before a read.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "SavedFiles.h"
+#include "platform/EarlierFiles.h"
+#include "platform/StagedFiles.h"
+#include "support/FileCallHooks.h"
+#include "support/KilledSaves.h"
+#include "support/TempDir.h"
+
+using namespace gv;
+using namespace gvtest;
+namespace fs = std::filesystem;
+
+TEST(ReplaceFiles, ASetCutShortAfterAnyOfItsFilesLeavesTheFolderAsItWas) {
+  TempDir dir;
+  const std::string folder = dir.File("project");
+  dir.Write("project/a.gpr", "a 1");
+  dir.Write("project/B.DAT", "b 1");
+  dir.Write("project/old.unt", "old unit");
+  dir.Write("project/old.unt.r1", "its companion");
+  dir.Write("project/notes.txt", "mine");
+  dir.Write("project/data2/save.gsv", "a saved play");
+  ASSERT_EQ(::chmod(dir.File("project/B.DAT").c_str(), 0640), 0);
+  const Files earlier = Tree(folder);
+  const std::vector<std::pair<std::string, std::string>> set = {
+      {"a.gpr", "a 2"}, {"b.dat", "b 2"}, {"new.unt", "new unit"}};
+  for (std::size_t written = 0; written <= set.size(); ++written) {
+    SCOPED_TRACE(written);
+    const int e = ReplaceFilesIn(
+        folder,
+        [&](const std::string& fresh) {
+          for (std::size_t k = 0; k < written; ++k) WriteIn(fresh, set[k].first, set[k].second);
+          return ECANCELED;
+        },
+        IsUnit);
+    EXPECT_EQ(e, ECANCELED);
+    EXPECT_EQ(Tree(folder), earlier);
+  }
+  ASSERT_EQ(ReplaceFilesIn(
+                folder,
+                [&](const std::string& fresh) {
+                  for (const auto& [name, bytes] : set) WriteIn(fresh, name, bytes);
+                  return 0;
+                },
+                IsUnit),
+            0);
+  EXPECT_EQ(Tree(folder), (Files{{"a.gpr", "a 2"},
+                                 {"B.DAT", "b 2"},
+                                 {"new.unt", "new unit"},
+                                 {"old.unt.r1", "its companion"},
+                                 {"notes.txt", "mine"},
+                                 {"data2", "/"},
+                                 {"data2/save.gsv", "a saved play"}}))
+      << "the name of another letter case is replaced, the dropped unit goes, the rest stays";
+  EXPECT_EQ(ModeOf(dir.File("project/B.DAT")), 0640u);
+
+  // An entry no file can replace stops the set before any of it is in place.
+  fs::create_directory(dir.File("project/new.unt.r1"));
+  const Files before = Tree(folder);
+  std::string blocked;
+  EXPECT_EQ(ReplaceFilesIn(
+                folder,
+                [&](const std::string& fresh) {
+                  WriteIn(fresh, "a.gpr", "a 3");
+                  WriteIn(fresh, "new.unt.r1", "new companion");
+                  return 0;
+                },
+                nullptr, &blocked),
+            EISDIR);
+  EXPECT_EQ(blocked, "new.unt.r1");
+  EXPECT_EQ(Tree(folder), before);
+  EXPECT_EQ(ReplaceFilesIn(dir.File("missing"), [](const std::string&) { return 0; }), ENOENT);
+}
+
+TEST(ReplaceFiles, WhatASetCutShortByAKillLeftIsRolledForwardOrRemovedBeforeAReadAndNeverShown) {
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string mine = std::to_string(getpid());
+  struct Case {
+    const char* name;
+    std::string set;                // the set's folder in the folder
+    Files inSet;                    // what it holds
+    Files after;                    // the folder afterwards, with the earlier a.gpr = "a 1", old.unt
+  } const cases[] = {
+      {"a set being written", ".~files." + ended + ".n1a2b3c", {{"a.gpr", "a 2"}},
+       {{"a.gpr", "a 1"}, {"old.unt", "old"}}},
+      {"a set marked whole, none of it in place",
+       ".~files." + ended + ".c1a2b3c",
+       {{"a.gpr", "a 2"}, {"new.unt", "new"}, {".~drop", "/"}, {".~drop/old.unt", ""}},
+       {{"a.gpr", "a 2"}, {"new.unt", "new"}}},
+      {"a set marked whole with one file left to put in place",
+       ".~files." + ended + ".c1a2b3c",
+       {{"new.unt", "new"}},
+       {{"a.gpr", "a 1"}, {"new.unt", "new"}, {"old.unt", "old"}}},
+      // Numbers repeat: in a container the reader's own number is the one a
+      // killed writer had. A set no writer holds is left behind whatever its
+      // name, such as every set an earlier build left.
+      {"a set marked whole under the reader's own number",
+       ".~files." + mine + ".c1a2b3c",
+       {{"a.gpr", "a 2"}},
+       {{"a.gpr", "a 2"}, {"old.unt", "old"}}},
+      {"a set being written under the number 1", ".~files.1.n1a2b3c", {{"a.gpr", "a 2"}},
+       {{"a.gpr", "a 1"}, {"old.unt", "old"}}},
+      {"a name no set makes",
+       ".~files." + ended + ".x1a2b3c",
+       {{"a.gpr", "a 2"}},
+       {{"a.gpr", "a 1"}, {"old.unt", "old"}, {".~files." + ended + ".x1a2b3c", "/"},
+        {".~files." + ended + ".x1a2b3c/a.gpr", "a 2"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    dir.Write("project/a.gpr", "a 1");
+    dir.Write("project/old.unt", "old");
+    fs::create_directories(dir.File("project/" + c.set));
+    for (const auto& [name, bytes] : c.inSet) {
+      if (bytes == "/")
+        fs::create_directories(dir.File("project/" + c.set + "/" + name));
+      else
+        dir.Write("project/" + c.set + "/" + name, bytes);
+    }
+    RecoverStagedFiles(dir.File("project") + "/");
+    EXPECT_EQ(Tree(dir.File("project")), c.after);
+  }
+}
+
+// A writer holds its set for as long as it lives, in whichever process and
+// under whatever number; once it has ended, its set is recovered, even when
+// its name carries the reader's own number, as after a restart in a
+// container.
+TEST(ReplaceFiles, ASetIsLeftToItsWriterWhileItLivesAndRecoveredOnceItHasEnded) {
+  TempDir dir;
+  dir.Write("project/a.gpr", "a 1");
+  const std::string folder = dir.File("project");
+  for (const bool marked : {false, true}) {
+    SCOPED_TRACE(marked ? "marked whole" : "being written");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      ReplaceFilesIn(folder, [&](const std::string& fresh) {
+        const std::string bytes = "a 2";
+        if (Replace(fresh + "/a.gpr", bytes) != 0) _exit(1);
+        if (write(ready[1], "w", 1) != 1) _exit(1);
+        pause();  // at work until killed
+        return 0;
+      });
+      _exit(1);
+    }
+    close(ready[1]);
+    struct Ends {
+      pid_t writer;
+      ~Ends() {
+        if (kill(writer, SIGKILL) == 0) waitpid(writer, nullptr, 0);
+      }
+    } ends{writer};
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    const std::vector<std::string> sets = Others(folder, {"a.gpr"});
+    ASSERT_EQ(sets.size(), 1u);
+    std::string set = sets[0];
+    RecoverStagedFiles(folder);
+    EXPECT_EQ(Tree(folder), (Files{{"a.gpr", "a 1"}, {set, "/"}, {set + "/a.gpr", "a 2"}}))
+        << "a set its writer still holds is left to it";
+    ASSERT_EQ(kill(writer, SIGKILL), 0);
+    waitpid(writer, nullptr, 0);
+    // The same set as it would stand under this reader's own number, marked
+    // whole or not.
+    std::string mine = ".~files." + std::to_string(getpid()) + "." + (marked ? "c" : "n") + set.substr(set.size() - 6);
+    ASSERT_EQ(::rename((folder + "/" + set).c_str(), (folder + "/" + mine).c_str()), 0);
+    RecoverStagedFiles(folder);
+    EXPECT_EQ(Tree(folder), (Files{{"a.gpr", marked ? "a 2" : "a 1"}}));
+    dir.Write("project/a.gpr", "a 1");
+  }
+}
+
+namespace {
+
+// Eight files of one version of a set.
+Files VersionOfSet(char version) {
+  Files files;
+  for (int k = 0; k < 8; ++k) files["f" + std::to_string(k) + ".dat"] = std::string(20000 + k, version);
+  return files;
+}
+
+// Replaces the folder's files by `files`; `drop` as ReplaceFilesIn takes it.
+int WriteSetOf(const std::string& folder, const Files& files,
+               const std::function<bool(const std::string&)>& drop = nullptr) {
+  return ReplaceFilesIn(
+      folder,
+      [&](const std::string& staging) {
+        for (const auto& [name, bytes] : files)
+          if (!(std::ofstream(staging + "/" + name, std::ios::binary) << bytes)) return EIO;
+        return 0;
+      },
+      drop);
+}
+
+// The folder's files but for what writes left there.
+Files FilesIn(const std::string& folder) {
+  Files files;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string name = e.path().filename().string();
+    if (name.compare(0, 2, ".~") != 0) files[name] = TempDir::Read(e.path().string());
+  }
+  return files;
+}
+
+// A writer of version 'b' over version 'a' in a process of its own, stopped
+// once `inPlace` of its files have taken their places after its commit,
+// until Go.
+class HeldWriter {
+ public:
+  HeldWriter(const std::string& folder, int inPlace) {
+    int held[2], go[2];
+    if (::pipe(held) != 0 || ::pipe(go) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(held[0]);
+      ::close(go[1]);
+      // The commit is the first rename into the folder, each file's the next.
+      int renamed = 0;
+      AfterEachRename([&](const std::string&, const std::string& to) {
+        if (fs::path(to).parent_path() != fs::path(folder) || ++renamed != 1 + inPlace) return;
+        char byte = 'h';
+        if (::write(held[1], &byte, 1) != 1 || ::read(go[0], &byte, 1) != 1) _exit(3);
+      });
+      const int e = WriteSetOf(folder, VersionOfSet('b'));
+      WaitForEarlierFilesFreed();
+      _exit(e == 0 ? 0 : 1);
+    }
+    ::close(held[1]);
+    ::close(go[0]);
+    go_ = go[1];
+    char byte = 0;
+    held_ = pid_ > 0 && ::read(held[0], &byte, 1) == 1;
+    ::close(held[0]);
+  }
+  ~HeldWriter() {
+    Go();
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+  }
+  bool Held() const { return held_; }
+  // Lets it go on; true when it then ended well.
+  bool Go() {
+    if (go_ < 0) return false;
+    const char byte = 'g';
+    const bool told = ::write(go_, &byte, 1) == 1;
+    ::close(go_);
+    go_ = -1;
+    int status = 0;
+    const bool ended = told && ::waitpid(pid_, &status, 0) == pid_;
+    pid_ = -1;
+    return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int go_ = -1;
+  bool held_ = false;
+};
+
+}  // namespace
+
+// A reader that meets a set its writer has committed and is putting in
+// place waits for the writer, then reads the whole new set; past its wait it
+// says so and has read nothing. Never a mix, at whichever file the writer
+// stands.
+TEST(ReplaceFiles, AReaderWaitsForASetBeingPutInPlaceAndNeverReadsAMix) {
+  FileCallHooksCleared cleared;
+  for (const int inPlace : {0, 1, 5}) {
+    SCOPED_TRACE(std::to_string(inPlace) + " files in place");
+    TempDir dir;
+    const std::string folder = dir.File("project");
+    fs::create_directories(folder);
+    ASSERT_EQ(WriteSetOf(folder, VersionOfSet('a')), 0);
+    WaitForEarlierFilesFreed();
+    {
+      HeldWriter writer(folder, inPlace);
+      ASSERT_TRUE(writer.Held());
+      const Files before = Tree(folder);
+      EXPECT_EQ(RecoverStagedFiles(folder, std::chrono::milliseconds(100)), EBUSY) << "past its wait";
+      EXPECT_EQ(Tree(folder), before) << "the set is left to its writer";
+    }
+    ASSERT_EQ(WriteSetOf(folder, VersionOfSet('a')), 0);
+    WaitForEarlierFilesFreed();
+    HeldWriter writer(folder, inPlace);
+    ASSERT_TRUE(writer.Held());
+    std::atomic<bool> looking{false};
+    int found = -1;
+    Files read;
+    std::thread reader([&] {
+      looking = true;
+      found = RecoverStagedFiles(folder);
+      read = FilesIn(folder);
+    });
+    while (!looking) std::this_thread::yield();
+    // The writer goes on a moment after the reader has looked.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(writer.Go());
+    reader.join();
+    EXPECT_EQ(found, 0);
+    const Files versions[2] = {VersionOfSet('a'), VersionOfSet('b')};
+    std::string mix;
+    EXPECT_EQ(WhichVersion(read, versions, mix), 1) << mix;
+  }
+}
+
+// Where the file system takes no locks, a writer is told by its name: its
+// number, the moment its process started and the boot. A set killed as
+// process 1 of a container is recovered whole by the next run, also
+// process 1.
+TEST(ReplaceFiles, WithoutLocksASetKilledAsProcessOneIsRecoveredByTheNextRunAsProcessOne) {
+  if (const std::string why = NoProcessNamespace(); !why.empty()) GTEST_SKIP() << "no process namespace: " << why;
+  FileCallHooksCleared cleared;
+  RefuseFlock(true);
+  TempDir dir;
+  const std::string folder = dir.File("project");
+  fs::create_directories(folder);
+  const Files versions[2] = {VersionOfSet('a'), VersionOfSet('b')};
+  {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0) << "flock is refused";
+    ::close(fd);
+  }
+  int seen[2] = {0, 0};
+  KillSaves(
+      30, true,
+      [&](int version) {
+        WriteSetOf(folder, versions[version]);
+        WaitForEarlierFilesFreed();
+      },
+      [&](int) {
+        // As the next run reads the folder.
+        RecoverStagedFiles(folder);
+      },
+      [&](int round) {
+        std::string mix;
+        const int version = WhichVersion(FilesIn(folder), versions, mix);
+        ASSERT_GE(version, 0) << "round " << round << ":" << mix;
+        ++seen[version];
+        EXPECT_EQ(Others(folder, {"f0.dat", "f1.dat", "f2.dat", "f3.dat", "f4.dat", "f5.dat", "f6.dat", "f7.dat"}),
+                  std::vector<std::string>{})
+            << "round " << round << ": not recovered";
+      });
+  EXPECT_GT(seen[1], 0) << "no kill came after a whole save";
+}
+
+// The earlier files a set replaces or drops are gone from the folder when
+// the replacement returns, more of them than are kept open included; their
+// space is freed after it, and then nothing of this process holds them.
+TEST(ReplaceFiles, TheEarlierFilesAreFreedAfterTheSetIsInPlace) {
+  TempDir dir;
+  const std::string folder = dir.File("publication");
+  fs::create_directories(folder);
+  Files earlier, later;
+  for (int k = 0; k < 300; ++k) {
+    earlier["f" + std::to_string(k) + ".dat"] = std::string(3000, 'a');
+    if (k % 10) later["f" + std::to_string(k) + ".dat"] = std::string(3000, 'b');
+  }
+  ASSERT_EQ(WriteSetOf(folder, earlier), 0);
+  ASSERT_EQ(WriteSetOf(folder, later, [](const std::string&) { return true; }), 0);
+  EXPECT_EQ(Tree(folder), later) << "nothing of the earlier files left in the folder";
+  WaitForEarlierFilesFreed();
+  for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    const std::string target = fs::read_symlink(e.path(), ec).string();
+    EXPECT_NE(target.rfind(folder, 0), 0u) << "still held: " << target;
+  }
+}

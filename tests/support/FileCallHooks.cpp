@@ -1,0 +1,91 @@
+#include "support/FileCallHooks.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <atomic>
+
+namespace {
+
+std::function<void(const std::string&)> g_beforeLink;
+std::function<void(const std::string&, const std::string&)> g_beforeRename, g_afterRename;
+std::atomic<bool> g_refuseFlock{false};
+// A hook's own calls pass straight through.
+thread_local bool t_inHook = false;
+
+template <typename Function>
+Function Library(const char* name) {
+  return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+template <typename Hook, typename... Names>
+void Run(const Hook& hook, const Names*... names) {
+  if (!hook || t_inHook || ((names == nullptr) || ...)) return;
+  const int saved = errno;
+  t_inHook = true;
+  hook(names...);
+  t_inHook = false;
+  errno = saved;
+}
+
+}  // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) int link(const char* from, const char* to) noexcept {
+  static const auto library = Library<int (*)(const char*, const char*)>("link");
+  Run(g_beforeLink, to);
+  return library(from, to);
+}
+
+__attribute__((visibility("default"))) int linkat(int fromFolder, const char* from, int toFolder, const char* to,
+                                                  int flags) noexcept {
+  static const auto library = Library<int (*)(int, const char*, int, const char*, int)>("linkat");
+  Run(g_beforeLink, to);
+  return library(fromFolder, from, toFolder, to, flags);
+}
+
+__attribute__((visibility("default"))) int rename(const char* from, const char* to) noexcept {
+  static const auto library = Library<int (*)(const char*, const char*)>("rename");
+  Run(g_beforeRename, from, to);
+  const int result = library(from, to);
+  if (result == 0) Run(g_afterRename, from, to);
+  return result;
+}
+
+__attribute__((visibility("default"))) int flock(int fd, int operation) noexcept {
+  static const auto library = Library<int (*)(int, int)>("flock");
+  if (g_refuseFlock) {
+    errno = ENOLCK;
+    return -1;
+  }
+  return library(fd, operation);
+}
+
+}  // extern "C"
+
+namespace gvtest {
+
+void BeforeEachLink(std::function<void(const std::string& to)> hook) { g_beforeLink = std::move(hook); }
+
+void BeforeEachRename(std::function<void(const std::string& from, const std::string& to)> hook) {
+  g_beforeRename = std::move(hook);
+}
+
+void AfterEachRename(std::function<void(const std::string& from, const std::string& to)> hook) {
+  g_afterRename = std::move(hook);
+}
+
+void RefuseFlock(bool refuse) { g_refuseFlock = refuse; }
+
+void ClearFileCallHooks() {
+  g_beforeLink = nullptr;
+  g_beforeRename = g_afterRename = nullptr;
+  g_refuseFlock = false;
+}
+
+}  // namespace gvtest

@@ -1,0 +1,30 @@
+#pragma once
+// Moments inside a save, reached from a test: the program defines the C
+// library's link, linkat, rename and flock itself, so every call of the code
+// under test passes here on its way to the library's own. A test acts just
+// before a file is linked or just after one is renamed (a child process
+// keeps the hooks of the test that forked it), or makes flock refuse as a
+// file system without locks does. Linked only into the test programs that
+// use it (see tests/CMakeLists.txt).
+#include <functional>
+#include <string>
+
+namespace gvtest {
+
+// `hook(to)` runs before each link whose new name is `to`; none after Clear.
+void BeforeEachLink(std::function<void(const std::string& to)> hook);
+// `hook(from, to)` runs before each rename, and after each one that
+// succeeded.
+void BeforeEachRename(std::function<void(const std::string& from, const std::string& to)> hook);
+void AfterEachRename(std::function<void(const std::string& from, const std::string& to)> hook);
+// flock fails with ENOLCK, as where the file system takes no locks.
+void RefuseFlock(bool refuse);
+// Removes the hooks and lets flock work again.
+void ClearFileCallHooks();
+
+// The hooks set for the lifetime of a test's scope.
+struct FileCallHooksCleared {
+  ~FileCallHooksCleared() { ClearFileCallHooks(); }
+};
+
+}  // namespace gvtest
