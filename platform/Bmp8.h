@@ -1,13 +1,13 @@
 #pragma once
 // 8-bit Windows bitmap files (BMP): the 14-byte file header, an information
-// header (the 40-byte one, or a longer one other painters write: 52, 56, 108
-// or 124 bytes, which begin as it does), a colour table right after it and
-// the pixel rows, bottom row first or top row first (a negative height),
-// each row padded to a multiple of 4 bytes. Every size is checked against
-// the file's length before a byte is read, so a damaged file is refused,
-// never read past its end. The headers of bitmaps of other depths are read
-// here too, in every form a painter writes, so the picture holder knows a
-// picture's size before it decodes it.
+// header (the 40-byte one, a longer one other painters write: 52, 56, 108
+// or 124 bytes, which begin as it does, or OS/2's 12 or 64 bytes), a colour
+// table right after it and the pixel rows, bottom row first or top row
+// first (a negative height), each row padded to a multiple of 4 bytes.
+// Every size is checked against the file's length before a byte is read, so
+// a damaged file is refused, never read past its end. The headers of
+// bitmaps of other depths are read here too, in every form a painter
+// writes, so the picture holder knows a picture's size before it decodes it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -67,10 +67,11 @@ bool ReadBmpHeaders(const std::vector<std::uint8_t>& bytes, BmpHeaders& headers)
 // 52 and 56 (with colour masks), 64 (OS/2 2.x), 108 and 124 (versions 4, 5).
 bool BmpInfoSizeKnown(std::int32_t infoSize);
 // The bitmap, of any depth, with an information header every reader knows:
-// a 52- or 56-byte header and OS/2 2.x's 64-byte one become the 40-byte
-// header; the colours and rows follow as they lay, an OS/2 2.x table of
-// three bytes a colour (where its room says so) widened to four. Other forms
-// come back as they are. Empty when it cannot be rewritten: cut inside its
+// a 52- or 56-byte header and OS/2's 12- and 64-byte ones become the 40-byte
+// header; the colours and rows follow as they lay, OS/2 1.x's colours of
+// three bytes (as many as their room holds) and an OS/2 2.x table of three
+// bytes a colour (where its room says so) widened to four. Other forms come
+// back as they are. Empty when it cannot be rewritten: cut inside its
 // header, rows said to begin inside it or past the end, pixels neither
 // plain nor in runs (bit fields, or OS/2's Huffman coding and 24-bit runs).
 std::vector<std::uint8_t> BmpWithCommonHeader(const std::vector<std::uint8_t>& bytes);
@@ -85,7 +86,9 @@ bool BmpHasMaskedPixels(const BmpHeaders& headers);
 // within the bytes.
 bool DecodeBmpMaskedPixels(const std::vector<std::uint8_t>& bytes, TrueColorImage& picture);
 // Checks that the bytes hold an 8-bit uncompressed picture whose rows lie
-// within them; fills `headers` when they could be read.
+// within them, in any header form BmpInfoSizeKnown names (OS/2's read
+// through BmpWithCommonHeader); fills `headers` with the file's own when
+// they could be read.
 BmpProblem CheckBmp8(const std::vector<std::uint8_t>& bytes, BmpHeaders* headers = nullptr);
 // Decodes a checked file into `picture` (top row first, whichever order the
 // file stores) with its colour table; entries the file does not hold are

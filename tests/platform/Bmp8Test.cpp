@@ -5,6 +5,7 @@
 #include "platform/Bmp8.h"
 #include "support/BmpFiles.h"
 #include "support/Ffmpeg.h"
+#include "support/Magick.h"
 #include "support/TempDir.h"
 
 using namespace gv;
@@ -106,6 +107,80 @@ TEST(Bmp8, TopFirstRowsReadAsTheirBottomUpTwin) {
   EXPECT_EQ(DecodeBmp8(Bytes(most), s), BmpProblem::PixelsOutside);
 }
 
+namespace {
+
+void ExpectSamePicture(const Surface8& got, const Surface8& want) {
+  ASSERT_EQ(got.Width(), want.Width());
+  ASSERT_EQ(got.Height(), want.Height());
+  EXPECT_EQ(got.Colors(), want.Colors());
+  for (int y = 0; y < want.Height(); ++y)
+    for (int x = 0; x < want.Width(); ++x) ASSERT_EQ(got.Pixel(x, y), want.Pixel(x, y)) << x << "," << y;
+}
+
+}  // namespace
+
+// OS/2's headers, as paint programs still write them: 1.x's 12 bytes with
+// colours of three bytes (ImageMagick's BMP2), 2.x's 64 bytes with colours
+// of four or of three. Each reads as its 40-byte twin, whatever the colour
+// table's length or the rows' order; a file cut anywhere is refused.
+TEST(Bmp8, Os2HeadersReadAsTheir40ByteTwins) {
+  TempDir dir;
+  Bmp8Layout shortTable{24, 8, SheetPixel};
+  shortTable.offBits = 54 + 16 * 4;
+  const std::string byFfmpeg = FfmpegFile(dir.File("made.bmp"), "-f lavfi -i testsrc=size=40x20 -frames:v 1 -pix_fmt pal8");
+  const std::string byMagick = MagickPaletteBmp(dir.File("magick.bmp"), 37, 13);
+  ASSERT_FALSE(byFfmpeg.empty() || byMagick.empty()) << "no bitmap was written";
+  const std::pair<const char*, std::string> twins[] = {{"sheet", SheetBmp(48, 24)},
+                                                       {"odd width", SheetBmp(37, 5)},
+                                                       {"one pixel", SheetBmp(1, 1)},
+                                                       {"16 colours", Bmp8Bytes(shortTable)},
+                                                       {"made by ffmpeg", byFfmpeg},
+                                                       {"made by ImageMagick", byMagick}};
+  for (const auto& [name, bmp40] : twins) {
+    Surface8 want;
+    ASSERT_EQ(DecodeBmp8(Bytes(bmp40), want), BmpProblem::None) << name;
+    const std::pair<const char*, std::string> forms[] = {
+        {"OS/2 1.x", WithCoreHeader(bmp40)},
+        {"OS/2 2.x", WithLongInfoHeader(bmp40, 64)},
+        {"OS/2 2.x, colours of three bytes", WithOs2TripleColours(bmp40)},
+    };
+    for (const auto& [form, bytes] : forms) {
+      SCOPED_TRACE(std::string(name) + ", " + form);
+      Surface8 got;
+      ASSERT_EQ(DecodeBmp8(Bytes(bytes), got), BmpProblem::None);
+      ExpectSamePicture(got, want);
+      BmpHeaders h;
+      ASSERT_EQ(CheckBmp8(Bytes(bytes), &h), BmpProblem::None);
+      EXPECT_EQ(h.infoSize, Le32(bytes, 14)) << "the file's own headers";
+      for (std::size_t n = 0; n < bytes.size(); n += 1 + n / 64) {
+        Surface8 kept(2, 2, 9);
+        ASSERT_NE(DecodeBmp8(Bytes(bytes.substr(0, n)), kept), BmpProblem::None) << n;
+        ASSERT_EQ(kept.Pixel(1, 1), 9);
+      }
+    }
+    // OS/2 2.x stores rows top first as Windows does.
+    Surface8 top;
+    ASSERT_EQ(DecodeBmp8(Bytes(WithLongInfoHeader(TopRowFirst(bmp40), 64)), top), BmpProblem::None) << name;
+    ExpectSamePicture(top, want);
+  }
+  // ImageMagick's own OS/2 1.x file and its 40-byte file of one picture.
+  const std::string picture = "-size 37x13 -seed 7 plasma:fractal -colors 200 -type palette -compress none";
+  const std::string bmp2 = MagickFile(dir.File("two.bmp"), picture, "BMP2");
+  const std::string bmp3 = MagickFile(dir.File("three.bmp"), picture, "BMP3");
+  ASSERT_EQ(Le32(bmp2, 14), 12u) << "ImageMagick wrote no OS/2 1.x header";
+  ASSERT_EQ(Le16(bmp2, 24), 8) << "ImageMagick wrote no 8-bit picture";
+  Surface8 two, three;
+  ASSERT_EQ(DecodeBmp8(Bytes(bmp2), two), BmpProblem::None);
+  ASSERT_EQ(DecodeBmp8(Bytes(bmp3), three), BmpProblem::None);
+  ExpectSamePicture(two, three);
+  // A core header whose rows begin inside it, or past the end.
+  for (std::uint32_t offset : {20u, 27u + 3 * 256 + 1000}) {
+    std::string bad = bmp2;
+    for (int i = 0; i < 4; ++i) bad[10 + i] = static_cast<char>(offset >> (8 * i) & 0xFF);
+    EXPECT_EQ(CheckBmp8(Bytes(bad)), BmpProblem::PixelsOutside) << offset;
+  }
+}
+
 TEST(Bmp8, SizeFieldsThatLieAreNotTrusted) {
   Bmp8Layout layout{16, 4, SheetPixel};
   layout.fileSizeField = 999999;
@@ -161,14 +236,14 @@ TEST(Bmp8, NamesWhatIsWrongWithAFile) {
     std::string bytes;
     BmpProblem problem;
   };
-  std::string bits24 = good, os2 = good;
+  std::string bits24 = good, odd = good;
   bits24[28] = 24;
-  os2[14] = 64;  // a header size no painter of 8-bit bitmaps for this system wrote
+  odd[14] = 48;  // a header size no painter writes
   const Case cases[] = {
       {"not BM", "GIF89a" + good.substr(6), BmpProblem::NotBmp},
       {"short", good.substr(0, 40), BmpProblem::Truncated},
       {"24 bits", bits24, BmpProblem::NotIndexed8},
-      {"unknown header size", os2, BmpProblem::UnsupportedHeader},
+      {"unknown header size", odd, BmpProblem::UnsupportedHeader},
       {"cut in the rows", good.substr(0, good.size() - 10), BmpProblem::PixelsOutside},
   };
   for (const Case& c : cases) {
@@ -325,8 +400,23 @@ TEST(BmpCommonHeader, RewritesTheLongerAndTheOs2HeadersAsTheWindowsOne) {
     SCOPED_TRACE(infoSize);
     EXPECT_EQ(Text(BmpWithCommonHeader(Bytes(WithLongInfoHeader(sheet, infoSize)))), sheet);
   }
-  for (const std::string& same : {sheet, WithLongInfoHeader(sheet, 108), TopRowFirst(sheet), CoreHeaderBmp(9, 2)})
+  for (const std::string& same : {sheet, WithLongInfoHeader(sheet, 108), TopRowFirst(sheet)})
     EXPECT_EQ(Text(BmpWithCommonHeader(Bytes(same))), same);
+  // OS/2 1.x's core header: its fields where the 40-byte header has them,
+  // its two colours of three bytes widened to four, the rows as they lay.
+  const std::string core = CoreHeaderBmp(9, 2);
+  const std::string windows = Text(BmpWithCommonHeader(Bytes(core)));
+  ASSERT_EQ(windows.size(), core.size() + 28 + 2);
+  EXPECT_EQ(Le32(windows, 2), windows.size());
+  EXPECT_EQ(Le32(windows, 10), 54u + 2 * 4);
+  EXPECT_EQ(Le32(windows, 14), 40u);
+  EXPECT_EQ(Le32(windows, 18), 9u);
+  EXPECT_EQ(Le32(windows, 22), 2u);
+  EXPECT_EQ(Le16(windows, 26), 1);
+  EXPECT_EQ(Le16(windows, 28), 1);
+  EXPECT_EQ(Le32(windows, 30), 0u);
+  EXPECT_EQ(windows.substr(54, 8), std::string("\0\0\0\0\xFF\xFF\xFF\0", 8));
+  EXPECT_EQ(windows.substr(62), core.substr(32));
   EXPECT_TRUE(BmpWithCommonHeader(Bytes(std::string("BM"))).empty());
   // Three bytes a colour: 16 colours in 48 bytes before the rows.
   constexpr char want46 = 16;
@@ -352,3 +442,4 @@ TEST(BmpCommonHeader, RewritesTheLongerAndTheOs2HeadersAsTheWindowsOne) {
   inside[11] = 0;
   EXPECT_TRUE(BmpWithCommonHeader(Bytes(inside)).empty());
 }
+
