@@ -332,6 +332,76 @@ BmpProblem DecodeBmp8(const std::vector<std::uint8_t>& bytes, Surface8& picture)
   return BmpProblem::None;
 }
 
+BmpProblem DecodeBmpRuns(const std::vector<std::uint8_t>& bytes, Surface8& picture, std::int64_t maxPixels) {
+  Indexed found;
+  BmpProblem problem = CheckIndexed(bytes, found);
+  if (problem != BmpProblem::None) return problem;
+  const BmpHeaders& f = found.file;
+  const bool bytesRuns = f.bitCount == 8 && f.compression == 1;
+  const bool nibbleRuns = f.bitCount == 4 && f.compression == 2;
+  if (f.planes != 1 || !(bytesRuns || nibbleRuns)) return BmpProblem::NotIndexed8;
+  if (f.width < 1 || f.height == 0) return BmpProblem::BadSize;
+  const std::int64_t width = f.width, rows = BmpRowCount(f);
+  // Runs say nothing of the size: two bytes may end a picture of any.
+  if (rows > maxPixels / width) return BmpProblem::TooLarge;
+  if (!ReadThroughCommonForm(bytes, found)) return BmpProblem::PixelsOutside;
+  const BmpHeaders& h = found.headers;
+  const std::vector<std::uint8_t>& from = found.From(bytes);
+  const auto end = static_cast<std::int64_t>(from.size());
+  if (h.offBits < h.ColorTableOffset() || h.offBits > end) return BmpProblem::PixelsOutside;
+
+  // The pixels in the order the file stores them, each row right after the
+  // one before; a pixel no run writes keeps colour 0.
+  const std::int64_t total = width * rows;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(total), 0);
+  std::int64_t at = h.offBits, pos = 0, x = 0, y = 0;
+  auto put = [&](std::int64_t count, auto index) {
+    count = std::min(count, total - pos);
+    for (std::int64_t i = 0; i < count; ++i) pixels[static_cast<std::size_t>(pos++)] = index(i);
+    x += count;
+  };
+  // A run longer than its row goes on into the next; a move past the last
+  // pixel ends the picture as the end-of-bitmap mark does.
+  while (pos < total) {
+    if (end - at < 2) return BmpProblem::RunsCut;
+    const std::uint8_t count = from[static_cast<std::size_t>(at)], code = from[static_cast<std::size_t>(at + 1)];
+    at += 2;
+    if (count > 0) {
+      const std::uint8_t high = code >> 4, low = code & 0x0F;
+      put(count, [&](std::int64_t i) { return bytesRuns ? code : (i % 2 ? low : high); });
+    } else if (code == 0) {  // end of line
+      x = 0;
+      ++y;
+      pos = y * width;
+    } else if (code == 1) {  // end of bitmap
+      break;
+    } else if (code == 2) {  // a move right and up
+      if (end - at < 2) return BmpProblem::RunsCut;
+      x += from[static_cast<std::size_t>(at)];
+      y += from[static_cast<std::size_t>(at + 1)];
+      at += 2;
+      pos = y * width + x;
+    } else {  // `code` pixels as they are, padded to a whole number of words
+      const std::int64_t shown = std::min<std::int64_t>(code, total - pos);
+      const std::int64_t used = bytesRuns ? shown : (shown + 1) / 2;
+      if (end - at < used) return BmpProblem::RunsCut;
+      const std::uint8_t* p = from.data() + at;
+      put(shown, [&](std::int64_t i) {
+        return bytesRuns ? p[i] : static_cast<std::uint8_t>(i % 2 ? p[i / 2] & 0x0F : p[i / 2] >> 4);
+      });
+      at = std::min(end, at + used + used % 2);
+    }
+  }
+  Surface8 decoded(static_cast<int>(width), static_cast<int>(rows));
+  ReadColorTable(from, h, std::int64_t{1} << h.bitCount, decoded.Colors());
+  for (std::int64_t r = 0; r < rows; ++r) {
+    const std::int64_t shownRow = h.height < 0 ? r : rows - 1 - r;
+    std::memcpy(decoded.Row(static_cast<int>(shownRow)), pixels.data() + r * width, static_cast<std::size_t>(width));
+  }
+  picture = std::move(decoded);
+  return BmpProblem::None;
+}
+
 std::vector<std::uint8_t> EncodeBmp8(const Surface8& picture, const BmpHeaders& base) {
   BmpHeaders h = base;
   std::int64_t stride = BmpStride(picture.Width());
@@ -372,6 +442,8 @@ std::string BmpProblemText(BmpProblem problem) {
     case BmpProblem::NotIndexed8: return "256색(8비트) 비압축 형식이 아닙니다.";
     case BmpProblem::BadSize: return "가로 또는 세로 길이가 부정확합니다.";
     case BmpProblem::PixelsOutside: return "픽셀 데이터가 파일 안에 없습니다.";
+    case BmpProblem::RunsCut: return "압축된 픽셀 데이터가 중간에 끊겼습니다.";
+    case BmpProblem::TooLarge: return "그림이 너무 큽니다.";
   }
   return {};
 }

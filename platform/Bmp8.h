@@ -3,11 +3,12 @@
 // header (the 40-byte one, a longer one other painters write: 52, 56, 108
 // or 124 bytes, which begin as it does, or OS/2's 12 or 64 bytes), a colour
 // table right after it and the pixel rows, bottom row first or top row
-// first (a negative height), each row padded to a multiple of 4 bytes.
-// Every size is checked against the file's length before a byte is read, so
-// a damaged file is refused, never read past its end. The headers of
-// bitmaps of other depths are read here too, in every form a painter
-// writes, so the picture holder knows a picture's size before it decodes it.
+// first (a negative height), each row padded to a multiple of 4 bytes, or
+// stored in runs. Every size is checked against the file's length before a
+// byte is read, so a damaged file is refused, never read past its end. The
+// headers of bitmaps of other depths are read here too, in every form a
+// painter writes, so the picture holder knows a picture's size before it
+// decodes it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -55,6 +56,8 @@ enum class BmpProblem {
   NotIndexed8,       // not one plane of 8 bits, or compressed
   BadSize,           // width below 1 or height 0
   PixelsOutside,     // the pixel rows do not lie within the file
+  RunsCut,           // run-length data ends before its picture does
+  TooLarge,          // more pixels than the caller takes
 };
 
 // Bytes per stored row: the width raised to a multiple of 4.
@@ -94,6 +97,16 @@ BmpProblem CheckBmp8(const std::vector<std::uint8_t>& bytes, BmpHeaders* headers
 // file stores) with its colour table; entries the file does not hold are
 // black. `picture` is untouched unless the result is None.
 BmpProblem DecodeBmp8(const std::vector<std::uint8_t>& bytes, Surface8& picture);
+// Decodes a bitmap whose pixels are stored in runs (8 bits a pixel with
+// compression 1, 4 bits with compression 2), in any header form CheckBmp8
+// takes, into `picture`, top row first, with its colour table. Every pixel
+// no run writes is colour index 0: the rows an early end-of-bitmap mark
+// leaves, those a move or an end of line skips. A run longer than its row
+// goes on into the next, and a move past the last pixel ends the picture.
+// Data that ends before the end-of-bitmap mark and before the last pixel is
+// refused as cut, a picture of more than `maxPixels` pixels before a byte
+// of it is decoded. `picture` is untouched unless the result is None.
+BmpProblem DecodeBmpRuns(const std::vector<std::uint8_t>& bytes, Surface8& picture, std::int64_t maxPixels);
 // The number of pixel rows: the height without its sign.
 std::int64_t BmpRowCount(const BmpHeaders& headers);
 // The file bytes of `picture`. The size and layout fields are computed; the

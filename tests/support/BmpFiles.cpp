@@ -207,6 +207,31 @@ std::string WithOs2TripleColours(const std::string& bmp40) {
   return s;
 }
 
+std::string RunsBmp(int width, int height, int bitCount, const std::string& runs) {
+  const std::size_t colours = bitCount == 4 ? 16 : 256;
+  const std::size_t offset = 54 + 4 * colours;
+  std::string s(offset, '\0');
+  s[0] = 'B';
+  s[1] = 'M';
+  Put32(s, 2, static_cast<std::uint32_t>(offset + runs.size()));
+  Put32(s, 10, static_cast<std::uint32_t>(offset));
+  Put32(s, 14, 40);
+  Put32(s, 18, static_cast<std::uint32_t>(width));
+  Put32(s, 22, static_cast<std::uint32_t>(height));
+  Put16(s, 26, 1);
+  Put16(s, 28, static_cast<std::uint16_t>(bitCount));
+  Put32(s, 30, bitCount == 4 ? 2 : 1);
+  Put32(s, 34, static_cast<std::uint32_t>(runs.size()));
+  Put32(s, 46, static_cast<std::uint32_t>(colours));
+  for (std::size_t i = 0; i < colours; ++i) {
+    const int n = static_cast<int>(i);
+    s[54 + 4 * i] = static_cast<char>(PaletteBlue(n));
+    s[55 + 4 * i] = static_cast<char>(PaletteGreen(n));
+    s[56 + 4 * i] = static_cast<char>(PaletteRed(n));
+  }
+  return s + runs;
+}
+
 std::uint32_t Le32(const std::string& b, std::size_t at) {
   std::uint32_t v = 0;
   for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<std::uint8_t>(b[at + i]);

@@ -65,6 +65,12 @@ std::string WithCoreHeader(const std::string& bmp40);
 // bytes each, as some writers made it (the colours used in the header say
 // how many).
 std::string WithOs2TripleColours(const std::string& bmp40);
+// A bitmap whose pixels are stored in runs: 8 bits a pixel (compression 1)
+// or 4 (compression 2), `runs` the pixel data as it stands after the full
+// colour table of PaletteBlue and the others; a negative height stores it
+// top row first.
+std::string RunsBmp(int width, int height, int bitCount, const std::string& runs);
+
 std::uint32_t Le32(const std::string& bytes, std::size_t offset);
 std::uint16_t Le16(const std::string& bytes, std::size_t offset);
 
