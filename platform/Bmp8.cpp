@@ -165,7 +165,8 @@ std::vector<std::uint8_t> BmpWithCommonHeader(const std::vector<std::uint8_t>& b
       }
       widened = colours;
       // The colours the table holds, so no reader looks for a whole one.
-      if (size == BmpHeaders::kCoreInfoSize && colours < full) Put32(out.data() + 46, static_cast<std::int32_t>(colours));
+      if (size == BmpHeaders::kCoreInfoSize && colours < full)
+        Put32(out.data() + 46, static_cast<std::int32_t>(colours));
     }
   }
   out.insert(out.end(), rest, bytes.end());
