@@ -123,33 +123,50 @@ std::vector<std::uint8_t> BmpWithCommonHeader(const std::vector<std::uint8_t>& b
   // Rows said to begin past the end: nothing to show in any form.
   if (h.offBits < 0 || h.offBits >= static_cast<std::int64_t>(bytes.size())) return {};
   const std::int32_t size = h.infoSize;
-  if (size != 52 && size != 56 && size != 64) return bytes;
+  if (size != BmpHeaders::kCoreInfoSize && size != 52 && size != 56 && size != 64) return bytes;
   // The 52- and 56-byte headers are the 40-byte one with the red, green,
   // blue (and alpha) masks after it, which plain pixels do not use; OS/2
   // 2.x's begins as the 40-byte one does and adds fields no picture here
-  // needs.
+  // needs; OS/2 1.x's holds the width, height, planes and bit count alone.
   const std::int64_t headerEnd = 14 + static_cast<std::int64_t>(size);
   if (headerEnd > static_cast<std::int64_t>(bytes.size()) || h.offBits < headerEnd) return {};
   // Plain and run-length pixels only: bit fields are decoded on their own,
   // and OS/2 2.x's 3 and 4 are Huffman coding and runs of 24-bit pixels.
   if (h.compression != 0 && h.compression != 1 && h.compression != 2) return {};
   const std::size_t kept = 14 + 40;
-  std::vector<std::uint8_t> out(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(kept));
+  std::vector<std::uint8_t> out(kept, 0);
+  if (size == BmpHeaders::kCoreInfoSize) {
+    WriteHeaders(h, out.data());
+  } else {
+    std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(kept), out.begin());
+  }
   auto rest = bytes.begin() + static_cast<std::ptrdiff_t>(headerEnd);
   std::int64_t widened = 0;
-  if (size == 64 && h.bitCount >= 1 && h.bitCount <= 8) {
-    // OS/2 2.x colours take four bytes, as Windows' do; a table with room
-    // for three bytes a colour only, as some writers made it, holds them so.
+  if ((size == 64 || size == BmpHeaders::kCoreInfoSize) && h.bitCount >= 1 && h.bitCount <= 8) {
+    // OS/2 1.x colours take three bytes; OS/2 2.x colours take four, as
+    // Windows' do, but a table with room for three bytes a colour only, as
+    // some writers made it, holds them so.
     const std::int64_t full = std::int64_t{1} << h.bitCount;
-    const std::int64_t colours = h.clrUsed > 0 && h.clrUsed <= full ? h.clrUsed : full;
     const std::int64_t room = static_cast<std::int64_t>(h.offBits) - headerEnd;
+    std::int64_t colours = h.clrUsed > 0 && h.clrUsed <= full ? h.clrUsed : full;
+    bool triples = false;
+    if (size == BmpHeaders::kCoreInfoSize) {
+      // Every colour its room holds, the whole table at most.
+      colours = std::min(full, room / 3);
+      triples = true;
+    } else {
+      triples = room < 4 * colours && room >= 3 * colours;
+    }
     const bool inFile = headerEnd + 3 * colours <= static_cast<std::int64_t>(bytes.size());
-    if (room < 4 * colours && room >= 3 * colours && inFile) {
+    if (triples && inFile) {
       for (std::int64_t i = 0; i < colours; ++i, rest += 3) {
         out.insert(out.end(), rest, rest + 3);
         out.push_back(0);
       }
       widened = colours;
+      // The colours the table holds, so no reader looks for a whole one.
+      if (size == BmpHeaders::kCoreInfoSize && colours < full)
+        Put32(out.data() + 46, static_cast<std::int32_t>(colours));
     }
   }
   out.insert(out.end(), rest, bytes.end());
@@ -228,41 +245,159 @@ bool DecodeBmpMaskedPixels(const std::vector<std::uint8_t>& bytes, TrueColorImag
   return true;
 }
 
-BmpProblem CheckBmp8(const std::vector<std::uint8_t>& bytes, BmpHeaders* headers) {
+namespace {
+
+// What the checks of an indexed picture found. An OS/2 file (its 1.x
+// colours of three bytes, its 2.x fields after the first 40 bytes) is read
+// through its form with the 40-byte header, held in `common`.
+struct Indexed {
+  bool read = false;                // the headers could be read
+  BmpHeaders file;                  // the file's own headers
+  BmpHeaders headers;               // those of the bytes read from
+  std::vector<std::uint8_t> common; // empty: the file's own bytes are read
+  const std::vector<std::uint8_t>& From(const std::vector<std::uint8_t>& bytes) const {
+    return common.empty() ? bytes : common;
+  }
+};
+
+// The checks every indexed picture passes, plain or in runs.
+BmpProblem CheckIndexed(const std::vector<std::uint8_t>& bytes, Indexed& found) {
   if (bytes.size() >= 2 && !(bytes[0] == 'B' && bytes[1] == 'M')) return BmpProblem::NotBmp;
-  BmpHeaders h;
+  BmpHeaders& h = found.file;
   if (!ReadBmpHeaders(bytes, h)) return bytes.size() < 2 ? BmpProblem::NotBmp : BmpProblem::Truncated;
-  if (headers) *headers = h;
-  // The longer headers (versions 2 to 5) add masks, colour space and profile
-  // fields after the first 40 bytes; none of them matters to 8-bit indexes.
-  const bool known = h.infoSize == 40 || h.infoSize == 52 || h.infoSize == 56 || h.infoSize == 108 || h.infoSize == 124;
-  if (!known) return BmpProblem::UnsupportedHeader;
+  found.read = true;
+  if (!BmpInfoSizeKnown(h.infoSize)) return BmpProblem::UnsupportedHeader;
   if (h.ColorTableOffset() > static_cast<std::int64_t>(bytes.size())) return BmpProblem::Truncated;
-  if (h.planes != 1 || h.bitCount != 8 || h.compression != 0) return BmpProblem::NotIndexed8;
-  if (h.width < 1 || h.height == 0) return BmpProblem::BadSize;
-  std::int64_t rows = BmpStride(h.width) * BmpRowCount(h);
-  if (h.offBits < h.ColorTableOffset() || h.offBits + rows > static_cast<std::int64_t>(bytes.size()))
+  return BmpProblem::None;
+}
+
+// The 40-byte form of an OS/2 file; false when it cannot be made (the rows
+// said to begin inside the header or past the end).
+bool ReadThroughCommonForm(const std::vector<std::uint8_t>& bytes, Indexed& found) {
+  found.headers = found.file;
+  if (found.file.infoSize != BmpHeaders::kCoreInfoSize && found.file.infoSize != 64) return true;
+  found.common = BmpWithCommonHeader(bytes);
+  return !found.common.empty() && ReadBmpHeaders(found.common, found.headers);
+}
+
+// The colour table between the headers and the rows, `most` entries at the
+// most; the entries the file does not hold stay black.
+void ReadColorTable(const std::vector<std::uint8_t>& bytes, const BmpHeaders& h, std::int64_t most,
+                    ColorTable& colors) {
+  const std::int64_t entries = std::min(most, (h.offBits - h.ColorTableOffset()) / 4);
+  for (std::int64_t i = 0; i < entries; ++i) {
+    const std::uint8_t* e = bytes.data() + h.ColorTableOffset() + 4 * i;
+    colors[static_cast<std::size_t>(i)] = {e[0], e[1], e[2], e[3]};
+  }
+}
+
+BmpProblem CheckPlain8(const std::vector<std::uint8_t>& bytes, Indexed& found) {
+  const BmpProblem problem = CheckIndexed(bytes, found);
+  if (problem != BmpProblem::None) return problem;
+  const BmpHeaders& f = found.file;
+  if (f.planes != 1 || f.bitCount != 8 || f.compression != 0) return BmpProblem::NotIndexed8;
+  if (f.width < 1 || f.height == 0) return BmpProblem::BadSize;
+  if (!ReadThroughCommonForm(bytes, found)) return BmpProblem::PixelsOutside;
+  const BmpHeaders& h = found.headers;
+  const std::int64_t rows = BmpStride(h.width) * BmpRowCount(h);
+  if (h.offBits < h.ColorTableOffset() || h.offBits + rows > static_cast<std::int64_t>(found.From(bytes).size()))
     return BmpProblem::PixelsOutside;
   return BmpProblem::None;
 }
 
+}  // namespace
+
+BmpProblem CheckBmp8(const std::vector<std::uint8_t>& bytes, BmpHeaders* headers) {
+  Indexed found;
+  const BmpProblem problem = CheckPlain8(bytes, found);
+  if (headers && found.read) *headers = found.file;
+  return problem;
+}
+
 BmpProblem DecodeBmp8(const std::vector<std::uint8_t>& bytes, Surface8& picture) {
-  BmpHeaders h;
-  BmpProblem problem = CheckBmp8(bytes, &h);
+  Indexed found;
+  BmpProblem problem = CheckPlain8(bytes, found);
   if (problem != BmpProblem::None) return problem;
+  const std::vector<std::uint8_t>& from = found.From(bytes);
+  const BmpHeaders& h = found.headers;
   const int height = static_cast<int>(BmpRowCount(h));
   const bool topFirst = h.height < 0;
   Surface8 decoded(h.width, height);
-  // The colour table lies between the headers and the pixel rows.
-  int entries = static_cast<int>(std::min<std::int64_t>(256, (h.offBits - h.ColorTableOffset()) / 4));
-  for (int i = 0; i < entries; ++i) {
-    const std::uint8_t* e = bytes.data() + h.ColorTableOffset() + 4 * i;
-    decoded.Colors()[i] = {e[0], e[1], e[2], e[3]};
-  }
+  ReadColorTable(from, h, 256, decoded.Colors());
   std::int64_t stride = BmpStride(h.width);
   for (int y = 0; y < height; ++y) {
-    const std::uint8_t* row = bytes.data() + h.offBits + stride * (topFirst ? y : height - 1 - y);
+    const std::uint8_t* row = from.data() + h.offBits + stride * (topFirst ? y : height - 1 - y);
     std::memcpy(decoded.Row(y), row, static_cast<std::size_t>(h.width));
+  }
+  picture = std::move(decoded);
+  return BmpProblem::None;
+}
+
+BmpProblem DecodeBmpRuns(const std::vector<std::uint8_t>& bytes, Surface8& picture, std::int64_t maxPixels) {
+  Indexed found;
+  BmpProblem problem = CheckIndexed(bytes, found);
+  if (problem != BmpProblem::None) return problem;
+  const BmpHeaders& f = found.file;
+  const bool bytesRuns = f.bitCount == 8 && f.compression == 1;
+  const bool nibbleRuns = f.bitCount == 4 && f.compression == 2;
+  if (f.planes != 1 || !(bytesRuns || nibbleRuns)) return BmpProblem::NotIndexed8;
+  if (f.width < 1 || f.height == 0) return BmpProblem::BadSize;
+  const std::int64_t width = f.width, rows = BmpRowCount(f);
+  // Runs say nothing of the size: two bytes may end a picture of any.
+  if (rows > maxPixels / width) return BmpProblem::TooLarge;
+  if (!ReadThroughCommonForm(bytes, found)) return BmpProblem::PixelsOutside;
+  const BmpHeaders& h = found.headers;
+  const std::vector<std::uint8_t>& from = found.From(bytes);
+  const auto end = static_cast<std::int64_t>(from.size());
+  if (h.offBits < h.ColorTableOffset() || h.offBits > end) return BmpProblem::PixelsOutside;
+
+  // The pixels in the order the file stores them, each row right after the
+  // one before; a pixel no run writes keeps colour 0.
+  const std::int64_t total = width * rows;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(total), 0);
+  std::int64_t at = h.offBits, pos = 0, x = 0, y = 0;
+  auto put = [&](std::int64_t count, auto index) {
+    count = std::min(count, total - pos);
+    for (std::int64_t i = 0; i < count; ++i) pixels[static_cast<std::size_t>(pos++)] = index(i);
+    x += count;
+  };
+  // A run longer than its row goes on into the next; a move past the last
+  // pixel ends the picture as the end-of-bitmap mark does.
+  while (pos < total) {
+    if (end - at < 2) return BmpProblem::RunsCut;
+    const std::uint8_t count = from[static_cast<std::size_t>(at)], code = from[static_cast<std::size_t>(at + 1)];
+    at += 2;
+    if (count > 0) {
+      const std::uint8_t high = code >> 4, low = code & 0x0F;
+      put(count, [&](std::int64_t i) { return bytesRuns ? code : (i % 2 ? low : high); });
+    } else if (code == 0) {  // end of line
+      x = 0;
+      ++y;
+      pos = y * width;
+    } else if (code == 1) {  // end of bitmap
+      break;
+    } else if (code == 2) {  // a move right and up
+      if (end - at < 2) return BmpProblem::RunsCut;
+      x += from[static_cast<std::size_t>(at)];
+      y += from[static_cast<std::size_t>(at + 1)];
+      at += 2;
+      pos = y * width + x;
+    } else {  // `code` pixels as they are, padded to a whole number of words
+      const std::int64_t shown = std::min<std::int64_t>(code, total - pos);
+      const std::int64_t used = bytesRuns ? shown : (shown + 1) / 2;
+      if (end - at < used) return BmpProblem::RunsCut;
+      const std::uint8_t* p = from.data() + at;
+      put(shown, [&](std::int64_t i) {
+        return bytesRuns ? p[i] : static_cast<std::uint8_t>(i % 2 ? p[i / 2] & 0x0F : p[i / 2] >> 4);
+      });
+      at = std::min(end, at + used + used % 2);
+    }
+  }
+  Surface8 decoded(static_cast<int>(width), static_cast<int>(rows));
+  ReadColorTable(from, h, std::int64_t{1} << h.bitCount, decoded.Colors());
+  for (std::int64_t r = 0; r < rows; ++r) {
+    const std::int64_t shownRow = h.height < 0 ? r : rows - 1 - r;
+    std::memcpy(decoded.Row(static_cast<int>(shownRow)), pixels.data() + r * width, static_cast<std::size_t>(width));
   }
   picture = std::move(decoded);
   return BmpProblem::None;
@@ -308,6 +443,8 @@ std::string BmpProblemText(BmpProblem problem) {
     case BmpProblem::NotIndexed8: return "256색(8비트) 비압축 형식이 아닙니다.";
     case BmpProblem::BadSize: return "가로 또는 세로 길이가 부정확합니다.";
     case BmpProblem::PixelsOutside: return "픽셀 데이터가 파일 안에 없습니다.";
+    case BmpProblem::RunsCut: return "압축된 픽셀 데이터가 중간에 끊겼습니다.";
+    case BmpProblem::TooLarge: return "그림이 너무 큽니다.";
   }
   return {};
 }

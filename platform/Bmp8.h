@@ -1,13 +1,14 @@
 #pragma once
 // 8-bit Windows bitmap files (BMP): the 14-byte file header, an information
-// header (the 40-byte one, or a longer one other painters write: 52, 56, 108
-// or 124 bytes, which begin as it does), a colour table right after it and
-// the pixel rows, bottom row first or top row first (a negative height),
-// each row padded to a multiple of 4 bytes. Every size is checked against
-// the file's length before a byte is read, so a damaged file is refused,
-// never read past its end. The headers of bitmaps of other depths are read
-// here too, in every form a painter writes, so the picture holder knows a
-// picture's size before it decodes it.
+// header (the 40-byte one, a longer one other painters write: 52, 56, 108
+// or 124 bytes, which begin as it does, or OS/2's 12 or 64 bytes), a colour
+// table right after it and the pixel rows, bottom row first or top row
+// first (a negative height), each row padded to a multiple of 4 bytes, or
+// stored in runs. Every size is checked against the file's length before a
+// byte is read, so a damaged file is refused, never read past its end. The
+// headers of bitmaps of other depths are read here too, in every form a
+// painter writes, so the picture holder knows a picture's size before it
+// decodes it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -55,6 +56,8 @@ enum class BmpProblem {
   NotIndexed8,       // not one plane of 8 bits, or compressed
   BadSize,           // width below 1 or height 0
   PixelsOutside,     // the pixel rows do not lie within the file
+  RunsCut,           // run-length data ends before its picture does
+  TooLarge,          // more pixels than the caller takes
 };
 
 // Bytes per stored row: the width raised to a multiple of 4.
@@ -67,10 +70,11 @@ bool ReadBmpHeaders(const std::vector<std::uint8_t>& bytes, BmpHeaders& headers)
 // 52 and 56 (with colour masks), 64 (OS/2 2.x), 108 and 124 (versions 4, 5).
 bool BmpInfoSizeKnown(std::int32_t infoSize);
 // The bitmap, of any depth, with an information header every reader knows:
-// a 52- or 56-byte header and OS/2 2.x's 64-byte one become the 40-byte
-// header; the colours and rows follow as they lay, an OS/2 2.x table of
-// three bytes a colour (where its room says so) widened to four. Other forms
-// come back as they are. Empty when it cannot be rewritten: cut inside its
+// a 52- or 56-byte header and OS/2's 12- and 64-byte ones become the 40-byte
+// header; the colours and rows follow as they lay, OS/2 1.x's colours of
+// three bytes (as many as their room holds) and an OS/2 2.x table of three
+// bytes a colour (where its room says so) widened to four. Other forms come
+// back as they are. Empty when it cannot be rewritten: cut inside its
 // header, rows said to begin inside it or past the end, pixels neither
 // plain nor in runs (bit fields, or OS/2's Huffman coding and 24-bit runs).
 std::vector<std::uint8_t> BmpWithCommonHeader(const std::vector<std::uint8_t>& bytes);
@@ -85,12 +89,24 @@ bool BmpHasMaskedPixels(const BmpHeaders& headers);
 // within the bytes.
 bool DecodeBmpMaskedPixels(const std::vector<std::uint8_t>& bytes, TrueColorImage& picture);
 // Checks that the bytes hold an 8-bit uncompressed picture whose rows lie
-// within them; fills `headers` when they could be read.
+// within them, in any header form BmpInfoSizeKnown names (OS/2's read
+// through BmpWithCommonHeader); fills `headers` with the file's own when
+// they could be read.
 BmpProblem CheckBmp8(const std::vector<std::uint8_t>& bytes, BmpHeaders* headers = nullptr);
 // Decodes a checked file into `picture` (top row first, whichever order the
 // file stores) with its colour table; entries the file does not hold are
 // black. `picture` is untouched unless the result is None.
 BmpProblem DecodeBmp8(const std::vector<std::uint8_t>& bytes, Surface8& picture);
+// Decodes a bitmap whose pixels are stored in runs (8 bits a pixel with
+// compression 1, 4 bits with compression 2), in any header form CheckBmp8
+// takes, into `picture`, top row first, with its colour table. Every pixel
+// no run writes is colour index 0: the rows an early end-of-bitmap mark
+// leaves, those a move or an end of line skips. A run longer than its row
+// goes on into the next, and a move past the last pixel ends the picture.
+// Data that ends before the end-of-bitmap mark and before the last pixel is
+// refused as cut, a picture of more than `maxPixels` pixels before a byte
+// of it is decoded. `picture` is untouched unless the result is None.
+BmpProblem DecodeBmpRuns(const std::vector<std::uint8_t>& bytes, Surface8& picture, std::int64_t maxPixels);
 // The number of pixel rows: the height without its sign.
 std::int64_t BmpRowCount(const BmpHeaders& headers);
 // The file bytes of `picture`. The size and layout fields are computed; the

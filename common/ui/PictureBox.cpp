@@ -230,16 +230,22 @@ bool PictureBox::ReadPicture(const std::string& path, TrueColorImage& picture, R
       return true;
     }
     const std::vector<std::uint8_t> bytes = ReadFileBytes(found);
+    auto take = [&picture](const Surface8& indexed) {
+      TrueColorImage read(indexed.Width(), indexed.Height());
+      read.Copy(indexed, 0, 0, indexed.Width(), indexed.Height(), 0, 0);
+      picture = std::move(read);
+      return true;
+    };
     // 8-bit bitmaps, the system's own pictures, go through the checked
     // decoder the surfaces use.
-    if (headers.bitCount == 8) {
-      Surface8 indexed;
-      if (DecodeBmp8(bytes, indexed) == BmpProblem::None) {
-        TrueColorImage read(indexed.Width(), indexed.Height());
-        read.Copy(indexed, 0, 0, indexed.Width(), indexed.Height(), 0, 0);
-        picture = std::move(read);
-        return true;
-      }
+    Surface8 indexed;
+    if (headers.bitCount == 8 && DecodeBmp8(bytes, indexed) == BmpProblem::None) return take(indexed);
+    // Runs are decoded here: the window system leaves the pixels a run
+    // skips as its memory held them, a picture of its own at each read.
+    if (headers.compression == 1 || headers.compression == 2) {
+      if (DecodeBmpRuns(bytes, indexed, kMaxPicturePixels) != BmpProblem::None)
+        return Refuse(path, found, unreadable, refusal);
+      return take(indexed);
     }
     // 16- and 32-bit pixels are scaled here: the window system widens a
     // 5-bit 31 to 248, not 255, and knows no 52- or 56-byte header.

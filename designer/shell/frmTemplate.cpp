@@ -20,7 +20,9 @@
 #include "designer/shell/modEditor.h"
 #include "platform/Ansi.h"
 #include "platform/DialogService.h"
+#include "model/clsProjectGORV.h"
 #include "platform/FileLookup.h"
+#include "platform/HeldMessages.h"
 
 namespace fs = std::filesystem;
 
@@ -65,6 +67,19 @@ void Rename(const std::string& from, const std::string& to) {
   std::error_code ec;
   fs::rename(from, to, ec);
   if (ec) throw RunError(err::PathFileAccess);
+}
+
+// Gives the copied project file the template's own title. The record's
+// message, if it has one, becomes the installer's reason.
+void Retitle(const std::string& projectFile) {
+  HeldMessages held;
+  clsProjectGORV project;
+  bool done = project.InputFile(projectFile);
+  if (done) {
+    project.SetScenarioTitle(kTemplateScenarioTitle);
+    done = project.OutputFile(projectFile);
+  }
+  if (!done) throw RunError(err::PathFileAccess, held.Texts().empty() ? projectFile : held.Texts());
 }
 
 // Registers the project; false, reported by the list, when it could not be.
@@ -202,6 +217,7 @@ std::string frmTemplate::InstallTemplate(const std::string& name) {
     }
     Rename(ResolveNoCase(FolderWithSeparator(work) + kTemplateSource + "." + kProjectExtension),
            FolderWithSeparator(work) + GetFileName(projectFile));
+    Retitle(FolderWithSeparator(work) + GetFileName(projectFile));
     // Taken meanwhile: still never written into.
     if (FindNoCase(target)) throw RunError(err::PathFileAccess, target + " 는 이미 존재합니다.");
     Rename(work, target);

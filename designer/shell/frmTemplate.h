@@ -1,8 +1,9 @@
 #pragma once
 // The template installer's window: copies the sample project the program
 // folder ships into a new folder under Projects/, names the project file
-// after the folder, registers it in the registered-project list and says
-// what it did. A folder that exists already is never written into: the copy
+// after the folder, gives the copy a scenario title of its own (so it is
+// never listed under the sample's), registers it in the registered-project
+// list and says what it did. A folder that exists already is never written into: the copy
 // is made in a hidden folder beside it and renamed into place when whole.
 #include <QDialog>
 #include <string>
@@ -18,6 +19,8 @@ namespace gv {
 inline constexpr const char* kTemplateTitle = "템플레이트의 설치";
 // The sample project under Projects/ that every template is a copy of.
 inline constexpr const char* kTemplateSource = "DawnBlade";
+// The scenario title of every installed template.
+inline constexpr const char* kTemplateScenarioTitle = "새 시나리오";
 // The folder name offered first; taken, it is followed by 2, 3 ...
 inline constexpr const char* kTemplateDefaultName = "Template";
 

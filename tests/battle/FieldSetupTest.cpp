@@ -179,53 +179,64 @@ TEST(FieldSetup, EverySetIsCutFromItsPicture) {
   EXPECT_EQ(s.field.Pictures()->BackSurface().Colors()[200].blue, PaletteBlue(200));
 }
 
-// Every picture of the field stored top row first (as GIMP may save it),
-// the block sheet, the marks, the background and a class's unit sheet, is
-// cut into the very frames of its bottom-up twin, without a message: the
-// designer takes such pictures for classes, stages and system pictures.
-TEST(FieldSetup, PicturesStoredTopRowFirstGiveTheFramesOfTheirTwins) {
-  SetupFolder plain, top;
-  for (SetupFolder* s : {&plain, &top}) {
-    s->Member(1, 1, 1, "");
-    s->Member(2, 1, 1, "");
-    s->host.p1.SetTeamFormation(1, 1);
-    s->host.p2.SetTeamFormation(1, 1);
-  }
-  plain.Put("m1_1_1.job.r1", UnitSheet(kOwnerOf(1)));
-  plain.Put("m2_1_1.job.r1", UnitSheet(kOwnerOf(2)));
-  top.Put("m1_1_1.job.r1", UnitSheet(kOwnerOf(1)));
-  top.Put("m2_1_1.job.r1", UnitSheet(kOwnerOf(2)));
-  std::vector<std::filesystem::path> pictures;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(top.root.path()))
-    if (entry.is_regular_file() && TempDir::Read(entry.path().string()).substr(0, 2) == "BM")
-      pictures.push_back(entry.path());
-  ASSERT_EQ(pictures.size(), 23u);
-  for (const auto& path : pictures)
-    top.root.Write(std::filesystem::relative(path, top.root.path()).string(), TopRowFirst(TempDir::Read(path.string())));
-  for (SetupFolder* s : {&plain, &top}) {
-    s->field.InitSettingBattleField(false, s->folder);
-    s->field.InitRunBattleField(false, s->Paths(), 0, 0);
-    EXPECT_TRUE(s->dialogs.Messages().empty()) << s->dialogs.Messages()[0];
-  }
-  ASSERT_NE(top.field.Pictures(), nullptr);
-  for (int set = 0; set < kFieldSetCount; ++set) {
-    CWinG2Multi& want = plain.Set(static_cast<FieldSet>(set));
-    CWinG2Multi& got = top.Set(static_cast<FieldSet>(set));
-    for (std::int16_t f = 0; f < 144; ++f) {
-      ASSERT_EQ(got.HasFrame(f), want.HasFrame(f)) << set << " frame " << f;
-      if (!want.HasFrame(f)) continue;
-      const Surface8& a = got.Frame(f);
-      const Surface8& b = want.Frame(f);
-      ASSERT_EQ(a.Width(), b.Width());
-      ASSERT_EQ(a.Height(), b.Height());
-      for (int y = 0; y < b.Height(); ++y)
-        for (int x = 0; x < b.Width(); ++x) ASSERT_EQ(a.Pixel(x, y), b.Pixel(x, y)) << set << " frame " << f;
+// Every picture of the field stored top row first (as GIMP may save it) or
+// with OS/2's headers (1.x's with colours of three bytes, as ImageMagick's
+// BMP2 writes it; 2.x's), the block sheet, the marks, the background and a
+// class's unit sheet, is cut into the very frames of its bottom-up twin,
+// without a message: the designer takes such pictures for classes, stages
+// and system pictures and copies them as they are.
+TEST(FieldSetup, PicturesInOtherFormsGiveTheFramesOfTheirTwins) {
+  const std::pair<const char*, std::string (*)(const std::string&)> forms[] = {
+      {"top row first", [](const std::string& b) { return TopRowFirst(b); }},
+      {"OS/2 1.x", [](const std::string& b) { return WithCoreHeader(b); }},
+      {"OS/2 2.x", [](const std::string& b) { return WithLongInfoHeader(b, 64); }},
+  };
+  for (const auto& [name, form] : forms) {
+    SCOPED_TRACE(name);
+    SetupFolder plain, other;
+    for (SetupFolder* s : {&plain, &other}) {
+      s->Member(1, 1, 1, "");
+      s->Member(2, 1, 1, "");
+      s->host.p1.SetTeamFormation(1, 1);
+      s->host.p2.SetTeamFormation(1, 1);
+      s->Put("m1_1_1.job.r1", UnitSheet(kOwnerOf(1)));
+      s->Put("m2_1_1.job.r1", UnitSheet(kOwnerOf(2)));
     }
+    std::vector<std::filesystem::path> pictures;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(other.root.path()))
+      if (entry.is_regular_file() && TempDir::Read(entry.path().string()).substr(0, 2) == "BM")
+        pictures.push_back(entry.path());
+    ASSERT_EQ(pictures.size(), 23u);
+    for (const auto& path : pictures)
+      other.root.Write(std::filesystem::relative(path, other.root.path()).string(), form(TempDir::Read(path.string())));
+    for (SetupFolder* s : {&plain, &other}) {
+      s->field.InitSettingBattleField(false, s->folder);
+      s->field.InitRunBattleField(false, s->Paths(), 0, 0);
+      EXPECT_TRUE(s->dialogs.Messages().empty()) << s->dialogs.Messages()[0];
+    }
+    ASSERT_NE(other.field.Pictures(), nullptr);
+    for (int set = 0; set < kFieldSetCount; ++set) {
+      CWinG2Multi& want = plain.Set(static_cast<FieldSet>(set));
+      CWinG2Multi& got = other.Set(static_cast<FieldSet>(set));
+      for (std::int16_t f = 0; f < 144; ++f) {
+        ASSERT_EQ(got.HasFrame(f), want.HasFrame(f)) << set << " frame " << f;
+        if (!want.HasFrame(f)) continue;
+        const Surface8& a = got.Frame(f);
+        const Surface8& b = want.Frame(f);
+        ASSERT_EQ(a.Width(), b.Width());
+        ASSERT_EQ(a.Height(), b.Height());
+        ASSERT_EQ(a.Colors(), b.Colors()) << set << " frame " << f;
+        for (int y = 0; y < b.Height(); ++y)
+          for (int x = 0; x < b.Width(); ++x) ASSERT_EQ(a.Pixel(x, y), b.Pixel(x, y)) << set << " frame " << f;
+      }
+    }
+    EXPECT_EQ(other.Corner(FieldSet::OwnSprites, 0), kOwnerOf(1));
+    EXPECT_EQ(other.Inside(FieldSet::EnemySprites, 7), 157);
+    const Surface8& background = other.field.Pictures()->Background().Source();
+    for (int y : {0, 300, 1023})
+      EXPECT_EQ(background.Pixel(5, y), plain.field.Pictures()->Background().Source().Pixel(5, y));
+    EXPECT_EQ(other.field.Pictures()->BackSurface().Colors(), plain.field.Pictures()->BackSurface().Colors());
   }
-  EXPECT_EQ(top.Corner(FieldSet::OwnSprites, 0), kOwnerOf(1));
-  EXPECT_EQ(top.Inside(FieldSet::EnemySprites, 7), 157);
-  const Surface8& background = top.field.Pictures()->Background().Source();
-  for (int y : {0, 300, 1023}) EXPECT_EQ(background.Pixel(5, y), plain.field.Pictures()->Background().Source().Pixel(5, y));
 }
 
 TEST(FieldSetup, TheEditorTakesTheRestingColumnsOfItsMarksForBothParties) {

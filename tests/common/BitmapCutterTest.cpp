@@ -27,7 +27,7 @@ bool Load(clsBitmap& bmp, const TempDir& dir, const std::string& name, const std
 }
 
 // The written frame shows the sheet's w x h rectangle at (left, top).
-void ExpectFrameFile(const std::string& file, int left, int top, int w, int h) {
+void ExpectFrameFile(const std::string& file, int left, int top, int w, int h, std::uint32_t colorsUsed = 256) {
   const std::size_t rows = static_cast<std::size_t>(w) * h;
   ASSERT_EQ(file.size(), 1078 + rows);
   EXPECT_EQ(file.substr(0, 2), "BM");
@@ -39,7 +39,7 @@ void ExpectFrameFile(const std::string& file, int left, int top, int w, int h) {
   EXPECT_EQ(Le16(file, 28), 8);
   EXPECT_EQ(Le32(file, 30), 0u);
   EXPECT_EQ(Le32(file, 34), rows);
-  EXPECT_EQ(Le32(file, 46), 256u);  // copied from the sheet
+  EXPECT_EQ(Le32(file, 46), colorsUsed);  // copied from the sheet
   for (int i = 0; i < 256; ++i) {
     ASSERT_EQ(static_cast<std::uint8_t>(file[54 + 4 * i]), PaletteBlue(i));
     ASSERT_EQ(static_cast<std::uint8_t>(file[55 + 4 * i]), PaletteGreen(i));
@@ -54,13 +54,25 @@ void ExpectFrameFile(const std::string& file, int left, int top, int w, int h) {
 
 }  // namespace
 
-// A sheet stored top row first (a negative height) cuts into the very
-// frames of its bottom-up twin: the frames are written bottom row first.
+// A sheet stored top row first (a negative height), or saved with OS/2's
+// headers (1.x's 12 bytes and colours of three; 2.x's 64 bytes), cuts into
+// the very frames of its bottom-up twin: the frames are written bottom row
+// first with the 40-byte header and a whole colour table, as every file the
+// system writes.
 TEST(BitmapCutter, CutsFramesOfASheetIntoFilesAndSurfaces) {
   TempDir dir;
   ScriptedDialogs dialogs;
-  for (const auto& [order, sheet] : {std::pair{"bottom row first", SheetBmp(256, 64)},
-                                     std::pair{"top row first", TopRowFirst(SheetBmp(256, 64))}}) {
+  const std::string twin = SheetBmp(256, 64);
+  struct Form {
+    const char* name;
+    std::string sheet;
+    std::uint32_t colorsUsed;  // as the header gives it
+  };
+  for (const auto& [order, sheet, colorsUsed] :
+       {Form{"bottom row first", twin, 256}, Form{"top row first", TopRowFirst(twin), 256},
+        Form{"OS/2 1.x", WithCoreHeader(twin), 0}, Form{"OS/2 2.x", WithLongInfoHeader(twin, 64), 256},
+        Form{"OS/2 2.x, top row first", WithLongInfoHeader(TopRowFirst(twin), 64), 256},
+        Form{"OS/2 2.x, colours of three bytes", WithOs2TripleColours(twin), 256}}) {
     SCOPED_TRACE(order);
     clsBitmap bmp;
     ASSERT_TRUE(Load(bmp, dir, "sheet.bmp", sheet));
@@ -75,7 +87,7 @@ TEST(BitmapCutter, CutsFramesOfASheetIntoFilesAndSurfaces) {
         ASSERT_TRUE(bmp.BitTrim(64 * g, 32 * row, w, 32));
         std::string path = dir.File("frame.tmp");
         ASSERT_TRUE(bmp.OutputTrimBitmapToFile(path, false));
-        ExpectFrameFile(TempDir::Read(path), 64 * g, 32 * row, 64, 32);
+        ExpectFrameFile(TempDir::Read(path), 64 * g, 32 * row, 64, 32, colorsUsed);
         Surface8 frame;
         ASSERT_TRUE(bmp.OutputTrimBitmapToSurface(frame));
         ASSERT_EQ(frame.Width(), 64);

@@ -5,6 +5,7 @@
 #include "platform/Bmp8.h"
 #include "support/BmpFiles.h"
 #include "support/Ffmpeg.h"
+#include "support/Magick.h"
 #include "support/TempDir.h"
 
 using namespace gv;
@@ -106,6 +107,80 @@ TEST(Bmp8, TopFirstRowsReadAsTheirBottomUpTwin) {
   EXPECT_EQ(DecodeBmp8(Bytes(most), s), BmpProblem::PixelsOutside);
 }
 
+namespace {
+
+void ExpectSamePicture(const Surface8& got, const Surface8& want) {
+  ASSERT_EQ(got.Width(), want.Width());
+  ASSERT_EQ(got.Height(), want.Height());
+  EXPECT_EQ(got.Colors(), want.Colors());
+  for (int y = 0; y < want.Height(); ++y)
+    for (int x = 0; x < want.Width(); ++x) ASSERT_EQ(got.Pixel(x, y), want.Pixel(x, y)) << x << "," << y;
+}
+
+}  // namespace
+
+// OS/2's headers, as paint programs still write them: 1.x's 12 bytes with
+// colours of three bytes (ImageMagick's BMP2), 2.x's 64 bytes with colours
+// of four or of three. Each reads as its 40-byte twin, whatever the colour
+// table's length or the rows' order; a file cut anywhere is refused.
+TEST(Bmp8, Os2HeadersReadAsTheir40ByteTwins) {
+  TempDir dir;
+  Bmp8Layout shortTable{24, 8, SheetPixel};
+  shortTable.offBits = 54 + 16 * 4;
+  const std::string byFfmpeg = FfmpegFile(dir.File("made.bmp"), "-f lavfi -i testsrc=size=40x20 -frames:v 1 -pix_fmt pal8");
+  const std::string byMagick = MagickPaletteBmp(dir.File("magick.bmp"), 37, 13);
+  ASSERT_FALSE(byFfmpeg.empty() || byMagick.empty()) << "no bitmap was written";
+  const std::pair<const char*, std::string> twins[] = {{"sheet", SheetBmp(48, 24)},
+                                                       {"odd width", SheetBmp(37, 5)},
+                                                       {"one pixel", SheetBmp(1, 1)},
+                                                       {"16 colours", Bmp8Bytes(shortTable)},
+                                                       {"made by ffmpeg", byFfmpeg},
+                                                       {"made by ImageMagick", byMagick}};
+  for (const auto& [name, bmp40] : twins) {
+    Surface8 want;
+    ASSERT_EQ(DecodeBmp8(Bytes(bmp40), want), BmpProblem::None) << name;
+    const std::pair<const char*, std::string> forms[] = {
+        {"OS/2 1.x", WithCoreHeader(bmp40)},
+        {"OS/2 2.x", WithLongInfoHeader(bmp40, 64)},
+        {"OS/2 2.x, colours of three bytes", WithOs2TripleColours(bmp40)},
+    };
+    for (const auto& [form, bytes] : forms) {
+      SCOPED_TRACE(std::string(name) + ", " + form);
+      Surface8 got;
+      ASSERT_EQ(DecodeBmp8(Bytes(bytes), got), BmpProblem::None);
+      ExpectSamePicture(got, want);
+      BmpHeaders h;
+      ASSERT_EQ(CheckBmp8(Bytes(bytes), &h), BmpProblem::None);
+      EXPECT_EQ(h.infoSize, Le32(bytes, 14)) << "the file's own headers";
+      for (std::size_t n = 0; n < bytes.size(); n += 1 + n / 64) {
+        Surface8 kept(2, 2, 9);
+        ASSERT_NE(DecodeBmp8(Bytes(bytes.substr(0, n)), kept), BmpProblem::None) << n;
+        ASSERT_EQ(kept.Pixel(1, 1), 9);
+      }
+    }
+    // OS/2 2.x stores rows top first as Windows does.
+    Surface8 top;
+    ASSERT_EQ(DecodeBmp8(Bytes(WithLongInfoHeader(TopRowFirst(bmp40), 64)), top), BmpProblem::None) << name;
+    ExpectSamePicture(top, want);
+  }
+  // ImageMagick's own OS/2 1.x file and its 40-byte file of one picture.
+  const std::string picture = "-size 37x13 -seed 7 plasma:fractal -colors 200 -type palette -compress none";
+  const std::string bmp2 = MagickFile(dir.File("two.bmp"), picture, "BMP2");
+  const std::string bmp3 = MagickFile(dir.File("three.bmp"), picture, "BMP3");
+  ASSERT_EQ(Le32(bmp2, 14), 12u) << "ImageMagick wrote no OS/2 1.x header";
+  ASSERT_EQ(Le16(bmp2, 24), 8) << "ImageMagick wrote no 8-bit picture";
+  Surface8 two, three;
+  ASSERT_EQ(DecodeBmp8(Bytes(bmp2), two), BmpProblem::None);
+  ASSERT_EQ(DecodeBmp8(Bytes(bmp3), three), BmpProblem::None);
+  ExpectSamePicture(two, three);
+  // A core header whose rows begin inside it, or past the end.
+  for (std::uint32_t offset : {20u, 27u + 3 * 256 + 1000}) {
+    std::string bad = bmp2;
+    for (int i = 0; i < 4; ++i) bad[10 + i] = static_cast<char>(offset >> (8 * i) & 0xFF);
+    EXPECT_EQ(CheckBmp8(Bytes(bad)), BmpProblem::PixelsOutside) << offset;
+  }
+}
+
 TEST(Bmp8, SizeFieldsThatLieAreNotTrusted) {
   Bmp8Layout layout{16, 4, SheetPixel};
   layout.fileSizeField = 999999;
@@ -161,14 +236,14 @@ TEST(Bmp8, NamesWhatIsWrongWithAFile) {
     std::string bytes;
     BmpProblem problem;
   };
-  std::string bits24 = good, os2 = good;
+  std::string bits24 = good, odd = good;
   bits24[28] = 24;
-  os2[14] = 64;  // a header size no painter of 8-bit bitmaps for this system wrote
+  odd[14] = 48;  // a header size no painter writes
   const Case cases[] = {
       {"not BM", "GIF89a" + good.substr(6), BmpProblem::NotBmp},
       {"short", good.substr(0, 40), BmpProblem::Truncated},
       {"24 bits", bits24, BmpProblem::NotIndexed8},
-      {"unknown header size", os2, BmpProblem::UnsupportedHeader},
+      {"unknown header size", odd, BmpProblem::UnsupportedHeader},
       {"cut in the rows", good.substr(0, good.size() - 10), BmpProblem::PixelsOutside},
   };
   for (const Case& c : cases) {
@@ -325,8 +400,23 @@ TEST(BmpCommonHeader, RewritesTheLongerAndTheOs2HeadersAsTheWindowsOne) {
     SCOPED_TRACE(infoSize);
     EXPECT_EQ(Text(BmpWithCommonHeader(Bytes(WithLongInfoHeader(sheet, infoSize)))), sheet);
   }
-  for (const std::string& same : {sheet, WithLongInfoHeader(sheet, 108), TopRowFirst(sheet), CoreHeaderBmp(9, 2)})
+  for (const std::string& same : {sheet, WithLongInfoHeader(sheet, 108), TopRowFirst(sheet)})
     EXPECT_EQ(Text(BmpWithCommonHeader(Bytes(same))), same);
+  // OS/2 1.x's core header: its fields where the 40-byte header has them,
+  // its two colours of three bytes widened to four, the rows as they lay.
+  const std::string core = CoreHeaderBmp(9, 2);
+  const std::string windows = Text(BmpWithCommonHeader(Bytes(core)));
+  ASSERT_EQ(windows.size(), core.size() + 28 + 2);
+  EXPECT_EQ(Le32(windows, 2), windows.size());
+  EXPECT_EQ(Le32(windows, 10), 54u + 2 * 4);
+  EXPECT_EQ(Le32(windows, 14), 40u);
+  EXPECT_EQ(Le32(windows, 18), 9u);
+  EXPECT_EQ(Le32(windows, 22), 2u);
+  EXPECT_EQ(Le16(windows, 26), 1);
+  EXPECT_EQ(Le16(windows, 28), 1);
+  EXPECT_EQ(Le32(windows, 30), 0u);
+  EXPECT_EQ(windows.substr(54, 8), std::string("\0\0\0\0\xFF\xFF\xFF\0", 8));
+  EXPECT_EQ(windows.substr(62), core.substr(32));
   EXPECT_TRUE(BmpWithCommonHeader(Bytes(std::string("BM"))).empty());
   // Three bytes a colour: 16 colours in 48 bytes before the rows.
   constexpr char want46 = 16;
@@ -351,4 +441,169 @@ TEST(BmpCommonHeader, RewritesTheLongerAndTheOs2HeadersAsTheWindowsOne) {
   inside[10] = 60;
   inside[11] = 0;
   EXPECT_TRUE(BmpWithCommonHeader(Bytes(inside)).empty());
+}
+
+namespace {
+
+std::string Codes(std::initializer_list<int> codes) {
+  std::string s;
+  for (int c : codes) s += static_cast<char>(c);
+  return s;
+}
+
+// A picture as ImageMagick decodes the file: its colours, top row first.
+// ImageMagick reads two bytes past the mark that ends the runs (or past the
+// last pixel) and calls a file without them cut short: it is given them,
+// and the file's size says so.
+MagickPicture MagickRuns(const TempDir& dir, const std::string& name, const std::string& bmp) {
+  std::string longer = bmp + Codes({0, 1});
+  const auto size = static_cast<std::uint32_t>(longer.size());
+  for (int i = 0; i < 4; ++i) longer[2 + i] = static_cast<char>(size >> (8 * i) & 0xFF);
+  return MagickDecoded(dir.Write(name, longer));
+}
+
+void ExpectColoursOf(const Surface8& got, const MagickPicture& want) {
+  ASSERT_EQ(got.Width(), want.width);
+  ASSERT_EQ(got.Height(), want.height);
+  for (int y = 0; y < want.height; ++y)
+    for (int x = 0; x < want.width; ++x)
+      ASSERT_EQ(got.PackedColor(got.Pixel(x, y)), want.Pixel(x, y)) << x << "," << y;
+}
+
+constexpr std::int64_t kAnySize = 1 << 24;
+
+}  // namespace
+
+// Runs of 8- and 4-bit pixels decode as ImageMagick decodes them: each
+// escape (end of line, end of bitmap, a move, pixels as they are with their
+// padding), odd widths, runs longer than their row, rows stored top first;
+// every pixel no run writes is colour 0.
+TEST(BmpRuns, DecodeAsImageMagickDoes) {
+  TempDir dir;
+  std::string long8 = Codes({0, 255});
+  for (int i = 0; i < 255; ++i) long8 += static_cast<char>(i);
+  long8 += Codes({0, 45, 9, 0, 0, 3, 7, 0, 1});
+  struct Case {
+    const char* name;
+    int width, height, bits;
+    std::string runs;
+  };
+  const Case cases[] = {
+      {"end of bitmap before the top row", 5, 3, 8, Codes({2, 9, 0, 0, 1, 7, 0, 1})},
+      {"no end mark after the last pixel", 5, 3, 8, Codes({5, 9, 0, 0, 5, 8, 0, 0, 5, 7})},
+      {"a run longer than its row", 5, 3, 8, Codes({7, 9, 0, 0, 1, 7, 0, 1})},
+      {"a move after a run longer than its row", 5, 3, 8, Codes({7, 9, 0, 2, 1, 0, 1, 4, 0, 1})},
+      {"a move right and up", 5, 3, 8, Codes({1, 4, 0, 2, 2, 1, 1, 5, 0, 1})},
+      {"a move past the last row", 5, 3, 8, Codes({1, 4, 0, 2, 3, 9, 1, 5})},
+      {"ends of line past the last row", 5, 3, 8, Codes({1, 4, 0, 0, 0, 0, 0, 0, 0, 0})},
+      {"pixels as they are, padded", 5, 3, 8, Codes({0, 3, 1, 2, 3, 0, 0, 0, 0, 4, 4, 5, 6, 7, 0, 0, 0, 5, 9, 8, 7, 6, 5, 0})},
+      {"255 pixels as they are over two rows", 150, 2, 8, long8},
+      {"stored top row first", 5, -3, 8, Codes({2, 9, 0, 0, 1, 7, 0, 1})},
+      {"one pixel", 1, 1, 8, Codes({1, 200, 0, 1})},
+      {"4 bits, odd width", 5, 3, 4, Codes({5, 0x12, 0, 0, 0, 3, 0x34, 0x50, 0, 0, 3, 0xAB, 0, 1})},
+      {"4 bits, every padding", 7, 4, 4,
+       Codes({0, 5, 0x12, 0x34, 0x50, 0, 2, 0x67, 0, 0, 0, 6, 0xAB, 0xCD, 0xEF, 0, 1, 0x30, 0, 0,
+              0, 7, 0x12, 0x34, 0x56, 0x70, 0, 0, 0, 4, 0xFE, 0xDC, 0, 1})},
+      {"4 bits, a move and an early end", 9, 3, 4, Codes({3, 0x1F, 0, 2, 4, 1, 4, 0x2E, 0, 1})},
+      {"4 bits, top row first", 6, -2, 4, Codes({6, 0x9A, 0, 0, 0, 3, 0x12, 0x30, 0, 1})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bmp = RunsBmp(c.width, c.height, c.bits, c.runs);
+    const MagickPicture want = MagickRuns(dir, "runs.bmp", bmp);
+    ASSERT_GT(want.width, 0) << "ImageMagick read nothing";
+    Surface8 got;
+    ASSERT_EQ(DecodeBmpRuns(Bytes(bmp), got, kAnySize), BmpProblem::None);
+    ExpectColoursOf(got, want);
+    // OS/2 2.x's header holds runs the same way.
+    Surface8 os2;
+    ASSERT_EQ(DecodeBmpRuns(Bytes(WithLongInfoHeader(bmp, 64)), os2, kAnySize), BmpProblem::None);
+    ExpectSamePicture(os2, got);
+  }
+  // The first case's rows, counted by hand: colour 0 where nothing was written.
+  Surface8 early;
+  ASSERT_EQ(DecodeBmpRuns(Bytes(RunsBmp(5, 3, 8, cases[0].runs)), early, kAnySize), BmpProblem::None);
+  const std::uint8_t rows[3][5] = {{0, 0, 0, 0, 0}, {7, 0, 0, 0, 0}, {9, 9, 0, 0, 0}};
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(early.Pixel(x, y), rows[y][x]) << x << "," << y;
+
+  // ImageMagick's own runs of many-coloured pictures, at odd widths.
+  for (const auto& [width, height] : {std::pair{37, 13}, std::pair{300, 7}, std::pair{1, 5}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    const std::string bmp = MagickFile(dir.File("magick-runs.bmp"),
+                                       "-size " + std::to_string(width) + "x" + std::to_string(height) +
+                                           " -seed 3 plasma:fractal -colors 200 -type palette -compress RLE",
+                                       "BMP3");
+    ASSERT_EQ(Le32(bmp, 30), 1u) << "ImageMagick wrote no runs";
+    Surface8 got;
+    ASSERT_EQ(DecodeBmpRuns(Bytes(bmp), got, kAnySize), BmpProblem::None);
+    ExpectColoursOf(got, MagickDecoded(dir.File("magick-runs.bmp")));
+  }
+}
+
+// Runs cut anywhere are refused with the picture untouched, or, cut after
+// the last pixel, give the whole picture; nothing is read past the end.
+// Headers that claim more than the caller takes, or runs of the other depth,
+// are refused before a pixel is decoded.
+TEST(BmpRuns, CutAndForeignRunsAreRefused) {
+  TempDir dir;
+  const std::string magick = MagickFile(
+      dir.File("cut.bmp"), "-size 23x9 -seed 5 plasma:fractal -colors 100 -type palette -compress RLE", "BMP3");
+  ASSERT_EQ(Le32(magick, 30), 1u) << "ImageMagick wrote no runs";
+  const std::string nibbles = RunsBmp(7, 2, 4, Codes({0, 5, 0x12, 0x34, 0x50, 0, 2, 0x67, 0, 0, 7, 0x9A, 0, 1}));
+  for (const std::string& whole : {magick, nibbles}) {
+    Surface8 want;
+    ASSERT_EQ(DecodeBmpRuns(Bytes(whole), want, kAnySize), BmpProblem::None);
+    // Refused up to some length, the whole picture from there on.
+    bool whole_from_here = false;
+    for (std::size_t n = 0; n < whole.size(); ++n) {
+      SCOPED_TRACE(n);
+      Surface8 got(2, 2, 9);
+      const BmpProblem problem = DecodeBmpRuns(Bytes(whole.substr(0, n)), got, kAnySize);
+      if (problem == BmpProblem::None) {
+        whole_from_here = true;
+        ExpectSamePicture(got, want);
+        continue;
+      }
+      ASSERT_FALSE(whole_from_here);
+      ASSERT_EQ(got.Pixel(1, 1), 9);
+      ASSERT_FALSE(BmpProblemText(problem).empty());
+    }
+  }
+  Surface8 kept(2, 2, 9);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    BmpProblem problem;
+  };
+  std::string runs8As4 = RunsBmp(4, 2, 8, Codes({0, 1}));
+  runs8As4[28] = 4;
+  const Case cases[] = {
+      {"cut in a run", RunsBmp(4, 2, 8, Codes({4})), BmpProblem::RunsCut},
+      {"cut in a move", RunsBmp(4, 2, 8, Codes({0, 2, 1})), BmpProblem::RunsCut},
+      {"cut in pixels as they are", RunsBmp(4, 2, 8, Codes({0, 4, 1, 2, 3})), BmpProblem::RunsCut},
+      {"no end after the first row", RunsBmp(4, 2, 8, Codes({4, 1, 0, 0})), BmpProblem::RunsCut},
+      {"a huge picture in two bytes", RunsBmp(60000, 60000, 8, Codes({0, 1})), BmpProblem::TooLarge},
+      {"8-bit runs said of 4 bits", runs8As4, BmpProblem::NotIndexed8},
+      {"plain pixels", SheetBmp(4, 2), BmpProblem::NotIndexed8},
+      {"width 0", RunsBmp(0, 2, 8, Codes({0, 1})), BmpProblem::BadSize},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DecodeBmpRuns(Bytes(c.bytes), kept, kAnySize), c.problem) << c.name;
+    EXPECT_EQ(kept.Pixel(1, 1), 9) << c.name;
+  }
+  // Damaged headers: refused untouched, or a picture of the headers' size.
+  for (const DamagedFile& d : DamagedBmps()) {
+    std::string runs = d.bytes;
+    if (runs.size() > 33) runs[30] = 1;
+    Surface8 got(2, 2, 9);
+    BmpHeaders h;
+    if (DecodeBmpRuns(Bytes(runs), got, kAnySize) == BmpProblem::None) {
+      ASSERT_TRUE(ReadBmpHeaders(Bytes(runs), h));
+      EXPECT_EQ(got.Width(), h.width) << d.name;
+      EXPECT_EQ(got.Height(), BmpRowCount(h)) << d.name;
+    } else {
+      EXPECT_EQ(got.Pixel(1, 1), 9) << d.name;
+    }
+  }
 }

@@ -178,6 +178,60 @@ std::string WithLongInfoHeader(const std::string& bmp40, int infoSize) {
   return s;
 }
 
+std::string WithCoreHeader(const std::string& bmp40) {
+  const std::uint32_t offset = Le32(bmp40, 10);
+  const std::size_t colours = (offset - 54) / 4;
+  std::string s = bmp40.substr(0, 14) + std::string(12, '\0');
+  Put32(s, 14, 12);
+  Put16(s, 18, static_cast<std::uint16_t>(Le32(bmp40, 18)));
+  Put16(s, 20, static_cast<std::uint16_t>(Le32(bmp40, 22)));
+  Put16(s, 22, Le16(bmp40, 26));
+  Put16(s, 24, Le16(bmp40, 28));
+  for (std::size_t i = 0; i < colours; ++i) s += bmp40.substr(54 + 4 * i, 3);
+  s += bmp40.substr(offset);
+  Put32(s, 2, static_cast<std::uint32_t>(s.size()));
+  Put32(s, 10, static_cast<std::uint32_t>(26 + 3 * colours));
+  return s;
+}
+
+std::string WithOs2TripleColours(const std::string& bmp40) {
+  const std::uint32_t offset = Le32(bmp40, 10);
+  const std::size_t colours = (offset - 54) / 4;
+  std::string os2 = WithLongInfoHeader(bmp40, 64);
+  std::string s = os2.substr(0, 78);
+  for (std::size_t i = 0; i < colours; ++i) s += os2.substr(78 + 4 * i, 3);
+  s += os2.substr(78 + 4 * colours);
+  Put32(s, 2, static_cast<std::uint32_t>(s.size()));
+  Put32(s, 10, static_cast<std::uint32_t>(78 + 3 * colours));
+  Put32(s, 46, static_cast<std::uint32_t>(colours));
+  return s;
+}
+
+std::string RunsBmp(int width, int height, int bitCount, const std::string& runs) {
+  const std::size_t colours = bitCount == 4 ? 16 : 256;
+  const std::size_t offset = 54 + 4 * colours;
+  std::string s(offset, '\0');
+  s[0] = 'B';
+  s[1] = 'M';
+  Put32(s, 2, static_cast<std::uint32_t>(offset + runs.size()));
+  Put32(s, 10, static_cast<std::uint32_t>(offset));
+  Put32(s, 14, 40);
+  Put32(s, 18, static_cast<std::uint32_t>(width));
+  Put32(s, 22, static_cast<std::uint32_t>(height));
+  Put16(s, 26, 1);
+  Put16(s, 28, static_cast<std::uint16_t>(bitCount));
+  Put32(s, 30, bitCount == 4 ? 2 : 1);
+  Put32(s, 34, static_cast<std::uint32_t>(runs.size()));
+  Put32(s, 46, static_cast<std::uint32_t>(colours));
+  for (std::size_t i = 0; i < colours; ++i) {
+    const int n = static_cast<int>(i);
+    s[54 + 4 * i] = static_cast<char>(PaletteBlue(n));
+    s[55 + 4 * i] = static_cast<char>(PaletteGreen(n));
+    s[56 + 4 * i] = static_cast<char>(PaletteRed(n));
+  }
+  return s + runs;
+}
+
 std::uint32_t Le32(const std::string& b, std::size_t at) {
   std::uint32_t v = 0;
   for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<std::uint8_t>(b[at + i]);
@@ -217,7 +271,7 @@ std::vector<DamagedFile> DamagedBmps() {
       {"run-length compressed", with32(30, 1)},
       {"two planes", with16(26, 2)},
       {"small information header", with32(14, 12)},
-      {"information header of an unknown size", with32(14, 64)},
+      {"information header of an unknown size", with32(14, 48)},
       {"width 0", with32(18, 0)},
       {"negative width", with32(18, static_cast<std::uint32_t>(-32))},
       {"height 0", with32(22, 0)},

@@ -57,6 +57,20 @@ std::string BitFieldsBmpBytes(int width, int height, int bitCount, int infoSize,
 // height, 3-byte colours: black and white), all pixels white.
 std::string CoreHeaderBmp(int width, int height);
 
+// The same bitmap of up to 8 bits a pixel, bottom row first, with OS/2
+// 1.x's 12-byte core header: 16-bit width and height, the colours the
+// table holds as three bytes each, the rows as they lay.
+std::string WithCoreHeader(const std::string& bmp40);
+// The same bitmap with OS/2 2.x's 64-byte header whose colours take three
+// bytes each, as some writers made it (the colours used in the header say
+// how many).
+std::string WithOs2TripleColours(const std::string& bmp40);
+// A bitmap whose pixels are stored in runs: 8 bits a pixel (compression 1)
+// or 4 (compression 2), `runs` the pixel data as it stands after the full
+// colour table of PaletteBlue and the others; a negative height stores it
+// top row first.
+std::string RunsBmp(int width, int height, int bitCount, const std::string& runs);
+
 std::uint32_t Le32(const std::string& bytes, std::size_t offset);
 std::uint16_t Le16(const std::string& bytes, std::size_t offset);
 

@@ -21,14 +21,16 @@ std::string MagickFile(const std::string& path, const std::string& arguments, co
   return TempDir::Read(path);
 }
 
-std::string MagickPaletteBmp(const std::string& path, int width, int height) {
+std::string MagickPaletteBmp(const std::string& path, int width, int height, const std::string& format) {
   // A seeded plasma: many colours, the same every time; a smooth gradient
   // would be quantised to 16 colours and written with 4 bits.
   const std::string size = std::to_string(width) + "x" + std::to_string(height);
   const std::string bytes =
-      MagickFile(path, "-size " + size + " -seed 7 plasma:fractal -colors 200 -type palette -compress none", "BMP3");
-  // Bit count 8, uncompressed.
-  if (bytes.size() < 54 || bytes[28] != 8 || bytes[29] != 0 || bytes[30] != 0) return {};
+      MagickFile(path, "-size " + size + " -seed 7 plasma:fractal -colors 200 -type palette -compress none", format);
+  // Bit count 8 (where the header form has it), uncompressed.
+  const bool core = bytes.size() >= 26 && bytes[14] == 12;
+  const std::size_t bits = core ? 24 : 28;
+  if (bytes.size() < 54 || bytes[bits] != 8 || bytes[bits + 1] != 0 || (!core && bytes[30] != 0)) return {};
   return bytes;
 }
 

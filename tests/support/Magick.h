@@ -13,10 +13,11 @@ namespace gvtest {
 // convert failed.
 std::string MagickFile(const std::string& path, const std::string& arguments, const std::string& format = "");
 
-// An uncompressed 8-bit bitmap (40-byte header, rows bottom first) of a
-// many-coloured width x height picture written by ImageMagick at `path`;
-// empty text when convert failed or wrote another depth.
-std::string MagickPaletteBmp(const std::string& path, int width, int height);
+// An uncompressed 8-bit bitmap (rows bottom first) of a many-coloured
+// width x height picture written by ImageMagick at `path`, with the 40-byte
+// header ("BMP3") or OS/2 1.x's 12-byte one ("BMP2"); the same picture and
+// colours in both. Empty text when convert failed or wrote another depth.
+std::string MagickPaletteBmp(const std::string& path, int width, int height, const std::string& format = "BMP3");
 
 // A picture as ImageMagick decodes it: packed colours (red + green * 256 +
 // blue * 65536), top row first.

@@ -254,6 +254,46 @@ TEST(PaletteFiles, TheCommandLineRecipeKeepsThePalettesOwnNumbers) {
   EXPECT_LT(kept, width * height / 2);
 }
 
+// The ImageMagick command the page warns of, run as the page shows it and
+// without its -type Palette, writes a 256-colour bitmap stored in runs,
+// which the field does not take; the page says so and calls neither a
+// full-colour file.
+TEST(PaletteFiles, TheCommandThePageWarnsOfWritesRunsTheFieldRefuses) {
+  const std::string html = TempDir::Read((Book() / "battle-pictures.html").string());
+  static const std::regex kWarning(R"re(<h3 id="commandline">[^<]*</h3>\s*<p>ImageMagick의 <code>([^<]*)</code>([^]*?)</p>)re");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(html, m, kWarning));
+  std::string command = m[1].str();
+  const std::string words = m[2].str();
+  EXPECT_NE(words.find("RLE"), std::string::npos) << words;
+  EXPECT_EQ(words.find("풀 컬러"), std::string::npos) << words;
+  const std::size_t palette = command.find("팔레트");
+  ASSERT_NE(palette, std::string::npos) << command;
+  command.replace(palette, std::string("팔레트").size(), tools::kPnmPaletteFile);
+  const std::string withoutType = std::regex_replace(command, std::regex(" -type Palette"), "");
+  ASSERT_NE(withoutType, command);
+
+  TempDir dir;
+  fs::copy_file(Book() / tools::kPnmPaletteFile, fs::path(dir.path()) / tools::kPnmPaletteFile);
+  // A true-colour picture of far more than 256 colours.
+  QImage picture(96, 64, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 2 + 30, y * 3 + 20, (x * y) % 256));
+  ASSERT_TRUE(picture.save(QString::fromStdString((fs::path(dir.path()) / "그림.png").string()), "PNG"));
+
+  for (const std::string& line : {command, withoutType}) {
+    std::string output;
+    ASSERT_EQ(RunInShell(line, dir.path(), output), 0) << line << "\n" << output;
+    const std::string made = (fs::path(dir.path()) / "그림.bmp").string();
+    const std::string bytes = TempDir::Read(made);
+    ASSERT_GE(bytes.size(), 54u) << line;
+    EXPECT_EQ(Le32(bytes, 28) & 0xFFFF, 8u) << line;
+    EXPECT_EQ(Le32(bytes, 30), 1u) << line << ": runs of 8-bit pixels";
+    EXPECT_FALSE(SurfaceTakes(made)) << line;
+    fs::remove(made);
+  }
+}
+
 // The parsers are strict enough to notice a damaged file.
 TEST(PaletteFiles, TheParsersRefuseDamagedPalettes) {
   const std::string gimp = "GIMP Palette\nName: x\nColumns: 16\n#\n1 2 3\tone\n";

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <utility>
@@ -699,4 +700,88 @@ TEST(PictureBox, ShowsBitmapsOfEveryHeaderFormAsImageMagickDecodesThem) {
     EXPECT_EQ(holder.height(), 23);
   }
   EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+namespace {
+
+// Leaves blocks of about `bytes` filled with `fill` free on the heap, where
+// the next allocations of that size find them.
+void FillFreedMemory(std::size_t bytes, unsigned char fill) {
+  std::vector<void*> blocks;
+  for (std::size_t size : {bytes, bytes + 64, bytes * 4, bytes * 4 + 64})
+    for (int i = 0; i < 8; ++i) {
+      void* block = std::malloc(size);
+      std::memset(block, fill, size);
+      blocks.push_back(block);
+    }
+  for (void* block : blocks) std::free(block);
+}
+
+std::string Codes(std::initializer_list<int> codes) {
+  std::string s;
+  for (int c : codes) s += static_cast<char>(c);
+  return s;
+}
+
+}  // namespace
+
+// A bitmap stored in runs whose end-of-bitmap mark comes before its top row
+// shows colour 0 wherever no run wrote, the same picture whatever the memory
+// held before each read; runs made by ImageMagick, and 4-bit runs built by
+// hand, show as ImageMagick decodes them; runs cut short are refused in one
+// message.
+TEST(PictureBox, ShowsRunsAsImageMagickDecodesThemWhateverTheMemoryHeld) {
+  gvtest::TempDir dir;
+  ScriptedDialogs dialogs;
+  // 40 x 30: the bottom row a run of 7; on the next, 3 pixels of 9 after a
+  // move of 10 to the right; then the end. Colour 0 is green.
+  const std::string early =
+      dir.Write("early.rg", gvtest::RunsBmp(40, 30, 8, Codes({40, 7, 0, 0, 0, 2, 10, 0, 3, 9, 0, 1})));
+  const std::uint32_t colour0 = 0x00FF00, colour7 = 0x07F803, colour9 = 0x09F604;  // packed
+  TrueColorImage first, second;
+  FillFreedMemory(40 * 30, 0x11);
+  ASSERT_TRUE(PictureBox::ReadPicture(early, first));
+  FillFreedMemory(40 * 30, 0xEE);
+  ASSERT_TRUE(PictureBox::ReadPicture(early, second));
+  ASSERT_EQ(first.Width(), 40);
+  ASSERT_EQ(first.Height(), 30);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) {
+      SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+      const std::uint32_t want = y == 29 ? colour7 : y == 28 && x >= 10 && x < 13 ? colour9 : colour0;
+      ASSERT_EQ(first.Pixel(x, y), want);
+      ASSERT_EQ(second.Pixel(x, y), first.Pixel(x, y));
+    }
+
+  const std::pair<const char*, std::string> made[] = {
+      {"ImageMagick's runs, 37 x 23",
+       gvtest::MagickFile(dir.File("m8.bmp"), "-size 37x23 -seed 4 plasma:fractal -colors 200 -type palette -compress RLE",
+                          "BMP3")},
+      {"4-bit runs, every escape",
+       gvtest::RunsBmp(7, 4, 4, Codes({0, 5, 0x12, 0x34, 0x50, 0, 2, 0x67, 0, 0, 0, 2, 1, 1, 0, 3, 0xAB, 0xC0,
+                                       0, 0, 7, 0xDE, 0, 1, 0, 1}))},
+  };
+  for (const auto& [name, bytes] : made) {
+    SCOPED_TRACE(name);
+    ASSERT_GT(bytes.size(), 54u);
+    ASSERT_NE(gvtest::Le32(bytes, 30), 0u) << "not stored in runs";
+    const std::string path = dir.Write("made.bmp", bytes);
+    const gvtest::MagickPicture want = gvtest::MagickDecoded(path);
+    ASSERT_GT(want.width, 0) << "ImageMagick cannot read it";
+    TrueColorImage read;
+    ASSERT_TRUE(PictureBox::ReadPicture(path, read));
+    ASSERT_EQ(read.Width(), want.width);
+    ASSERT_EQ(read.Height(), want.height);
+    for (int y = 0; y < want.height; ++y)
+      for (int x = 0; x < want.width; ++x) ASSERT_EQ(read.Pixel(x, y), want.Pixel(x, y)) << x << "," << y;
+  }
+  EXPECT_TRUE(dialogs.Messages().empty());
+
+  const std::string cut = dir.Write("cut.rg", gvtest::RunsBmp(40, 30, 8, Codes({40, 7, 0, 0, 12})));
+  dialogs.AnswerMsgBox(mb::Ok);
+  TrueColorImage kept(2, 2, 0x123456);
+  EXPECT_FALSE(PictureBox::ReadPicture(cut, kept));
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages()[0].rfind("\"" + cut + "\"", 0), 0u) << dialogs.Messages()[0];
+  EXPECT_EQ(kept.Pixel(1, 1), 0x123456u);
 }

@@ -10,12 +10,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 
 #include "designer/GvDesign/DesignerParts.h"
 #include "designer/PageTesting.h"
 #include "designer/editors/story/frmProjectStory.h"
 #include "designer/publish/frmProjectBuild.h"
 #include "designer/publish/frmProjectCheck.h"
+#include "designer/shell/frmTemplate.h"
 #include "player/GvEngine/PlayerScreens.h"
 #include "player/shell/PlayerFixture.h"
 #include "player/town/TownFixture.h"
@@ -86,12 +88,12 @@ class DesignToPlayTest : public DesignerTest {
 
   // Saves the project, publishes it through the publishing page into a
   // folder of its own and ends the designer; the scenario file's path.
-  std::string SavePublishAndQuit(gv::frmShell& shell) {
+  std::string SavePublishAndQuit(gv::frmShell& shell, const std::string& name = "DawnBlade") {
     shell.mnuFileSave_Click();
     EXPECT_FALSE(shell.Changed);
     auto* build = dynamic_cast<gv::frmProjectBuild*>(shell.Page(gv::ProjectPage::Build));
     if (!build) throw std::runtime_error("no publishing page");
-    const std::string published = settings.dir().File("Published/DawnBlade.gvs");
+    const std::string published = settings.dir().File("Published/" + name + "/" + name + ".gvs");
     fs::create_directories(fs::path(published).parent_path());
     dialogs.Clear();
     dialogs.AnswerFile(published);
@@ -226,6 +228,43 @@ TEST_F(DesignToPlayTest, ChangesMadeInTheDesignersPagesAndWizardsArePublishedAnd
   ASSERT_EQ(w.CurrentScreen(), 6);
   EXPECT_NE(w.pbtScreen6List(1)->Caption().find("현재위치: 항구 마을"), std::string::npos)
       << w.pbtScreen6List(1)->Caption();
+  EXPECT_TRUE(player.dialogs->Messages().empty()) << player.dialogs->Messages().front();
+}
+
+// A project made from the template, published and registered beside the
+// sample, is listed by the list utility and by the player under a title of
+// its own.
+TEST_F(DesignToPlayTest, ATemplatePublishedBesideTheSampleIsListedUnderItsOwnTitle) {
+  dialogs.AnswerMsgBox(gv::mb::Ok);
+  const std::string project = gv::frmTemplate::InstallTemplate("Template");
+  ASSERT_FALSE(project.empty()) << dialogs.Messages().front();
+  gv::frmShell& shell = StartWith(project);
+  EXPECT_EQ(shell.ProjectInfo().ScenarioTitle(), "새 시나리오");
+  const std::string published = SavePublishAndQuit(shell, "Template");
+
+  // The player's folder lists its sample; the list utility adds the template.
+  PlayerBench player;
+  {
+    gv::frmRegister list;
+    player.dialogs->AnswerFile(published);
+    Control<QPushButton>(&list, "cmdAdd")->click();
+    auto* rows = Control<QListWidget>(&list, "lstScenario");
+    std::vector<std::string> listed;
+    for (int i = 0; i < rows->count(); ++i) listed.push_back(rows->item(i)->text().toStdString());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"새 시나리오", "새벽의 검"}));
+  }
+  player.window = gv::EngineMain();
+  gv::frmEngineMain& w = *player.window;
+  gv::InstallStageScreens(w);
+  w.picScreen_Click(0);
+  w.TitleMenuCommand(0);
+  ASSERT_EQ(w.CurrentScreen(), 2) << player.Caption();
+  std::vector<std::string> titles;
+  for (int i = 0; i < 2; ++i) titles.push_back(w.pbtScreen2List(i)->Caption());
+  std::sort(titles.begin(), titles.end());
+  EXPECT_EQ(titles, (std::vector<std::string>{"새 시나리오", "새벽의 검"}));
+  SaveScreen(&w, "design_to_play_template_listed");
   EXPECT_TRUE(player.dialogs->Messages().empty()) << player.dialogs->Messages().front();
 }
 

@@ -5,12 +5,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <set>
+#include <tuple>
 
 #include "PublishFixture.h"
 #include "designer/publish/StretchImage.h"
 #include "designer/publish/SystemPictureTable.h"
 #include "designer/publish/frmProjectResource.h"
 #include "common/RunError.h"
+#include "common/ui/PictureBox.h"
+#include "designer/shell/SourceImport.h"
+#include "platform/Bmp8.h"
 #include "support/BmpFiles.h"
 #include "support/Ffmpeg.h"
 #include "support/Magick.h"
@@ -186,6 +190,44 @@ TEST_F(ResourcePage, APictureIsTakenOnlyWithinItsFileSizeAndAtItsExactSize) {
       EXPECT_EQ(page->imgSource_0->Picture().size(), QSize(width, height));
     }
     EXPECT_TRUE(shell->Changed);
+  }
+}
+
+// The battle field's own pictures in OS/2's forms, ImageMagick's BMP2 (12
+// bytes, colours of three bytes) and OS/2 2.x (64 bytes), are taken without
+// a word, shown as their twin in the 40-byte header, and copied as they are,
+// which the field reads with the twin's pixels and colours.
+TEST_F(ResourcePage, FieldPicturesWithOs2HeadersAreTakenAsTheirWindowsTwins) {
+  auto bytes = [](const std::string& s) { return std::vector<std::uint8_t>(s.begin(), s.end()); };
+  for (const auto& [number, width, height] : {std::tuple{39, 24, 24}, std::tuple{34, 64, 32}}) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    const std::string twin = MagickPaletteBmp(pictures.File("twin" + size + ".bmp"), width, height);
+    const std::string core = MagickPaletteBmp(pictures.File("core" + size + ".bmp"), width, height, "BMP2");
+    ASSERT_FALSE(twin.empty() || core.empty()) << "ImageMagick wrote no 8-bit bitmap";
+    Surface8 field;
+    ASSERT_EQ(DecodeBmp8(bytes(twin), field), BmpProblem::None);
+    const QImage shown = ToQImage(SourceImport::ReadPicture(pictures.File("twin" + size + ".bmp")));
+    for (const std::string& candidate : {pictures.File("core" + size + ".bmp"),
+                                         pictures.Write("os2" + size + ".bmp", WithLongInfoHeader(twin, 64))}) {
+      SCOPED_TRACE(candidate);
+      Select(static_cast<std::int16_t>(number));
+      ASSERT_TRUE(SystemPictureByNumber(static_cast<std::int16_t>(number))->field);
+      std::int32_t maxBytes = 0, w = 0, h = 0;
+      std::string target;
+      page->SetSourceValue(maxBytes, w, h, target);
+      dialogs.Clear();
+      dialogs.AnswerFile(candidate);
+      page->cmdSource_0->click();
+      EXPECT_TRUE(dialogs.Messages().empty()) << dialogs.Messages()[0];
+      const std::string copy = TempDir::Read(target);
+      EXPECT_TRUE(copy == TempDir::Read(candidate)) << "copied as it is";
+      EXPECT_EQ(page->imgSource_0->Picture(), shown);
+      Surface8 read;
+      ASSERT_EQ(DecodeBmp8(bytes(copy), read), BmpProblem::None);
+      EXPECT_EQ(read.Colors(), field.Colors());
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) ASSERT_EQ(read.Pixel(x, y), field.Pixel(x, y)) << x << "," << y;
+    }
   }
 }
 

@@ -77,7 +77,13 @@ TEST_F(TemplateInstaller, TheWindowInstallsTheSampleAsAProjectThatLoadsAndIsRegi
   std::sort(expected.begin(), expected.end());
   const std::string installed = Projects() + "/내 첫 시나리오";
   EXPECT_EQ(Files(installed), expected);
-  EXPECT_EQ(TempDir::Read(file), TempDir::Read(sample + "/DawnBlade.gvp"));
+  // The project file is the sample's but for its title, a field of 64 bytes
+  // at offset 1.
+  const std::string copied = TempDir::Read(file), original = TempDir::Read(sample + "/DawnBlade.gvp");
+  ASSERT_EQ(copied.size(), original.size());
+  EXPECT_NE(copied.substr(1, 64), original.substr(1, 64));
+  EXPECT_TRUE(copied.substr(0, 1) == original.substr(0, 1) && copied.substr(65) == original.substr(65))
+      << "only the title differs";
   EXPECT_EQ(TempDir::Read(installed + "/gorvstry.gpr"), TempDir::Read(sample + "/gorvstry.gpr"));
   for (const auto& e : fs::directory_iterator(Projects()))
     EXPECT_NE(e.path().filename().string()[0], '.') << "nothing is left of the copy's own folder";
@@ -88,11 +94,27 @@ TEST_F(TemplateInstaller, TheWindowInstallsTheSampleAsAProjectThatLoadsAndIsRegi
   frmShell w;
   OpenProject(w, file);
   EXPECT_TRUE(dialogs.shown().empty());
-  clsProjectGORV original;
-  ASSERT_TRUE(original.InputFile(sample + "/DawnBlade.gvp"));
-  EXPECT_FALSE(original.ScenarioTitle().empty());
-  EXPECT_EQ(w.ProjectInfo().ScenarioTitle(), original.ScenarioTitle());
+  // Under a title of its own, never listed as the sample.
+  clsProjectGORV sampleProject;
+  ASSERT_TRUE(sampleProject.InputFile(sample + "/DawnBlade.gvp"));
+  EXPECT_EQ(sampleProject.ScenarioTitle(), "새벽의 검");
+  EXPECT_EQ(w.ProjectInfo().ScenarioTitle(), "새 시나리오");
   EXPECT_EQ(ProjectFolder, installed + "/");
+}
+
+// A sample whose project file cannot be read installs nothing, and the one
+// message says why.
+TEST_F(TemplateInstaller, ASampleProjectFileThatCannotBeReadInstallsNothing) {
+  settings.dir().Write("app/Projects/DawnBlade/DawnBlade.gvp", "short");
+  const auto tree = Tree();
+  const std::string list = TempDir::Read(List());
+  dialogs.AnswerMsgBox(mb::Ok);
+  EXPECT_TRUE(frmTemplate::InstallTemplate("Template").empty());
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages()[0].rfind("템플레이트를 설치할 수 없습니다.\r\n", 0), 0u) << dialogs.Messages()[0];
+  EXPECT_NE(dialogs.Messages()[0].find("Template.gvp"), std::string::npos) << dialogs.Messages()[0];
+  EXPECT_EQ(Tree(), tree);
+  EXPECT_EQ(TempDir::Read(List()), list);
 }
 
 TEST_F(TemplateInstaller, AFolderThatExistsIsRefusedAndNothingChangesThere) {

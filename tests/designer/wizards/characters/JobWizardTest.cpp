@@ -4,8 +4,12 @@
 #include <QAction>
 #include <QMenu>
 
+#include <filesystem>
+
 #include "common/FileIO.h"
 #include "common/Functions.h"
+#include "common/ui/PictureBox.h"
+#include "platform/Bmp8.h"
 #include "designer/wizards/WizardFixture.h"
 #include "support/BmpFiles.h"
 #include "support/Ffmpeg.h"
@@ -184,6 +188,52 @@ TEST_F(JobWizard, ThePictureMustBeA384By256Bitmap) {
   EXPECT_EQ(beeps, 1);
   ASSERT_TRUE(w->cmdSave_Click());
   EXPECT_EQ(TempDir::Read(File("knight.job.r1")), Bitmap(384, 256));
+}
+
+// Paint programs still write OS/2's headers: ImageMagick's BMP2 (12 bytes,
+// colours of three bytes) and an OS/2 2.x file (64 bytes) of one picture are
+// taken as the class's picture without a word, shown with the pixels and
+// colours of the same picture in the 40-byte header, and copied as they
+// are, which the battle field reads as that twin.
+TEST_F(JobWizard, TakesPicturesWithOs2HeadersAsTheirWindowsTwins) {
+  std::filesystem::create_directories(Outside(""));
+  const std::string bmp3 = MagickPaletteBmp(Outside("m3.bmp"), 384, 256);
+  const std::string bmp2 = MagickPaletteBmp(Outside("m2.bmp"), 384, 256, "BMP2");
+  ASSERT_FALSE(bmp3.empty() || bmp2.empty()) << "ImageMagick wrote no 8-bit bitmap";
+  ASSERT_EQ(Le32(bmp2, 14), 12u) << "ImageMagick wrote no OS/2 1.x header";
+  auto bytes = [](const std::string& s) { return std::vector<std::uint8_t>(s.begin(), s.end()); };
+  TrueColorImage shown;
+  ASSERT_TRUE(PictureBox::ReadPicture(Outside("m3.bmp"), shown));
+  Surface8 field;
+  ASSERT_EQ(DecodeBmp8(bytes(bmp3), field), BmpProblem::None);
+  int n = 0;
+  for (const std::string& taken : {Outside("m2.bmp"), WriteOutside("os2.bmp", WithLongInfoHeader(bmp3, 64)),
+                                   WriteOutside("os2-triples.bmp", WithOs2TripleColours(bmp3))}) {
+    SCOPED_TRACE(taken);
+    auto* w = Make<frmWizJob>();
+    const std::string title = "os2_" + std::to_string(++n);
+    dialogs.AnswerText(title);
+    w->CreateNewFile();
+    dialogs.Clear();
+    dialogs.AnswerFile(taken);
+    Click(w, "cmdSourcePath");
+    EXPECT_TRUE(Boxes().empty());
+    ASSERT_EQ(Str(w, "txtSourcePath"), taken);
+    TrueColorImage& sheet = w->picTemp->Image();
+    ASSERT_GE(sheet.Width(), 384);
+    ASSERT_GE(sheet.Height(), 256);
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 384; ++x) ASSERT_EQ(sheet.Pixel(x, y), shown.Pixel(x, y)) << x << "," << y;
+    ASSERT_TRUE(w->cmdSave_Click());
+    const std::string copy = TempDir::Read(File(title + ".job.r1"));
+    EXPECT_TRUE(copy == TempDir::Read(taken)) << "copied as it is";
+    Surface8 read;
+    ASSERT_EQ(DecodeBmp8(bytes(copy), read), BmpProblem::None);
+    EXPECT_EQ(read.Colors(), field.Colors());
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 384; ++x) ASSERT_EQ(read.Pixel(x, y), field.Pixel(x, y)) << x << "," << y;
+    w->close();
+  }
 }
 
 TEST_F(JobWizard, EditsBeforeThereIsAPictureDoNotCount) {

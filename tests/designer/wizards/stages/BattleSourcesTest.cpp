@@ -3,9 +3,12 @@
 // when a picture changes while the field is shown.
 #include <QImage>
 #include <QScrollBar>
+#include <filesystem>
+#include <map>
 
 #include "common/FileIO.h"
 #include "common/ui/PictureBox.h"
+#include "platform/Bmp8.h"
 #include "designer/wizards/ImageBox.h"
 #include "designer/wizards/stages/BattleFixture.h"
 #include "designer/wizards/stages/BattleTilePalette.h"
@@ -113,6 +116,68 @@ TEST_F(BattleSources, EachSourceTakesOnlyItsExactSizeWithinItsByteLimit) {
   EXPECT_TRUE(w->topPalette->vsc->isEnabled());
   EXPECT_TRUE(Enabled(w, "cmdPlay")) << "background and side tiles are set";
   EXPECT_FALSE(Enabled(w, "cmdSave")) << "no team has a unit on the map";
+}
+
+// Each source picture of a stage in OS/2's forms, ImageMagick's BMP2 (12
+// bytes, colours of three bytes) and OS/2 2.x (64 bytes), is taken without a
+// word with the pixels and colours of its twin in the 40-byte header: the
+// field shown reloads from it, and the stage saves it as it is.
+TEST_F(BattleSources, PicturesWithOs2HeadersAreTakenAsTheirWindowsTwins) {
+  std::filesystem::create_directories(Outside(""));
+  struct Source {
+    int index, width, height;
+  };
+  const Source sources[] = {{1, 480, 1024}, {2, 320, 256}, {3, 320, 1024}};
+  for (const bool core : {true, false}) {
+    SCOPED_TRACE(core ? "OS/2 1.x" : "OS/2 2.x");
+    auto* w = OpenField();
+    dialogs.Clear();
+    std::map<int, std::string> taken, twins;
+    for (const Source& s : sources) {
+      const std::string name = std::to_string(s.index) + (core ? "-core.bmp" : "-os2.bmp");
+      const std::string twin = MagickPaletteBmp(Outside("twin-" + name), s.width, s.height);
+      ASSERT_FALSE(twin.empty()) << "ImageMagick wrote no 8-bit bitmap";
+      const std::string path = core ? Outside(name) : WriteOutside(name, WithLongInfoHeader(twin, 64));
+      if (core) {
+        ASSERT_EQ(Le32(MagickPaletteBmp(path, s.width, s.height, "BMP2"), 14), 12u);
+      }
+      taken[s.index] = path;
+      twins[s.index] = Outside("twin-" + name);
+      dialogs.AnswerFile(path);
+      Click(w, QString("cmdSourcePath_%1").arg(s.index));
+      EXPECT_TRUE(Boxes().empty()) << Boxes().front().second;
+      EXPECT_EQ(Str(w, QString("txtSourcePath_%1").arg(s.index).toUtf8().constData()), path);
+      TrueColorImage want;
+      ASSERT_TRUE(PictureBox::ReadPicture(twins[s.index], want));
+      if (s.index == 1) {
+        ImageBox twinShown;
+        twinShown.SetPicture(want);
+        EXPECT_EQ(w->imgSource1->Picture(), twinShown.Picture());
+      } else {
+        // A tile palette shows the top of its sheet.
+        TrueColorImage& shown = (s.index == 2 ? w->topPalette : w->sidePalette)->picSource->Image();
+        for (int y = 0; y < std::min(shown.Height(), s.height); ++y)
+          for (int x = 0; x < std::min(shown.Width(), s.width); ++x)
+            ASSERT_EQ(shown.Pixel(x, y), want.Pixel(x, y)) << s.index << ": " << x << "," << y;
+      }
+    }
+    // The field shown took the background as its twin, colours and all.
+    Surface8 background;
+    ASSERT_EQ(DecodeBmp8(ReadFileBytes(twins[1]), background), BmpProblem::None);
+    const Surface8& read = w->BattleField().Pictures()->Background().Source();
+    EXPECT_EQ(read.Colors(), background.Colors());
+    for (int y : {0, 511, 1023})
+      for (int x : {0, 239, 479}) EXPECT_EQ(read.Pixel(x, y), background.Pixel(x, y)) << x << "," << y;
+    Tab(w, 1);
+    w->picSource_MouseDown(3, 10, 10);
+    LeftClickCell(w, 3, 3);
+    ASSERT_TRUE(w->cmdSave_Click());
+    EXPECT_TRUE(Boxes().empty());
+    // The top-tile sheet is checked but never saved.
+    for (int index : {1, 3})
+      EXPECT_TRUE(TempDir::Read(File("meadow.stb.r" + std::to_string(index))) == TempDir::Read(taken[index])) << index;
+    w->close();
+  }
 }
 
 TEST_F(BattleSources, DropsTakeTheFirstBitmapAndCancellingChangesNothing) {
