@@ -15,6 +15,8 @@ extern "C" {
 #include <mutex>
 #include <thread>
 
+#include "platform/qt/media/FfmpegOwners.h"
+
 namespace gv {
 namespace {
 
@@ -26,22 +28,6 @@ constexpr std::int64_t kLargestArea = 64LL * 1024 * 1024;
 constexpr std::int64_t kLongestLeadUs = 10'000'000;
 // Decoding threads of a picture: more do not pay for the movies played.
 constexpr unsigned kMostDecodingThreads = 4;
-
-struct FreeCodec {
-  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct FreePacket {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct FreeFrame {
-  void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct FreeResampler {
-  void operator()(SwrContext* s) const { swr_free(&s); }
-};
-struct FreeScaler {
-  void operator()(SwsContext* s) const { sws_freeContext(s); }
-};
 
 AVSampleFormat SampleFormatOf(SoundFormat::Kind kind) {
   switch (kind) {
@@ -77,10 +63,10 @@ AVPixelFormat WithoutRange(int format, bool& fullRange) {
 }
 
 // A decoder of the stream, or nothing.
-std::unique_ptr<AVCodecContext, FreeCodec> DecoderOf(const AVStream& stream, bool threaded) {
+CodecOwner DecoderOf(const AVStream& stream, bool threaded) {
   const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
   if (!codec) return nullptr;
-  std::unique_ptr<AVCodecContext, FreeCodec> decoder(avcodec_alloc_context3(codec));
+  CodecOwner decoder(avcodec_alloc_context3(codec));
   if (!decoder || avcodec_parameters_to_context(decoder.get(), stream.codecpar) < 0) return nullptr;
   decoder->pkt_timebase = stream.time_base;
   decoder->thread_count =
@@ -146,15 +132,15 @@ struct FfmpegMovieDecoder::State {
   AVFormatContext* format = nullptr;
   int pictureStream = -1;
   int soundStream = -1;
-  std::unique_ptr<AVCodecContext, FreeCodec> picture;
-  std::unique_ptr<AVCodecContext, FreeCodec> sound;
-  std::unique_ptr<AVPacket, FreePacket> packet{av_packet_alloc()};
-  std::unique_ptr<AVFrame, FreeFrame> frame{av_frame_alloc()};
+  CodecOwner picture;
+  CodecOwner sound;
+  PacketOwner packet{av_packet_alloc()};
+  FrameOwner frame{av_frame_alloc()};
   std::int64_t startUs = 0;  // the movie's start, in the file's time
   std::shared_ptr<PixelPool> pixelPool = std::make_shared<PixelPool>();
 
   // The pictures' conversion, made again when the frames change.
-  std::unique_ptr<SwsContext, FreeScaler> scaler;
+  ScalerOwner scaler;
   int scaledWidth = 0, scaledHeight = 0, scaledFormat = AV_PIX_FMT_NONE;
   int scaledSpace = -1, scaledRange = -1;
   std::int64_t frameUs = 0;  // a frame's length where a frame does not tell
@@ -165,7 +151,7 @@ struct FfmpegMovieDecoder::State {
   // The sound's conversion, once asked for.
   bool converting = false;
   SoundFormat out;
-  std::unique_ptr<SwrContext, FreeResampler> resampler;
+  ResamplerOwner resampler;
   int resampledFormat = AV_SAMPLE_FMT_NONE, resampledRate = 0;
   AVChannelLayout resampledLayout{};
   bool soundStarted = false;
@@ -175,7 +161,6 @@ struct FfmpegMovieDecoder::State {
   // Where the reading is: packets left to read, frames left in a decoder.
   bool readEnd = false;
   bool picturePending = false, soundPending = false;
-  bool pictureDone = true, soundDone = true;
 
   ~State() {
     av_channel_layout_uninit(&resampledLayout);
@@ -314,37 +299,26 @@ struct FfmpegMovieDecoder::State {
       }
     }
     soundEndUs += f.nb_samples * 1e6 / f.sample_rate;
-    if (!converting || !Resampler(f)) return;
-    const int most = swr_get_out_samples(resampler.get(), f.nb_samples);
-    if (most <= 0) return;
-    const std::size_t at = samples.size();
-    samples.resize(at + std::size_t(most) * out.BytesPerFrame());
-    std::uint8_t* into = samples.data() + at;
-    const int got =
-        swr_convert(resampler.get(), &into, most, const_cast<const std::uint8_t**>(f.extended_data), f.nb_samples);
-    samples.resize(at + std::size_t(std::max(got, 0)) * out.BytesPerFrame());
+    if (converting && Resampler(f)) Resample(const_cast<const std::uint8_t**>(f.extended_data), f.nb_samples, samples);
   }
 
-  // What the resampler still holds at the sound's end.
-  void DrainResampler(std::vector<std::uint8_t>& samples) {
-    resamplerDrained = true;
-    if (!resampler) return;
-    const int most = swr_get_out_samples(resampler.get(), 0);
+  // `count` samples of each channel through the resampler into `samples`;
+  // none to have what it still holds.
+  void Resample(const std::uint8_t** from, int count, std::vector<std::uint8_t>& samples) {
+    const int most = swr_get_out_samples(resampler.get(), count);
     if (most <= 0) return;
     const std::size_t at = samples.size();
     samples.resize(at + std::size_t(most) * out.BytesPerFrame());
     std::uint8_t* into = samples.data() + at;
-    const int got = swr_convert(resampler.get(), &into, most, nullptr, 0);
+    const int got = swr_convert(resampler.get(), &into, most, from, count);
     samples.resize(at + std::size_t(std::max(got, 0)) * out.BytesPerFrame());
   }
 
   // One frame out of the decoder, if it has one ready: true when it gave
-  // one; `pending` is cleared once it wants another packet.
-  static bool Receive(AVCodecContext& decoder, AVFrame& into, bool& pending, bool& done) {
-    const int r = avcodec_receive_frame(&decoder, &into);
-    if (r >= 0) return true;
+  // one; `pending` is cleared once it wants another packet, or has ended.
+  static bool Receive(AVCodecContext& decoder, AVFrame& into, bool& pending) {
+    if (avcodec_receive_frame(&decoder, &into) >= 0) return true;
     pending = false;
-    if (r == AVERROR_EOF) done = true;
     return false;
   }
 
@@ -396,8 +370,6 @@ std::unique_ptr<FfmpegMovieDecoder> FfmpegMovieDecoder::Open(const std::string& 
   }
   if (!s->picture && !s->sound) return nullptr;
   s->startUs = f.start_time != AV_NOPTS_VALUE ? f.start_time : 0;
-  s->pictureDone = !s->picture;
-  s->soundDone = !s->sound;
   return std::unique_ptr<FfmpegMovieDecoder>(new FfmpegMovieDecoder(std::move(s)));
 }
 
@@ -421,7 +393,7 @@ bool FfmpegMovieDecoder::ConvertSoundTo(const SoundFormat& format) {
 FfmpegMovieDecoder::Piece FfmpegMovieDecoder::Next(DecodedPicture& picture, std::vector<std::uint8_t>& samples) {
   State& s = *s_;
   for (;;) {
-    if (s.picturePending && State::Receive(*s.picture, *s.frame, s.picturePending, s.pictureDone)) {
+    if (s.picturePending && State::Receive(*s.picture, *s.frame, s.picturePending)) {
       const bool shown = s.TakePicture(picture);
       av_frame_unref(s.frame.get());
       // A frame that cannot be converted is passed over like one that
@@ -429,18 +401,17 @@ FfmpegMovieDecoder::Piece FfmpegMovieDecoder::Next(DecodedPicture& picture, std:
       if (shown) return Picture;
       continue;
     }
-    if (s.soundPending && State::Receive(*s.sound, *s.frame, s.soundPending, s.soundDone)) {
+    if (s.soundPending && State::Receive(*s.sound, *s.frame, s.soundPending)) {
       s.TakeSound(samples);
       av_frame_unref(s.frame.get());
       return Sound;
     }
     if (s.readEnd) {
-      // A decoder that gives no more without saying it has ended is done too.
-      if (!s.picturePending) s.pictureDone = true;
-      if (!s.soundPending) s.soundDone = true;
-      if (s.converting && !s.resamplerDrained) {
+      // Both decoders are drained: what the resampler still holds comes last.
+      if (s.resampler && !s.resamplerDrained) {
+        s.resamplerDrained = true;
         const std::size_t had = samples.size();
-        s.DrainResampler(samples);
+        s.Resample(nullptr, 0, samples);
         if (samples.size() > had) return Sound;
       }
       return End;
