@@ -142,7 +142,7 @@ int OurPath(const std::string& path, gv::VideoHost& area) {
 
 // FFmpeg's libraries alone, with the decoder threads the movie path gives
 // its pictures: each frame decoded and converted to 32-bit RGB, into one
-// buffer; the frames.
+// buffer aligned as FFmpeg aligns its own; the frames.
 int LibrariesAlone(const std::string& path) {
   AVFormatContext* format = nullptr;
   if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0) return 0;
@@ -158,15 +158,20 @@ int LibrariesAlone(const std::string& path) {
     AVPacket* packet = av_packet_alloc();
     AVFrame* frame = av_frame_alloc();
     SwsContext* scaler = nullptr;
-    std::vector<std::uint8_t> rgb;
+    std::uint8_t* rgb = nullptr;
+    std::size_t rgbBytes = 0;
     auto receive = [&] {
       while (avcodec_receive_frame(decoder, frame) >= 0) {
         scaler =
             sws_getCachedContext(scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
                                  frame->width, frame->height, AV_PIX_FMT_RGB32, SWS_BICUBIC, nullptr, nullptr, nullptr);
         const int stride = frame->width * 4;
-        rgb.resize(std::size_t(stride) * frame->height);
-        std::uint8_t* planes[4] = {rgb.data(), nullptr, nullptr, nullptr};
+        if (rgbBytes < std::size_t(stride) * frame->height) {
+          av_free(rgb);
+          rgbBytes = std::size_t(stride) * frame->height;
+          rgb = static_cast<std::uint8_t*>(av_malloc(rgbBytes));
+        }
+        std::uint8_t* planes[4] = {rgb, nullptr, nullptr, nullptr};
         const int strides[4] = {stride, 0, 0, 0};
         sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
         ++frames;
@@ -183,6 +188,7 @@ int LibrariesAlone(const std::string& path) {
     avcodec_send_packet(decoder, nullptr);
     receive();
     sws_freeContext(scaler);
+    av_free(rgb);
     av_frame_free(&frame);
     av_packet_free(&packet);
     avcodec_free_context(&decoder);
