@@ -17,13 +17,14 @@ class PlayClock {
   // A play starting now, timed by `sound` while it plays, or by the
   // program's clock when there is none.
   void Start(std::shared_ptr<const DecodingWave> sound);
-  // Microseconds into the play.
+  // Microseconds into the play; 0 before it starts.
   qint64 NowUs() const;
   // Whether the sound times the play now: waits then go by real time.
   bool BySound() const;
 
  private:
   mutable std::mutex mutex_;
+  bool started_ = false;
   std::shared_ptr<const DecodingWave> sound_;
   std::uint32_t startMs_ = 0;
 };

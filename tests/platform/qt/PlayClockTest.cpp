@@ -88,6 +88,7 @@ TEST(PlayClock, TheSoundsAccountNeverGoesBackNorPastWhatWasWritten) {
 TEST(PlayClock, ThePlayGoesOnByTheProgramsClockFromWhereTheSoundStopped) {
   ScopedFakeClock fake(5000);
   PlayClock clock;
+  EXPECT_EQ(clock.NowUs(), 0) << "nothing plays before the start";
   clock.Start(nullptr);
   fake.clock().Advance(250);
   EXPECT_EQ(clock.NowUs(), 250'000);
