@@ -37,12 +37,22 @@ std::vector<TestMovie> MoviesOfEveryKind() {
   for (const FfmpegMovie& classic : ClassicMovies()) movies.push_back({classic.name, classic.arguments});
   const std::string picture = TestPicture(1);
   const std::string small = "-f lavfi -i testsrc=size=16x12:rate=10:duration=1 ";
+  // Lines whose bytes are no multiple of 4; Cinepak and Microsoft Video 1
+  // take only multiples of 4 pixels, but none of 8 or 16.
+  const std::string odd = "-f lavfi -i testsrc=size=37x23:rate=10:duration=1 ";
+  const std::string by4 = "-f lavfi -i testsrc=size=44x36:rate=10:duration=1 ";
   const TestMovie others[] = {
+      {"cinepak-44x36.avi", by4 + "-c:v cinepak -f avi"},
+      {"msvideo1-44x36.avi", by4 + "-c:v msvideo1 -f avi"},
+      {"bgr24-37x23.avi", odd + "-c:v rawvideo -pix_fmt bgr24 -f avi"},
+      {"rgb555-37x23.avi", odd + "-c:v rawvideo -pix_fmt rgb555le -f avi"},
+      {"rgb565-37x23.avi", odd + "-c:v rawvideo -pix_fmt rgb565le -tag:v 3 -f avi"},
       {"pal8.avi", picture + "-c:v rawvideo -pix_fmt pal8 -f avi"},
       {"PNG8.AVI", picture + "-c:v png -pix_fmt pal8 -f avi"},
       {"png.avi", picture + "-c:v png -f avi"},
       {"png-16x12.avi", small + "-c:v png -f avi"},
       {"cinepak32-16x12.avi", small + "-c:v cinepak -f avi", TestMovie::Says32Bits},
+      {"cinepak32.avi", picture + "-c:v cinepak -f avi", TestMovie::Says32Bits},
       // ffmpeg's default for RGB pictures: 4:4:4 in full range.
       {"mjpeg444.avi", picture + "-c:v mjpeg -f avi"},
       {"mjpeg422.avi", picture + "-c:v mjpeg -pix_fmt yuvj422p -f avi"},

@@ -26,11 +26,12 @@ struct FfmpegMovie {
 std::vector<FfmpegMovie> ClassicMovies();
 
 // The movies the players are tried on, each made from the test picture and
-// tone: the classic codecs; pictures of every kind of frame the codecs
-// ffmpeg writes into AVI (and one into a QuickTime movie) decode to (palette, packed RGB, planar RGB, YUV
-// 4:2:0, 4:2:2 and 4:4:4 in full and in studio range), at 160 x 120 and at
-// 16 x 12; sounds shorter and longer than their pictures, and longer than
-// their headers state; a movie cut in the middle and one of a single frame.
+// tone: the classic codecs, also at sizes whose lines need padding; pictures
+// of every kind of frame the codecs ffmpeg writes into AVI (and one into a
+// QuickTime movie) decode to (palette, packed RGB, planar RGB, YUV 4:2:0,
+// 4:2:2 and 4:4:4 in full and in studio range), at 160 x 120 and at 16 x 12;
+// sounds shorter and longer than their pictures, and longer than their
+// headers state; a movie cut in the middle and one of a single frame.
 struct TestMovie {
   std::string name;
   std::string arguments;  // ffmpeg's
