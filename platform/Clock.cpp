@@ -1,11 +1,14 @@
 #include "platform/Clock.h"
 
+#include <atomic>
+
 #include "platform/SystemClock.h"
 
 namespace gv {
 namespace {
 
-Clock* g_clock = nullptr;
+// Read by the players' threads too.
+std::atomic<Clock*> g_clock{nullptr};
 
 std::function<void()>& Pump() {
   static std::function<void()> pump;
@@ -16,7 +19,8 @@ std::function<void()>& Pump() {
 
 Clock& GetClock() {
   static SystemClock system;
-  return g_clock ? *g_clock : system;
+  Clock* installed = g_clock;
+  return installed ? *installed : system;
 }
 
 void SetClock(Clock* clock) { g_clock = clock; }

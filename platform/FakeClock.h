@@ -1,10 +1,13 @@
 #pragma once
+#include <atomic>
+
 #include "platform/Clock.h"
 
 namespace gv {
 
 // A clock for tests: time moves only when told to, and a wait advances it at
-// once to its end, so timed code runs instantly and exactly.
+// once to its end, so timed code runs instantly and exactly. A player's
+// thread may wait on it beside the window thread.
 class FakeClock : public Clock {
  public:
   explicit FakeClock(std::uint32_t start = 0) : now_(start) {}
@@ -16,8 +19,8 @@ class FakeClock : public Clock {
   std::uint64_t IdleTotal() const { return idle_; }
 
  private:
-  std::uint32_t now_;
-  std::uint64_t idle_ = 0;
+  std::atomic<std::uint32_t> now_;
+  std::atomic<std::uint64_t> idle_{0};
 };
 
 // Installs a FakeClock for the lifetime of the guard.

@@ -3,9 +3,9 @@
 # when any is missing. Sourced by the other scripts.
 GV_PACKAGES=(
   build-essential cmake ninja-build pkg-config clang
-  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libqt6multimediawidgets6 qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins libgl-dev
   libfluidsynth-dev timgm6mb-soundfont ffmpeg pulseaudio
-  libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   imagemagick netpbm
   googletest libgtest-dev libbenchmark-dev
   fonts-nanum fonts-nanum-coding fonts-ipafont-gothic qt6-translations-l10n

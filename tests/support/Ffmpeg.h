@@ -25,4 +25,36 @@ struct FfmpegMovie {
 };
 std::vector<FfmpegMovie> ClassicMovies();
 
+// The movies the players are tried on, each made from the test picture and
+// tone: the classic codecs, also at sizes whose lines need padding; pictures
+// of every kind of frame the codecs ffmpeg writes into AVI (and one into a
+// QuickTime movie) decode to (palette, packed RGB, planar RGB, YUV 4:2:0,
+// 4:2:2 and 4:4:4 in full and in studio range), at 160 x 120 and at 16 x 12;
+// sounds shorter and longer than their pictures, and longer than their
+// headers state; a movie cut in the middle and one of a single frame.
+struct TestMovie {
+  std::string name;
+  std::string arguments;  // ffmpeg's
+  enum Change {
+    AsMade,
+    CutInHalf,   // its second half dropped, index and all
+    Says32Bits,  // its picture header says 32 bits a pixel
+    NoDecoder,   // its picture's codec (MJPEG) renamed to one no decoder knows
+  } change = AsMade;
+  // Whether it has a sound.
+  bool Sounds() const { return arguments.find("-c:a") != std::string::npos; }
+};
+std::vector<TestMovie> MoviesOfEveryKind();
+// Writes the movie to `path`; false when ffmpeg failed.
+bool MakeMovie(const TestMovie& movie, const std::string& path);
+
+// How long ffmpeg's own decoding of a movie lasts: its picture of `rate`
+// frames a second, and its sound. `scratch` is a file ffmpeg may write.
+struct Lengths {
+  int pictureMs = 0;
+  int soundMs = 0;
+  int LongerMs() const { return pictureMs > soundMs ? pictureMs : soundMs; }
+};
+Lengths FfmpegLengths(const std::string& path, int rate, const std::string& scratch);
+
 }  // namespace gvtest

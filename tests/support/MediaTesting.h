@@ -3,19 +3,22 @@
 // chosen before any player is made, an audio output or none, waits that
 // let the players' events run, and the frames a movie area shows, held
 // against ffmpeg's own decoding of the movie.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMediaDevices>
 #include <QThread>
-#include <QVideoFrame>
-#include <QVideoSink>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/qt/VideoHost.h"
 #include "support/Ffmpeg.h"
 #include "support/NullAudio.h"
 
@@ -51,10 +54,10 @@ struct ShownFrame {
   qint64 start;  // microseconds into the movie
 };
 
-// Keeps every picture `sink` shows from now on.
-inline void RecordFrames(QVideoSink* sink, std::vector<ShownFrame>& frames) {
-  QObject::connect(sink, &QVideoSink::videoFrameChanged, sink, [&frames](const QVideoFrame& frame) {
-    if (frame.isValid()) frames.push_back({frame.toImage(), frame.startTime()});
+// Keeps every picture the movie area `host` is handed from now on.
+inline void RecordFrames(gv::VideoHost* host, std::vector<ShownFrame>& frames) {
+  QObject::connect(host, &gv::VideoHost::frameShown, host, [&frames](const QImage& frame, qint64 start) {
+    frames.push_back({frame, start});
   });
 }
 
@@ -89,6 +92,35 @@ inline std::vector<std::string> FramesUnlikeFfmpeg(const std::string& path, int 
                          std::to_string(width * height) + " pixels differ from ffmpeg's decoding");
   }
   return problems;
+}
+
+// A movie of MoviesOfEveryKind played with an audio output or without: the
+// parameter of a test run once for each, each run its own ctest process,
+// which has the audio output it asks for first, and whose crash fails that
+// case alone.
+struct MoviePlay {
+  TestMovie movie;
+  bool audio;
+};
+
+// Every movie; with `onlySounds`, those that have a sound for an output to
+// play, the others playing as they do without one.
+inline std::vector<MoviePlay> MoviePlays(bool audio, bool onlySounds = false) {
+  std::vector<MoviePlay> plays;
+  for (const TestMovie& movie : MoviesOfEveryKind())
+    if (!onlySounds || movie.Sounds()) plays.push_back({movie, audio});
+  return plays;
+}
+
+inline void PrintTo(const MoviePlay& play, std::ostream* out) {
+  *out << play.movie.name << (play.audio ? " with" : " without") << " an audio output";
+}
+
+// The case's name: the movie's file name in letters, digits and underscores.
+inline std::string MoviePlayName(const ::testing::TestParamInfo<MoviePlay>& info) {
+  std::string name;
+  for (const char c : info.param.movie.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
 }
 
 }  // namespace gvtest

@@ -27,9 +27,11 @@ struct Server {
       running = true;
       return;
     }
-    folder = (std::filesystem::temp_directory_path() / ("gv-null-audio-" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(folder);
-    ::chmod(folder.c_str(), 0700);
+    // A folder of its own: one named after the process alone may be left
+    // by an earlier run of the same number, even another user's.
+    std::string name = (std::filesystem::temp_directory_path() / "gv-null-audio-XXXXXX").string();
+    if (!::mkdtemp(name.data())) return;
+    folder = name;
     const std::string socket = folder + "/native";
     const pid_t parent = ::getpid();
     pid = ::fork();

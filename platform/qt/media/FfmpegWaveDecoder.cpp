@@ -13,6 +13,8 @@ extern "C" {
 #include <memory>
 #include <utility>
 
+#include "platform/qt/media/FfmpegOwners.h"
+
 namespace gv {
 namespace {
 
@@ -100,19 +102,6 @@ struct Demuxer {
   }
 };
 
-struct FreeCodec {
-  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct FreePacket {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct FreeFrame {
-  void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct FreeConverter {
-  void operator()(SwrContext* s) const { swr_free(&s); }
-};
-
 // Decoded frames made interleaved 16-bit samples, as the media framework
 // makes them: through FFmpeg's converter, unless they are so already. A
 // sound plays at the rate and in the channels its header gives; a frame of
@@ -122,7 +111,7 @@ struct FreeConverter {
 struct Int16Output {
   int channels;
   int rate;
-  std::unique_ptr<SwrContext, FreeConverter> converter{};
+  ResamplerOwner converter{};
   int fromFormat = AV_SAMPLE_FMT_NONE;
 
   // False when the frame cannot be converted.
@@ -189,12 +178,12 @@ std::optional<WaveData> FfmpegWaveDecoder::Decode(const std::vector<std::uint8_t
   const AVCodecParameters* stream = demuxer.format->streams[0]->codecpar;
   const AVCodec* codec = stream->codec_type == AVMEDIA_TYPE_AUDIO ? avcodec_find_decoder(stream->codec_id) : nullptr;
   if (!codec) return std::nullopt;
-  const std::unique_ptr<AVCodecContext, FreeCodec> decoder(avcodec_alloc_context3(codec));
+  const CodecOwner decoder(avcodec_alloc_context3(codec));
   if (!decoder || avcodec_parameters_to_context(decoder.get(), stream) < 0) return std::nullopt;
   decoder->thread_count = 1;
   if (avcodec_open2(decoder.get(), codec, nullptr) < 0) return std::nullopt;
-  const std::unique_ptr<AVPacket, FreePacket> packet(av_packet_alloc());
-  const std::unique_ptr<AVFrame, FreeFrame> frame(av_frame_alloc());
+  const PacketOwner packet(av_packet_alloc());
+  const FrameOwner frame(av_frame_alloc());
   if (!packet || !frame) return std::nullopt;
 
   Int16Output output{w.channels, static_cast<int>(w.sampleRate)};

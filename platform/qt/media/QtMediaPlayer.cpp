@@ -1,112 +1,49 @@
 #include "platform/qt/media/QtMediaPlayer.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QMediaDevices>
-#include <QMediaMetaData>
-#include <QMediaPlayer>
 #include <QTimer>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
-#include <QVideoWidget>
-#include <algorithm>
 #include <filesystem>
 
 #include "platform/qt/media/FluidMidiPlayer.h"
-#include "platform/qt/media/MovieFrame.h"
-#include "platform/qt/media/StandstillWatch.h"
+#include "platform/qt/media/MovieSession.h"
+#include "platform/qt/media/WaveOutputThread.h"
 
 namespace gv {
 namespace {
 
 constexpr const char* kUnknownFormatText = "파일 형식을 인식할 수 없습니다.";
 
-// How often the end guard looks at the play, and how long a play may stand
-// still before it counts as stopped: longer than any start or stall of a
-// loaded machine.
-constexpr int kGuardTickMs = 500;
-constexpr int kStandstillTicks = 10;
-
 }  // namespace
 
 QtMediaPlayer::QtMediaPlayer(VideoHost* video) : host_(video) {}
 
-// The media backend loads with the first player made: it is made when a file
-// that needs it is first set, so MIDI music and a start-up need none.
-QMediaPlayer& QtMediaPlayer::Media() {
-  if (media_) return *media_;
-  media_ = std::make_unique<QMediaPlayer>();
-  // Where there is no audio device the player stays silent.
-  if (!QMediaDevices::defaultAudioOutput().isNull()) {
-    audio_ = std::make_unique<QAudioOutput>();
-    media_->setAudioOutput(audio_.get());
-  }
-  if (host_) {
-    video_ = new QVideoWidget(host_);
-    video_->resize(host_->size());
-    video_->show();
-    // The frames pass through here on their way to the screen: some that
-    // the framework decodes it cannot draw.
-    frames_ = std::make_unique<QVideoSink>();
-    media_->setVideoOutput(frames_.get());
-    QObject::connect(frames_.get(), &QVideoSink::videoFrameChanged, &context_,
-                     [this](const QVideoFrame& frame) { ShowFrame(frame); });
-  }
-  QObject::connect(media_.get(), &QMediaPlayer::mediaStatusChanged, &context_, [this](QMediaPlayer::MediaStatus s) {
-    // The framework tells of a file as loaded even after it failed, and
-    // while and after it is closed: that is no news of the file.
-    if (failed_ || closing_ || media_->source().isEmpty()) return;
-    if ((s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia) && !opened_) OnLoaded();
-    if (s == QMediaPlayer::InvalidMedia) QueueError(kMediaUnknownFormat, kUnknownFormatText);
-  });
-  QObject::connect(media_.get(), &QMediaPlayer::playbackStateChanged, &context_,
-                   [this](QMediaPlayer::PlaybackState s) {
-                     if (!midi_)
-                       ChangeState(s == QMediaPlayer::PlayingState  ? MediaState::Running
-                                   : s == QMediaPlayer::PausedState ? MediaState::Paused
-                                                                    : MediaState::Stopped);
-                   });
-  QObject::connect(media_.get(), &QMediaPlayer::errorOccurred, &context_,
-                   [this](QMediaPlayer::Error e, const QString& text) {
-                     if (e == QMediaPlayer::NoError || media_->source().isEmpty()) return;
-                     std::int16_t code = e == QMediaPlayer::FormatError || e == QMediaPlayer::ResourceError
-                                             ? kMediaUnknownFormat
-                                             : static_cast<std::int16_t>(e);
-                     QueueError(code, text.toStdString());
-                   });
-  return *media_;
-}
-
 QtMediaPlayer::~QtMediaPlayer() {
-  context_.disconnect();
-  if (media_) QObject::disconnect(media_.get(), nullptr, &context_, nullptr);
   midiWatch_.reset();
   midi_.reset();
-  if (media_) media_->stop();
-  media_.reset();
-  frames_.reset();
-  delete video_.data();
+  // The sessions' threads end before what they call back into goes: the
+  // output, and the context their events are queued to.
+  if (session_) session_->Cancel();
+  for (const auto& closing : closing_) closing->Cancel();
+  session_.reset();
+  closing_.clear();
+  output_.reset();
 }
 
 void QtMediaPlayer::Close() {
   ++generation_;
-  opened_ = false;
-  frameRefused_ = false;
   failed_ = false;
-  packed_ = PackedPixels::None;
-  deadline_.reset();
   midiWatch_.reset();
   if (midi_) {
     midi_->Stop();
     midi_.reset();
   }
-  if (!media_) return;
-  // Stopping tells of the file as loaded again: it is going, not opening.
-  closing_ = true;
-  media_->stop();
-  media_->setSource(QUrl());
-  closing_ = false;
+  // A session ends at its next step, and its sound with it; it is let go
+  // once its thread has ended, never waited for here.
+  if (session_) {
+    session_->Cancel();
+    closing_.push_back(std::move(session_));
+  }
+  std::erase_if(closing_, [](const std::unique_ptr<MovieSession>& s) { return s->Done(); });
+  if (host_) host_->ClearFrame();
 }
 
 void QtMediaPlayer::SetFileName(const std::string& path) {
@@ -130,119 +67,71 @@ void QtMediaPlayer::SetFileName(const std::string& path) {
     QueueOpen();
     return;
   }
-  packed_ = PackedPixelsOfMovie(path);
-  Media().setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+  OpenSession(path, true);
 }
 
-void QtMediaPlayer::OnLoaded() {
-  opened_ = true;
-  // A file the decoder took for media without finding a picture or a sound
-  // in it is neither music nor a movie.
-  if (!media_->hasVideo() && !media_->hasAudio()) {
-    QueueError(kMediaUnknownFormat, kUnknownFormatText);
-    return;
-  }
-  // A movie's area takes the movie's own size, as the old control did; a
-  // file that does not say it in its description says it in its picture.
-  QSize size = media_->metaData().value(QMediaMetaData::Resolution).toSize();
-  if (!size.isValid() || size.isEmpty()) {
-    const auto tracks = media_->videoTracks();
-    if (!tracks.isEmpty()) size = tracks.front().value(QMediaMetaData::Resolution).toSize();
-  }
-  if (host_ && video_ && size.isValid() && !size.isEmpty()) {
-    host_->resize(size);
-    video_->resize(size);
-  }
-  QueueOpen();
+void QtMediaPlayer::OpenSession(const std::string& path, bool announce) {
+  if (!output_) output_ = std::make_unique<WaveOutputThread>("movie sound");
+  // The session tells from its thread; each event runs here, and is dropped
+  // once the file is gone.
+  const unsigned generation = generation_;
+  auto post = [this, generation](std::function<void()> event) { QueueFor(generation, std::move(event)); };
+  MovieSession::Events events;
+  events.opened = [this, post, announce](int width, int height) {
+    post([this, width, height, announce] {
+      // A movie's area takes the movie's own size, as the old control did.
+      if (host_ && width > 0 && height > 0) host_->resize(width, height);
+      if (announce && onOpenComplete) onOpenComplete();
+    });
+  };
+  events.refused = [this, post] { post([this] { QueueError(kMediaUnknownFormat, kUnknownFormatText); }); };
+  events.picture = [this, post](const QImage& picture, qint64 startUs) {
+    post([this, picture, startUs] {
+      if (host_) host_->ShowFrame(picture, startUs);
+    });
+  };
+  events.ended = [this, post] { post([this] { ChangeState(MediaState::Stopped); }); };
+  session_ = std::make_unique<MovieSession>(path, host_ != nullptr, output_.get(), std::move(events));
 }
 
 void QtMediaPlayer::Run() {
   if (file_.empty()) return;
   if (midi_) {
-    midi_->Play(count_);
-    ChangeState(MediaState::Running);
-    midiWatch_ = std::make_unique<QTimer>();
-    // Often enough that a tune waiting for the synthesizer starts soon after
-    // the load; the checks are cheap.
-    midiWatch_->setInterval(50);
-    QObject::connect(midiWatch_.get(), &QTimer::timeout, &context_, [this] {
-      if (midi_) midi_->Update();
-      // A tune the synthesizer would not take is not playing: the music's
-      // owner hears of it as of a file that cannot be played.
-      if (midi_ && midi_->Refused()) {
-        midiWatch_->stop();
-        ChangeState(MediaState::Stopped);
-        QueueError(kMediaUnknownFormat, kUnknownFormatText);
-        return;
-      }
-      if (midi_ && midi_->Finished()) {
-        midiWatch_->stop();
-        ChangeState(MediaState::Stopped);
-      }
-    });
-    midiWatch_->start();
+    RunMidi();
     return;
   }
-  Media().setLoops(count_ <= 0 ? QMediaPlayer::Infinite : count_);
-  media_->play();
-  WatchTheEnd();
+  if (!session_ || failed_) return;
+  // Played to its end, it plays again from the top.
+  if (session_->Done()) OpenSession(file_, false);
+  session_->Start(count_);
+  ChangeState(MediaState::Running);
 }
 
-void QtMediaPlayer::WatchTheEnd() {
-  deadline_.reset();
-  if (count_ <= 0) return;  // played until it is closed
-  deadline_ = std::make_unique<QTimer>();
-  const unsigned generation = generation_;
-  auto end = [this, generation] {
-    if (generation != generation_ || state_ == MediaState::Stopped) return;
-    deadline_->stop();
-    media_->stop();
-    ChangeState(MediaState::Stopped);
-  };
-  // Nothing to hear and nothing to see: no clock moves the play, which
-  // lasts the file's stated length.
-  if (!audio_ && !(media_->hasVideo() && video_)) {
-    const qint64 length = std::max<qint64>(media_->duration(), 0);
-    deadline_->setSingleShot(true);
-    deadline_->setInterval(static_cast<int>(std::min<qint64>(length * count_, 24LL * 3600 * 1000)));
-    QObject::connect(deadline_.get(), &QTimer::timeout, &context_, end);
-    deadline_->start();
-    return;
-  }
-  // Otherwise the stream's end ends it, however much longer than its stated
-  // length; a play that stands still, paused aside, is ended here.
-  deadline_->setInterval(kGuardTickMs);
-  QObject::connect(deadline_.get(), &QTimer::timeout, &context_,
-                   [this, end, watch = StandstillWatch(kStandstillTicks)]() mutable {
-                     if (watch.Look(media_->playbackState() == QMediaPlayer::PlayingState, media_->position())) end();
-                   });
-  deadline_->start();
-}
+qint64 QtMediaPlayer::Position() const { return session_ ? session_->Position() : 0; }
 
-void QtMediaPlayer::ShowFrame(const QVideoFrame& frame) {
-  // A frame of a file since closed, still on its way, is dropped.
-  if (!video_ || !opened_ || frameRefused_) return;
-  QVideoSink* screen = video_->videoSink();
-  if (!screen) return;
-  if (!frame.isValid()) {
-    screen->setVideoFrame(frame);
-    return;
-  }
-  switch (FitOfFrame(frame, packed_)) {
-    case FrameFit::Drawable: screen->setVideoFrame(frame); return;
-    case FrameFit::Palette:
-    case FrameFit::Packed:
-      if (QVideoFrame shown = TrueColorFrame(frame, packed_); shown.isValid()) {
-        screen->setVideoFrame(shown);
-        return;
-      }
-      break;
-    case FrameFit::Broken: break;
-  }
-  // A picture that cannot be shown ends the movie with the format message;
-  // the error's handler closes the file.
-  frameRefused_ = true;
-  QueueError(kMediaUnknownFormat, kUnknownFormatText);
+void QtMediaPlayer::RunMidi() {
+  midi_->Play(count_);
+  ChangeState(MediaState::Running);
+  midiWatch_ = std::make_unique<QTimer>();
+  // Often enough that a tune waiting for the synthesizer starts soon after
+  // the load; the checks are cheap.
+  midiWatch_->setInterval(50);
+  QObject::connect(midiWatch_.get(), &QTimer::timeout, &context_, [this] {
+    if (midi_) midi_->Update();
+    // A tune the synthesizer would not take is not playing: the music's
+    // owner hears of it as of a file that cannot be played.
+    if (midi_ && midi_->Refused()) {
+      midiWatch_->stop();
+      ChangeState(MediaState::Stopped);
+      QueueError(kMediaUnknownFormat, kUnknownFormatText);
+      return;
+    }
+    if (midi_ && midi_->Finished()) {
+      midiWatch_->stop();
+      ChangeState(MediaState::Stopped);
+    }
+  });
+  midiWatch_->start();
 }
 
 void QtMediaPlayer::ChangeState(MediaState state) {
@@ -261,8 +150,7 @@ void QtMediaPlayer::QueueOpen() {
 }
 
 void QtMediaPlayer::QueueError(std::int16_t code, const std::string& description) {
-  // The framework may tell of one fault twice (a medium it cannot read, and
-  // the error that follows): the owner hears of it once.
+  // The owner hears of a file's fault once.
   if (failed_) return;
   failed_ = true;
   Queue([this, code, description] {
@@ -270,8 +158,9 @@ void QtMediaPlayer::QueueError(std::int16_t code, const std::string& description
   });
 }
 
-void QtMediaPlayer::Queue(std::function<void()> event) {
-  const unsigned generation = generation_;
+void QtMediaPlayer::Queue(std::function<void()> event) { QueueFor(generation_, std::move(event)); }
+
+void QtMediaPlayer::QueueFor(unsigned generation, std::function<void()> event) {
   QMetaObject::invokeMethod(
       &context_,
       [this, generation, event = std::move(event)] {
@@ -280,8 +169,6 @@ void QtMediaPlayer::Queue(std::function<void()> event) {
       Qt::QueuedConnection);
 }
 
-std::unique_ptr<MediaPlayer> QtMediaPlayers::Create(VideoHost* video) {
-  return std::make_unique<QtMediaPlayer>(video);
-}
+std::unique_ptr<MediaPlayer> QtMediaPlayers::Create(VideoHost* video) { return std::make_unique<QtMediaPlayer>(video); }
 
 }  // namespace gv

@@ -1,26 +1,24 @@
 #pragma once
-// The media player of the programs: Qt Multimedia for movies, wave and MP3
-// music, fluidsynth for MIDI music (recognised by content). Every event is
-// queued to the event loop, and an event of a file that has since been
-// replaced or closed is dropped.
+// The media player of the programs: movies, wave and MP3 music through
+// FFmpeg's libraries (a MovieSession for each file, its sound on an output
+// thread of the player's own), MIDI music through fluidsynth (recognised by
+// content). Every event is queued to the event loop, and an event of a file
+// that has since been replaced or closed is dropped.
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <vector>
 
 #include "platform/MediaPlayer.h"
-#include "platform/PackedPixels.h"
 #include "platform/qt/VideoHost.h"
 
-class QAudioOutput;
-class QMediaPlayer;
 class QTimer;
-class QVideoFrame;
-class QVideoSink;
-class QVideoWidget;
 
 namespace gv {
 
 class FluidMidiPlayer;
+class MovieSession;
+class WaveOutputThread;
 
 class QtMediaPlayer : public MediaPlayer {
  public:
@@ -34,41 +32,37 @@ class QtMediaPlayer : public MediaPlayer {
   void SetPlayCount(int count) override { count_ = count; }
   int PlayCount() const override { return count_; }
 
+  // Microseconds into the current pass of a movie or sound file, by the
+  // clock its pictures are shown by; 0 when none plays.
+  qint64 Position() const;
+
  private:
-  // The Qt player, made on first use.
-  QMediaPlayer& Media();
   void Close();
+  // Opens the file in a session of its own; `announce` tells the owner
+  // once it is open.
+  void OpenSession(const std::string& path, bool announce);
+  void RunMidi();
   void ChangeState(MediaState state);
   void QueueOpen();
   void QueueError(std::int16_t code, const std::string& description);
   void Queue(std::function<void()> event);
-  void OnLoaded();
-  // Passes a decoded frame on to the movie's area, converted when the
-  // framework cannot draw it.
-  void ShowFrame(const QVideoFrame& frame);
-  // A play ends by its stream's end. This ends one that stops advancing,
-  // and a sound with no device to play it on, which has no clock to end
-  // it, at its stated length.
-  void WatchTheEnd();
+  // Queues `event` of the file set as `generation`; from any thread.
+  void QueueFor(unsigned generation, std::function<void()> event);
 
+  // Every member is the window thread's; the sessions call back through
+  // events queued to context_.
   QObject context_;
   QPointer<VideoHost> host_;
-  std::unique_ptr<QMediaPlayer> media_;
-  std::unique_ptr<QAudioOutput> audio_;
-  QPointer<QVideoWidget> video_;
-  std::unique_ptr<QVideoSink> frames_;  // the decoder's frames, before they are shown
-  std::unique_ptr<QTimer> deadline_;  // the end guard of the play
+  std::unique_ptr<WaveOutputThread> output_;  // made with the first movie or sound file
+  std::unique_ptr<MovieSession> session_;
+  std::vector<std::unique_ptr<MovieSession>> closing_;  // cancelled, their threads still ending
   std::unique_ptr<FluidMidiPlayer> midi_;
   std::unique_ptr<QTimer> midiWatch_;
   std::string file_;
   MediaState state_ = MediaState::Stopped;
   int count_ = 1;
   unsigned generation_ = 0;  // counts the files set; stale events are dropped
-  bool opened_ = false;
-  bool frameRefused_ = false;  // a frame of the file could not be shown
-  bool failed_ = false;        // an error of the file was reported: one is enough
-  bool closing_ = false;       // the file is being closed
-  PackedPixels packed_ = PackedPixels::None;  // how the file's 2- and 3-byte frames are laid out
+  bool failed_ = false;      // an error of the file was reported: one is enough
 };
 
 class QtMediaPlayers : public MediaPlayerFactory {

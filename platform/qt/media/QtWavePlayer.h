@@ -1,22 +1,17 @@
 #pragma once
 // Wave playback on the default audio output. Silent where there is none.
-// The call only hands the sound to a thread of its own (WaveOutput), so an
-// asynchronous play returns at once, however long the sound takes to decode.
+// The call only hands the sound to a thread of its own (WaveOutputThread),
+// which also finds the device, so an asynchronous play returns at once,
+// however long the sound takes to decode or the audio server to answer.
 // Destroyed, it ends at once, whatever the sound or its decoding is doing.
-#include <memory>
-
 #include "platform/WavePlayer.h"
-
-class QThread;
+#include "platform/qt/media/WaveOutputThread.h"
 
 namespace gv {
-
-class WaveOutput;
 
 class QtWavePlayer : public WavePlayer {
  public:
   QtWavePlayer();
-  ~QtWavePlayer() override;
   // A synchronous play holds the calling thread until the sound has ended,
   // and runs none of its events meanwhile: its window stays still.
   void Play(const std::string& path, int flags) override;
@@ -29,9 +24,7 @@ class QtWavePlayer : public WavePlayer {
   bool Decoding();
 
  private:
-  void Shutdown();
-  std::unique_ptr<QThread> thread_;
-  WaveOutput* output_ = nullptr;  // lives on thread_
+  WaveOutputThread output_;  // called from the thread that plays (the window thread)
 };
 
 }  // namespace gv

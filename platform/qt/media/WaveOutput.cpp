@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/Clock.h"
 #include "platform/FileLookup.h"
 #include "platform/WaveData.h"
 #include "platform/WavePlayer.h"
@@ -107,8 +108,9 @@ constexpr auto kLongestStart = std::chrono::seconds(30);
 
 }  // namespace
 
-// The feeder is a child: it moves with the output to the output's thread.
-WaveOutput::WaveOutput() : feeder_(this) {
+// The device watch and the feeder are children: they move with the output
+// to the output's thread.
+WaveOutput::WaveOutput() : device_(this), feeder_(this) {
   decodingThread_.setObjectName(QStringLiteral("wave decoding"));
   decoder_.moveToThread(&decodingThread_);
   decodingThread_.start();
@@ -148,6 +150,8 @@ void WaveOutput::Stop() {
   }
   sink_ = nullptr;
   io_ = nullptr;
+  // A movie's player goes on by the program's clock from here.
+  if (wave_ && wave_->Streamed()) wave_->ReportStopped(GetClock().Now());
   wave_.reset();
   SetStarting(false);
   if (waiting_) waiting_->quit();
@@ -222,32 +226,13 @@ void WaveOutput::AskFeed() {
         Qt::QueuedConnection);
 }
 
-void WaveOutput::Play(const std::string& path, int flags, const QAudioDevice& device) {
+void WaveOutput::Play(const std::string& path, int flags) {
   Stop();
-  if (path.empty() || device.isNull()) return;
+  if (path.empty()) return;
+  const QAudioDevice device = device_.Device();
+  if (device.isNull()) return;
   std::shared_ptr<DecodingWave> wave = SoundFor(path, device);
-  if (!wave) return;
-  auto* sink = new QAudioSink(device, wave->Format());
-  // Pushed, the samples reach the audio server as they are written, not at
-  // the output's first timer tick.
-  QIODevice* io = sink->start();
-  if (!io || sink->error() != QAudio::NoError) {
-    sink->deleteLater();
-    return;
-  }
-  sink_ = sink;
-  io_ = io;
-  wave_ = std::move(wave);
-  at_ = 0;
-  loop_ = (flags & snd::Loop) != 0;
-  padded_ = false;
-  bufferMs_ = sink->format().durationForBytes(static_cast<qint32>(sink->bufferSize())) / 1000;
-  SetStarting(true);
-  // The server's running out tells the end of the sound. Looked at later:
-  // the sink tells its state from within its own calls.
-  QObject::connect(sink, &QAudioSink::stateChanged, this, [this] { AskFeed(); });
-  feeder_.start(static_cast<int>(std::clamp<qint64>(bufferMs_ / 4, 5, 40)));
-  Feed();
+  if (!wave || !Start(device, std::move(wave), (flags & snd::Loop) != 0)) return;
   if ((flags & snd::Async) == 0 && !loop_ && sink_) {
     // Synchronous play: the sound is waited for here, on the output's own
     // thread, while the caller waits for this call.
@@ -257,6 +242,49 @@ void WaveOutput::Play(const std::string& path, int flags, const QAudioDevice& de
     waiting_ = nullptr;
     Stop();
   }
+}
+
+std::shared_ptr<DecodingWave> WaveOutput::PlayStream(int rate, int channels) {
+  Stop();
+  const QAudioDevice device = device_.Device();
+  if (device.isNull() || rate <= 0 || channels <= 0) return nullptr;
+  QAudioFormat format;
+  format.setSampleRate(rate);
+  format.setChannelCount(channels);
+  format.setSampleFormat(QAudioFormat::Int16);
+  if (!device.isFormatSupported(format)) format = device.preferredFormat();
+  auto wave = std::make_shared<DecodingWave>(format, true);
+  if (!Start(device, wave, false)) return nullptr;
+  return wave;
+}
+
+bool WaveOutput::Start(const QAudioDevice& device, std::shared_ptr<DecodingWave> wave, bool loop) {
+  auto* sink = new QAudioSink(device, wave->Format());
+  // Pushed, the samples reach the audio server as they are written, not at
+  // the output's first timer tick.
+  QIODevice* io = sink->start();
+  if (!io || sink->error() != QAudio::NoError) {
+    sink->deleteLater();
+    // The device may have gone: the next play looks for the default again.
+    device_.Forget();
+    return false;
+  }
+  sink_ = sink;
+  io_ = io;
+  wave_ = std::move(wave);
+  at_ = 0;
+  loop_ = loop;
+  padded_ = false;
+  bufferMs_ = sink->format().durationForBytes(static_cast<qint32>(sink->bufferSize())) / 1000;
+  SetStarting(true);
+  // The server's running out tells the end of the sound. Looked at later:
+  // the sink tells its state from within its own calls.
+  QObject::connect(sink, &QAudioSink::stateChanged, this, [this] { AskFeed(); });
+  // A movie's clock is told more often than the buffer needs filling.
+  const qint64 tick = wave_->Streamed() ? 10 : bufferMs_ / 4;
+  feeder_.start(static_cast<int>(std::clamp<qint64>(tick, 5, 40)));
+  Feed();
+  return true;
 }
 
 void WaveOutput::Feed() {
@@ -270,7 +298,12 @@ void WaveOutput::Feed() {
     it = decoding_.erase(it);
   }
   if (!sink_) return;
-  const DecodingWave& wave = *wave_;
+  DecodingWave& wave = *wave_;
+  // A movie closed while its sound plays.
+  if (wave.Cancelled()) {
+    Stop();
+    return;
+  }
   qint64 room = sink_->bytesFree();
   while (room > 0) {
     const qint64 n = wave.WriteTo(*io_, at_, room);
@@ -284,6 +317,7 @@ void WaveOutput::Feed() {
       break;
     }
   }
+  if (wave.Streamed()) wave.ReportPlayed(sink_->processedUSecs(), at_);
   if (!wave.Finished()) return;
   if (wave.Size() == 0) {
     Stop();  // nothing came of the decoding

@@ -1,10 +1,11 @@
 #pragma once
-// The wave player's work, done on a thread of its own so that the window
+// The sound players' work, done on a thread of their own so that the window
 // thread never waits for it: reading a sound (once: the sounds are kept in a
 // WaveCache), having it decoded on a thread of the decoding's own, and the
-// audio output that plays it. Samples are pushed to the audio server as soon
-// as they are there: a kept or PCM sound's within the call, a compressed
-// one's from its first decoded blocks on.
+// audio output that plays it, on the default device (DefaultAudioOutput).
+// Samples are pushed to the audio server as soon as they are there: a kept
+// or PCM sound's within the call, a compressed one's from its first decoded
+// blocks on, a movie's as its player decodes them.
 #include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QObject>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/media/DefaultAudioOutput.h"
 #include "platform/qt/media/WaveCache.h"
 
 class QAudioSink;
@@ -36,10 +38,15 @@ class WaveOutput : public QObject {
   // thread, outside any of its calls.
   ~WaveOutput() override;
 
-  // Plays the wave file on `device` with the sound calls' flags, stopping
-  // what plays; an empty path only stops. A synchronous play returns when
-  // the sound has ended. A missing or unplayable file plays nothing.
-  void Play(const std::string& path, int flags, const QAudioDevice& device);
+  // Plays the wave file with the sound calls' flags, stopping what plays;
+  // an empty path only stops. A synchronous play returns when the sound has
+  // ended. A missing or unplayable file, or no device, plays nothing.
+  void Play(const std::string& path, int flags);
+  // Stops what plays and starts a sound of `rate` and `channels` that its
+  // caller decodes into the streamed wave returned, in the wave's format;
+  // nothing when there is no device to play it. The wave tells how much of
+  // it has played.
+  std::shared_ptr<DecodingWave> PlayStream(int rate, int channels);
   void Stop();
   // Files read so far (each at its first play, and again once changed).
   int Decodes() const { return decodes_; }
@@ -57,6 +64,8 @@ class WaveOutput : public QObject {
   // Has `file` decoded (or converted) into `format` on the decoding thread.
   std::shared_ptr<DecodingWave> Decode(const std::string& key, std::vector<std::uint8_t> file,
                                        const QAudioFormat& format, bool stream);
+  // Starts the output of `wave` on `device`; false when it cannot start.
+  bool Start(const QAudioDevice& device, std::shared_ptr<DecodingWave> wave, bool loop);
   // From the decoding thread: samples or an end are there.
   void AskFeed();
   // Keeps the sounds whose decoding ended, writes what the output has room
@@ -64,14 +73,18 @@ class WaveOutput : public QObject {
   void Feed();
   void SetStarting(bool starting);
 
+  // Every member is the output thread's (the thread the object was moved
+  // to), unless it says otherwise.
+  DefaultAudioOutput device_;
   WaveCache cache_;
-  std::map<std::string, std::shared_ptr<DecodingWave>> decoding_;  // by their key
+  std::map<std::string, std::shared_ptr<DecodingWave>>
+      decoding_;  // by their key; each wave shared with the decoding thread
   QThread decodingThread_;
-  QObject decoder_;  // lives on decodingThread_
-  std::atomic<bool> feedAsked_{false};
+  QObject decoder_;                     // lives on decodingThread_
+  std::atomic<bool> feedAsked_{false};  // set by the decoding thread
 
   // What plays.
-  std::shared_ptr<DecodingWave> wave_;
+  std::shared_ptr<DecodingWave> wave_;  // shared with its decoding, or with a movie's player
   QAudioSink* sink_ = nullptr;
   QIODevice* io_ = nullptr;  // the sink's, to write to
   qint64 at_ = 0;            // the next byte to write
@@ -82,9 +95,11 @@ class WaveOutput : public QObject {
   QTimer feeder_;
   QEventLoop* waiting_ = nullptr;  // a synchronous play's
 
+  // Shared with the thread that waits for a play's start (WaitStarted).
   std::mutex startMutex_;
   std::condition_variable startChanged_;
   bool starting_ = false;
+  // Read by other threads only through calls run on this one.
   int decodes_ = 0;
 };
 

@@ -7,14 +7,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFrame>
-#include <QLabel>
-#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QThread>
-#include <QVideoFrame>
-#include <QVideoSink>
-#include <QVideoWidget>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -130,20 +125,18 @@ TEST_F(MoviePreview, PlaysTheSampleFromACopyUnderItsExtensionAndDeletesTheCopy) 
   EXPECT_EQ(window->ScrnPanel->size(), QSize(160, 120));
   EXPECT_EQ(window->parentWidget(), &wizard);
   EXPECT_EQ(window->windowTitle(), "Movie View - opening");
-  // The picture comes through the video output; a screen grab of the
-  // window cannot see it, so the screen shows the frame on a plain label.
-  auto* video = window->ActiveMovie1->findChild<QVideoWidget*>();
-  ASSERT_NE(video, nullptr);
-  QVideoSink* sink = video->videoSink();
-  ASSERT_TRUE(WaitFor([sink] { return sink->videoFrame().isValid(); })) << "no frame was decoded";
-  WaitFor([] { return false; }, 300);
-  QImage frame = sink->videoFrame().toImage();
-  EXPECT_EQ(frame.size(), QSize(160, 120));
-  QLabel shot;
-  shot.setFixedSize(window->size());
-  shot.setAlignment(Qt::AlignCenter);
-  shot.setPixmap(QPixmap::fromImage(frame));
-  SaveScreen(&shot, "designer_publish_movie");
+  // The picture is in the window's own grab.
+  std::vector<ShownFrame> shown;
+  RecordFrames(window->ActiveMovie1, shown);
+  ASSERT_TRUE(WaitFor([&] { return shown.size() >= 3; })) << "no frame was decoded";
+  EXPECT_EQ(window->ActiveMovie1->Frame().size(), QSize(160, 120));
+  const QImage grabbed = window->grab().toImage();
+  const QPoint at = window->ScrnPanel->mapTo(window.data(), QPoint(0, 0));
+  int lit = 0;
+  for (int y = 0; y < 120; y += 4)
+    for (int x = 0; x < 160; x += 4) lit += qGray(grabbed.pixel(at.x() + x, at.y() + y)) > 16;
+  EXPECT_GT(lit, 40) << "the grab shows no picture";
+  SaveScreen(window, "designer_publish_movie");
 
   window->close();
   EXPECT_FALSE(fs::exists(copy));
@@ -153,9 +146,8 @@ TEST_F(MoviePreview, PlaysTheSampleFromACopyUnderItsExtensionAndDeletesTheCopy) 
 }
 
 // Movies as ffmpeg makes them, of palette frames with sound and of classic
-// codecs whose 2- and 3-byte frames the media framework cannot draw
-// itself: the preview opens each at its size and shows every frame as
-// ffmpeg decodes it.
+// codecs with 2- and 3-byte frames: the preview opens each at its size and
+// shows every frame as ffmpeg decodes it.
 TEST_F(MoviePreview, PaletteAndClassicMoviesShowTheirFramesAsDecoded) {
   std::vector<FfmpegMovie> cases = ClassicMovies();
   cases.push_back({"palette.avi", TestPicture(1) + TestTone(1) + "-c:v rawvideo -pix_fmt pal8 -c:a pcm_s16le"});
@@ -167,9 +159,7 @@ TEST_F(MoviePreview, PaletteAndClassicMoviesShowTheirFramesAsDecoded) {
     std::vector<ShownFrame>& shown = shownOfEach.emplace_back();
     // The movie's extension as the name has it: played in place.
     Open(path, c.name.substr(c.name.size() - 3));
-    auto* video = window->ActiveMovie1->findChild<QVideoWidget*>();
-    ASSERT_NE(video, nullptr);
-    RecordFrames(video->videoSink(), shown);
+    RecordFrames(window->ActiveMovie1, shown);
     ASSERT_TRUE(WaitFor([this] { return window && (window->isVisible() || !dialogs.shown().empty()); }))
         << "the movie never opened";
     ASSERT_TRUE(dialogs.Messages().empty()) << dialogs.Messages()[0];

@@ -1,6 +1,6 @@
 // The programs' media player: MIDI music opens and runs at once while the
-// synthesizer still loads beside it, and the movie backend is made only for
-// a file that needs it.
+// synthesizer still loads beside it; other files go to FFmpeg's libraries,
+// and one that cannot be played is reported once.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/media/FluidMidiPlayer.h"
+#include "platform/FakeClock.h"
 #include "platform/qt/VideoHost.h"
+#include "platform/qt/media/FluidMidiPlayer.h"
 #include "platform/qt/media/QtMediaPlayer.h"
-#include "platform/qt/media/StandstillWatch.h"
+#include "support/Ffmpeg.h"
 #include "support/TempDir.h"
 
 using namespace gv;
@@ -98,9 +99,8 @@ TEST(MediaPlayer, APlayAskedForDuringTheLoadStartsAfterIt) {
   EXPECT_FALSE(played.Playing());
 }
 
-// A file that is no MIDI goes to the movie backend, made for it then: a
-// picture of no media format is refused with the format error, a missing
-// file with error 2.
+// A file that is no MIDI goes to the movie and sound decoding: a text of no
+// media format is refused with the format error, a missing file with error 2.
 TEST(MediaPlayer, OtherFilesGoToTheBackendMadeForThem) {
   TempDir dir;
   const std::string text = dir.Write("notes.mid", "MThd? no, only text");
@@ -231,25 +231,31 @@ TEST(MediaPlayer, AWrappedTuneRunsAndOneThatCannotPlayIsReported) {
   }
 }
 
-// A file the framework cannot read, as music and as a movie: the framework
-// tells of it twice (the medium is invalid, and an error), and its owner
-// hears of it once, however long it waits for more; a message box shown
-// for the first would otherwise come again.
+// A file that cannot be read, as music and as a movie, and a movie whose
+// picture no decoder knows (as a movie; as music it is silent): its owner
+// hears of it once, however long it waits for more; a message box shown for
+// the first would otherwise come again.
 TEST(MediaPlayer, AFileItCannotReadIsReportedOnce) {
   TempDir dir;
   const std::string aviHead = "RIFF" + Le32(2000) + "AVI " + "LIST" + Le32(1000) + "hdrl";
+  ASSERT_TRUE(gvtest::MakeMovie(
+      {"made.avi", gvtest::TestPicture(1) + "-c:v mjpeg -f avi", gvtest::TestMovie::NoDecoder}, dir.File("made.avi")));
+  const std::string unknown = TempDir::Read(dir.File("made.avi"));
   struct Case {
     const char* name;
     std::string bytes;
+    bool asMusicToo = true;
   } const cases[] = {
       {"text.avi", "this is no movie at all"},
       {"CUT.AVI", aviHead},
       {"noise.mp3", std::string(4000, '\x5a')},
+      {"unknown.avi", unknown, false},
   };
   QtMediaPlayers factory;
   VideoHost host;
   for (VideoHost* video : {static_cast<VideoHost*>(nullptr), &host})
     for (const Case& c : cases) {
+      if (!video && !c.asMusicToo) continue;
       SCOPED_TRACE(std::string(c.name) + (video ? " as a movie" : " as music"));
       std::unique_ptr<MediaPlayer> player = factory.Create(video);
       Events events;
@@ -263,33 +269,49 @@ TEST(MediaPlayer, AFileItCannotReadIsReportedOnce) {
     }
 }
 
-// The end guard of a play: looks at a play that moves on never end it, nor
-// do looks at one paused; a play running on one spot ends after the looks
-// it is given in a row, and a step in between starts the count again.
-TEST(MediaPlayer, TheEndGuardEndsOnlyAPlayThatStandsStill) {
-  struct Look {
-    bool running;
-    std::int64_t position;
-  };
+// A movie plays as often as its count says, each time from the top, and the
+// play ends after the last: by the program's clock (a fake one here, which
+// the play moves on as it waits), the count times its length. A count of 0
+// repeats it until it is closed.
+TEST(MediaPlayer, APlayCountPlaysTheMovieAgainFromTheTop) {
+  TempDir dir;
+  const std::string path = dir.File("short.avi");
+  ASSERT_FALSE(gvtest::FfmpegFile(path, gvtest::TestPicture(1) + "-c:v mjpeg -f avi").empty());
+  ScopedFakeClock fake(1000);
+  QtMediaPlayers factory;
+  VideoHost host;
   struct Case {
-    const char* name;
-    std::vector<Look> looks;
-    int endsAt;  // the look that ends it; -1 for none
-  } const cases[] = {
-      {"moving", {{true, 0}, {true, 10}, {true, 20}, {true, 30}, {true, 40}, {true, 50}}, -1},
-      {"moving slowly", {{true, 0}, {true, 1}, {true, 2}, {true, 3}, {true, 4}, {true, 5}}, -1},
-      {"paused", {{false, 7}, {false, 7}, {false, 7}, {false, 7}, {false, 7}, {false, 7}}, -1},
-      {"still from the start", {{true, 0}, {true, 0}, {true, 0}, {true, 0}, {true, 0}}, 3},
-      {"still at the end", {{true, 0}, {true, 500}, {true, 900}, {true, 900}, {true, 900}, {true, 900}}, 5},
-      {"a step between", {{true, 5}, {true, 5}, {true, 5}, {true, 6}, {true, 6}, {true, 6}, {true, 6}}, 6},
-      {"a pause between", {{true, 5}, {true, 5}, {false, 5}, {true, 5}, {true, 5}, {true, 5}, {true, 5}}, 6},
-  };
+    int count;
+    std::uint32_t endsAtMs;  // 0: not by itself
+  } const cases[] = {{1, 1000}, {2, 2000}, {3, 3000}, {0, 0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    StandstillWatch watch(3);
-    int endsAt = -1;
-    for (int i = 0; i < static_cast<int>(c.looks.size()) && endsAt < 0; ++i)
-      if (watch.Look(c.looks[i].running, c.looks[i].position)) endsAt = i;
-    EXPECT_EQ(endsAt, c.endsAt);
+    SCOPED_TRACE(c.count);
+    std::unique_ptr<MediaPlayer> player = factory.Create(&host);
+    player->SetPlayCount(c.count);
+    std::uint32_t ranAt = 0, endedAt = 0;
+    int firstFrames = 0;
+    QObject::connect(&host, &VideoHost::frameShown, &host,
+                     [&](const QImage&, qint64 start) { firstFrames += start == 0; });
+    player->onOpenComplete = [&] {
+      ranAt = fake.clock().Now();
+      player->Run();
+    };
+    player->onStateChange = [&](MediaState, MediaState to) {
+      if (to == MediaState::Stopped && endedAt == 0) endedAt = fake.clock().Now();
+    };
+    player->SetFileName(path);
+    if (c.endsAtMs > 0) {
+      ASSERT_TRUE(WaitFor([&] { return endedAt != 0; })) << "the play never ended";
+      EXPECT_GE(endedAt - ranAt, c.endsAtMs);
+      EXPECT_LE(endedAt - ranAt, c.endsAtMs + 200);
+      EXPECT_EQ(firstFrames, c.count) << "each play starts from the first frame";
+    } else {
+      EXPECT_FALSE(WaitFor([&] { return endedAt != 0 || fake.clock().Now() - ranAt > 10'000; }) && endedAt != 0);
+      EXPECT_GE(firstFrames, 5) << "played again and again";
+      EXPECT_EQ(player->CurrentState(), MediaState::Running);
+      player->SetFileName("");
+      ASSERT_TRUE(WaitFor([&] { return endedAt != 0; }));
+    }
+    QObject::disconnect(&host, nullptr, &host, nullptr);
   }
 }

@@ -1,26 +1,20 @@
-// Movies a user makes with common tools, played by the real player to the
-// end on a shown movie area, with and without an audio output: every frame
-// shown is the frame ffmpeg decodes from the file (palette frames and the 2-
-// and 3-byte frames of classic codecs, which the media framework cannot draw
-// itself, in their true colours), a movie whose frames cannot be shown is
-// refused once and nothing of it drawn, and every sound is heard to its end
-// where an output plays it, however short the length its header states.
-// Each play runs in a child process, so that a crash in the framework fails
-// one case loudly.
+// Movies a user makes with common tools (every kind of frame the codecs
+// ffmpeg writes decode to, sounds shorter and longer than their pictures,
+// a cut file, a single frame), played by the real player to the end on a
+// shown movie area, with and without an audio output: every frame shown is
+// the frame ffmpeg decodes from the file, the last shown is the movie's
+// last, and the play ends when the longer of its streams has ended, within
+// a second after it; where an output plays the sound, no sooner than the
+// sound's end. The program's clock is a fake one, so a play that no sound
+// times takes no time.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QImage>
-#include <QVideoFrame>
-#include <QVideoSink>
-#include <QVideoWidget>
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/FakeClock.h"
 #include "platform/qt/VideoHost.h"
 #include "platform/qt/media/QtMediaPlayer.h"
 #include "support/Ffmpeg.h"
@@ -37,113 +31,70 @@ const bool kBackendChosen = gvtest::ChooseMediaBackend();
 // The test picture changes with every frame, so that each shown frame is
 // compared with its own.
 constexpr int kRate = 10;
-using gvtest::TestPicture;
-using gvtest::TestTone;
 
-struct Movie {
-  std::string name;
-  std::string arguments;  // ffmpeg's, for the file
-  bool picture;
-  int soundMs;  // how long its sound lasts, heard to the end where an output plays it
-  bool refused = false;  // its frames cannot be shown
-};
-
-// Classic codecs, palette pictures, and sounds whose headers state less than
-// they hold: the picture's 2 s for 6 s of sound; an ADPCM sound-only AVI of
-// 20 s whose header states about 5 s; a variable-rate MP3 without a length
-// header, whose length is guessed from its loud first frames.
-std::vector<Movie> Movies() {
-  std::vector<Movie> movies;
-  for (const gvtest::FfmpegMovie& classic : gvtest::ClassicMovies())
-    movies.push_back({classic.name, classic.arguments, true, 0});
-  const Movie others[] = {
-      {"pal8.avi", TestPicture(1) + "-c:v rawvideo -pix_fmt pal8", true, 0},
-      {"pal8sound.avi", TestPicture(1) + TestTone(1) + "-c:v rawvideo -pix_fmt pal8 -c:a pcm_s16le", true, 1000},
-      {"PNG8.AVI", TestPicture(1) + "-c:v png -pix_fmt pal8", true, 0},
-      {"soundonly.avi", TestTone(1) + "-c:a pcm_s16le", false, 1000},
-      {"longsound.avi", TestPicture(2) + TestTone(6) + "-c:v rawvideo -pix_fmt pal8 -c:a pcm_s16le", true, 6000},
-      {"adpcm.avi", TestTone(20) + "-ar 8000 -ac 1 -c:a adpcm_ima_wav", false, 20000},
-      {"vbr.mp3", "-f lavfi -i anoisesrc=d=3:a=0.5,apad=whole_dur=12 -c:a libmp3lame -q:a 0 -write_xing 0", false,
-       12000},
-      // 3-byte frames of a codec whose layout is not known here.
-      {"qtrle.mov", TestPicture(1) + "-c:v qtrle -pix_fmt rgb24", true, 0, true},
-  };
-  movies.insert(movies.end(), std::begin(others), std::end(others));
-  return movies;
-}
-
-// Makes the movie, plays it to its end and checks each shown frame against
-// ffmpeg's own decoding of the same file, and the time the play took against
-// its sound; exits 0 when all holds.
-[[noreturn]] void PlayInChild(const Movie& movie, bool audio) {
-  int failures = 0;
-  auto fail = [&](const std::string& what) {
-    std::fprintf(stderr, "%s\n", what.c_str());
-    ++failures;
-  };
-  {
-    if (!gvtest::ChooseAudioOutput(audio)) fail(audio ? "no audio output" : "an audio output remains");
-    std::vector<gvtest::ShownFrame> shown;
-    TempDir dir;
-    const std::string path = dir.File(movie.name);
-    if (gvtest::FfmpegFile(path, movie.arguments).empty()) fail("ffmpeg made no movie");
-    VideoHost host;
-    host.resize(320, 240);
-    host.show();
-    QtMediaPlayers factory;
-    std::unique_ptr<MediaPlayer> player = factory.Create(&host);
-    player->SetPlayCount(1);
-    bool ended = false;
-    std::string error;
-    QElapsedTimer playing;
-    player->onOpenComplete = [&] {
-      playing.start();
-      player->Run();
-    };
-    player->onStateChange = [&](MediaState, MediaState to) { ended = ended || to == MediaState::Stopped; };
-    int errors = 0;
-    player->onError = [&](std::int16_t code, const std::string& text) {
-      error = std::to_string(code) + " " + text;
-      ++errors;
-    };
-    player->SetFileName(path);
-    if (auto* video = host.findChild<QVideoWidget*>()) gvtest::RecordFrames(video->videoSink(), shown);
-    // The bound leaves room for a loaded machine.
-    if (!gvtest::WaitForMedia([&] { return ended || !error.empty(); }, movie.soundMs + 15000))
-      fail("the movie never ended");
-    const qint64 took = playing.isValid() ? playing.elapsed() : 0;
-    std::fprintf(stderr, "ended after %lld ms\n", static_cast<long long>(took));
-    if (movie.refused) {
-      // Time for a second report to come.
-      gvtest::WaitForMedia([] { return false; }, 1500);
-      if (errors != 1 || error.rfind("536 ", 0) != 0) fail(std::to_string(errors) + " reports, the last " + error);
-      if (!shown.empty()) fail("a frame that cannot be shown was drawn");
-    } else {
-      if (!error.empty()) fail("refused: " + error);
-      if (audio && took < movie.soundMs - 500) fail("the sound was cut at " + std::to_string(took) + " ms");
-      if (movie.picture)
-        for (const std::string& problem : gvtest::FramesUnlikeFfmpeg(path, kRate, shown, dir.File("frames.rgb")))
-          fail(problem);
-      std::fprintf(stderr, "%zu frames shown\n", shown.size());
-    }
-  }
-  std::fflush(stderr);
-  std::_Exit(failures == 0 ? 0 : 1);
-}
-
-void PlayEveryMovie(bool audio) {
-  ASSERT_TRUE(kBackendChosen);
-  if (!gvtest::ChooseAudioOutput(audio)) GTEST_SKIP() << "this process cannot have the audio output it needs";
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  for (const Movie& movie : Movies()) {
-    SCOPED_TRACE(movie.name);
-    EXPECT_EXIT(PlayInChild(movie, audio), ::testing::ExitedWithCode(0), "ended after");
-  }
-}
+class MovieFiles : public ::testing::TestWithParam<gvtest::MoviePlay> {};
 
 }  // namespace
 
-// With no output a sound has no clock: it ends at its stated length.
-TEST(MovieFiles, WithoutAnAudioOutputEveryFrameShowsAsDecodedAndEveryMovieEnds) { PlayEveryMovie(false); }
+// Makes the movie, plays it to its end and checks what was shown and when
+// the play ended.
+TEST_P(MovieFiles, ShowEveryFrameAsDecodedAndEndWithTheirLongerStream) {
+  const gvtest::TestMovie& movie = GetParam().movie;
+  const bool audio = GetParam().audio;
+  ASSERT_TRUE(kBackendChosen);
+  if (!gvtest::ChooseAudioOutput(audio)) GTEST_SKIP() << "this process cannot have the audio output it needs";
+  ScopedFakeClock fake(1000);
+  std::vector<gvtest::ShownFrame> shown;
+  TempDir dir;
+  const std::string path = dir.File(movie.name);
+  ASSERT_TRUE(gvtest::MakeMovie(movie, path)) << "ffmpeg made no movie";
+  const gvtest::Lengths lengths = gvtest::FfmpegLengths(path, kRate, dir.File("lengths"));
+  VideoHost host;
+  host.resize(320, 240);
+  host.show();
+  gvtest::RecordFrames(&host, shown);
+  QtMediaPlayer player(&host);
+  player.SetPlayCount(1);
+  bool ended = false;
+  std::string error;
+  QElapsedTimer playing;
+  qint64 endedAtUs = -1;
+  player.onOpenComplete = [&] {
+    playing.start();
+    player.Run();
+  };
+  player.onStateChange = [&](MediaState, MediaState to) {
+    if (to != MediaState::Stopped || ended) return;
+    ended = true;
+    endedAtUs = player.Position();
+  };
+  player.onError = [&](std::int16_t code, const std::string& text) { error = std::to_string(code) + " " + text; };
+  player.SetFileName(path);
+  // The bound leaves room for a loaded machine.
+  ASSERT_TRUE(gvtest::WaitForMedia([&] { return ended || !error.empty(); }, lengths.LongerMs() + 15000))
+      << "the movie never ended";
+  ASSERT_EQ(error, "");
+  const qint64 took = playing.elapsed();
+  const qint64 longerUs = lengths.LongerMs() * 1000LL;
+  EXPECT_GE(endedAtUs, longerUs - 50'000)
+      << "picture " << lengths.pictureMs << " ms, sound " << lengths.soundMs << " ms";
+  EXPECT_LE(endedAtUs, longerUs + 1'000'000)
+      << "picture " << lengths.pictureMs << " ms, sound " << lengths.soundMs << " ms";
+  if (audio) {
+    EXPECT_GE(took, lengths.soundMs - 500) << "the sound was cut";
+  }
+  if (lengths.pictureMs > 0) {
+    for (const std::string& problem : gvtest::FramesUnlikeFfmpeg(path, kRate, shown, dir.File("frames.rgb")))
+      ADD_FAILURE() << problem;
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().start / 1000, lengths.pictureMs - 1000 / kRate) << "the last frame shown";
+  } else {
+    EXPECT_TRUE(shown.empty()) << "a sound showed a picture";
+  }
+}
 
-TEST(MovieFiles, WithAnAudioOutputEveryFrameShowsAsDecodedAndEverySoundPlaysToItsEnd) { PlayEveryMovie(true); }
+INSTANTIATE_TEST_SUITE_P(WithoutAnAudioOutput, MovieFiles, ::testing::ValuesIn(gvtest::MoviePlays(false)),
+                         gvtest::MoviePlayName);
+// Where an output plays the sound, no sooner than the sound's end.
+INSTANTIATE_TEST_SUITE_P(WithAnAudioOutput, MovieFiles, ::testing::ValuesIn(gvtest::MoviePlays(true)),
+                         gvtest::MoviePlayName);

@@ -1,19 +1,16 @@
 // The movie stage with the programs' real media players: the sample movie
-// shows its picture; movies a user makes with common tools (classic codecs,
-// palette frames, with and without sound, and sound with no picture) show
-// every frame as ffmpeg decodes it and end the stage, without an audio
-// output by their length and with one when the whole of their sound was
-// heard; a movie that cannot be shown is reported once, and the story goes on.
+// shows its picture; movies a user makes with common tools (every kind of
+// frame, sounds shorter and longer than their pictures, a cut file, a single
+// frame, sound with no picture) show every frame as ffmpeg decodes it and
+// end the stage, with an audio output when the whole of their sound was
+// heard; a movie that cannot be shown is reported once, and the story goes
+// on. The fixture's clock is a fake one: what no sound times takes no time.
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QPainter>
-#include <QVideoFrame>
-#include <QVideoSink>
-#include <QVideoWidget>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PlayerFixture.h"
@@ -38,127 +35,95 @@ class MovieStage : public PlayerTest {
     window.reset();
     gv::SetMediaPlayers(&media);
   }
-  void PlayStages(bool audio);
-  QVideoSink* Frames(gv::frmEngineMain& w) {
-    auto* video = w.amvScreen10Area()->findChild<QVideoWidget*>();
-    return video ? video->videoSink() : nullptr;
-  }
 };
+
+class MovieStages : public MovieStage, public ::testing::WithParamInterface<MoviePlay> {};
 
 }  // namespace
 
-// The sample's opening movie, centred on its stage; a screen grab cannot
-// see the video output, so the saved stage has the decoded frame drawn in
-// the movie's place.
+// The sample's opening movie, centred on its stage, in the screen grab (made
+// as its third frame is shown: no sound times the movie here, and the
+// fixture's fake clock lets it run through at once).
 TEST_F(MovieStage, TheSampleMovieShowsItsPictureAndEnds) {
   gv::frmEngineMain& w = ToMovieStage();
   ASSERT_EQ(w.CurrentScreen(), 10);
-  ASSERT_TRUE(WaitForMedia([&] { return Frames(w) && Frames(w)->videoFrame().isValid(); }, 15000))
-      << "no frame was decoded";
-  EXPECT_EQ(w.amvScreen10Area()->size(), QSize(160, 120));
-  EXPECT_EQ(w.amvScreen10Area()->pos(), QPoint(160, 120));
-  WaitForMedia([] { return false; }, 300);
-  const QImage frame = Frames(w)->videoFrame().toImage();
-  ASSERT_EQ(frame.size(), QSize(160, 120));
-  int lit = 0;
-  for (int y = 0; y < frame.height(); y += 4)
-    for (int x = 0; x < frame.width(); x += 4) lit += qGray(frame.pixel(x, y)) > 16;
-  EXPECT_GT(lit, 40) << "the picture is black";
-  QPixmap stage = w.picScreen(10)->grab();
-  QPainter(&stage).drawImage(w.amvScreen10Area()->pos(), frame);
-  QLabel shot;
-  shot.setFixedSize(stage.size());
-  shot.setPixmap(stage);
-  SaveScreen(&shot, "player_movie_stage");
+  gv::VideoHost* area = w.amvScreen10Area();
+  int shown = 0;
+  QImage stage;
+  QRect placed;
+  QObject::connect(area, &gv::VideoHost::frameShown, area, [&] {
+    if (++shown != 3) return;
+    placed = area->geometry();
+    stage = w.picScreen(10)->grab().toImage();
+    SaveScreen(w.picScreen(10), "player_movie_stage");
+  });
   EXPECT_TRUE(WaitForMedia([&] { return w.CurrentScreen() != 10; }, 20000)) << "the movie never ended";
+  ASSERT_GE(shown, 3) << "no frame was decoded";
+  EXPECT_EQ(placed, QRect(160, 120, 160, 120));
+  int lit = 0;
+  for (int y = 0; y < 120; y += 4)
+    for (int x = 0; x < 160; x += 4) lit += qGray(stage.pixel(160 + x, 120 + y)) > 16;
+  EXPECT_GT(lit, 40) << "the picture is black";
   EXPECT_EQ(w.CurrentScreen(), 12);
   EXPECT_TRUE(dialogs->Messages().empty());
 }
 
-// Classic codecs, palette frames, sounds with and without a picture, and
-// sounds longer than the lengths their headers state (a 2 s picture with 6 s
-// of sound, 20 s of ADPCM sound stated as about 5 s): each stage shows its
-// frames as ffmpeg decodes them and ends by the stream's end, or by the
-// stated length where no output plays the sound; where one does, no sooner
+// Each stage shows its frames as ffmpeg decodes them and ends once the
+// longer of its streams has; where an output plays the sound, no sooner
 // than the sound's end.
-void MovieStage::PlayStages(bool audio) {
-  if (!ChooseAudioOutput(audio)) GTEST_SKIP() << "this process cannot have the audio output it needs";
-  struct Case {
-    std::string name;
-    std::string arguments;
-    bool picture;
-    int soundMs;
-  };
-  std::vector<Case> cases;
-  for (const FfmpegMovie& classic : ClassicMovies()) cases.push_back({classic.name, classic.arguments, true, 0});
-  const Case others[] = {
-      {"palette frames", TestPicture(1) + "-c:v rawvideo -pix_fmt pal8 -f avi", true, 0},
-      {"palette frames and sound", TestPicture(1) + TestTone(1) + "-c:v rawvideo -pix_fmt pal8 -c:a pcm_s16le -f avi",
-       true, 1000},
-      {"sound only", TestTone(1) + "-c:a pcm_s16le -f avi", false, 1000},
-      {"sound past the picture",
-       TestPicture(2) + TestTone(6) + "-c:v rawvideo -pix_fmt pal8 -c:a pcm_s16le -f avi", true, 6000},
-      {"ADPCM sound", TestTone(20) + "-ar 8000 -ac 1 -c:a adpcm_ima_wav -f avi", false, 20000},
-  };
-  cases.insert(cases.end(), std::begin(others), std::end(others));
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    // The stage plays a copy under the movie's extension, made when absent.
-    fs::remove(ScenarioFile("opening.stm.r1.avi"));
-    ASSERT_FALSE(FfmpegFile(ScenarioFile("opening.stm.r1"), c.arguments).empty());
-    dialogs->Clear();
-    std::vector<ShownFrame> shown;
-    gv::frmEngineMain& w = ToMovieStage();
-    ASSERT_EQ(w.CurrentScreen(), 10);
-    ASSERT_NE(Frames(w), nullptr);
-    RecordFrames(Frames(w), shown);
-    ASSERT_TRUE(WaitForMedia([&] { return w.amvScreen10Area()->isVisible() || w.CurrentScreen() != 10; }, 15000))
-        << "the movie never opened";
-    QElapsedTimer playing;
-    playing.start();
-    EXPECT_TRUE(WaitForMedia([&] { return w.CurrentScreen() != 10; }, c.soundMs + 15000)) << "the movie never ended";
-    if (audio) {
-      EXPECT_GE(playing.elapsed(), c.soundMs - 500) << "the sound was cut";
-    }
-    EXPECT_EQ(w.CurrentScreen(), 12);
-    EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages()[0];
-    if (c.picture) {
-      for (const std::string& problem :
-           FramesUnlikeFfmpeg(ScenarioFile("opening.stm.r1"), 10, shown, ScenarioFile("frames.rgb")))
-        ADD_FAILURE() << problem;
-      // The stage as it showed the Cinepak movie's last frame: a screen grab
-      // cannot see the video output, so the frame is drawn in its place.
-      if (c.name == "cinepak.avi" && !shown.empty()) {
-        QPixmap stage = w.picScreen(10)->grab();
-        QPainter(&stage).drawImage(QPoint(160, 120), shown.back().image);
-        QLabel shot;
-        shot.setFixedSize(stage.size());
-        shot.setPixmap(stage);
-        SaveScreen(&shot, "player_movie_stage_cinepak");
-      }
-    }
-    window.reset();
+TEST_P(MovieStages, ShowTheirFramesAsDecodedAndEnd) {
+  const TestMovie& movie = GetParam().movie;
+  if (!ChooseAudioOutput(GetParam().audio)) GTEST_SKIP() << "this process cannot have the audio output it needs";
+  // The stage plays a copy under the movie's extension, made when absent.
+  fs::remove(ScenarioFile("opening.stm.r1.avi"));
+  ASSERT_TRUE(MakeMovie(movie, ScenarioFile("opening.stm.r1")));
+  const Lengths lengths = FfmpegLengths(ScenarioFile("opening.stm.r1"), 10, ScenarioFile("lengths"));
+  std::vector<ShownFrame> shown;
+  gv::frmEngineMain& w = ToMovieStage();
+  ASSERT_EQ(w.CurrentScreen(), 10);
+  RecordFrames(w.amvScreen10Area(), shown);
+  // The stage as it shows the Cinepak movie's first frame.
+  if (movie.name == "cinepak.avi")
+    QObject::connect(w.amvScreen10Area(), &gv::VideoHost::frameShown, w.amvScreen10Area(),
+                     [&w, saved = false]() mutable {
+                       if (!std::exchange(saved, true)) SaveScreen(w.picScreen(10), "player_movie_stage_cinepak");
+                     });
+  ASSERT_TRUE(WaitForMedia([&] { return w.amvScreen10Area()->isVisible() || w.CurrentScreen() != 10; }, 15000))
+      << "the movie never opened";
+  QElapsedTimer playing;
+  playing.start();
+  EXPECT_TRUE(WaitForMedia([&] { return w.CurrentScreen() != 10; }, lengths.LongerMs() + 15000))
+      << "the movie never ended";
+  if (GetParam().audio) {
+    EXPECT_GE(playing.elapsed(), lengths.soundMs - 500) << "the sound was cut";
+  }
+  EXPECT_EQ(w.CurrentScreen(), 12);
+  EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages()[0];
+  if (lengths.pictureMs > 0) {
+    for (const std::string& problem :
+         FramesUnlikeFfmpeg(ScenarioFile("opening.stm.r1"), 10, shown, ScenarioFile("frames.rgb")))
+      ADD_FAILURE() << problem;
   }
 }
 
-TEST_F(MovieStage, WithoutAnAudioOutputMoviesMadeByOtherToolsShowAsDecodedAndEndTheirStage) { PlayStages(false); }
+INSTANTIATE_TEST_SUITE_P(WithoutAnAudioOutput, MovieStages, ::testing::ValuesIn(MoviePlays(false)), MoviePlayName);
+// A movie without a sound plays with an output as without one (the movie
+// files' tests play them all both ways).
+INSTANTIATE_TEST_SUITE_P(WithAnAudioOutput, MovieStages, ::testing::ValuesIn(MoviePlays(true, true)), MoviePlayName);
 
-TEST_F(MovieStage, WithAnAudioOutputMoviesMadeByOtherToolsShowAsDecodedAndAreHeardToTheirEnd) { PlayStages(true); }
-
-// A file that is no movie, and a movie whose frames cannot be shown (3-byte
-// frames of a codec whose layout is not known): one message in the player's
-// words, while the box is up as long as a person reads it, and the story
-// goes on to its next scene.
+// A file that is no movie, and a movie whose picture no decoder knows: one
+// message in the player's words, while the box is up as long as a person
+// reads it, and the story goes on to its next scene.
 TEST_F(MovieStage, AMovieThatCannotBeShownIsReportedOnceAndTheStoryGoesOn) {
   auto modal = std::make_unique<ModalDialogs>();
   ModalDialogs& boxes = *modal;
   dialogs = std::move(modal);
   struct Case {
     const char* name;
-    std::string arguments;  // ffmpeg's; none for a file of text
+    std::string arguments;  // ffmpeg's, for a movie whose codec is renamed; none for a file of text
   } const cases[] = {
       {"text", ""},
-      {"frames of an unknown layout", TestPicture(3) + "-c:v qtrle -pix_fmt rgb24 -f mov"},
+      {"a picture of no decoder", TestPicture(3) + "-c:v mjpeg -f avi"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -166,14 +131,14 @@ TEST_F(MovieStage, AMovieThatCannotBeShownIsReportedOnceAndTheStoryGoesOn) {
     if (c.arguments.empty()) {
       std::ofstream(ScenarioFile("opening.stm.r1"), std::ios::binary) << "this is no movie at all";
     } else {
-      ASSERT_FALSE(FfmpegFile(ScenarioFile("opening.stm.r1"), c.arguments).empty());
+      ASSERT_TRUE(MakeMovie({c.name, c.arguments, TestMovie::NoDecoder}, ScenarioFile("opening.stm.r1")));
     }
     boxes.Clear();
     boxes.AnswerMsgBox(gv::mb::Ok);
     gv::frmEngineMain& w = ToMovieStage();
     ASSERT_EQ(w.CurrentScreen(), 10);
     std::vector<ShownFrame> shown;
-    if (Frames(w)) RecordFrames(Frames(w), shown);
+    RecordFrames(w.amvScreen10Area(), shown);
     EXPECT_TRUE(WaitForMedia([&] { return w.CurrentScreen() != 10; }, 15000)) << "the story never went on";
     // Time for a second report to come.
     WaitForMedia([] { return false; }, 1000);

@@ -1,0 +1,277 @@
+// Movies played through FFmpeg's libraries, made here by the ffmpeg tool.
+// "Decoding": the movie path on a 640 x 480 MJPEG and a 320 x 240 Cinepak
+// movie (every frame decoded, converted to the window's RGB and handed to a
+// movie area) against FFmpeg's libraries decoding and converting the same
+// frames to RGB alone. "WithSound": a 60 s movie with sound played by the
+// player on an audio output, in real time: `max_gap_ms` is the largest gap
+// between a frame's time and the sound's clock when the window thread shows
+// the frame; `max_hold_ms` the longest the window thread was held by the
+// movie: the longest call to the player, or the processor time of the
+// longest of the player's events and the movie area's paints (its work, not
+// the time another process had the processor); `max_late_ms` how late a 1 ms
+// timer of the window thread came at the most, all waits of a loaded machine
+// included; `shown` the frames shown of `frames`.
+//
+// The second needs an audio output; with none it says so and stops. A server
+// with a null sink does: `pulseaudio -n --daemonize=no
+// --load=module-null-sink --load="module-native-protocol-unix
+// socket=/tmp/gv-pulse"` and PULSE_SERVER=unix:/tmp/gv-pulse.
+#include <benchmark/benchmark.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMediaDevices>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "FileBench.h"
+#include "Paired.h"
+#include "platform/qt/VideoHost.h"
+#include "platform/qt/media/FfmpegMovieDecoder.h"
+#include "platform/qt/media/MovieSession.h"
+#include "platform/qt/media/QtMediaPlayer.h"
+
+namespace {
+
+using gvbench::RunPaired;
+
+gvbench::ScratchFolder& Folder() {
+  static gvbench::ScratchFolder folder("movie");
+  return folder;
+}
+
+// The movie made by ffmpeg with `arguments`, once; empty when it failed.
+std::string Movie(const std::string& name, const std::string& arguments) {
+  const std::string path = Folder().File(name);
+  const std::string command = "ffmpeg -nostdin -loglevel error -y " + arguments + " '" + path + "' >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0 ? path : std::string();
+}
+
+const std::string& MjpegMovie() {
+  static const std::string path =
+      Movie("mjpeg.avi", "-f lavfi -i testsrc=size=640x480:rate=25:duration=4 -c:v mjpeg -q:v 3 -f avi");
+  return path;
+}
+
+const std::string& CinepakMovie() {
+  static const std::string path =
+      Movie("cinepak.avi", "-f lavfi -i testsrc=size=320x240:rate=15:duration=4 -c:v cinepak -f avi");
+  return path;
+}
+
+// The processor time the calling thread has had, in milliseconds.
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Times each event of the player (its queued calls) and each paint of the
+// movie area by delivering it itself: the processor time it took.
+class HandlerTimes : public QObject {
+ public:
+  explicit HandlerTimes(QObject* area) : area_(area) { qApp->installEventFilter(this); }
+  ~HandlerTimes() override { qApp->removeEventFilter(this); }
+  double longest = 0;
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    const bool ours = event->type() == QEvent::MetaCall || (target == area_ && event->type() == QEvent::Paint);
+    if (!ours || inside_) return false;
+    inside_ = true;
+    const double t0 = ThreadMs();
+    target->event(event);
+    const double took = ThreadMs() - t0;
+    longest = std::max(longest, took);
+    inside_ = false;
+    return true;
+  }
+
+ private:
+  QObject* area_;
+  bool inside_ = false;
+};
+
+// How long `call` held the calling thread, in milliseconds.
+template <typename Call>
+double Held(Call&& call) {
+  const auto t0 = std::chrono::steady_clock::now();
+  call();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+const std::string& MinuteWithSound() {
+  static const std::string path =
+      Movie("minute.avi",
+            "-f lavfi -i testsrc=size=320x240:rate=25:duration=60 -f lavfi -i sine=frequency=440:duration=60 "
+            "-c:v mjpeg -q:v 5 -c:a pcm_s16le -ar 44100 -ac 2 -f avi");
+  return path;
+}
+
+// The movie path: decoded, converted, handed to the movie area; the frames.
+int OurPath(const std::string& path, gv::VideoHost& area) {
+  std::unique_ptr<gv::FfmpegMovieDecoder> decoder = gv::FfmpegMovieDecoder::Open(path, true);
+  if (!decoder) return 0;
+  int frames = 0;
+  gv::DecodedPicture picture;
+  std::vector<std::uint8_t> samples;
+  for (;;) {
+    const gv::FfmpegMovieDecoder::Piece piece = decoder->Next(picture, samples);
+    if (piece == gv::FfmpegMovieDecoder::End) break;
+    if (piece != gv::FfmpegMovieDecoder::Picture) continue;
+    const qint64 start = picture.startUs;
+    area.ShowFrame(gv::ImageOf(std::move(picture)), start);
+    ++frames;
+  }
+  return frames;
+}
+
+// FFmpeg's libraries alone, with the decoder threads the movie path gives
+// its pictures: each frame decoded and converted to 32-bit RGB, into one
+// buffer aligned as FFmpeg aligns its own; the frames.
+int LibrariesAlone(const std::string& path) {
+  AVFormatContext* format = nullptr;
+  if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0) return 0;
+  avformat_find_stream_info(format, nullptr);
+  const AVCodec* codec = nullptr;
+  const int stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+  int frames = 0;
+  if (stream >= 0 && codec) {
+    AVCodecContext* decoder = avcodec_alloc_context3(codec);
+    avcodec_parameters_to_context(decoder, format->streams[stream]->codecpar);
+    decoder->thread_count = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    avcodec_open2(decoder, codec, nullptr);
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    SwsContext* scaler = nullptr;
+    std::uint8_t* rgb = nullptr;
+    std::size_t rgbBytes = 0;
+    auto receive = [&] {
+      while (avcodec_receive_frame(decoder, frame) >= 0) {
+        scaler =
+            sws_getCachedContext(scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+                                 frame->width, frame->height, AV_PIX_FMT_RGB32, SWS_BICUBIC, nullptr, nullptr, nullptr);
+        const int stride = frame->width * 4;
+        if (rgbBytes < std::size_t(stride) * frame->height) {
+          av_free(rgb);
+          rgbBytes = std::size_t(stride) * frame->height;
+          rgb = static_cast<std::uint8_t*>(av_malloc(rgbBytes));
+        }
+        std::uint8_t* planes[4] = {rgb, nullptr, nullptr, nullptr};
+        const int strides[4] = {stride, 0, 0, 0};
+        sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
+        ++frames;
+        av_frame_unref(frame);
+      }
+    };
+    while (av_read_frame(format, packet) >= 0) {
+      if (packet->stream_index == stream) {
+        avcodec_send_packet(decoder, packet);
+        receive();
+      }
+      av_packet_unref(packet);
+    }
+    avcodec_send_packet(decoder, nullptr);
+    receive();
+    sws_freeContext(scaler);
+    av_free(rgb);
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&decoder);
+  }
+  avformat_close_input(&format);
+  return frames;
+}
+
+void Decoding(benchmark::State& state, const std::string& path) {
+  if (path.empty()) {
+    state.SkipWithError("ffmpeg made no movie");
+    return;
+  }
+  gv::VideoHost area;
+  int ours = 0, alone = 0;
+  RunPaired(
+      state, [&] { ours = OurPath(path, area); }, [&] { alone = LibrariesAlone(path); });
+  if (ours != alone || ours == 0) state.SkipWithError("the two paths decoded other frames");
+  state.counters["frames"] = ours;
+}
+
+void BM_DecodingMjpeg640x480(benchmark::State& state) { Decoding(state, MjpegMovie()); }
+BENCHMARK(BM_DecodingMjpeg640x480)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_DecodingCinepak320x240(benchmark::State& state) { Decoding(state, CinepakMovie()); }
+BENCHMARK(BM_DecodingCinepak320x240)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_WithSound(benchmark::State& state) {
+  if (MinuteWithSound().empty()) {
+    state.SkipWithError("ffmpeg made no movie");
+    return;
+  }
+  if (QMediaDevices::defaultAudioOutput().isNull()) {
+    state.SkipWithError("no audio output: the sound's clock cannot be followed");
+    return;
+  }
+  double maxGap = 0, maxHold = 0, maxLate = 0;
+  int shown = 0;
+  bool ended = false;
+  for (auto _ : state) {
+    gv::VideoHost area;
+    area.resize(320, 240);
+    area.show();
+    gv::QtMediaPlayer player(&area);
+    // The area's first paint is the window system's, before the movie.
+    QApplication::processEvents();
+    QEventLoop loop;
+    QObject::connect(&area, &gv::VideoHost::frameShown, &area, [&](const QImage&, qint64 start) {
+      maxGap = std::max(maxGap, std::abs(player.Position() - start) / 1000.0);
+      ++shown;
+    });
+    player.onOpenComplete = [&] { maxHold = std::max(maxHold, Held([&] { player.Run(); })); };
+    player.onStateChange = [&](gv::MediaState, gv::MediaState to) {
+      if (to == gv::MediaState::Stopped) {
+        ended = true;
+        loop.quit();
+      }
+    };
+    player.onError = [&](std::int16_t, const std::string&) { loop.quit(); };
+    HandlerTimes handlers(&area);
+    // How late a timer of the window thread comes.
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(1);
+    QElapsedTimer sinceTick;
+    QObject::connect(&probe, &QTimer::timeout, &probe, [&] {
+      maxLate = std::max(maxLate, sinceTick.nsecsElapsed() / 1e6 - 1);
+      sinceTick.restart();
+    });
+    QTimer::singleShot(90'000, &loop, &QEventLoop::quit);
+    probe.start();
+    sinceTick.start();
+    maxHold = std::max(maxHold, Held([&] { player.SetFileName(MinuteWithSound()); }));
+    loop.exec();
+    maxHold = std::max(maxHold, handlers.longest);
+  }
+  if (!ended) state.SkipWithError("the movie did not end");
+  state.counters["max_gap_ms"] = maxGap;
+  state.counters["max_hold_ms"] = maxHold;
+  state.counters["max_late_ms"] = maxLate;
+  state.counters["shown"] = shown;
+  state.counters["frames"] = 60 * 25;
+}
+BENCHMARK(BM_WithSound)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

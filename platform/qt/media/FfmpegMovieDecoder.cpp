@@ -1,0 +1,444 @@
+#include "platform/qt/media/FfmpegMovieDecoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/pixdesc.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include "platform/qt/media/FfmpegOwners.h"
+
+namespace gv {
+namespace {
+
+// The largest picture shown: larger ones are passed over, as a decoder's
+// own limits would.
+constexpr int kLargestSide = 16384;
+constexpr std::int64_t kLargestArea = 64LL * 1024 * 1024;
+// A sound that starts this much later than the picture is not waited for.
+constexpr std::int64_t kLongestLeadUs = 10'000'000;
+// Decoding threads of a picture: more do not pay for the movies played.
+constexpr unsigned kMostDecodingThreads = 4;
+
+AVSampleFormat SampleFormatOf(SoundFormat::Kind kind) {
+  switch (kind) {
+    case SoundFormat::UInt8: return AV_SAMPLE_FMT_U8;
+    case SoundFormat::Int16: return AV_SAMPLE_FMT_S16;
+    case SoundFormat::Int32: return AV_SAMPLE_FMT_S32;
+    case SoundFormat::Float: return AV_SAMPLE_FMT_FLT;
+  }
+  return AV_SAMPLE_FMT_S16;
+}
+
+std::int64_t DurationOf(const AVFrame& frame) {
+#if LIBAVUTIL_VERSION_INT >= AV_VERSION_INT(57, 30, 100)
+  return frame.duration;
+#else
+  return frame.pkt_duration;
+#endif
+}
+
+// The pixel format without the full range that the old JPEG formats carry
+// in their names: the range is given to the conversion on its own, as
+// libswscale asks.
+AVPixelFormat WithoutRange(int format, bool& fullRange) {
+  fullRange = true;
+  switch (format) {
+    case AV_PIX_FMT_YUVJ420P: return AV_PIX_FMT_YUV420P;
+    case AV_PIX_FMT_YUVJ422P: return AV_PIX_FMT_YUV422P;
+    case AV_PIX_FMT_YUVJ444P: return AV_PIX_FMT_YUV444P;
+    case AV_PIX_FMT_YUVJ440P: return AV_PIX_FMT_YUV440P;
+    case AV_PIX_FMT_YUVJ411P: return AV_PIX_FMT_YUV411P;
+    default: fullRange = false; return static_cast<AVPixelFormat>(format);
+  }
+}
+
+// A decoder of the stream, or nothing.
+CodecOwner DecoderOf(const AVStream& stream, bool threaded) {
+  const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
+  if (!codec) return nullptr;
+  CodecOwner decoder(avcodec_alloc_context3(codec));
+  if (!decoder || avcodec_parameters_to_context(decoder.get(), stream.codecpar) < 0) return nullptr;
+  decoder->pkt_timebase = stream.time_base;
+  decoder->thread_count =
+      threaded ? static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostDecodingThreads)) : 1;
+  if (avcodec_open2(decoder.get(), codec, nullptr) < 0) return nullptr;
+  return decoder;
+}
+
+}  // namespace
+
+// Shared by the decoder's thread, which takes, and the threads that let go
+// of its pictures (the window thread), which give back.
+class PixelPool {
+ public:
+  ~PixelPool() {
+    for (std::uint8_t* p : free_) av_free(p);
+  }
+  std::uint8_t* Take(std::size_t size) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      if (size == size_ && !free_.empty()) {
+        std::uint8_t* p = free_.back();
+        free_.pop_back();
+        return p;
+      }
+    }
+    return static_cast<std::uint8_t*>(av_malloc(size));
+  }
+  void Give(std::uint8_t* p, std::size_t size) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      // Pictures of another size are the ones kept from now on.
+      if (size != size_) {
+        for (std::uint8_t* old : free_) av_free(old);
+        free_.clear();
+        size_ = size;
+      }
+      if (free_.size() < kKept) {
+        free_.push_back(p);
+        return;
+      }
+    }
+    av_free(p);
+  }
+
+ private:
+  // The pictures decoded ahead, the one shown and one on its way.
+  static constexpr std::size_t kKept = 8;
+  std::mutex mutex_;
+  std::size_t size_ = 0;
+  std::vector<std::uint8_t*> free_;
+};
+
+void FreePixels::operator()(std::uint8_t* p) const {
+  if (pool)
+    pool->Give(p, size);
+  else
+    av_free(p);
+}
+
+struct FfmpegMovieDecoder::State {
+  std::function<bool()> wanted;
+  AVFormatContext* format = nullptr;
+  int pictureStream = -1;
+  int soundStream = -1;
+  CodecOwner picture;
+  CodecOwner sound;
+  PacketOwner packet{av_packet_alloc()};
+  FrameOwner frame{av_frame_alloc()};
+  std::int64_t startUs = 0;  // the movie's start, in the file's time
+  std::shared_ptr<PixelPool> pixelPool = std::make_shared<PixelPool>();
+
+  // The pictures' conversion, made again when the frames change.
+  ScalerOwner scaler;
+  int scaledWidth = 0, scaledHeight = 0, scaledFormat = AV_PIX_FMT_NONE;
+  int scaledSpace = -1, scaledRange = -1;
+  std::int64_t frameUs = 0;  // a frame's length where a frame does not tell
+  std::int64_t nextPictureUs = 0;
+  bool pictureStarted = false;
+  std::int64_t pictureShiftUs = 0;  // taken from every picture's time
+
+  // The sound's conversion, once asked for.
+  bool converting = false;
+  SoundFormat out;
+  ResamplerOwner resampler;
+  int resampledFormat = AV_SAMPLE_FMT_NONE, resampledRate = 0;
+  AVChannelLayout resampledLayout{};
+  bool soundStarted = false;
+  bool resamplerDrained = false;
+  double soundEndUs = 0;
+
+  // Where the reading is: packets left to read, frames left in a decoder.
+  bool readEnd = false;
+  bool picturePending = false, soundPending = false;
+
+  ~State() {
+    av_channel_layout_uninit(&resampledLayout);
+    avformat_close_input(&format);
+  }
+
+  bool Wanted() const { return !wanted || wanted(); }
+
+  static int Interrupt(void* opaque) { return static_cast<State*>(opaque)->Wanted() ? 0 : 1; }
+
+  std::int64_t TimeOf(std::int64_t timestamp, int stream) const {
+    return av_rescale_q(timestamp, format->streams[stream]->time_base, AV_TIME_BASE_Q) - startUs;
+  }
+
+  // The frame in 32-bit RGB; false when it cannot be converted.
+  bool Convert(const AVFrame& f, DecodedPicture& into) {
+    const int w = f.width, h = f.height;
+    if (w <= 0 || h <= 0 || w > kLargestSide || h > kLargestSide || std::int64_t{w} * h > kLargestArea) return false;
+    bool fullRange = false;
+    const AVPixelFormat from = WithoutRange(f.format, fullRange);
+    const AVPixFmtDescriptor* described = av_pix_fmt_desc_get(from);
+    if (!described) return false;
+    if (!scaler || w != scaledWidth || h != scaledHeight || f.format != scaledFormat) {
+      // Bicubic, as ffmpeg itself converts: the chroma of subsampled
+      // frames is brought to every pixel the same way.
+      scaler.reset(sws_getContext(w, h, from, w, h, AV_PIX_FMT_RGB32, SWS_BICUBIC, nullptr, nullptr, nullptr));
+      scaledWidth = w;
+      scaledHeight = h;
+      scaledFormat = f.format;
+      scaledSpace = scaledRange = -1;
+      if (!scaler) return false;
+    }
+    // The frame's own colour matrix and range, where it gives them.
+    const int space = f.colorspace == AVCOL_SPC_UNSPECIFIED ? SWS_CS_DEFAULT : f.colorspace;
+    const int range = f.color_range == AVCOL_RANGE_JPEG || fullRange ? 1 : 0;
+    if (space != scaledSpace || range != scaledRange) {
+      const bool yuv = !(described->flags & AV_PIX_FMT_FLAG_RGB) && described->nb_components >= 3;
+      if (yuv)
+        sws_setColorspaceDetails(scaler.get(), sws_getCoefficients(space), range, sws_getCoefficients(SWS_CS_DEFAULT),
+                                 1, 0, 1 << 16, 1 << 16);
+      scaledSpace = space;
+      scaledRange = range;
+    }
+    const int stride = FFALIGN(w * 4, 64);
+    const std::size_t bytes = std::size_t(stride) * h;
+    std::unique_ptr<std::uint8_t, FreePixels> pixels(pixelPool->Take(bytes), FreePixels{pixelPool, bytes});
+    if (!pixels) return false;
+    std::uint8_t* planes[4] = {pixels.get(), nullptr, nullptr, nullptr};
+    const int strides[4] = {stride, 0, 0, 0};
+    if (sws_scale(scaler.get(), f.data, f.linesize, 0, h, planes, strides) != h) return false;
+    // A movie's picture is opaque whatever alpha its frames carry.
+    if (described->flags & AV_PIX_FMT_FLAG_ALPHA)
+      for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(pixels.get() + std::size_t(y) * stride);
+        for (int x = 0; x < w; ++x) row[x] |= 0xff000000u;
+      }
+    into.pixels = std::move(pixels);
+    into.width = w;
+    into.height = h;
+    into.stride = stride;
+    return true;
+  }
+
+  bool TakePicture(DecodedPicture& into) {
+    const AVFrame& f = *frame;
+    const std::int64_t stamp = f.best_effort_timestamp;
+    std::int64_t start = stamp != AV_NOPTS_VALUE ? TimeOf(stamp, pictureStream) - pictureShiftUs : nextPictureUs;
+    if (!pictureStarted) {
+      pictureStarted = true;
+      // A file that stores no presentation times (AVI) gives the frames of
+      // a decoder that reorders them the times of the packets that made
+      // them come out, late by the reordering: its first frame starts the
+      // stream.
+      const AVStream& st = *format->streams[pictureStream];
+      const std::int64_t streamStart = st.start_time != AV_NOPTS_VALUE ? TimeOf(st.start_time, pictureStream) : 0;
+      if (f.pts == AV_NOPTS_VALUE && stamp != AV_NOPTS_VALUE && start > streamStart) {
+        pictureShiftUs = start - streamStart;
+        start = streamStart;
+      }
+    }
+    const std::int64_t stated = DurationOf(f);
+    const std::int64_t duration =
+        stated > 0 ? av_rescale_q(stated, format->streams[pictureStream]->time_base, AV_TIME_BASE_Q) : frameUs;
+    nextPictureUs = start + duration;
+    if (!Convert(f, into)) return false;
+    into.startUs = start;
+    into.durationUs = duration;
+    return true;
+  }
+
+  // The resampler for the frame's sound.
+  bool Resampler(const AVFrame& f) {
+    if (resampler && f.format == resampledFormat && f.sample_rate == resampledRate &&
+        av_channel_layout_compare(&f.ch_layout, &resampledLayout) == 0)
+      return true;
+    resampler.reset();
+    av_channel_layout_uninit(&resampledLayout);
+    AVChannelLayout from{}, to{};
+    if (f.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || f.ch_layout.nb_channels <= 0)
+      av_channel_layout_default(&from, std::max(f.ch_layout.nb_channels, 1));
+    else if (av_channel_layout_copy(&from, &f.ch_layout) < 0)
+      return false;
+    av_channel_layout_default(&to, out.channels);
+    SwrContext* made = nullptr;
+    const int set = swr_alloc_set_opts2(&made, &to, SampleFormatOf(out.kind), out.rate, &from,
+                                        static_cast<AVSampleFormat>(f.format), f.sample_rate, 0, nullptr);
+    av_channel_layout_uninit(&from);
+    av_channel_layout_uninit(&to);
+    resampler.reset(made);
+    if (set < 0 || !made || swr_init(made) < 0) {
+      resampler.reset();
+      return false;
+    }
+    resampledFormat = f.format;
+    resampledRate = f.sample_rate;
+    av_channel_layout_copy(&resampledLayout, &f.ch_layout);
+    return true;
+  }
+
+  void AddSilence(std::int64_t us, std::vector<std::uint8_t>& samples) const {
+    const std::size_t frames = static_cast<std::size_t>(us * out.rate / 1'000'000);
+    samples.insert(samples.end(), frames * out.BytesPerFrame(), out.kind == SoundFormat::UInt8 ? 0x80 : 0);
+  }
+
+  void TakeSound(std::vector<std::uint8_t>& samples) {
+    const AVFrame& f = *frame;
+    if (f.sample_rate <= 0 || f.nb_samples <= 0) return;
+    if (!soundStarted) {
+      soundStarted = true;
+      // A sound that starts after the picture is heard at its time.
+      const std::int64_t stamp = f.best_effort_timestamp;
+      const std::int64_t lead = stamp != AV_NOPTS_VALUE ? TimeOf(stamp, soundStream) : 0;
+      if (lead > 0 && lead < kLongestLeadUs) {
+        soundEndUs = static_cast<double>(lead);
+        if (converting) AddSilence(lead, samples);
+      }
+    }
+    soundEndUs += f.nb_samples * 1e6 / f.sample_rate;
+    if (converting && Resampler(f)) Resample(const_cast<const std::uint8_t**>(f.extended_data), f.nb_samples, samples);
+  }
+
+  // `count` samples of each channel through the resampler into `samples`;
+  // none to have what it still holds.
+  void Resample(const std::uint8_t** from, int count, std::vector<std::uint8_t>& samples) {
+    const int most = swr_get_out_samples(resampler.get(), count);
+    if (most <= 0) return;
+    const std::size_t at = samples.size();
+    samples.resize(at + std::size_t(most) * out.BytesPerFrame());
+    std::uint8_t* into = samples.data() + at;
+    const int got = swr_convert(resampler.get(), &into, most, from, count);
+    samples.resize(at + std::size_t(std::max(got, 0)) * out.BytesPerFrame());
+  }
+
+  // One frame out of the decoder, if it has one ready: true when it gave
+  // one; `pending` is cleared once it wants another packet, or has ended.
+  static bool Receive(AVCodecContext& decoder, AVFrame& into, bool& pending) {
+    if (avcodec_receive_frame(&decoder, &into) >= 0) return true;
+    pending = false;
+    return false;
+  }
+
+  void EndOfReading() {
+    readEnd = true;
+    // What the decoders still hold comes out as they are drained.
+    for (auto* d : {picture.get(), sound.get()})
+      if (d) avcodec_send_packet(d, nullptr);
+    picturePending = picture != nullptr;
+    soundPending = sound != nullptr;
+  }
+};
+
+FfmpegMovieDecoder::FfmpegMovieDecoder(std::unique_ptr<State> state) : s_(std::move(state)) {}
+FfmpegMovieDecoder::~FfmpegMovieDecoder() = default;
+
+std::unique_ptr<FfmpegMovieDecoder> FfmpegMovieDecoder::Open(const std::string& path, bool picture,
+                                                             std::function<bool()> wanted) {
+  auto s = std::make_unique<State>();
+  s->wanted = std::move(wanted);
+  if (!s->packet || !s->frame) return nullptr;
+  s->format = avformat_alloc_context();
+  if (!s->format) return nullptr;
+  s->format->interrupt_callback = {&State::Interrupt, s.get()};
+  // The context is freed on failure.
+  if (avformat_open_input(&s->format, path.c_str(), nullptr, nullptr) < 0) return nullptr;
+  // A file whose streams cannot all be probed still plays what it can.
+  avformat_find_stream_info(s->format, nullptr);
+  if (!s->Wanted()) return nullptr;
+  AVFormatContext& f = *s->format;
+  if (picture)
+    for (unsigned i = 0; i < f.nb_streams; ++i) {
+      const AVStream& st = *f.streams[i];
+      // A cover picture of a sound file is no movie.
+      if (st.codecpar->codec_type != AVMEDIA_TYPE_VIDEO || (st.disposition & AV_DISPOSITION_ATTACHED_PIC)) continue;
+      s->picture = DecoderOf(st, true);
+      // A movie whose picture cannot be decoded is refused.
+      if (!s->picture) return nullptr;
+      s->pictureStream = static_cast<int>(i);
+      const AVRational rate = st.avg_frame_rate.num > 0 ? st.avg_frame_rate : st.r_frame_rate;
+      s->frameUs = rate.num > 0 && rate.den > 0 ? av_rescale(1'000'000, rate.den, rate.num) : 100'000;
+      break;
+    }
+  const int sound = av_find_best_stream(&f, AVMEDIA_TYPE_AUDIO, -1, s->pictureStream, nullptr, 0);
+  if (sound >= 0) {
+    // A sound that cannot be decoded leaves the movie silent.
+    s->sound = DecoderOf(*f.streams[sound], false);
+    if (s->sound) s->soundStream = sound;
+  }
+  if (!s->picture && !s->sound) return nullptr;
+  s->startUs = f.start_time != AV_NOPTS_VALUE ? f.start_time : 0;
+  return std::unique_ptr<FfmpegMovieDecoder>(new FfmpegMovieDecoder(std::move(s)));
+}
+
+bool FfmpegMovieDecoder::HasPicture() const { return s_->picture != nullptr; }
+int FfmpegMovieDecoder::Width() const { return s_->picture ? s_->picture->width : 0; }
+int FfmpegMovieDecoder::Height() const { return s_->picture ? s_->picture->height : 0; }
+bool FfmpegMovieDecoder::HasSound() const { return s_->sound != nullptr; }
+int FfmpegMovieDecoder::SoundRate() const { return s_->sound ? s_->sound->sample_rate : 0; }
+int FfmpegMovieDecoder::SoundChannels() const { return s_->sound ? s_->sound->ch_layout.nb_channels : 0; }
+std::int64_t FfmpegMovieDecoder::SoundEndUs() const { return static_cast<std::int64_t>(s_->soundEndUs); }
+
+bool FfmpegMovieDecoder::ConvertSoundTo(const SoundFormat& format) {
+  if (!s_->sound || format.rate <= 0 || format.channels <= 0 || format.channels > AV_NUM_DATA_POINTERS * 4)
+    return false;
+  s_->out = format;
+  s_->converting = true;
+  s_->resampler.reset();
+  return true;
+}
+
+FfmpegMovieDecoder::Piece FfmpegMovieDecoder::Next(DecodedPicture& picture, std::vector<std::uint8_t>& samples) {
+  State& s = *s_;
+  for (;;) {
+    if (s.picturePending && State::Receive(*s.picture, *s.frame, s.picturePending)) {
+      const bool shown = s.TakePicture(picture);
+      av_frame_unref(s.frame.get());
+      // A frame that cannot be converted is passed over like one that
+      // does not decode.
+      if (shown) return Picture;
+      continue;
+    }
+    if (s.soundPending && State::Receive(*s.sound, *s.frame, s.soundPending)) {
+      s.TakeSound(samples);
+      av_frame_unref(s.frame.get());
+      return Sound;
+    }
+    if (s.readEnd) {
+      // Both decoders are drained: what the resampler still holds comes last.
+      if (s.resampler && !s.resamplerDrained) {
+        s.resamplerDrained = true;
+        const std::size_t had = samples.size();
+        s.Resample(nullptr, 0, samples);
+        if (samples.size() > had) return Sound;
+      }
+      return End;
+    }
+    if (!s.Wanted()) {
+      s.EndOfReading();
+      continue;
+    }
+    const int r = av_read_frame(s.format, s.packet.get());
+    if (r == AVERROR(EAGAIN)) continue;
+    if (r < 0) {
+      // The end, or a file damaged or cut from here on: it ends with what
+      // it held.
+      s.EndOfReading();
+      continue;
+    }
+    AVPacket& p = *s.packet;
+    // A packet a decoder refuses is passed over.
+    if (p.stream_index == s.pictureStream && s.picture) {
+      avcodec_send_packet(s.picture.get(), &p);
+      s.picturePending = true;
+    } else if (p.stream_index == s.soundStream && s.sound) {
+      avcodec_send_packet(s.sound.get(), &p);
+      s.soundPending = true;
+    }
+    av_packet_unref(&p);
+  }
+}
+
+}  // namespace gv

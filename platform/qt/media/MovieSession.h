@@ -1,0 +1,87 @@
+#pragma once
+// One play of a movie or a sound file, on a thread of its own, so that the
+// window thread never waits for a file, a decoder or the audio server. It
+// opens the file (FfmpegMovieDecoder), and once started decodes ahead of the
+// play: the sound goes to the audio output as it comes, each picture is
+// handed on at its time by the play's clock (PlayClock: the sound's while it
+// plays), late ones passed over. A pass ends when both streams are done: the
+// file read to its end, the last picture shown for its duration, and the
+// output has played every sample it was given. Then the next pass starts
+// from the top, or the play ends.
+#include <QImage>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/qt/media/FfmpegMovieDecoder.h"
+#include "platform/qt/media/PlayClock.h"
+
+namespace gv {
+
+class DecodingWave;
+class WaveOutputThread;
+
+// A decoded picture as the window system's image, its pixels handed over:
+// what a movie area is given to show.
+QImage ImageOf(DecodedPicture&& picture);
+
+class MovieSession {
+ public:
+  // What the play tells, each called on its thread.
+  struct Events {
+    std::function<void(int width, int height)> opened;  // 0 x 0 without a picture
+    std::function<void()> refused;                      // the file cannot be played
+    std::function<void(const QImage& picture, qint64 startUs)> picture;
+    std::function<void()> ended;  // every pass played
+  };
+
+  // Opens `path` on a thread of its own, its picture too when `picture`.
+  // `output` plays the sound, when there is one; it outlives the session.
+  MovieSession(std::string path, bool picture, WaveOutputThread* output, Events events);
+  // Cancels the play and waits for its thread, which ends within one step
+  // of its decoding.
+  ~MovieSession();
+  MovieSession(const MovieSession&) = delete;
+  MovieSession& operator=(const MovieSession&) = delete;
+
+  // Plays the open file `count` times; 0 or less repeats it until cancelled.
+  void Start(int count);
+  // Ends the play at its next step; nothing more is told.
+  void Cancel();
+  // Whether its thread has ended.
+  bool Done() const { return done_; }
+  // Microseconds into the current pass.
+  qint64 Position() const { return clock_.NowUs(); }
+
+ private:
+  void Run();
+  // One pass; false when it was cancelled.
+  bool PlayOnce(FfmpegMovieDecoder& decoder);
+  // Waits up to `us` for the play's clock to move on, or for a cancel.
+  void Wait(qint64 us);
+  bool Cancelled() const { return cancelled_; }
+
+  // Set at construction, read by the session's thread.
+  const std::string path_;
+  const bool picture_;
+  WaveOutputThread* const output_;
+  const Events events_;
+
+  // Shared between the session's thread and its owner's.
+  PlayClock clock_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int count_ = 1;                        // guarded by mutex_
+  bool started_ = false;                 // guarded by mutex_
+  std::shared_ptr<DecodingWave> sound_;  // the pass's sound; guarded by mutex_
+  std::atomic<bool> cancelled_{false};
+  std::atomic<bool> done_{false};
+
+  std::thread thread_;  // the owner's
+};
+
+}  // namespace gv
