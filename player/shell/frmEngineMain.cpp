@@ -82,8 +82,13 @@ frmEngineMain::frmEngineMain(QWidget* parent)
   AfterFirstPaint(this, [this] {
     if (!titleMusicAsked_) TitleMusicStart();
   });
-  show();
-  WaitWithEvents(1000);
+  // That second is a handler's wait: a close in it (the user's, or the
+  // window manager's) comes once it is over, from the event loop, which
+  // runs by then and so can end.
+  Handle([this] {
+    show();
+    WaitWithEvents(1000);
+  });
   AlartMessage("");
 }
 

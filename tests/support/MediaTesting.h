@@ -29,10 +29,15 @@ inline bool ChooseMediaBackend() { return setenv("QT_MEDIA_BACKEND", "ffmpeg", 0
 
 // Gives the process an audio output (a sink of the test's own that plays
 // into nothing) or none at all; call it before the first sound or movie.
-// False when that cannot be: no sound server is installed, or the media
-// framework had already found its outputs.
+// False when that cannot be: the media framework had already found its
+// outputs, or the sound server did not start, which also fails the test.
 inline bool ChooseAudioOutput(bool wanted) {
-  if (wanted && !StartNullAudio()) return false;
+  if (wanted) {
+    if (::testing::AssertionResult started = StartNullAudio(); !started) {
+      ADD_FAILURE() << started.message();
+      return false;
+    }
+  }
   // A server address nothing answers at: the framework finds no output.
   if (!wanted) setenv("PULSE_SERVER", "unix:/nonexistent/gv-no-audio", 1);
   return QMediaDevices::defaultAudioOutput().isNull() != wanted;

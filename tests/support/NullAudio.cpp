@@ -6,19 +6,29 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
 namespace gvtest {
 namespace {
 
+// The longest the server may take to open its socket: a machine busy with
+// a parallel build and test run can take many seconds to start it.
+constexpr auto kStartLimit = std::chrono::seconds(60);
+
 struct Server {
   pid_t pid = -1;
   std::string folder;
   bool running = false;
+  std::string why;  // why it does not run
 
   Server() {
     // A child process of a test (a death test) uses the server its parent
@@ -33,6 +43,7 @@ struct Server {
     if (!::mkdtemp(name.data())) return;
     folder = name;
     const std::string socket = folder + "/native";
+    const std::string log = folder + "/log";
     const pid_t parent = ::getpid();
     pid = ::fork();
     if (pid == 0) {
@@ -42,24 +53,45 @@ struct Server {
       ::setenv("HOME", folder.c_str(), 1);
       ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
       const std::string native = "module-native-protocol-unix socket=" + socket + " auth-anonymous=1";
-      const std::string log = folder + "/log";
-      if (!std::freopen(log.c_str(), "w", stderr) || !std::freopen(log.c_str(), "a", stdout)) _exit(127);
+      if (!std::freopen(log.c_str(), "w", stderr) || !std::freopen(log.c_str(), "a", stdout)) _exit(126);
       ::execlp("pulseaudio", "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
                "--use-pid-file=no", "--load=module-null-sink sink_name=null", ("--load=" + native).c_str(),
                static_cast<char*>(nullptr));
+      std::fprintf(stderr, "pulseaudio: %s\n", std::strerror(errno));
+      std::fflush(stderr);
       _exit(127);
     }
-    if (pid < 0) return;
-    for (int i = 0; i < 100 && !running; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (pid < 0) {
+      why = std::string("no process for the sound server: ") + std::strerror(errno);
+      return;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    while (!running) {
       int status = 0;
       if (::waitpid(pid, &status, WNOHANG) == pid) {
         pid = -1;
-        return;
+        why = "the test sound server (pulseaudio) ended at once, " +
+              (WIFEXITED(status) ? "exit code " + std::to_string(WEXITSTATUS(status))
+                                 : "signal " + std::to_string(WTERMSIG(status)));
+        break;
       }
       running = std::filesystem::exists(socket);
+      if (running) break;
+      if (std::chrono::steady_clock::now() - started > kStartLimit) {
+        why = "the test sound server (pulseaudio) opened no socket within " +
+              std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kStartLimit).count()) + " s";
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    if (running) ::setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);
+    if (running) {
+      ::setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);
+      return;
+    }
+    std::ifstream said(log);
+    const std::string words((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
+    if (!words.empty()) why += "; it said:\n" + words;
+    Stop();
   }
 
   static bool Ours(const std::string& address) {
@@ -83,12 +115,13 @@ struct Server {
 
 }  // namespace
 
-bool StartNullAudio() {
+::testing::AssertionResult StartNullAudio() {
   static Server server;
   // A test program ends without the teardown at exit (gv::EndProgram).
   static const bool stopsAtEnd = std::at_quick_exit([] { server.Stop(); }) == 0;
   (void)stopsAtEnd;
-  return server.running;
+  if (server.running) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << server.why;
 }
 
 }  // namespace gvtest

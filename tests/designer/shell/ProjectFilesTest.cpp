@@ -338,22 +338,31 @@ TEST_F(ProjectFiles, ASaveAsStoppedAtAnyFileLeavesTheTargetsProjectAsItWas) {
 
 // Killed at any moment, Save As over another project leaves the target the
 // whole project that was there or the whole new one, and the user's other
-// files and folders there stay.
+// files and folders there stay. The two versions come from folders that
+// differ in every file, so a target written file by file in place is a mix
+// wherever the kill falls.
 TEST_F(ProjectFiles, ASaveAsKilledAtAnyMomentLeavesTheWholeEarlierOrTheWholeNewProject) {
   frmShell w;
   OpenProject(w, project);
   const std::string target = OtherProject();
-  // The versions differ in every project file and in a resource file the
-  // target gains or loses.
+  // Version 1's folder: every file a byte longer, and one resource file more.
+  const std::string other = CopyFolder(Folder(), "Projects/Alpha1");
+  for (const auto& e : fs::directory_iterator(other)) std::ofstream(e.path(), std::ios::app) << '1';
+  std::ofstream(other + "/extra.unt") << "unit";
+  const std::string sources[2] = {project, other + "/Alpha.gvp"};
   auto save = [&](int version) {
-    EditIn(project);
+    EditIn(sources[version]);
     MarkProject(w, version);
-    if (version == 1)
-      std::ofstream(Folder() + "/extra.unt") << "unit";
-    else
-      fs::remove(Folder() + "/extra.unt");
     w.SaveAsProject(true, target + "/Beta.gvp");
   };
+  FileContents versions[2];
+  for (int v : {0, 1}) {
+    save(v);
+    versions[v] = Contents(target);
+  }
+  std::vector<std::string> differing = DifferingNames(versions[0], versions[1]);
+  differing.push_back("notes.txt");
+  EXPECT_EQ(differing.size(), versions[1].size()) << "the versions differ in every file but the user's";
   KillProjectSaves(
       target, save, [&] { OpenProject(w, target + "/Beta.gvp"); }, false, {},
       [&](int round) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QPointer>
+#include <QTest>
 #include <QWidget>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/qt/FirstPaint.h"
@@ -13,11 +16,29 @@ using namespace gv;
 
 namespace {
 
-void Settle(int ms) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
+// What a test's put-off work records, in the order it ran. The work holds
+// the record weakly: work that outlives its test (a window the system
+// painted too late) finds nothing of it.
+class Marks {
+ public:
+  std::function<void()> Add(std::function<int()> mark) {
+    return [record = std::weak_ptr<std::vector<int>>(record_), mark = std::move(mark)] {
+      if (auto r = record.lock()) r->push_back(mark());
+    };
+  }
+  std::function<void()> Add(int mark) {
+    return Add([mark] { return mark; });
+  }
+  const std::vector<int>& List() const { return *record_; }
+  // Runs the events until `count` marks are there; a loaded machine may
+  // take long to paint.
+  bool WaitFor(std::size_t count) const {
+    return QTest::qWaitFor([&] { return record_->size() >= count; }, 30000);
+  }
+
+ private:
+  std::shared_ptr<std::vector<int>> record_ = std::make_shared<std::vector<int>>();
+};
 
 }  // namespace
 
@@ -25,52 +46,51 @@ TEST(FirstPaint, RunsOnceAfterItsOwnWindowIsPainted) {
   QWidget mine, other;
   mine.resize(40, 30);
   other.resize(40, 30);
-  int runs = 0;
-  bool paintedFirst = false;
-  AfterFirstPaint(&mine, [&] {
-    ++runs;
-    paintedFirst = mine.isVisible();
-  });
-  Settle(50);
-  EXPECT_EQ(runs, 0) << "nothing is shown yet";
+  Marks runs, others;
+  AfterFirstPaint(&mine, runs.Add([w = QPointer<QWidget>(&mine)] { return w && w->isVisible(); }));
+  QApplication::processEvents();
+  EXPECT_TRUE(runs.List().empty()) << "nothing is shown yet";
+  // Asked for later, so it runs after ours would have.
+  AfterFirstPaint(&other, others.Add(0));
   other.show();
-  Settle(100);
-  EXPECT_EQ(runs, 0) << "another window's paint is not ours";
+  ASSERT_TRUE(others.WaitFor(1));
+  EXPECT_TRUE(runs.List().empty()) << "another window's paint is not ours";
   mine.show();
-  Settle(100);
-  EXPECT_EQ(runs, 1);
-  EXPECT_TRUE(paintedFirst);
+  ASSERT_TRUE(runs.WaitFor(1));
+  EXPECT_EQ(runs.List(), std::vector<int>{1}) << "it ran once, with the window shown";
   mine.repaint();
   mine.hide();
   mine.show();
-  Settle(100);
-  EXPECT_EQ(runs, 1) << "once only";
+  AfterFirstPaint(&mine, others.Add(1));
+  ASSERT_TRUE(others.WaitFor(2));
+  EXPECT_EQ(runs.List().size(), 1u) << "once only";
 }
 
 // A window closed before it was ever painted takes its work with it.
 TEST(FirstPaint, AWindowGoneBeforeItsPaintRunsNothing) {
-  int runs = 0;
+  Marks runs, painted;
   {
     QWidget gone;
-    AfterFirstPaint(&gone, [&] { ++runs; });
+    AfterFirstPaint(&gone, runs.Add(0));
   }
   QWidget any;
+  AfterFirstPaint(&any, painted.Add(0));
   any.show();
-  Settle(100);
-  EXPECT_EQ(runs, 0);
+  ASSERT_TRUE(painted.WaitFor(1));
+  EXPECT_TRUE(runs.List().empty());
 }
 
 // Work waits in the order it was asked for: a watch on every window asked for
 // first runs before a later one on this window.
 TEST(FirstPaint, WorkRunsInTheOrderItWasAskedFor) {
   QWidget window;
-  std::vector<int> order;
-  AfterFirstPaint(nullptr, [&] { order.push_back(1); });
-  AfterFirstPaint(&window, [&] { order.push_back(2); });
-  AfterFirstPaint(&window, [&] { order.push_back(3); });
+  Marks order;
+  AfterFirstPaint(nullptr, order.Add(1));
+  AfterFirstPaint(&window, order.Add(2));
+  AfterFirstPaint(&window, order.Add(3));
   window.show();
-  Settle(100);
-  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+  ASSERT_TRUE(order.WaitFor(3));
+  EXPECT_EQ(order.List(), (std::vector<int>{1, 2, 3}));
 }
 
 // The designer's chooser waits for the main window to be drawn: the wait
@@ -78,15 +98,17 @@ TEST(FirstPaint, WorkRunsInTheOrderItWasAskedFor) {
 // paint then finds nothing to end.
 TEST(FirstPaint, AWaitEndsAtThePaintOrByTheClock) {
   QWidget shown;
-  bool painted = false;
-  AfterFirstPaint(&shown, [&] { painted = true; });
+  Marks painted;
+  AfterFirstPaint(&shown, painted.Add(0));
   shown.show();
-  WaitForFirstPaint(&shown, 10000);
-  EXPECT_TRUE(painted);
+  WaitForFirstPaint(&shown, 30000);
+  EXPECT_EQ(painted.List().size(), 1u);
 
   QWidget late;
   WaitForFirstPaint(&late, 30);
+  // Asked for after the ended wait's own, so it runs after that.
+  AfterFirstPaint(&late, painted.Add(1));
   late.show();
-  Settle(100);
+  ASSERT_TRUE(painted.WaitFor(2));
   SUCCEED() << "the late paint ended no loop that was gone";
 }

@@ -46,9 +46,13 @@ ReadyWave Wave(int bytes, char fill) {
   return w;
 }
 
-// The player needs an audio output; a test server gives one where it is installed.
-bool HaveOutput() {
-  return kBackendChosen && gvtest::StartNullAudio() && !QMediaDevices::defaultAudioOutput().isNull();
+// The player needs an audio output: the test's own sound server gives one.
+::testing::AssertionResult HaveOutput() {
+  if (!kBackendChosen) return ::testing::AssertionFailure() << "the media backend was not chosen";
+  if (::testing::AssertionResult started = gvtest::StartNullAudio(); !started) return started;
+  if (QMediaDevices::defaultAudioOutput().isNull())
+    return ::testing::AssertionFailure() << "the test sound server runs, but the media framework sees no output";
+  return ::testing::AssertionSuccess();
 }
 
 std::string Tone(const TempDir& dir, const std::string& name, const char* seconds, const char* codec,
@@ -114,7 +118,7 @@ TEST(WaveCache, KeepsTheLastUsedSoundsWithinItsBound) {
 // A battle alternates its sounds: each compressed file is decoded at its
 // first play only, under any letter case of its name, until it is written anew.
 TEST(WavePlayer, EachFileIsDecodedOnceWhileItIsUnchanged) {
-  if (!HaveOutput()) GTEST_SKIP() << "no audio output and no test sound server";
+  ASSERT_TRUE(HaveOutput());
   TempDir dir;
   const std::string a = Tone(dir, "Blow.wav", "0.3", "adpcm_ima_wav");
   const std::string b = Tone(dir, "parry.wav", "0.3", "adpcm_ms");
@@ -135,11 +139,36 @@ TEST(WavePlayer, EachFileIsDecodedOnceWhileItIsUnchanged) {
   EXPECT_EQ(player.Decodes(), 3);
 }
 
+// A sound test whose sound server does not start fails, and says why,
+// rather than passing without a sound: here one runs where the server
+// program cannot be found.
+TEST(WavePlayer, ASoundTestWhoseServerDoesNotStartFails) {
+  const std::string test = "WavePlayer.ASynchronousPlayRunsNoTimersWhileItWaits";
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("PULSE_SERVER");
+  env.insert("PATH", "/nonexistent");
+  QProcess child;
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(), {QString::fromStdString("--gtest_filter=" + test)});
+  ASSERT_TRUE(child.waitForStarted(10000));
+  const bool ended = child.waitForFinished(100000);
+  if (!ended) {
+    child.kill();
+    child.waitForFinished();
+  }
+  ASSERT_TRUE(ended);
+  const std::string said = child.readAll().toStdString();
+  EXPECT_NE(child.exitCode(), 0) << said;
+  EXPECT_NE(said.find("[  FAILED  ] " + test), std::string::npos) << said;
+  EXPECT_NE(said.find("pulseaudio: No such file or directory"), std::string::npos) << said;
+}
+
 // A voice-only picture page plays its voice synchronously with the window
 // held still: the call returns when the sound has played, and none of the
 // window thread's timers ran meanwhile.
 TEST(WavePlayer, ASynchronousPlayRunsNoTimersWhileItWaits) {
-  if (!HaveOutput()) GTEST_SKIP() << "no audio output and no test sound server";
+  ASSERT_TRUE(HaveOutput());
   TempDir dir;
   const std::string voice = Tone(dir, "voice.wav", "0.6", "adpcm_ima_wav");
   ASSERT_FALSE(voice.empty()) << "ffmpeg made no sound";
@@ -160,7 +189,7 @@ TEST(WavePlayer, ASynchronousPlayRunsNoTimersWhileItWaits) {
 // first samples as it starts, not at its first timer tick, whether the
 // sound is read now, kept from before, or decoded (from its first blocks).
 TEST(WavePlayer, EveryPlayHasHandedItsFirstSamplesToTheServerOnceStarted) {
-  if (!HaveOutput()) GTEST_SKIP() << "no audio output and no test sound server";
+  ASSERT_TRUE(HaveOutput());
   ASSERT_TRUE(gvtest::SeesServerWrites()) << "the test program does not export its pa_stream_write";
   TempDir dir;
   QtWavePlayer player;
@@ -181,7 +210,7 @@ TEST(WavePlayer, EveryPlayHasHandedItsFirstSamplesToTheServerOnceStarted) {
 // own first samples, while the rest is still being decoded; and the player,
 // destroyed meanwhile, ends.
 TEST(WavePlayer, ALongCompressedSoundStartsFromItsFirstDecodedBlocks) {
-  if (!HaveOutput()) GTEST_SKIP() << "no audio output and no test sound server";
+  ASSERT_TRUE(HaveOutput());
   ASSERT_TRUE(gvtest::SeesServerWrites());
   TempDir dir;
   for (const char* codec : {"adpcm_ima_wav", "adpcm_ms", "pcm_mulaw"}) {
@@ -222,7 +251,7 @@ TEST(WavePlayerChild, DISABLED_IsDestroyedWhileALongSoundDecodes) {
 // at moments spread from before the decoding starts to well into it: the
 // process always ends (a hang is caught by the wait's end).
 TEST(WavePlayer, EndsAtOnceWhileALongSoundDecodes) {
-  if (!HaveOutput()) GTEST_SKIP() << "no audio output and no test sound server";
+  ASSERT_TRUE(HaveOutput());
   TempDir dir;
   const std::string sound = Tone(dir, "long.wav", "600", "adpcm_ima_wav");
   const std::string first = Tone(dir, "short.wav", "0.3", "pcm_s16le");
@@ -255,7 +284,7 @@ TEST(WavePlayer, EndsAtOnceWhileALongSoundDecodes) {
 // was written over in place or a copy was renamed over it: the server gets
 // the new sound's samples, not the old one's.
 TEST(WavePlayer, AFileReplacedWithItsWriteTimePutBackIsReadAnew) {
-  if (!HaveOutput()) GTEST_SKIP() << "no audio output and no test sound server";
+  ASSERT_TRUE(HaveOutput());
   ASSERT_TRUE(gvtest::SeesServerWrites());
   TempDir dir;
   for (const char* codec : {"pcm_s16le", "adpcm_ima_wav"}) {

@@ -1,5 +1,10 @@
 // The end of the program, the picture stage's page handling, and a close
 // asked for while a handler still runs.
+#include <QCloseEvent>
+#include <QTimer>
+#include <QWindow>
+#include <optional>
+
 #include "PlayerFixture.h"
 #include "resources/clsResPictureStage.h"
 
@@ -58,6 +63,61 @@ TEST_F(PlayerTest, ACloseDuringAHandlerWaitsUntilTheHandlerHasEnded) {
   QApplication::processEvents();
   EXPECT_EQ(ends, 1) << "the close came once the handler had ended";
   EXPECT_EQ(w.cOwner, nullptr);
+}
+
+// Closed as a window manager closes it, within the logo's first second
+// (which the window spends shown, waiting) or once the program runs, the
+// player ends: its event loop stops by itself.
+TEST_F(PlayerTest, ClosedAtAnyMomentAfterItShowsTheProgramEnds) {
+  constexpr int kInTheLoop = -1;
+  for (const int closeAt : {100, 500, 900, kInTheLoop}) {
+    SCOPED_TRACE(closeAt == kInTheLoop ? std::string("in the event loop") : std::to_string(closeAt) + " ms");
+    gv::InitProgramValues();
+    ends = 0;
+    gv::SetProgramEnd([this] {
+      ++ends;
+      QCoreApplication::exit(0);
+    });
+    // The window manager's close comes through the event queue of the
+    // window the system holds.
+    auto closeAsTheWindowManagerDoes = [](QWidget* w) {
+      QCoreApplication::postEvent(w->windowHandle(), new QCloseEvent);
+    };
+    std::optional<std::uint32_t> shownAt;
+    bool closed = false;
+    {
+      // Each wake of a wait, at least every 100 ms, looks at the time.
+      WatchingClock steps(
+          clock.clock(),
+          [&](std::uint32_t) {
+            gv::frmEngineMain* w = gv::MainWindow();
+            if (!w || !w->isVisible() || closed || closeAt == kInTheLoop) return;
+            const std::uint32_t now = clock.clock().Now();
+            if (!shownAt) shownAt = now;
+            if (now - *shownAt < static_cast<std::uint32_t>(closeAt)) return;
+            closeAsTheWindowManagerDoes(w);
+            closed = true;
+          },
+          100);
+      Open();
+    }
+    ASSERT_TRUE(closed || closeAt == kInTheLoop) << "the window was never shown in its wait";
+    if (closeAt == kInTheLoop) closeAsTheWindowManagerDoes(window.get());
+    bool hung = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+      hung = true;
+      QCoreApplication::exit(1);
+    });
+    guard.start(20000);
+    QApplication::exec();
+    ASSERT_FALSE(hung) << "the program never ended";
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(window->cOwner, nullptr) << "the window was unloaded";
+    EXPECT_FALSE(window->isVisible());
+    window.reset();
+  }
 }
 
 TEST_F(PlayerTest, PicturePagesWaitForAClickOrAKeyAndPassWhenTheyNeedNone) {
