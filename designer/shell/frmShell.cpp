@@ -508,6 +508,10 @@ void frmShell::LoadPage(ProjectPage page) {
   if (w->parentWidget() != this) w->setParent(this);
   // An owned window: the window manager keeps it in front of the main window.
   w->setWindowFlag(Qt::Dialog, true);
+  // A page keeps the size its form has: its controls are laid out for it,
+  // so it can be neither maximised nor resized.
+  w->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  w->setFixedSize(w->size());
   w->hide();
   // A close by the user only hides the page, through its button.
   w->installEventFilter(this);
@@ -539,6 +543,8 @@ void frmShell::chkProject_Click(ProjectPage page) {
     if (shown) {
       // Over the main window the first time, not in a corner of the screen.
       CenterOverOwner(w);
+      // Shown as its form is, whatever state a desktop left it in.
+      w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
       w->show();
       w->raise();
     } else {

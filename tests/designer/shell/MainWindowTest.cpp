@@ -198,6 +198,43 @@ TEST_F(MainWindow, ShowingTheStoryLeavesTheChangedStateAsItWas) {
   EXPECT_TRUE(Action(&w, "mnuFileSave")->isEnabled());
 }
 
+// A page is laid out for its form's size: a desktop may neither maximise nor
+// resize it, and one a desktop maximised (or minimised) comes back as its
+// form is when its button shows it again.
+TEST_F(MainWindow, PagesKeepTheSizeOfTheirForms) {
+  auto formSize = [](int i) { return QSize(220 + 20 * i, 160 + 10 * i); };
+  for (int i = 0; i < kProjectPageCount; ++i) {
+    RegisterProjectPage(static_cast<ProjectPage>(i), [i, formSize](frmShell&) {
+      auto* page = new QWidget;
+      page->setObjectName(kPageButtons[i]);
+      page->resize(formSize(i));
+      return page;
+    });
+  }
+  frmShell w;
+  w.show();
+  for (int i = 0; i < kProjectPageCount; ++i) {
+    SCOPED_TRACE(kPageButtons[i]);
+    auto* button = Button(&w, kPageButtons[i]);
+    button->click();
+    QWidget* page = w.Page(static_cast<ProjectPage>(i));
+    ASSERT_TRUE(page->isVisible());
+    EXPECT_EQ(page->size(), formSize(i));
+    EXPECT_EQ(page->minimumSize(), formSize(i));
+    EXPECT_EQ(page->maximumSize(), formSize(i));
+    EXPECT_FALSE(page->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    for (Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen, Qt::WindowMinimized}) {
+      page->setWindowState(state);
+      page->close();
+      ASSERT_FALSE(button->isChecked());
+      button->click();
+      ASSERT_TRUE(page->isVisible());
+      EXPECT_EQ(page->windowState() & ~Qt::WindowActive, Qt::WindowNoState) << state;
+      EXPECT_EQ(page->size(), formSize(i)) << state;
+    }
+  }
+}
+
 TEST_F(MainWindow, ClosingTheProjectUnloadsFivePages) {
   RegisterPlainPages();
   frmShell w;
