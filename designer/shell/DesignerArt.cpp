@@ -1,7 +1,5 @@
 #include "designer/shell/DesignerArt.h"
 
-#include <QFile>
-#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -31,26 +29,6 @@ const std::array<Step, 8> kSteps = {{{"①", "기본", QColor(70, 110, 170)},
 
 // Steps are asked for by number; 0 and 9 wrap round to 8 and 1.
 int WrappedStep(int step) { return (step - 1 + 8) % 8 + 1; }
-
-// The shipped picture of a step, or a null image. The pixels are copied
-// out of the file here: the image readers would first load every image
-// plugin of the system, and decoding even an uncompressed PNG, all before
-// the main window's first paint, cost it more than a tenth of its start.
-QImage ShippedStep(int step) {
-  constexpr int kWidth = 80, kHeight = 126;
-  static const QByteArray kHeader = "P6\n80 126\n255\n";
-  QFile file(QStringLiteral(":/designer/art/step%1.ppm").arg(step));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
-  if (bytes.size() != kHeader.size() + kWidth * kHeight * 3 || !bytes.startsWith(kHeader)) return {};
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
-  const auto* rgb = reinterpret_cast<const uchar*>(bytes.constData() + kHeader.size());
-  for (int y = 0; y < kHeight; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < kWidth; ++x, rgb += 3) line[x] = qRgb(rgb[0], rgb[1], rgb[2]);
-  }
-  return image;
-}
 
 QFont Sized(int pixels, bool bold) {
   QFont f = DesignerFont();
@@ -90,8 +68,8 @@ QPixmap StepPicture(int step) {
   // Shipped as pictures: drawing their large bold Korean text costs the
   // window's start more than all its other controls together.
   const int n = WrappedStep(step);
-  const QImage shipped = ShippedStep(n);
-  return shipped.isNull() ? DrawStepPicture(n) : QPixmap::fromImage(shipped);
+  QPixmap shipped(QStringLiteral(":/designer/art/step%1.png").arg(n));
+  return shipped.isNull() ? DrawStepPicture(n) : shipped;
 }
 
 QPixmap DrawStepPicture(int step) {

@@ -2,7 +2,7 @@
 // The designer's look: its 9-point Korean font, and its pictures, drawn here
 // (the eight step pictures of the main window, the guide pane's background,
 // the chooser's picture, the caution icon and the program icon). The step
-// pictures ship as binary PPM files in art/, made by their drawing below.
+// pictures ship as PNG files in art/, made by their drawing below.
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>

@@ -7,15 +7,15 @@
 
 namespace gvtest {
 
-void ExpectShippedArt(const QImage& shipped, const QImage& drawn, const std::string& fileName) {
-  ASSERT_FALSE(drawn.isNull()) << fileName;
+void ExpectShippedArt(const QImage& shipped, const QImage& drawn, const std::string& name) {
+  ASSERT_FALSE(drawn.isNull()) << name;
   const QImage want = drawn.convertToFormat(QImage::Format_RGB32);
   if (!shipped.isNull() && shipped.convertToFormat(QImage::Format_RGB32) == want) return;
   const QString folder = QString::fromStdString(ScreensDir() + "/art");
   QDir().mkpath(folder);
-  const QString path = folder + "/" + QString::fromStdString(fileName);
-  want.save(path);
-  ADD_FAILURE() << "the shipped picture " << fileName << (shipped.isNull() ? " is missing" : " differs from its drawing")
+  const QString path = folder + "/" + QString::fromStdString(name) + ".png";
+  want.save(path, "PNG");
+  ADD_FAILURE() << "the shipped picture " << name << (shipped.isNull() ? " is missing" : " differs from its drawing")
                 << "; the drawing is saved as " << path.toStdString();
 }
 

@@ -8,8 +8,7 @@ namespace gvtest {
 
 // Fails the test when the shipped picture is missing or differs from the
 // drawing, and then saves the drawing under the screens folder as
-// art/<fileName>, in the format its extension names: copying it over the
-// shipped file brings the art up to date.
-void ExpectShippedArt(const QImage& shipped, const QImage& drawn, const std::string& fileName);
+// art/<name>.png: copying it over the shipped file brings the art up to date.
+void ExpectShippedArt(const QImage& shipped, const QImage& drawn, const std::string& name);
 
 }  // namespace gvtest
