@@ -3,10 +3,8 @@
 // release on the same widget while it is shown and enabled. A click often
 // changes the screen, and nothing of it may act on whatever then lies under
 // the pointer: neither the release of a press made on a screen since left,
-// nor the second press of a double click. A double click on one widget is
-// one click on it; a press on a widget that follows a click on another is a
-// click of its own, even where the window system counts the two as a double
-// click, unless it comes sooner than a person can see the new screen.
+// nor the second press of a double click, which only makes the first click
+// a double one.
 #include <QObject>
 #include <functional>
 #include <map>

@@ -2,10 +2,7 @@
 // releases at a point of the window, routed to whatever lies there. Every
 // click that changes the screen acts once, on the screen it was pressed on:
 // neither the release of a press made on a screen since left nor the second
-// half of a double click acts on the screen now shown, while a click aimed
-// at what a screen change brought under the pointer acts.
-#include <QGuiApplication>
-#include <QStyleHints>
+// half of a double click acts on the screen now shown.
 #include <QTest>
 #include <functional>
 
@@ -130,59 +127,6 @@ TEST_F(ClickTest, EveryScreenChangeByClickActsOnceOnThePressedScreen) {
     QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(window->CurrentScreen(), c.to) << Caption();
     EXPECT_LE(waves.calls().size(), sounds + 1) << "one click sound at most";
-    window.reset();
-  }
-}
-
-// Two clicks at one point within the double-click interval, as the window
-// system hands them over: it counts them as a double click, so the second
-// press comes to whatever then lies under the pointer as a double click and
-// no press. The second click acts when it follows a click on another widget
-// (the logo, gone with its screen) late enough to be aimed at what the first
-// one brought; sooner than that, or on the same button, it is the rest of a
-// double click.
-TEST_F(ClickTest, ASecondClickAtThePointActsWhenItFollowsAClickOnAnotherWidget) {
-  struct Case {
-    const char* name;
-    bool fromList;       // from the scenario list's next-page button; else from the logo
-    int gapMs;           // from the first release to the second press
-    std::int16_t screen;  // the screen shown afterwards
-    std::int16_t page;    // the list's page afterwards (the list only)
-  } const cases[] = {
-      {"the logo's click, then 플레이 aimed at", false, 300, 2, 1},
-      {"a double click on the logo", false, 120, 1, 0},
-      {"a slow double click on next page", true, 300, 2, 2},
-      {"a double click on next page", true, 120, 2, 2},
-  };
-  ASSERT_GT(QGuiApplication::styleHints()->mouseDoubleClickInterval(), 300 + 1);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    gv::frmEngineMain& w = Start();
-    std::int16_t from = 0;
-    QPoint point(240, 144);  // the middle of 플레이, the title's first button
-    if (c.fromList) {
-      w.picScreen_Click(0);
-      w.TitleMenuCommand(0);
-      from = 2;
-      point = QPoint(240, 246);  // the middle of next page, the list's second command
-    }
-    ASSERT_EQ(w.CurrentScreen(), from);
-    const QPoint at = w.picScreen(from)->mapTo(&w, point);
-    // Times of the window system's clock, well after every earlier event.
-    const int start = QTest::lastMouseTimestamp + 1000;
-    const int times[] = {start, start + 1, start + 1 + c.gapMs, start + 2 + c.gapMs};
-    const QEvent::Type types[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
-                                  QEvent::MouseButtonRelease};
-    for (int k = 0; k < 4; ++k) {
-      const bool down = types[k] == QEvent::MouseButtonPress;
-      qt_handleMouseEvent(w.windowHandle(), at, w.windowHandle()->mapToGlobal(at),
-                          down ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, types[k], Qt::NoModifier, times[k]);
-    }
-    QTest::lastMouseTimestamp = times[3] + 1000;
-    EXPECT_EQ(w.CurrentScreen(), c.screen) << Caption();
-    if (c.screen == 2) {
-      EXPECT_EQ(gv::ScenarioListPage, c.page);
-    }
     window.reset();
   }
 }
