@@ -354,7 +354,6 @@ void frmProjectPlayer::Form_Load() {
     }
   }
   ResizeFormClient(this, kPageWidth, kPageTop + kPageHeight + 6, false);
-  setFixedSize(size());
   optTeam_[0]->setChecked(true);
   HandleEvent([this] { optProperty_Click(0); });
 }

@@ -221,7 +221,6 @@ void frmProjectString::Form_Load() {
   for (const TermRow& row : kTerms)
     findChild<QLineEdit*>(QString("txt") + row.key)->setText(QString::fromStdString((terms.*row.get)()));
   ResizeFormClient(this, kClientWidth, kTabTop + kTabHeight + kPageHeight + 6, false);
-  setFixedSize(size());
 }
 
 void frmProjectString::showEvent(QShowEvent* event) {

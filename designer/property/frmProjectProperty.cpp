@@ -596,7 +596,6 @@ void frmProjectProperty::Form_Load() {
   });
   LoadStep(this, [this] { Find<QLineEdit>(this, "txtCreditBGM")->setText(ToQ(Info().CreditBGM())); });
   ResizeFormClient(this, kPageWidth, kTabTop + kTabHeight + kPageHeight + 6, false);
-  setFixedSize(size());
 }
 
 void frmProjectProperty::showEvent(QShowEvent* event) {

@@ -18,6 +18,7 @@
 #include "designer/publish/modPublishCommon.h"
 #include "designer/shell/DesignerArt.h"
 #include "designer/shell/Hourglass.h"
+#include "designer/shell/appEditor.h"
 #include "designer/shell/frmShell.h"
 #include "designer/shell/modDesignerCommon.h"
 #include "designer/shell/modEditor.h"
@@ -77,6 +78,19 @@ std::string NameClash(const clsProjectGORV& project, const std::string& scenario
 }
 
 bool IsNetworkPath(const std::string& path) { return path.rfind("\\\\", 0) == 0 || path.rfind("//", 0) == 0; }
+
+// The designer's setting that keeps the folder published to last.
+constexpr const char* kLastFolderValue = "BuildFolder";
+
+// Where the save dialog opens: the folder published to last while it is
+// there, else the program folder's Scenarios, where the help has a user
+// publish (the program folder itself when that is gone too).
+std::string PublishStartFolder() {
+  const std::string last = ReadRegString(kEditorSection, kLastFolderValue);
+  if (!last.empty() && FolderExists(last)) return last;
+  const std::string scenarios = FolderWithSeparator(AppPath()) + "Scenarios";
+  return FolderExists(scenarios) ? scenarios : AppPath();
+}
 
 }  // namespace
 
@@ -202,6 +216,9 @@ void frmProjectBuild::Publish() {
   Hourglass hourglass(this);
   SetBar(30);
   const std::string outFolder = GetFolderName(out);
+  // The next run's dialog opens where this one was pointed, even when the
+  // run stops on the way (to publish there again once the cause is mended).
+  WriteRegString(kEditorSection, kLastFolderValue, outFolder);
   if (std::string clash = NameClash(project, GetFileNamePart(out), readme.empty() ? "" : GetFileNamePart(readme));
       !clash.empty()) {
     say(std::string(kFailed) + "\r\n" + clash + " 은 시나리오가 사용하는 파일과 같은 이름입니다.");
@@ -282,6 +299,7 @@ std::string frmProjectBuild::SelectFileSave(const std::string& extension, const 
     FileDialogRequest request;
     request.title = "배포시나리오의 저장";
     request.filter = filter;
+    request.folder = PublishStartFolder();
     request.fileName = initial;
     request.confirmOverwrite = false;
     std::optional<std::string> chosen = Dialogs().SaveFile(request);

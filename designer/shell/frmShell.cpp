@@ -41,6 +41,7 @@
 #include "platform/AppInfo.h"
 #include "platform/DialogService.h"
 #include "platform/FileLookup.h"
+#include "platform/qt/FirstPaint.h"
 
 namespace gv {
 namespace {
@@ -163,6 +164,11 @@ frmShell::frmShell(QWidget* parent) : QMainWindow(parent) {
   BuildMenus();
   PlaceControls();
   Handle([this] { Form_Load(); });
+  // The step pictures are read once the window is on the screen: decoding
+  // them was about a tenth of the work before its first paint.
+  AfterFirstPaint(this, [window = QPointer<frmShell>(this)] {
+    if (window) window->ShowStepPictures();
+  });
 }
 
 frmShell::~frmShell() {
@@ -213,7 +219,6 @@ void frmShell::BuildControls() {
   for (int n = 1; n <= 15; n += 2) {
     Picture[n] = new QLabel(client);
     Picture[n]->setObjectName(QString("Picture%1").arg(n));
-    Picture[n]->setPixmap(StepPicture((n + 1) / 2));
   }
   for (int i = 0; i < kProjectPageCount; ++i) {
     auto* b = new QPushButton(QString::fromUtf8(kPages[i].buttonCaption), client);
@@ -279,6 +284,10 @@ void frmShell::BuildControls() {
     if (mnuResAdd->isEnabled()) Handle([this] { mnuResAdd_Click(); });
   });
   connect(cmdRefresh, &QPushButton::clicked, this, [this] { Handle([this] { mnuResReplace_Click(); }); });
+}
+
+void frmShell::ShowStepPictures() {
+  for (int n = 1; n <= 15; n += 2) Picture[n]->setPixmap(StepPicture((n + 1) / 2));
 }
 
 void frmShell::BuildMenus() {
@@ -508,6 +517,10 @@ void frmShell::LoadPage(ProjectPage page) {
   if (w->parentWidget() != this) w->setParent(this);
   // An owned window: the window manager keeps it in front of the main window.
   w->setWindowFlag(Qt::Dialog, true);
+  // A page keeps the size its form has: its controls are laid out for it,
+  // so it can be neither maximised nor resized.
+  w->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  w->setFixedSize(w->size());
   w->hide();
   // A close by the user only hides the page, through its button.
   w->installEventFilter(this);
@@ -539,6 +552,8 @@ void frmShell::chkProject_Click(ProjectPage page) {
     if (shown) {
       // Over the main window the first time, not in a corner of the screen.
       CenterOverOwner(w);
+      // Shown as its form is, whatever state a desktop left it in.
+      w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
       w->show();
       w->raise();
     } else {

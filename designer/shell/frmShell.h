@@ -141,6 +141,8 @@ class frmShell : public QMainWindow {
   };
 
   void BuildControls();
+  // Puts the step pictures in their frames.
+  void ShowStepPictures();
   void BuildMenus();
   void PlaceControls();
   void Form_Load();

@@ -118,7 +118,6 @@ void frmProjectStory::Form_Load() {
   redrawAll_ = true;
   SetControlPixelSize(this, fraScene, 401, 293, true);
   ResizeFormClient(this, 564, 514, false);
-  setFixedSize(564, 514);
 }
 
 void frmProjectStory::BuildGrid() {

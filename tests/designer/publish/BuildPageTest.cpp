@@ -167,6 +167,51 @@ TEST_F(BuildPage, PublishingAgainReplacesWhatItWroteAndLeavesTheRest) {
   EXPECT_EQ(TempDir::Read(out.File("gorvpk.rg")), TempDir::Read(Work() + "/gorvpk.rg"));
 }
 
+// The save dialog opens where the last run was pointed, in this program run
+// or an earlier one; before any run, or once that folder is gone, in the
+// program folder's Scenarios, where the help has a user publish.
+TEST_F(BuildPage, TheSaveDialogOpensInTheFolderPublishedToLast) {
+  const std::string scenarios = App() + "/Scenarios";
+  std::vector<std::string> opened;
+  auto run = [&](std::optional<std::string> answer) {
+    dialogs.Clear();
+    dialogs.AnswerFile(std::move(answer));
+    dialogs.AnswerEveryMsgBoxWithItsDefault();
+    Build();
+    ASSERT_FALSE(dialogs.shown().empty());
+    ASSERT_EQ(dialogs.shown()[0].kind, "save");
+    opened.push_back(dialogs.shown()[0].request.folder);
+  };
+  TempDir other;
+  run(std::nullopt);  // no Scenarios folder: the program folder
+  fs::create_directories(scenarios);
+  run(std::nullopt);  // a first run
+  run(out.File("DawnBlade.gvs"));
+  run(std::nullopt);  // a cancelled dialog forgets nothing
+  run(other.File("Dawn.gvs"));
+  run("\\\\server\\share\\Dawn.gvs");  // a refused path is not kept
+  // A run that stops after the dialog still leaves its folder to the next.
+  fs::remove(Work() + "/gorvpk.rg");
+  run(out.File("DawnBlade.gvs"));
+  EXPECT_EQ(opened, (std::vector<std::string>{App(), scenarios, scenarios, out.path(), out.path(), other.path(),
+                                              other.path()}));
+
+  // Another start of the designer opens where this one published last.
+  frmProjectBuild again(*shell);
+  dialogs.Clear();
+  dialogs.AnswerFile(std::nullopt);
+  again.cmdBuild->click();
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].request.folder, out.path());
+  // A folder gone since: Scenarios again.
+  fs::remove_all(out.path());
+  dialogs.Clear();
+  dialogs.AnswerFile(std::nullopt);
+  again.cmdBuild->click();
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].request.folder, scenarios);
+}
+
 TEST_F(BuildPage, TheOfferedNameIsTheProjectFileNameUpToItsFirstDot) {
   const std::pair<const char*, const char*> names[] = {
       {"DawnBlade.gvp", "DawnBlade.gvs"}, {"my.project.gvp", "my.gvs"}, {"plain", "plain.gvs"}};

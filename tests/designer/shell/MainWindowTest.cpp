@@ -1,6 +1,8 @@
 // The designer's main window: its layout and menus, the project pages, the
 // changed state, Save and Save as, closing and quitting, the guide pane and
 // the help and tool commands.
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +19,7 @@
 #include "common/HelpLinks.h"
 #include "common/ui/QuestionMailLink.h"
 #include "common/RunError.h"
+#include "designer/shell/DesignerArt.h"
 #include "designer/shell/GuideTexts.h"
 #include "model/clsProjectGORV.h"
 #include "model/clsProjectGorvSTORY.h"
@@ -54,6 +57,17 @@ class MainWindow : public DesignerTest {
   std::string Folder() const { return fs::path(project).parent_path().string() + "/"; }
   std::string project;
 };
+
+QLabel* StepFrame(frmShell& w, int step) { return Control<QLabel>(&w, QString("Picture%1").arg(2 * step - 1)); }
+
+// Runs the events until the shown window has its step pictures (five
+// seconds at the most).
+void WaitForStepPictures(frmShell& w) {
+  QElapsedTimer waited;
+  waited.start();
+  while (StepFrame(w, 8)->pixmap().isNull() && waited.elapsed() < 5000)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
 
 std::string ScenarioTitleOf(const std::string& file) {
   clsProjectGORV info;
@@ -141,7 +155,23 @@ TEST_F(MainWindow, ShowsTheSampleProject) {
   for (int i = 0; i < list->count(); ++i) EXPECT_TRUE(list->item(i)->text().endsWith(".unt"));
   EXPECT_TRUE(w.windowTitle().endsWith(QString::fromUtf8(" - Vantorra 만들기")));
   EXPECT_NE(w.windowTitle(), QString::fromUtf8("Untitled! - Vantorra 만들기"));
+  WaitForStepPictures(w);
   SaveScreen(&w, "designer_main_window");
+}
+
+// The step pictures are read after the window's first paint, and then each
+// frame shows its step's shipped picture, pixel for pixel.
+TEST_F(MainWindow, TheStepPicturesComeOnceTheWindowIsDrawn) {
+  frmShell w;
+  for (int step = 1; step <= 8; ++step) EXPECT_TRUE(StepFrame(w, step)->pixmap().isNull()) << step;
+  w.show();
+  WaitForStepPictures(w);
+  for (int step = 1; step <= 8; ++step) {
+    SCOPED_TRACE(step);
+    const QImage want = StepPicture(step).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(StepFrame(w, step)->pixmap().toImage().convertToFormat(QImage::Format_RGB32), want);
+    EXPECT_EQ(StepFrame(w, step)->grab().toImage().convertToFormat(QImage::Format_RGB32), want);
+  }
 }
 
 TEST_F(MainWindow, PageButtonsShowAndHideTheirPages) {
@@ -196,6 +226,43 @@ TEST_F(MainWindow, ShowingTheStoryLeavesTheChangedStateAsItWas) {
   Action(&w, "mnuProjectStory")->trigger();
   EXPECT_TRUE(w.Changed);
   EXPECT_TRUE(Action(&w, "mnuFileSave")->isEnabled());
+}
+
+// A page is laid out for its form's size: a desktop may neither maximise nor
+// resize it, and one a desktop maximised (or minimised) comes back as its
+// form is when its button shows it again.
+TEST_F(MainWindow, PagesKeepTheSizeOfTheirForms) {
+  auto formSize = [](int i) { return QSize(220 + 20 * i, 160 + 10 * i); };
+  for (int i = 0; i < kProjectPageCount; ++i) {
+    RegisterProjectPage(static_cast<ProjectPage>(i), [i, formSize](frmShell&) {
+      auto* page = new QWidget;
+      page->setObjectName(kPageButtons[i]);
+      page->resize(formSize(i));
+      return page;
+    });
+  }
+  frmShell w;
+  w.show();
+  for (int i = 0; i < kProjectPageCount; ++i) {
+    SCOPED_TRACE(kPageButtons[i]);
+    auto* button = Button(&w, kPageButtons[i]);
+    button->click();
+    QWidget* page = w.Page(static_cast<ProjectPage>(i));
+    ASSERT_TRUE(page->isVisible());
+    EXPECT_EQ(page->size(), formSize(i));
+    EXPECT_EQ(page->minimumSize(), formSize(i));
+    EXPECT_EQ(page->maximumSize(), formSize(i));
+    EXPECT_FALSE(page->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    for (Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen, Qt::WindowMinimized}) {
+      page->setWindowState(state);
+      page->close();
+      ASSERT_FALSE(button->isChecked());
+      button->click();
+      ASSERT_TRUE(page->isVisible());
+      EXPECT_EQ(page->windowState() & ~Qt::WindowActive, Qt::WindowNoState) << state;
+      EXPECT_EQ(page->size(), formSize(i)) << state;
+    }
+  }
 }
 
 TEST_F(MainWindow, ClosingTheProjectUnloadsFivePages) {
