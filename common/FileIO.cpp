@@ -394,10 +394,14 @@ bool RemoveFile(const std::string& path) {
 }
 
 std::int64_t FileLength(const std::string& path) {
-  const std::optional<std::string> found = PlainFile(path);
+  // One look at a name found as given; another letter case is searched for.
   struct stat st {};
-  if (!found || ::stat(found->c_str(), &st) != 0) return -1;
-  return static_cast<std::int64_t>(st.st_size);
+  if (path.empty()) return -1;
+  if (::stat(path.c_str(), &st) != 0) {
+    const std::optional<std::string> found = PlainFile(path);
+    if (!found || ::stat(found->c_str(), &st) != 0) return -1;
+  }
+  return S_ISREG(st.st_mode) ? static_cast<std::int64_t>(st.st_size) : -1;
 }
 
 DeferredSync::DeferredSync() {

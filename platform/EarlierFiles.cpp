@@ -36,11 +36,11 @@ void CloseAll(const std::vector<int>& files) {
 
 EarlierFiles::~EarlierFiles() { CloseAll(kept_); }
 
-bool EarlierFiles::Keep(const std::filesystem::path& path) {
+bool EarlierFiles::Keep(int folder, const std::string& name) {
   if (kept_.size() >= kMostKept) return false;
   // A path of its own holds the file without reading it, whatever its
   // permission bits.
-  const int fd = ::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  const int fd = ::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return false;
   kept_.push_back(fd);
   return true;

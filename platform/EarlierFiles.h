@@ -6,7 +6,7 @@
 // is freed after them, on a thread of its own, while the writer's caller
 // goes on (and tells the user). A process that ends first frees them as it
 // ends: nothing is left on the disk.
-#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace gv {
@@ -19,9 +19,10 @@ class EarlierFiles {
   // What FreeLater was not asked for is freed here.
   ~EarlierFiles();
 
-  // Keeps the file `path` open; false, with nothing kept, when it cannot be
-  // opened or as many are kept as a process may well hold open.
-  bool Keep(const std::filesystem::path& path);
+  // Keeps the file `name` of the folder open as `folder` open; false, with
+  // nothing kept, when it cannot be opened or as many are kept as a process
+  // may well hold open.
+  bool Keep(int folder, const std::string& name);
   // Frees the files kept, on a thread of its own.
   void FreeLater();
 

@@ -145,13 +145,16 @@ Section* FindSection(Document& doc, const std::string& name) {
   return nullptr;
 }
 
-void SetValue(Section& section, const std::string& name, const std::string& value) {
+// Whether the section changed: a value stored again as it stands is not.
+bool SetValue(Section& section, const std::string& name, const std::string& value) {
   for (auto& v : section.values)
     if (SameName(v.first, name)) {
+      if (v.second == value) return false;
       v.second = value;
-      return;
+      return true;
     }
   section.values.emplace_back(name, value);
+  return true;
 }
 
 Section& SectionFor(Document& doc, const std::string& name) {
@@ -318,10 +321,9 @@ bool SettingsStore::HasSection(const std::string& section) const {
 }
 
 bool SettingsStore::Write(const std::string& section, const std::string& name, const std::string& value) {
-  return Update(path_, true, [&](Document& doc) {
-    SetValue(SectionFor(doc, section), name, value);
-    return true;
-  });
+  // A value that stands already leaves the file as it is: each save of one
+  // is a durable replacement of the whole file.
+  return Update(path_, true, [&](Document& doc) { return SetValue(SectionFor(doc, section), name, value); });
 }
 
 bool SettingsStore::DeleteSection(const std::string& section) {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,6 +75,58 @@ std::string WithoutEndSeparator(std::string path) {
   return path;
 }
 
+// A folder held for calls relative to it, so that each of its entries is
+// looked up in it rather than along the whole path again.
+class HeldFolder {
+ public:
+  explicit HeldFolder(const fs::path& folder)
+      : fd_(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)), error_(fd_ < 0 ? errno : 0) {}
+  HeldFolder(const HeldFolder&) = delete;
+  HeldFolder& operator=(const HeldFolder&) = delete;
+  ~HeldFolder() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int Fd() const { return fd_; }
+  // 0, or why the folder could not be held.
+  int Error() const { return error_; }
+
+ private:
+  int fd_;
+  int error_;
+};
+
+// A folder's entries with the inode and type its listing gives each, which
+// spares a look at every file (DT_UNKNOWN where the file system does not
+// say). False, with errno set, when the folder cannot be listed.
+struct Listed {
+  ino_t inode = 0;
+  unsigned char type = DT_UNKNOWN;
+};
+bool ListFolder(const fs::path& folder, std::unordered_map<std::string, Listed>& entries) {
+  DIR* d = ::opendir(folder.c_str());
+  if (!d) return false;
+  errno = 0;
+  while (const dirent* entry = ::readdir(d)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") entries[name] = Listed{entry->d_ino, entry->d_type};
+    errno = 0;
+  }
+  const int e = errno;
+  ::closedir(d);
+  errno = e;
+  return e == 0;
+}
+
+// The type of the entry `name` of `folder` (as lstat would see it): the
+// listing's where it gives one, else looked at; DT_UNKNOWN when the entry is
+// missing.
+unsigned char EntryType(int folder, const std::string& name, unsigned char listed) {
+  if (listed != DT_UNKNOWN) return listed;
+  struct stat st {};
+  if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return DT_UNKNOWN;
+  return static_cast<unsigned char>(IFTODT(st.st_mode));
+}
+
 // Removes the files of a folder side by side, then the folder: freeing the
 // space of a file takes the system a while, and many at once take it less.
 void RemoveFilesSideBySide(const fs::path& folder) {
@@ -108,10 +161,24 @@ int RollForward(const fs::path& live, const fs::path& set) {
   auto note = [&first](int e) {
     if (first == 0) first = e;
   };
-  std::error_code ec;
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(set, ec)) names.push_back(entry.path().filename().string());
-  if (ec) return ec.value();
+  std::unordered_map<std::string, Listed> ours, theirs;
+  if (!ListFolder(set, ours)) return errno;
+  const HeldFolder liveFolder(live), setFolder(set);
+  if (liveFolder.Error() != 0) return liveFolder.Error();
+  if (setFolder.Error() != 0) return setFolder.Error();
+  // The earlier entries as listed; a folder that cannot be listed has each
+  // of them looked at instead.
+  const bool listed = ListFolder(live, theirs);
+  auto earlierEntry = [&](const std::string& name) -> std::optional<Listed> {
+    if (!listed) {
+      struct stat st {};
+      if (::fstatat(liveFolder.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+      return Listed{st.st_ino, static_cast<unsigned char>(IFTODT(st.st_mode))};
+    }
+    const auto found = theirs.find(name);
+    if (found == theirs.end()) return std::nullopt;
+    return found->second;
+  };
   // The earlier files the set replaces or drops are kept, open or, past
   // what may be held open, by a hard link in a folder beside, until the
   // whole set is in place: freed one by one as the set's files take their
@@ -125,9 +192,9 @@ int RollForward(const fs::path& live, const fs::path& set) {
   bool noAside = false;
   enum class Kept { No, Open, Aside };
   auto keep = [&](const std::string& name) {
-    struct stat st {};
-    if (::lstat((live / name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return Kept::No;
-    if (earlier.Keep(live / name)) return Kept::Open;
+    const std::optional<Listed> entry = earlierEntry(name);
+    if (!entry || EntryType(liveFolder.Fd(), name, entry->type) != DT_REG) return Kept::No;
+    if (earlier.Keep(liveFolder.Fd(), name)) return Kept::Open;
     if (!noAside && aside.empty() && MakeStagingFolder(live, kFilesStem, aside, asideLock) != 0) {
       aside.clear();
       noAside = true;  // then they are freed as they go
@@ -135,21 +202,29 @@ int RollForward(const fs::path& live, const fs::path& set) {
     return noAside ? Kept::No : Kept::Aside;
   };
   // A file of the set that is a hard link of the earlier file, made for
-  // bytes it already held, stays where it is.
-  auto inPlace = [&](const std::string& name) {
-    struct stat ours {}, theirs {};
-    return ::lstat((set / name).c_str(), &ours) == 0 && ::lstat((live / name).c_str(), &theirs) == 0 &&
-           ours.st_dev == theirs.st_dev && ours.st_ino == theirs.st_ino;
+  // bytes it already held, stays where it is. Listings that tell the
+  // inodes apart settle most names without a look at either file.
+  auto inPlace = [&](const std::string& name, const Listed& ourEntry) {
+    const std::optional<Listed> theirEntry = earlierEntry(name);
+    if (!theirEntry || (listed && theirEntry->inode != ourEntry.inode)) return false;
+    struct stat a {}, b {};
+    return ::fstatat(setFolder.Fd(), name.c_str(), &a, AT_SYMLINK_NOFOLLOW) == 0 &&
+           ::fstatat(liveFolder.Fd(), name.c_str(), &b, AT_SYMLINK_NOFOLLOW) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
   };
-  std::erase_if(names, [&](const std::string& name) { return name == kDropFolder || inPlace(name); });
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : ours)
+    if (name != kDropFolder && !inPlace(name, entry)) names.push_back(name);
   for (const std::string& name : names)
-    if (keep(name) == Kept::Aside) ::link((live / name).c_str(), (aside / name).c_str());
+    if (keep(name) == Kept::Aside) ::linkat(liveFolder.Fd(), name.c_str(), AT_FDCWD, (aside / name).c_str(), 0);
   for (const std::string& name : names)
-    if (::rename((set / name).c_str(), (live / name).c_str()) != 0) note(errno);
+    if (::renameat(setFolder.Fd(), name.c_str(), liveFolder.Fd(), name.c_str()) != 0) note(errno);
+  std::error_code ec;
   for (const auto& entry : fs::directory_iterator(set / kDropFolder, ec)) {
     const std::string name = entry.path().filename().string();
-    if (keep(name) == Kept::Aside && ::rename((live / name).c_str(), (aside / name).c_str()) == 0) continue;
-    if (::unlink((live / name).c_str()) != 0 && errno != ENOENT) note(errno);
+    if (keep(name) == Kept::Aside && ::renameat(liveFolder.Fd(), name.c_str(), AT_FDCWD, (aside / name).c_str()) == 0)
+      continue;
+    if (::unlinkat(liveFolder.Fd(), name.c_str(), 0) != 0 && errno != ENOENT) note(errno);
   }
   SyncFolder(live.string());
   if (first == 0) RemoveTree(set);
@@ -251,41 +326,49 @@ int ReplaceFilesIn(const std::string& folder, const std::function<int(const std:
   if ((e = fill(fresh.string())) != 0) return fail(e);
 
   // The earlier entries by their names in lower case.
-  std::unordered_map<std::string, std::string> earlier;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(live, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name != fresh.filename().string()) earlier.emplace(Lower(name), name);
-  }
-  if (ec) return fail(ec.value());
+  struct Earlier {
+    std::string name;
+    unsigned char type;
+  };
+  std::unordered_map<std::string, Earlier> earlier;
+  std::unordered_map<std::string, Listed> listing;
+  if (!ListFolder(live, listing)) return fail(errno);
+  for (const auto& [name, entry] : listing)
+    if (name != fresh.filename().string()) earlier.emplace(Lower(name), Earlier{name, entry.type});
+  listing.clear();
+  if (!ListFolder(fresh, listing)) return fail(errno);
+  const HeldFolder liveFolder(live), freshFolder(fresh);
+  if (liveFolder.Error() != 0) return fail(liveFolder.Error());
+  if (freshFolder.Error() != 0) return fail(freshFolder.Error());
   std::unordered_set<std::string> written;
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(fresh, ec)) names.push_back(entry.path().filename().string());
-  if (ec) return fail(ec.value());
-  for (const std::string& name : names) {
+  for (const auto& [name, entry] : listing) {
     written.insert(Lower(name));
     const auto same = earlier.find(Lower(name));
     if (same == earlier.end()) continue;
-    if ((e = FilePlaceFree((live / same->second).string())) != 0) {
-      if (blocked) *blocked = same->second;
-      return fail(e);
+    const std::string& theirs = same->second.name;
+    // Only a file or a link to one gives its place to a file; an entry gone
+    // meanwhile leaves its place free.
+    const unsigned char type = EntryType(liveFolder.Fd(), theirs, same->second.type);
+    if (type != DT_UNKNOWN && type != DT_REG && type != DT_LNK) {
+      if (blocked) *blocked = theirs;
+      return fail(EISDIR);
     }
     // The earlier file's permission bits; a read-only one is written as the
     // writers always write it, made writable for its owner.
     struct stat old {}, ours {};
-    if (::stat((live / same->second).c_str(), &old) == 0 && ::stat((fresh / name).c_str(), &ours) == 0 &&
+    if (::fstatat(liveFolder.Fd(), theirs.c_str(), &old, 0) == 0 &&
+        ::fstatat(freshFolder.Fd(), name.c_str(), &ours, 0) == 0 &&
         (ours.st_mode & 07777) != ((old.st_mode & 07777) | S_IWUSR) &&
-        ::chmod((fresh / name).c_str(), (old.st_mode & 07777) | S_IWUSR) != 0)
+        ::fchmodat(freshFolder.Fd(), name.c_str(), (old.st_mode & 07777) | S_IWUSR, 0) != 0)
       return fail(errno);
-    if (same->second != name && ::rename((fresh / name).c_str(), (fresh / same->second).c_str()) != 0)
+    if (theirs != name && ::renameat(freshFolder.Fd(), name.c_str(), freshFolder.Fd(), theirs.c_str()) != 0)
       return fail(errno);
   }
   if (drop) {
     bool made = false;
-    for (const auto& [lower, name] : earlier) {
-      struct stat old {};
-      if (written.count(lower) || ::lstat((live / name).c_str(), &old) != 0 || !S_ISREG(old.st_mode) || !drop(name))
-        continue;
+    for (const auto& [lower, entry] : earlier) {
+      const std::string& name = entry.name;
+      if (written.count(lower) || EntryType(liveFolder.Fd(), name, entry.type) != DT_REG || !drop(name)) continue;
       if (!made && ::mkdir((fresh / kDropFolder).c_str(), 0700) != 0) return fail(errno);
       made = true;
       const int fd = ::open((fresh / kDropFolder / name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

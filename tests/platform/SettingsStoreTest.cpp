@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <utility>
+#include <sys/stat.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -105,6 +108,32 @@ TEST(SettingsStore, WritesReplaceOneValueAndKeepTheOthers) {
   // Atomic replacement leaves no temporary file behind.
   for (const auto& e : std::filesystem::directory_iterator(dir.path()))
     EXPECT_TRUE(e.path().filename() == "settings.ini" || e.path().filename() == "settings.ini.lock") << e.path();
+}
+
+// A value stored again as it stands leaves the file as it is (a hand-made
+// one keeps its own layout), while any change, even of a letter's case in
+// the value or to an empty one, is written.
+TEST(SettingsStore, AValueStoredAgainAsItStandsLeavesTheFileAlone) {
+  TempDir dir;
+  const std::string path = dir.File("settings.ini");
+  { std::ofstream(path, std::ios::binary) << "; mine\r\n[a]\r\nx=Game\r\n"; }
+  SettingsStore store(path);
+  auto identity = [&] {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0);
+    return std::pair(st.st_ino, st.st_size);
+  };
+  const auto before = identity();
+  ASSERT_TRUE(store.Write("A", "X", "Game"));
+  EXPECT_EQ(identity(), before);
+  for (const std::string value : {"game", ""}) {
+    const auto was = identity();
+    ASSERT_TRUE(store.Write("a", "x", value));
+    EXPECT_NE(identity(), was) << value;
+    EXPECT_EQ(store.Read("a", "x").value(), value);
+  }
+  ASSERT_TRUE(store.Write("b", "y", ""));
+  EXPECT_EQ(store.Read("b", "y").value(), "");
 }
 
 TEST(SettingsStore, DeleteSectionTakesItsSubSectionsOnly) {

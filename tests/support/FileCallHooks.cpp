@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <string>
 
 namespace {
 
@@ -32,6 +33,17 @@ void Run(const Hook& hook, const Names*... names) {
   errno = saved;
 }
 
+// The full path of `name` taken relative to the folder open as `folder`,
+// as a hook is given it whichever call the code made.
+std::string PathAt(int folder, const char* name) {
+  if (folder == AT_FDCWD || name[0] == '/') return name;
+  char link[64], target[4096];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", folder);
+  const ssize_t n = ::readlink(link, target, sizeof target - 1);
+  if (n <= 0) return name;
+  return std::string(target, static_cast<std::size_t>(n)) + "/" + name;
+}
+
 }  // namespace
 
 extern "C" {
@@ -45,7 +57,12 @@ __attribute__((visibility("default"))) int link(const char* from, const char* to
 __attribute__((visibility("default"))) int linkat(int fromFolder, const char* from, int toFolder, const char* to,
                                                   int flags) noexcept {
   static const auto library = Library<int (*)(int, const char*, int, const char*, int)>("linkat");
-  Run(g_beforeLink, to);
+  if (g_beforeLink) {
+    const int saved = errno;
+    const std::string toPath = PathAt(toFolder, to);
+    errno = saved;
+    Run(g_beforeLink, toPath.c_str());
+  }
   return library(fromFolder, from, toFolder, to, flags);
 }
 
@@ -54,6 +71,19 @@ __attribute__((visibility("default"))) int rename(const char* from, const char* 
   Run(g_beforeRename, from, to);
   const int result = library(from, to);
   if (result == 0) Run(g_afterRename, from, to);
+  return result;
+}
+
+__attribute__((visibility("default"))) int renameat(int fromFolder, const char* from, int toFolder,
+                                                    const char* to) noexcept {
+  static const auto library = Library<int (*)(int, const char*, int, const char*)>("renameat");
+  if (!g_beforeRename && !g_afterRename) return library(fromFolder, from, toFolder, to);
+  const int saved = errno;
+  const std::string fromPath = PathAt(fromFolder, from), toPath = PathAt(toFolder, to);
+  errno = saved;
+  Run(g_beforeRename, fromPath.c_str(), toPath.c_str());
+  const int result = library(fromFolder, from, toFolder, to);
+  if (result == 0) Run(g_afterRename, fromPath.c_str(), toPath.c_str());
   return result;
 }
 
