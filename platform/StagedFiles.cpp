@@ -117,6 +117,10 @@ bool ListFolder(const fs::path& folder, std::unordered_map<std::string, Listed>&
   return e == 0;
 }
 
+// Whether an entry of this type may give its place to a file: a file, or a
+// link to one, which the rename replaces and leaves its target alone.
+bool GivesPlaceToAFile(unsigned char type) { return type == DT_REG || type == DT_LNK; }
+
 // The type of the entry `name` of `folder` (as lstat would see it): the
 // listing's where it gives one, else looked at; DT_UNKNOWN when the entry is
 // missing.
@@ -271,7 +275,7 @@ int FilePlaceFree(const std::string& path) {
   const std::optional<std::string> found = FindNoCase(path);
   struct stat st {};
   if (::lstat(found ? found->c_str() : path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
-  return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode) ? 0 : EISDIR;
+  return GivesPlaceToAFile(static_cast<unsigned char>(IFTODT(st.st_mode))) ? 0 : EISDIR;
 }
 
 int RecoverStagedFiles(const std::string& folder, std::chrono::milliseconds wait) {
@@ -349,7 +353,7 @@ int ReplaceFilesIn(const std::string& folder, const std::function<int(const std:
     // Only a file or a link to one gives its place to a file; an entry gone
     // meanwhile leaves its place free.
     const unsigned char type = EntryType(liveFolder.Fd(), theirs, same->second.type);
-    if (type != DT_UNKNOWN && type != DT_REG && type != DT_LNK) {
+    if (type != DT_UNKNOWN && !GivesPlaceToAFile(type)) {
       if (blocked) *blocked = theirs;
       return fail(EISDIR);
     }
