@@ -45,11 +45,13 @@ int NumberOf(const std::error_code& ec) {
 }
 
 
-// The plain file the path names, found without regard to case; nothing for
-// a missing path, a folder, a pipe or a device (which are never opened).
-std::optional<std::string> PlainFile(const std::string& path) {
+// The plain file the path names, found without regard to case, and what
+// the look at it saw in `seen`; nothing for a missing path, a folder, a pipe
+// or a device (which are never opened).
+std::optional<std::string> PlainFile(const std::string& path, struct stat* seen = nullptr) {
   if (path.empty()) return std::nullopt;
-  struct stat st {};
+  struct stat own {};
+  struct stat& st = seen ? *seen : own;
   if (::stat(path.c_str(), &st) == 0) return S_ISREG(st.st_mode) ? std::optional<std::string>(path) : std::nullopt;
   auto found = FindNoCase(path);
   if (!found || ::stat(found->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
@@ -394,14 +396,9 @@ bool RemoveFile(const std::string& path) {
 }
 
 std::int64_t FileLength(const std::string& path) {
-  // One look at a name found as given; another letter case is searched for.
+  // The size from the look that found the file, not from another.
   struct stat st {};
-  if (path.empty()) return -1;
-  if (::stat(path.c_str(), &st) != 0) {
-    const std::optional<std::string> found = PlainFile(path);
-    if (!found || ::stat(found->c_str(), &st) != 0) return -1;
-  }
-  return S_ISREG(st.st_mode) ? static_cast<std::int64_t>(st.st_size) : -1;
+  return PlainFile(path, &st) ? static_cast<std::int64_t>(st.st_size) : -1;
 }
 
 DeferredSync::DeferredSync() {

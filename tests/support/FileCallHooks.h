@@ -1,11 +1,11 @@
 #pragma once
 // Moments inside a save, reached from a test: the program defines the C
-// library's link, linkat, rename, renameat and flock itself, so every call of the code
-// under test passes here on its way to the library's own. A test acts just
-// before a file is linked or just after one is renamed (a child process
-// keeps the hooks of the test that forked it), or makes flock refuse as a
-// file system without locks does. Linked only into the test programs that
-// use it (see tests/CMakeLists.txt).
+// library's link, linkat, rename, renameat and flock itself, so every call
+// of the code under test passes here on its way to the library's own. A
+// test acts just before a file is linked or just after one is renamed (a
+// child process keeps the hooks of the test that forked it), or makes flock
+// refuse as a file system without locks does. Linked only into the test
+// programs that use it (see tests/CMakeLists.txt).
 #include <functional>
 #include <string>
 
