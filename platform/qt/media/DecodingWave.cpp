@@ -3,6 +3,8 @@
 #include <QIODevice>
 #include <algorithm>
 
+#include "platform/Clock.h"
+
 namespace gv {
 namespace {
 
@@ -75,7 +77,7 @@ void DecodingWave::ReportPlayed(qint64 playedUs, qint64 written) {
   advancing_ = playedUs > playedUs_;
   playedUs_ = std::max(playedUs_, playedUs);
   writtenUs_ = UsOf(written);
-  playedAt_ = std::chrono::steady_clock::now();
+  playedAtMs_ = GetClock().Now();
 }
 
 void DecodingWave::ReportStopped(std::uint32_t clockMs) {
@@ -88,16 +90,31 @@ void DecodingWave::ReportStopped(std::uint32_t clockMs) {
 
 qint64 DecodingWave::PlayedUs() const {
   const std::lock_guard<std::mutex> lock(mutex_);
+  return PlayedLocked();
+}
+
+qint64 DecodingWave::PlayedLocked() const {
   qint64 played = playedUs_;
   // Between two accounts the sound plays on as long as it did before,
   // within what the output was given.
   if (advancing_) {
-    const qint64 since =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - playedAt_).count();
+    const qint64 since = qint64{static_cast<std::uint32_t>(GetClock().Now() - playedAtMs_)} * 1000;
     played = std::max(played, std::min({playedUs_ + std::min(since, kLongestCarryUs), writtenUs_}));
   }
   told_ = std::max(told_, played);
   return told_;
+}
+
+DecodingWave::Account DecodingWave::Now() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  Account account;
+  account.playedUs = PlayedLocked();
+  account.writtenUs = writtenUs_;
+  account.waiting = !samples_.isEmpty();
+  account.finished = finished_;
+  account.stopped = stopped_;
+  account.stoppedAt = stoppedAt_;
+  return account;
 }
 
 bool DecodingWave::Stopped() const {

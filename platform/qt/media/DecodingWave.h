@@ -9,7 +9,6 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include <atomic>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -55,8 +54,9 @@ class DecodingWave {
   // that it has stopped playing it, at `clockMs` of the program's clock.
   void ReportPlayed(qint64 playedUs, qint64 written);
   void ReportStopped(std::uint32_t clockMs);
-  // From any thread: how long the sound has played by now, moved on from
-  // the output's last account while it plays, never past what was written.
+  // From any thread: how long the sound has played by now, moved on by the
+  // program's clock from the output's last account while it plays, never
+  // past what was written.
   qint64 PlayedUs() const;
   bool Stopped() const;
   // When it stopped, on the program's clock.
@@ -64,8 +64,21 @@ class DecodingWave {
   // All its samples have been heard, or the output has given it up.
   bool PlayedOut() const;
 
+  // The output's account and what waits for it, taken at one moment: what
+  // a movie's clock follows.
+  struct Account {
+    qint64 playedUs = 0;   // as PlayedUs
+    qint64 writtenUs = 0;  // what the output has been given
+    bool waiting = false;  // samples added that the output has not taken
+    bool finished = false;
+    bool stopped = false;
+    std::uint32_t stoppedAt = 0;
+  };
+  Account Now() const;
+
  private:
   qint64 UsOf(qint64 bytes) const;
+  qint64 PlayedLocked() const;
 
   // Set at construction, read by every thread.
   const QAudioFormat format_;
@@ -82,7 +95,7 @@ class DecodingWave {
   // thread, read by any.
   qint64 playedUs_ = 0;
   qint64 writtenUs_ = 0;
-  std::chrono::steady_clock::time_point playedAt_{};
+  std::uint32_t playedAtMs_ = 0;  // on the program's clock
   bool advancing_ = false;  // the last account moved on from the one before
   bool stopped_ = false;
   std::uint32_t stoppedAt_ = 0;

@@ -195,7 +195,7 @@ bool MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
 void MovieSession::Wait(qint64 us) {
   if (us <= 0) return;
   std::unique_lock<std::mutex> lock(mutex_, std::defer_lock);
-  if (clock_.BySound()) {
+  if (!clock_.ByProgram()) {
     lock.lock();
     changed_.wait_for(lock, std::chrono::microseconds(us), [this] { return Cancelled(); });
     return;

@@ -1,34 +1,117 @@
 #include "platform/qt/media/PlayClock.h"
 
+#include <algorithm>
+
 #include "platform/Clock.h"
-#include "platform/qt/media/DecodingWave.h"
 
 namespace gv {
 namespace {
 
-// Milliseconds of the program's clock since `from`, across its wrap.
-qint64 UsSince(std::uint32_t from) { return qint64{static_cast<std::uint32_t>(GetClock().Now() - from)} * 1000; }
+// Microseconds of the program's clock from `from` to `to`, across its
+// wrap; none when `from` is later.
+qint64 UsBetween(std::uint32_t from, std::uint32_t to) {
+  const std::uint32_t ms = to - from;
+  return ms > 0x80000000u ? 0 : qint64{ms} * 1000;
+}
+
+// The output holds nothing more to play: what it was given has played.
+bool Dry(const DecodingWave::Account& sound) { return !sound.waiting && sound.playedUs >= sound.writtenUs; }
 
 }  // namespace
 
 void PlayClock::Start(std::shared_ptr<const DecodingWave> sound) {
   const std::lock_guard<std::mutex> lock(mutex_);
-  started_ = true;
   sound_ = std::move(sound);
-  startMs_ = GetClock().Now();
+  awaited_ = true;
+  state_ = sound_ ? State::SoundStarting : State::NoSound;
+  baseUs_ = 0;
+  fromMs_ = GetClock().Now();
+  fromPlayedUs_ = 0;
+  told_ = 0;
+}
+
+void PlayClock::AwaitSound(bool awaited) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  awaited_ = awaited;
+}
+
+bool PlayClock::ByProgram(State state) { return state >= State::NoSound; }
+
+qint64 PlayClock::ValueAt(const DecodingWave::Account& sound, std::uint32_t nowMs) const {
+  switch (state_) {
+    case State::Idle: return 0;
+    case State::SoundStarting: return baseUs_;
+    case State::BySound: return baseUs_ + std::max<qint64>(0, sound.playedUs - fromPlayedUs_);
+    default: return baseUs_ + UsBetween(fromMs_, nowMs);
+  }
+}
+
+void PlayClock::Change(State to, const DecodingWave::Account& sound, std::uint32_t nowMs) const {
+  // From one state by the program's clock to another the time runs on as
+  // it was.
+  if (!(ByProgram(state_) && ByProgram(to))) {
+    baseUs_ = std::max(told_, ValueAt(sound, nowMs));
+    fromMs_ = nowMs;
+    // The sound's start is the play's.
+    fromPlayedUs_ = state_ == State::SoundStarting ? 0 : sound.playedUs;
+  }
+  state_ = to;
+}
+
+void PlayClock::Follow(const DecodingWave::Account& sound, std::uint32_t nowMs) const {
+  if (sound.stopped) {
+    if (state_ == State::Stopped) return;
+    // On from the moment it stopped: its played time has stood since.
+    const bool wasBySound = !ByProgram(state_);
+    Change(State::Stopped, sound, nowMs);
+    if (wasBySound && UsBetween(sound.stoppedAt, nowMs) > 0) fromMs_ = sound.stoppedAt;
+    return;
+  }
+  const bool dry = Dry(sound);
+  switch (state_) {
+    case State::SoundStarting:
+      if (sound.playedUs > 0)
+        Change(State::BySound, sound, nowMs);
+      else if (dry && (sound.finished || !awaited_))
+        Change(sound.finished ? State::SoundEnded : State::Starved, sound, nowMs);
+      break;
+    case State::BySound:
+      if (dry) Change(sound.finished ? State::SoundEnded : State::Starved, sound, nowMs);
+      break;
+    case State::Starved:
+      // The samples come again once the output's count moves on from
+      // where it stood.
+      if (sound.playedUs > fromPlayedUs_)
+        Change(State::BySound, sound, nowMs);
+      else if (sound.finished && dry)
+        Change(State::SoundEnded, sound, nowMs);
+      break;
+    default: break;
+  }
 }
 
 qint64 PlayClock::NowUs() const {
   const std::lock_guard<std::mutex> lock(mutex_);
-  if (!started_) return 0;
-  if (!sound_) return UsSince(startMs_);
-  if (!sound_->Stopped()) return sound_->PlayedUs();
-  return sound_->PlayedUs() + UsSince(sound_->StoppedAt());
+  if (state_ == State::Idle) return 0;
+  const std::uint32_t nowMs = GetClock().Now();
+  const DecodingWave::Account sound = sound_ ? sound_->Now() : DecodingWave::Account{};
+  // A sound that started and ran dry while nobody looked goes through
+  // both changes.
+  for (int change = 0; sound_ && change < 3; ++change) {
+    const State was = state_;
+    Follow(sound, nowMs);
+    if (state_ == was) break;
+  }
+  told_ = std::max(told_, ValueAt(sound, nowMs));
+  return told_;
 }
 
-bool PlayClock::BySound() const {
+PlayClock::State PlayClock::Now() const {
+  NowUs();
   const std::lock_guard<std::mutex> lock(mutex_);
-  return sound_ && !sound_->Stopped();
+  return state_;
 }
+
+bool PlayClock::ByProgram() const { return ByProgram(Now()); }
 
 }  // namespace gv

@@ -1,12 +1,15 @@
 // The clock a movie's pictures are shown by, and the sound it follows: a
 // streamed sound keeps only what the output has not taken, its account of
-// how much has played never goes back nor past what was written, and the
-// play's clock goes on by the program's clock from where the sound stopped,
-// without a jump.
+// how much has played never goes back nor past what was written; the play's
+// clock in each of its states, and each change between them, on a fake
+// program clock and a fake output: it never stands while no sound can move
+// it, and never goes back.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/FakeClock.h"
 #include "platform/qt/media/DecodingWave.h"
@@ -82,33 +85,190 @@ TEST(PlayClock, TheSoundsAccountNeverGoesBackNorPastWhatWasWritten) {
   EXPECT_TRUE(wave.PlayedOut());
 }
 
-// Without a sound the play goes by the program's clock. With one it goes by
-// the sound alone; once the output stops the sound (its end, or a failing
-// device), on by the program's clock from where the sound stood.
-TEST(PlayClock, ThePlayGoesOnByTheProgramsClockFromWhereTheSoundStopped) {
-  ScopedFakeClock fake(5000);
-  PlayClock clock;
-  EXPECT_EQ(clock.NowUs(), 0) << "nothing plays before the start";
-  clock.Start(nullptr);
-  fake.clock().Advance(250);
-  EXPECT_EQ(clock.NowUs(), 250'000);
-  EXPECT_FALSE(clock.BySound());
+namespace {
 
-  auto sound = std::make_shared<DecodingWave>(MillisecondFormat(), true);
-  Add(*sound, 2000);  // a second
-  clock.Start(sound);
-  EXPECT_TRUE(clock.BySound());
-  fake.clock().Advance(10'000);
-  EXPECT_EQ(clock.NowUs(), 0) << "the program's clock does not move a play that a sound times";
-  sound->ReportPlayed(400'000, 2000);
-  const qint64 atStop = clock.NowUs();
-  EXPECT_GE(atStop, 400'000);
-  EXPECT_LE(atStop, 500'000);
-  sound->ReportStopped(fake.clock().Now());
-  EXPECT_FALSE(clock.BySound());
-  EXPECT_GE(clock.NowUs(), atStop) << "no jump back when the sound stops";
-  const qint64 stopped = clock.NowUs();
+// The output's side of a streamed sound, played by hand: it takes samples,
+// and tells how much of what it took has played, or that it stopped.
+class FakeOutput {
+ public:
+  explicit FakeOutput(DecodingWave& wave) : wave_(wave) { out_.open(QIODevice::WriteOnly); }
+  // Takes up to `ms` of the samples waiting.
+  void Take(int ms) { written_ += wave_.WriteTo(out_, written_, qint64{ms} * 2); }
+  // `ms` more of what it took have played.
+  void Play(int ms) {
+    played_ = std::min<qint64>(played_ + qint64{ms} * 1000, written_ / 2 * 1000);
+    wave_.ReportPlayed(played_, written_);
+  }
+
+ private:
+  DecodingWave& wave_;
+  QBuffer out_;
+  qint64 written_ = 0;
+  qint64 played_ = 0;
+};
+
+const char* NameOf(PlayClock::State state) {
+  switch (state) {
+    case PlayClock::State::Idle: return "idle";
+    case PlayClock::State::SoundStarting: return "sound starting";
+    case PlayClock::State::BySound: return "by the sound";
+    case PlayClock::State::NoSound: return "no sound";
+    case PlayClock::State::Starved: return "starved";
+    case PlayClock::State::SoundEnded: return "sound ended";
+    case PlayClock::State::Stopped: return "stopped";
+  }
+  return "?";
+}
+
+// One step of a play: what happens, then the clock's state and time.
+struct Step {
+  enum Kind { Decode, Take, Play, Wait, GiveUp, Finish, Stop } kind;
+  int ms;  // of sound decoded, taken or played, or of the program's clock
+  PlayClock::State state;
+  qint64 nowMs;
+};
+
+struct Script {
+  const char* name;
+  bool sound;
+  std::vector<Step> steps;
+};
+
+using S = PlayClock::State;
+
+}  // namespace
+
+// Each state, and each change between two, as a play goes through it. The
+// clock never goes back, and never stands where nothing but a sound could
+// move it: a starved or stopped output, a sound stream that has ended.
+TEST(PlayClock, EachStateAndEachChangeBetweenThem) {
+  const Script scripts[] = {
+      {"no sound: the program's clock from the start",
+       false,
+       {{Step::Wait, 250, S::NoSound, 250}, {Step::Wait, 40, S::NoSound, 290}}},
+      {"starting: the play waits at its start for the sound, then follows it",
+       true,
+       {{Step::Wait, 30, S::SoundStarting, 0},
+        {Step::Decode, 500, S::SoundStarting, 0},
+        {Step::Take, 200, S::SoundStarting, 0},
+        {Step::Wait, 20, S::SoundStarting, 0},
+        {Step::Play, 40, S::BySound, 40},
+        {Step::Play, 60, S::BySound, 100},
+        // Between two accounts the sound plays on, within what was taken.
+        {Step::Wait, 30, S::BySound, 130},
+        {Step::Play, 30, S::BySound, 130}}},
+      {"starting, the sound no longer awaited: the program's clock from the start",
+       true,
+       {{Step::Wait, 30, S::SoundStarting, 0}, {Step::GiveUp, 0, S::Starved, 0}, {Step::Wait, 70, S::Starved, 70}}},
+      {"starting, an empty sound: ended at once",
+       true,
+       {{Step::Finish, 0, S::SoundEnded, 0}, {Step::Wait, 50, S::SoundEnded, 50}}},
+      {"starting, the output fails: the program's clock from the start",
+       true,
+       {{Step::Decode, 100, S::SoundStarting, 0},
+        {Step::Take, 100, S::SoundStarting, 0},
+        {Step::Stop, 0, S::Stopped, 0},
+        {Step::Wait, 60, S::Stopped, 60}}},
+      {"starved: on by the program's clock from where the sound stood, back to the sound when it plays again",
+       true,
+       {{Step::Decode, 100, S::SoundStarting, 0},
+        {Step::Take, 100, S::SoundStarting, 0},
+        {Step::Play, 100, S::Starved, 100},
+        {Step::Wait, 300, S::Starved, 400},
+        // Samples come, but until the output plays them the play goes on.
+        {Step::Decode, 200, S::Starved, 400},
+        {Step::Take, 200, S::Starved, 400},
+        {Step::Wait, 10, S::Starved, 410},
+        // Back to the sound, the time spent off it carried on.
+        {Step::Play, 50, S::BySound, 410},
+        {Step::Play, 50, S::BySound, 460},
+        {Step::Play, 100, S::Starved, 560},
+        {Step::Wait, 40, S::Starved, 600}}},
+      {"the sound's stream ends: by the sound until all is heard, then the program's clock",
+       true,
+       {{Step::Decode, 300, S::SoundStarting, 0},
+        {Step::Take, 300, S::SoundStarting, 0},
+        {Step::Play, 200, S::BySound, 200},
+        {Step::Finish, 0, S::BySound, 200},
+        {Step::Play, 100, S::SoundEnded, 300},
+        {Step::Wait, 500, S::SoundEnded, 800},
+        // The output lets go of the ended sound: nothing changes.
+        {Step::Stop, 0, S::Stopped, 800},
+        {Step::Wait, 100, S::Stopped, 900}}},
+      {"starved, then the stream's end: ended",
+       true,
+       {{Step::Decode, 100, S::SoundStarting, 0},
+        {Step::Take, 100, S::SoundStarting, 0},
+        {Step::Play, 100, S::Starved, 100},
+        {Step::Wait, 200, S::Starved, 300},
+        {Step::Finish, 0, S::SoundEnded, 300},
+        {Step::Wait, 200, S::SoundEnded, 500}}},
+      {"the output fails while it plays: on from the moment it stopped",
+       true,
+       {{Step::Decode, 1000, S::SoundStarting, 0},
+        {Step::Take, 400, S::SoundStarting, 0},
+        {Step::Play, 150, S::BySound, 150},
+        {Step::Stop, 0, S::Stopped, 150},
+        {Step::Wait, 250, S::Stopped, 400},
+        // What it still reports is of no account.
+        {Step::Play, 200, S::Stopped, 400}}},
+      {"the output fails while starved: the program's clock runs on as it was",
+       true,
+       {{Step::Decode, 100, S::SoundStarting, 0},
+        {Step::Take, 100, S::SoundStarting, 0},
+        {Step::Play, 100, S::Starved, 100},
+        {Step::Wait, 100, S::Starved, 200},
+        {Step::Stop, 0, S::Stopped, 200},
+        {Step::Wait, 100, S::Stopped, 300}}},
+  };
+  for (const Script& script : scripts) {
+    SCOPED_TRACE(script.name);
+    ScopedFakeClock fake(70'000);
+    PlayClock clock;
+    EXPECT_EQ(clock.Now(), S::Idle);
+    EXPECT_EQ(clock.NowUs(), 0);
+    auto wave = std::make_shared<DecodingWave>(MillisecondFormat(), true);
+    FakeOutput output(*wave);
+    clock.Start(script.sound ? wave : nullptr);
+    qint64 before = 0;
+    for (std::size_t i = 0; i < script.steps.size(); ++i) {
+      const Step& step = script.steps[i];
+      SCOPED_TRACE("step " + std::to_string(i + 1));
+      switch (step.kind) {
+        case Step::Decode: Add(*wave, static_cast<std::size_t>(step.ms) * 2); break;
+        case Step::Take: output.Take(step.ms); break;
+        case Step::Play: output.Play(step.ms); break;
+        case Step::Wait: fake.clock().Advance(static_cast<std::uint32_t>(step.ms)); break;
+        case Step::GiveUp: clock.AwaitSound(false); break;
+        case Step::Finish: wave->Finish(true); break;
+        case Step::Stop: wave->ReportStopped(fake.clock().Now()); break;
+      }
+      const qint64 now = clock.NowUs();
+      EXPECT_EQ(NameOf(clock.Now()), std::string(NameOf(step.state)));
+      EXPECT_EQ(now, step.nowMs * 1000);
+      EXPECT_GE(now, before) << "the clock went back";
+      EXPECT_EQ(clock.ByProgram(), step.state >= S::NoSound);
+      before = now;
+    }
+  }
+}
+
+// A clock read seldom (the owner's position, a busy session) changes
+// state where it is read, and a sound that stopped while nobody looked
+// goes on by the program's clock from the moment it stopped.
+TEST(PlayClock, AStopSeenLateCountsFromWhenItHappened) {
+  ScopedFakeClock fake(1000);
+  PlayClock clock;
+  auto wave = std::make_shared<DecodingWave>(MillisecondFormat(), true);
+  FakeOutput output(*wave);
+  clock.Start(wave);
+  Add(*wave, 2000);
+  output.Take(500);
+  output.Play(200);
+  EXPECT_EQ(clock.NowUs(), 200'000);
+  wave->ReportStopped(fake.clock().Now());
   fake.clock().Advance(300);
-  EXPECT_EQ(clock.NowUs(), stopped + 300'000);
-  EXPECT_TRUE(sound->PlayedOut()) << "a stopped sound is done with";
+  EXPECT_EQ(clock.NowUs(), 500'000);
+  EXPECT_EQ(clock.Now(), S::Stopped);
+  EXPECT_TRUE(wave->PlayedOut()) << "a stopped sound is done with";
 }
