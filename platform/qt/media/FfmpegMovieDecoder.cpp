@@ -381,6 +381,14 @@ int FfmpegMovieDecoder::SoundRate() const { return s_->sound ? s_->sound->sample
 int FfmpegMovieDecoder::SoundChannels() const { return s_->sound ? s_->sound->ch_layout.nb_channels : 0; }
 std::int64_t FfmpegMovieDecoder::SoundEndUs() const { return static_cast<std::int64_t>(s_->soundEndUs); }
 
+std::int64_t FfmpegMovieDecoder::SoundStatedEndUs() const {
+  if (!s_->sound) return -1;
+  const AVStream& st = *s_->format->streams[s_->soundStream];
+  if (st.duration == AV_NOPTS_VALUE || st.duration <= 0) return -1;
+  const std::int64_t start = st.start_time != AV_NOPTS_VALUE ? st.start_time : 0;
+  return std::max<std::int64_t>(0, s_->TimeOf(start + st.duration, s_->soundStream));
+}
+
 bool FfmpegMovieDecoder::ConvertSoundTo(const SoundFormat& format) {
   if (!s_->sound || format.rate <= 0 || format.channels <= 0 || format.channels > AV_NUM_DATA_POINTERS * 4)
     return false;

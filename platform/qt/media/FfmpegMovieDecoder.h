@@ -79,6 +79,9 @@ class FfmpegMovieDecoder {
 
   // How far the sound decoded so far reaches, from the movie's start.
   std::int64_t SoundEndUs() const;
+  // Where the file says its sound ends, from the movie's start; -1 when it
+  // does not say.
+  std::int64_t SoundStatedEndUs() const;
 
  private:
   struct State;

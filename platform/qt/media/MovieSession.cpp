@@ -3,33 +3,25 @@
 #include <QAudioFormat>
 #include <algorithm>
 #include <chrono>
-#include <deque>
+#include <cstdio>
 #include <vector>
 
 #include "platform/Clock.h"
 #include "platform/qt/media/DecodingWave.h"
 #include "platform/qt/media/FfmpegMovieDecoder.h"
+#include "platform/qt/media/MovieSchedule.h"
 #include "platform/qt/media/WaveOutput.h"
 #include "platform/qt/media/WaveOutputThread.h"
 
 namespace gv {
 namespace {
 
-// Decoded ahead of the play: a few pictures, and enough sound that the
-// output never runs dry between two steps.
-constexpr std::size_t kPicturesAhead = 3;
-constexpr qint64 kSoundAheadUs = 500'000;
-// Pictures kept while the sound that goes with them lies further on in
-// the file; past this the earliest are passed over.
-constexpr std::size_t kMostPictureBytes = 64u << 20;
 // The longest wait between two looks at the play.
 constexpr qint64 kStepUs = 5'000;
 
 using Pixels = std::unique_ptr<std::uint8_t, FreePixels>;
 
 void FreeImagePixels(void* held) { delete static_cast<Pixels*>(held); }
-
-std::size_t BytesOf(const DecodedPicture& picture) { return std::size_t(picture.stride) * picture.height; }
 
 SoundFormat SoundFormatOf(const QAudioFormat& format) {
   SoundFormat sound;
@@ -104,23 +96,30 @@ void MovieSession::Run() {
   for (int pass = 0; !Cancelled() && (count <= 0 || pass < count); ++pass) {
     // Each pass reads the file from the top.
     if (pass > 0 && !(decoder = FfmpegMovieDecoder::Open(path_, picture_, wanted))) break;
-    if (!PlayOnce(*decoder)) return;
+    switch (PlayOnce(*decoder)) {
+      case Pass::Cancelled: return;
+      case Pass::Played: break;
+    }
     // A file with nothing to play in it is not played again and again.
     if (count <= 0 && clock_.NowUs() <= 0) break;
   }
   if (!Cancelled()) events_.ended();
 }
 
-bool MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
+std::shared_ptr<DecodingWave> MovieSession::SoundFor(FfmpegMovieDecoder& decoder) {
   std::shared_ptr<DecodingWave> sound;
-  if (decoder.HasSound() && output_) {
-    const int rate = decoder.SoundRate(), channels = decoder.SoundChannels();
-    output_->Call([&](WaveOutput& output) { sound = output.PlayStream(rate, channels); });
-    if (sound && !decoder.ConvertSoundTo(SoundFormatOf(sound->Format()))) {
-      sound->Cancel();
-      sound.reset();
-    }
+  if (!decoder.HasSound() || !output_) return sound;
+  const int rate = decoder.SoundRate(), channels = decoder.SoundChannels();
+  output_->Call([&](WaveOutput& output) { sound = output.PlayStream(rate, channels); });
+  if (sound && !decoder.ConvertSoundTo(SoundFormatOf(sound->Format()))) {
+    sound->Cancel();
+    sound.reset();
   }
+  return sound;
+}
+
+MovieSession::Pass MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
+  std::shared_ptr<DecodingWave> sound = SoundFor(decoder);
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     sound_ = sound;
@@ -128,67 +127,53 @@ bool MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
   }
   // Without an output the sound is still decoded: its length is the play's.
   clock_.Start(sound);
-  const qint64 soundAheadBytes =
-      sound ? kSoundAheadUs * sound->Format().sampleRate() / 1'000'000 * sound->Format().bytesPerFrame() : 0;
-
-  std::deque<DecodedPicture> ahead;
-  std::size_t aheadBytes = 0;
-  std::vector<std::uint8_t> samples;
-  bool read = false;  // the file is read to its end
-  qint64 pictureEnd = 0;
-  const auto drop = [&] {
-    aheadBytes -= BytesOf(ahead.front());
-    ahead.pop_front();
+  const qint64 bytesPerSecond = sound ? qint64{sound->Format().sampleRate()} * sound->Format().bytesPerFrame() : 0;
+  MovieSchedule schedule({decoder.HasPicture(), decoder.HasSound(), sound != nullptr, decoder.SoundStatedEndUs()});
+  const auto soundNow = [&] {
+    MovieSchedule::Sound now;
+    now.decodedUs = decoder.SoundEndUs();
+    if (sound) {
+      now.waitingUs = bytesPerSecond > 0 ? sound->Waiting() * 1'000'000 / bytesPerSecond : 0;
+      now.done = sound->PlayedOut();
+    }
+    return now;
   };
+  std::vector<std::uint8_t> samples;
   for (;;) {
-    if (Cancelled()) return false;
-    while (!read) {
-      const bool picturesWanted = decoder.HasPicture() && ahead.size() < kPicturesAhead;
-      const bool soundWanted = sound ? sound->Waiting() < soundAheadBytes : decoder.HasSound() && !decoder.HasPicture();
-      if (!picturesWanted && !soundWanted) break;
-      // The sound lies far behind its pictures in the file: the earliest
-      // picture is passed over, so that the sound, and the clock, go on.
-      if (!picturesWanted && aheadBytes >= kMostPictureBytes && !ahead.empty()) drop();
+    if (Cancelled()) return Pass::Cancelled;
+    for (MovieSchedule::Read read; (read = schedule.NextRead(soundNow())) != MovieSchedule::Read::No;) {
+      if (read == MovieSchedule::Read::PassingOverTheEarliest) schedule.PassOverEarliest();
       DecodedPicture picture;
       samples.clear();
       switch (decoder.Next(picture, samples)) {
-        case FfmpegMovieDecoder::Picture:
-          pictureEnd = std::max<qint64>(pictureEnd, picture.startUs + picture.durationUs);
-          aheadBytes += BytesOf(picture);
-          ahead.push_back(std::move(picture));
-          break;
+        case FfmpegMovieDecoder::Picture: schedule.Add(std::move(picture)); break;
         case FfmpegMovieDecoder::Sound:
-          if (sound && !samples.empty()) sound->Add(samples.data(), samples.size());
+          // A sound its output gave up is played no more.
+          if (sound && !samples.empty() && !sound->Stopped()) sound->Add(samples.data(), samples.size());
           break;
         case FfmpegMovieDecoder::End:
-          read = true;
+          schedule.ReadToEnd();
           if (sound) sound->Finish(true);
           break;
       }
-      if (Cancelled()) return false;
+      if (Cancelled()) return Pass::Cancelled;
       // A picture due is shown before more is decoded.
-      if (!ahead.empty() && ahead.front().startUs <= clock_.NowUs()) break;
+      if (schedule.Due(clock_.NowUs())) break;
     }
-    const qint64 now = clock_.NowUs();
-    if (!ahead.empty() && ahead.front().startUs <= now) {
-      // Of the pictures due, the latest is shown: the others are late.
-      while (ahead.size() > 1 && ahead[1].startUs <= now) drop();
-      const qint64 start = ahead.front().startUs;
-      aheadBytes -= BytesOf(ahead.front());
-      events_.picture(ImageOf(std::move(ahead.front())), start);
-      ahead.pop_front();
+    const MovieSchedule::Sound now = soundNow();
+    clock_.AwaitSound(schedule.AwaitsSound(now));
+    const qint64 nowUs = clock_.NowUs();
+    if (schedule.Due(nowUs)) {
+      // Each picture due is shown in turn, unless it is late beyond help.
+      DecodedPicture due = schedule.TakeDue(nowUs);
+      const qint64 start = due.startUs;
+      events_.picture(ImageOf(std::move(due)), start);
       continue;
     }
-    const bool soundDone = !decoder.HasSound() || (sound ? sound->PlayedOut() : read && now >= decoder.SoundEndUs());
-    if (read && ahead.empty() && now >= pictureEnd && soundDone) return true;
+    if (schedule.Ended(nowUs, now)) return Pass::Played;
     // Until the next picture, or the end; meanwhile the output may want
     // more sound.
-    qint64 next = now + kStepUs;
-    if (!ahead.empty())
-      next = ahead.front().startUs;
-    else if (read && !sound)
-      next = std::max<qint64>(pictureEnd, decoder.HasSound() ? decoder.SoundEndUs() : 0);
-    Wait(std::min(next - now, kStepUs));
+    Wait(schedule.WaitUs(nowUs, now, kStepUs));
   }
 }
 

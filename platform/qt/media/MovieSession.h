@@ -2,12 +2,12 @@
 // One play of a movie or a sound file, on a thread of its own, so that the
 // window thread never waits for a file, a decoder or the audio server. It
 // opens the file (FfmpegMovieDecoder), and once started decodes ahead of the
-// play: the sound goes to the audio output as it comes, each picture is
-// handed on at its time by the play's clock (PlayClock: the sound's while it
-// plays), late ones passed over. A pass ends when both streams are done: the
-// file read to its end, the last picture shown for its duration, and the
-// output has played every sample it was given. Then the next pass starts
-// from the top, or the play ends.
+// play as its schedule asks (MovieSchedule): the sound goes to the audio
+// output as it comes, each picture is handed on at its time by the play's
+// clock (PlayClock: the sound's while it plays), late ones passed over. A
+// pass ends when both streams are done: the file read to its end, the last
+// picture shown for its duration, and the output has played every sample it
+// was given. Then the next pass starts from the top, or the play ends.
 #include <QImage>
 #include <atomic>
 #include <condition_variable>
@@ -58,9 +58,12 @@ class MovieSession {
   qint64 Position() const { return clock_.NowUs(); }
 
  private:
+  enum class Pass { Played, Cancelled };
+
   void Run();
-  // One pass; false when it was cancelled.
-  bool PlayOnce(FfmpegMovieDecoder& decoder);
+  Pass PlayOnce(FfmpegMovieDecoder& decoder);
+  // The output's stream for the decoder's sound; nothing without one.
+  std::shared_ptr<DecodingWave> SoundFor(FfmpegMovieDecoder& decoder);
   // Waits up to `us` for the play's clock to move on, or for a cancel.
   void Wait(qint64 us);
   bool Cancelled() const { return cancelled_; }
