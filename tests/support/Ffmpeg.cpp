@@ -1,8 +1,11 @@
 #include "support/Ffmpeg.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <locale>
+#include <sstream>
 
 #include "support/TempDir.h"
 
@@ -12,6 +15,44 @@ std::string FfmpegFile(const std::string& path, const std::string& arguments) {
   const std::string command = "ffmpeg -nostdin -loglevel error -y " + arguments + " '" + path + "' >/dev/null 2>&1";
   if (std::system(command.c_str()) != 0) return {};
   return TempDir::Read(path);
+}
+
+namespace {
+
+// What `command` prints.
+std::string Output(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+// A number as ffprobe writes it, whatever the process's locale; 0 for none.
+double Number(const std::string& text) {
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  double value = 0;
+  in >> value;
+  return in.fail() ? 0 : value;
+}
+
+}  // namespace
+
+std::vector<double> FfprobeFrameTimes(const std::string& path) {
+  const std::string quoted = "'" + path + "'";
+  const double start = Number(Output("ffprobe -v error -show_entries format=start_time -of csv=p=0 " + quoted));
+  std::vector<double> times;
+  std::istringstream lines(Output("ffprobe -v error -select_streams v:0 -show_entries "
+                                  "frame=best_effort_timestamp_time -of csv=p=0 " + quoted));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty()) continue;
+    // A frame without a time stands after the one before.
+    times.push_back(line.rfind("N/A", 0) == 0 ? (times.empty() ? 0 : times.back()) : Number(line) - start);
+  }
+  return times;
 }
 
 std::string TestPicture(int seconds) {

@@ -10,6 +10,10 @@ namespace gvtest {
 // `path`, whose folder exists; the bytes written, or empty text when ffmpeg failed.
 std::string FfmpegFile(const std::string& path, const std::string& arguments);
 
+// ffprobe's times of the frames of the movie's first picture stream, as
+// ffmpeg decodes them, in seconds from the movie's start.
+std::vector<double> FfprobeFrameTimes(const std::string& path);
+
 // ffmpeg's inputs of a picture of 160 x 120 at 10 frames a second that
 // changes with every frame, and of a tone, lasting `seconds`.
 std::string TestPicture(int seconds);

@@ -66,35 +66,77 @@ inline void RecordFrames(gv::VideoHost* host, std::vector<ShownFrame>& frames) {
   });
 }
 
+// Every frame ffmpeg decodes from the movie `path`, as it decodes them (none
+// repeated for a constant rate, none dropped), in 24-bit RGB of `width` x
+// `height`, each with ffmpeg's own time for it from the movie's start.
+// `scratch` is a file ffmpeg may write.
+struct FfmpegFrame {
+  const unsigned char* rgb;  // into `bytes` of the frames' owner
+  qint64 startUs;
+};
+struct FfmpegFrames {
+  std::string bytes;
+  std::vector<FfmpegFrame> frames;
+};
+inline FfmpegFrames DecodeFrames(const std::string& path, int width, int height, const std::string& scratch) {
+  FfmpegFrames decoded;
+  decoded.bytes = FfmpegFile(scratch, "-i '" + path + "' -fps_mode passthrough -f rawvideo -pix_fmt rgb24");
+  const std::size_t frameBytes = std::size_t(width) * height * 3;
+  if (frameBytes == 0) return decoded;
+  const std::vector<double> times = FfprobeFrameTimes(path);
+  for (std::size_t at = 0, i = 0; at + frameBytes <= decoded.bytes.size(); at += frameBytes, ++i)
+    decoded.frames.push_back({reinterpret_cast<const unsigned char*>(decoded.bytes.data()) + at,
+                              i < times.size() ? static_cast<qint64>(times[i] * 1e6 + 0.5) : -1});
+  return decoded;
+}
+
+// How many pixels of `image` differ from the RGB frame by more than 2 in a
+// channel.
+inline int PixelsApart(const QImage& image, const unsigned char* rgb) {
+  int apart = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const unsigned char* p = rgb + (std::size_t(y) * image.width() + x) * 3;
+      const QRgb c = image.pixel(x, y);
+      apart += std::abs(qRed(c) - p[0]) > 2 || std::abs(qGreen(c) - p[1]) > 2 || std::abs(qBlue(c) - p[2]) > 2;
+    }
+  return apart;
+}
+
 // What sets the shown frames of the movie `path` (`rate` frames a second)
 // apart from ffmpeg's decoding of their own frames, more than 2 in any
-// channel of a pixel: a line for each frame that differs; none when all
-// agree. `scratch` is a file ffmpeg may write.
+// channel of a pixel: a line for each frame shown that is none of ffmpeg's
+// frames within one frame of its time; none when all agree. ffmpeg's times
+// of a reordered stream in AVI are late by the reordering, as its first
+// frame's time shows: they count from there too. `scratch` is a file ffmpeg
+// may write.
 inline std::vector<std::string> FramesUnlikeFfmpeg(const std::string& path, int rate,
                                                    const std::vector<ShownFrame>& shown, const std::string& scratch) {
   std::vector<std::string> problems;
   if (shown.empty()) return {"no frame was shown"};
   const int width = shown.front().image.width(), height = shown.front().image.height();
-  const std::string rgb = FfmpegFile(scratch, "-i '" + path + "' -f rawvideo -pix_fmt rgb24");
-  const std::size_t frameBytes = std::size_t(width) * height * 3;
+  const FfmpegFrames decoded = DecodeFrames(path, width, height, scratch);
+  const qint64 frameUs = 1'000'000 / rate;
   for (const ShownFrame& frame : shown) {
-    const auto index = static_cast<std::size_t>((frame.start * rate + 500000) / 1000000);
-    if (frame.image.size() != QSize(width, height) || frame.start < 0 || frameBytes == 0 ||
-        (index + 1) * frameBytes > rgb.size()) {
-      problems.push_back("a frame of no picture of the movie was shown at " + std::to_string(frame.start) + " us");
-      continue;
-    }
-    const auto* decoded = reinterpret_cast<const unsigned char*>(rgb.data()) + index * frameBytes;
-    int apart = 0;
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) {
-        const unsigned char* p = decoded + (std::size_t(y) * width + x) * 3;
-        const QRgb c = frame.image.pixel(x, y);
-        apart += std::abs(qRed(c) - p[0]) > 2 || std::abs(qGreen(c) - p[1]) > 2 || std::abs(qBlue(c) - p[2]) > 2;
+    int nearest = -1, fewestApart = -1;
+    for (std::size_t i = 0; i < decoded.frames.size(); ++i) {
+      const FfmpegFrame& own = decoded.frames[i];
+      const qint64 late = decoded.frames.front().startUs;
+      if (own.startUs < 0 || (std::abs(own.startUs - frame.start) > frameUs + 1000 &&
+                              std::abs(own.startUs - late - frame.start) > frameUs + 1000))
+        continue;
+      const int apart = frame.image.size() == QSize(width, height) ? PixelsApart(frame.image, own.rgb) : width * height;
+      if (fewestApart < 0 || apart < fewestApart) {
+        fewestApart = apart;
+        nearest = static_cast<int>(i);
       }
-    if (apart)
-      problems.push_back("frame " + std::to_string(index) + ": " + std::to_string(apart) + " of " +
-                         std::to_string(width * height) + " pixels differ from ffmpeg's decoding");
+    }
+    if (nearest < 0)
+      problems.push_back("a frame of no picture of the movie was shown at " + std::to_string(frame.start) + " us");
+    else if (fewestApart > 0)
+      problems.push_back("the frame shown at " + std::to_string(frame.start) + " us: " + std::to_string(fewestApart) +
+                         " of " + std::to_string(width * height) + " pixels differ from ffmpeg's frame " +
+                         std::to_string(nearest));
   }
   return problems;
 }

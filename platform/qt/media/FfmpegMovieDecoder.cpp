@@ -13,6 +13,7 @@ extern "C" {
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "platform/qt/media/FfmpegOwners.h"
@@ -28,6 +29,13 @@ constexpr std::int64_t kLargestArea = 64LL * 1024 * 1024;
 constexpr std::int64_t kLongestLeadUs = 10'000'000;
 // Decoding threads of a picture: more do not pay for the movies played.
 constexpr unsigned kMostDecodingThreads = 4;
+// A jump of the pictures' times further than this either way is a break in
+// the file's times, not a pause of the movie.
+constexpr std::int64_t kLongestJumpUs = 10'000'000;
+// Packet times kept for the frames still in a decoder: more than any
+// decoder holds; the earliest of more are those of packets that made no
+// frame.
+constexpr std::size_t kMostPacketTimes = 64;
 
 AVSampleFormat SampleFormatOf(SoundFormat::Kind kind) {
   switch (kind) {
@@ -146,7 +154,16 @@ struct FfmpegMovieDecoder::State {
   std::int64_t frameUs = 0;  // a frame's length where a frame does not tell
   std::int64_t nextPictureUs = 0;
   bool pictureStarted = false;
-  std::int64_t pictureShiftUs = 0;  // taken from every picture's time
+  std::int64_t pictureShiftUs = 0;  // taken from every picture's time: the breaks in the file's times
+  // A file that stores no presentation times (AVI) gives the frames of a
+  // decoder that reorders them the times of the packets that made them
+  // come out, late by the reordering. The packets' times in decoding order
+  // are kept instead, and each frame takes the earliest: frames come out
+  // in presentation order. Not once a packet shows a presentation time of
+  // its own.
+  bool reorders = false;
+  bool presentationStored = false;
+  std::multiset<std::int64_t> packetTimes;
 
   // The sound's conversion, once asked for.
   bool converting = false;
@@ -224,23 +241,40 @@ struct FfmpegMovieDecoder::State {
     return true;
   }
 
+  // The time of the next frame out of the picture's decoder, in the
+  // stream's time base.
+  std::int64_t FrameStamp(const AVFrame& f) {
+    if (packetTimes.empty()) return f.best_effort_timestamp;
+    const std::int64_t earliest = *packetTimes.begin();
+    packetTimes.erase(packetTimes.begin());
+    return earliest;
+  }
+
+  void KeepPacketTime(const AVPacket& p) {
+    if (!reorders || presentationStored) return;
+    if (p.pts != AV_NOPTS_VALUE && p.dts != AV_NOPTS_VALUE && p.pts != p.dts) {
+      presentationStored = true;
+      packetTimes.clear();
+      return;
+    }
+    // An empty packet (a dropped frame of an AVI) makes no frame.
+    const std::int64_t time = p.dts != AV_NOPTS_VALUE ? p.dts : p.pts;
+    if (p.size <= 0 || time == AV_NOPTS_VALUE) return;
+    packetTimes.insert(time);
+    while (packetTimes.size() > kMostPacketTimes) packetTimes.erase(packetTimes.begin());
+  }
+
   bool TakePicture(DecodedPicture& into) {
     const AVFrame& f = *frame;
-    const std::int64_t stamp = f.best_effort_timestamp;
+    const std::int64_t stamp = FrameStamp(f);
     std::int64_t start = stamp != AV_NOPTS_VALUE ? TimeOf(stamp, pictureStream) - pictureShiftUs : nextPictureUs;
-    if (!pictureStarted) {
-      pictureStarted = true;
-      // A file that stores no presentation times (AVI) gives the frames of
-      // a decoder that reorders them the times of the packets that made
-      // them come out, late by the reordering: its first frame starts the
-      // stream.
-      const AVStream& st = *format->streams[pictureStream];
-      const std::int64_t streamStart = st.start_time != AV_NOPTS_VALUE ? TimeOf(st.start_time, pictureStream) : 0;
-      if (f.pts == AV_NOPTS_VALUE && stamp != AV_NOPTS_VALUE && start > streamStart) {
-        pictureShiftUs = start - streamStart;
-        start = streamStart;
-      }
+    // After a break in the file's times the pictures go on from the one
+    // before it.
+    if (pictureStarted && (start - nextPictureUs > kLongestJumpUs || nextPictureUs - start > kLongestJumpUs)) {
+      pictureShiftUs += start - nextPictureUs;
+      start = nextPictureUs;
     }
+    pictureStarted = true;
     const std::int64_t stated = DurationOf(f);
     const std::int64_t duration =
         stated > 0 ? av_rescale_q(stated, format->streams[pictureStream]->time_base, AV_TIME_BASE_Q) : frameUs;
@@ -358,6 +392,8 @@ std::unique_ptr<FfmpegMovieDecoder> FfmpegMovieDecoder::Open(const std::string& 
       // A movie whose picture cannot be decoded is refused.
       if (!s->picture) return nullptr;
       s->pictureStream = static_cast<int>(i);
+      const AVCodecDescriptor* described = avcodec_descriptor_get(st.codecpar->codec_id);
+      s->reorders = described && (described->props & AV_CODEC_PROP_REORDER);
       const AVRational rate = st.avg_frame_rate.num > 0 ? st.avg_frame_rate : st.r_frame_rate;
       s->frameUs = rate.num > 0 && rate.den > 0 ? av_rescale(1'000'000, rate.den, rate.num) : 100'000;
       break;
@@ -439,7 +475,7 @@ FfmpegMovieDecoder::Piece FfmpegMovieDecoder::Next(DecodedPicture& picture, std:
     AVPacket& p = *s.packet;
     // A packet a decoder refuses is passed over.
     if (p.stream_index == s.pictureStream && s.picture) {
-      avcodec_send_packet(s.picture.get(), &p);
+      if (avcodec_send_packet(s.picture.get(), &p) >= 0) s.KeepPacketTime(p);
       s.picturePending = true;
     } else if (p.stream_index == s.soundStream && s.sound) {
       avcodec_send_packet(s.sound.get(), &p);

@@ -74,7 +74,11 @@ class FfmpegMovieDecoder {
 
   // Decodes on until a picture (into `picture`) or a piece of sound (added
   // to `samples` when converted) comes out, or the end. A packet that does
-  // not decode is passed over; a file cut short ends where it stops.
+  // not decode is passed over; a file cut short ends where it stops. The
+  // pictures come at their presentation times, also from a file that
+  // stores none (AVI) of a stream whose frames are reordered; a jump of the
+  // pictures' times of more than 10 s either way is taken for a break in
+  // the file's times, and the times after it go on from the picture before.
   Piece Next(DecodedPicture& picture, std::vector<std::uint8_t>& samples);
 
   // How far the sound decoded so far reaches, from the movie's start.

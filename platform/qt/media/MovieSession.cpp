@@ -98,6 +98,10 @@ void MovieSession::Run() {
     if (pass > 0 && !(decoder = FfmpegMovieDecoder::Open(path_, picture_, wanted))) break;
     switch (PlayOnce(*decoder)) {
       case Pass::Cancelled: return;
+      case Pass::NoPicture:
+        // Told as a file that cannot be played: its owner goes on.
+        if (!Cancelled()) events_.refused();
+        return;
       case Pass::Played: break;
     }
     // A file with nothing to play in it is not played again and again.
@@ -160,6 +164,7 @@ MovieSession::Pass MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
       // A picture due is shown before more is decoded.
       if (schedule.Due(clock_.NowUs())) break;
     }
+    if (schedule.NoPicture()) return Pass::NoPicture;
     const MovieSchedule::Sound now = soundNow();
     clock_.AwaitSound(schedule.AwaitsSound(now));
     const qint64 nowUs = clock_.NowUs();

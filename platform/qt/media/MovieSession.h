@@ -7,7 +7,9 @@
 // clock (PlayClock: the sound's while it plays), late ones passed over. A
 // pass ends when both streams are done: the file read to its end, the last
 // picture shown for its duration, and the output has played every sample it
-// was given. Then the next pass starts from the top, or the play ends.
+// was given. Then the next pass starts from the top, or the play ends. A
+// movie of which not one picture decodes is refused, as one that cannot be
+// opened.
 #include <QImage>
 #include <atomic>
 #include <condition_variable>
@@ -34,7 +36,7 @@ class MovieSession {
   // What the play tells, each called on its thread.
   struct Events {
     std::function<void(int width, int height)> opened;  // 0 x 0 without a picture
-    std::function<void()> refused;                      // the file cannot be played
+    std::function<void()> refused;                      // the file cannot be played, even once opened
     std::function<void(const QImage& picture, qint64 startUs)> picture;
     std::function<void()> ended;  // every pass played
   };
@@ -58,7 +60,7 @@ class MovieSession {
   qint64 Position() const { return clock_.NowUs(); }
 
  private:
-  enum class Pass { Played, Cancelled };
+  enum class Pass { Played, Cancelled, NoPicture };
 
   void Run();
   Pass PlayOnce(FfmpegMovieDecoder& decoder);

@@ -1,11 +1,13 @@
 // The movie decoder on its own: the pixels of a picture handed on stay as
 // they are however many pictures follow (the decoder reuses only what was
-// given back), and a movie's sound comes converted to the output's format,
-// as long as ffmpeg's own decoding of it.
+// given back), a movie's sound comes converted to the output's format, as
+// long as ffmpeg's own decoding of it, and the pictures come at their
+// presentation times, across a break in the file's times too.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "platform/qt/media/FfmpegMovieDecoder.h"
 #include "platform/qt/media/MovieSession.h"
 #include "support/Ffmpeg.h"
+#include "support/MediaTesting.h"
 #include "support/TempDir.h"
 
 using namespace gv;
@@ -20,19 +23,25 @@ using gvtest::TempDir;
 
 namespace {
 
+// Hands each picture of the movie on, as an image, with its time.
+void EachPicture(const std::string& path, const std::function<void(QImage, std::int64_t)>& take) {
+  std::unique_ptr<FfmpegMovieDecoder> decoder = FfmpegMovieDecoder::Open(path, true);
+  if (!decoder) return;
+  DecodedPicture picture;
+  std::vector<std::uint8_t> samples;
+  for (FfmpegMovieDecoder::Piece piece; (piece = decoder->Next(picture, samples)) != FfmpegMovieDecoder::End;) {
+    samples.clear();
+    if (piece != FfmpegMovieDecoder::Picture) continue;
+    const std::int64_t start = picture.startUs;
+    take(ImageOf(std::move(picture)), start);
+  }
+}
+
 // Every picture of the movie as an image; `keep` holds each one as it comes
 // (nothing can be reused), otherwise each is copied and let go at once.
 std::vector<QImage> Pictures(const std::string& path, bool keep) {
   std::vector<QImage> pictures;
-  std::unique_ptr<FfmpegMovieDecoder> decoder = FfmpegMovieDecoder::Open(path, true);
-  if (!decoder) return pictures;
-  DecodedPicture picture;
-  std::vector<std::uint8_t> samples;
-  for (FfmpegMovieDecoder::Piece piece; (piece = decoder->Next(picture, samples)) != FfmpegMovieDecoder::End;) {
-    if (piece != FfmpegMovieDecoder::Picture) continue;
-    QImage image = ImageOf(std::move(picture));
-    pictures.push_back(keep ? image : image.copy());
-  }
+  EachPicture(path, [&](QImage image, std::int64_t) { pictures.push_back(keep ? image : image.copy()); });
   return pictures;
 }
 
@@ -90,5 +99,88 @@ TEST(MovieDecoder, TheSoundComesInTheOutputsFormat) {
     const double ms = samples.size() / format.BytesPerFrame() * 1000.0 / format.rate;
     EXPECT_NEAR(ms, lengths.soundMs, 5);
     EXPECT_NEAR(decoder->SoundEndUs() / 1000.0, lengths.soundMs, 5);
+  }
+}
+
+namespace {
+
+// A picture and its time, as the decoder gives them.
+struct Timed {
+  QImage image;
+  std::int64_t startUs;
+};
+
+std::vector<Timed> TimedPictures(const std::string& path) {
+  std::vector<Timed> pictures;
+  EachPicture(path, [&](QImage image, std::int64_t start) { pictures.push_back({std::move(image), start}); });
+  return pictures;
+}
+
+// A file remuxed by ffmpeg with every packet time from `fromMs` on moved
+// on by `byMs`: a break in the file's times. (A muxer keeps the times of a
+// stream from going back.)
+bool WithJump(const std::string& plain, const std::string& path, long long fromMs, long long byMs) {
+  const std::string from = std::to_string(fromMs), by = std::to_string(byMs);
+  return !gvtest::FfmpegFile(path, "-i '" + plain + "' -c copy -bsf 'setts=pts=if(gte(PTS\\," + from + ")\\,PTS+(" + by +
+                                       ")\\,PTS):dts=if(gte(DTS\\," + from + ")\\,DTS+(" + by +
+                                       ")\\,DTS)' -f matroska")
+              .empty();
+}
+
+}  // namespace
+
+// Streams whose frames are reordered (B-frames), in files that store
+// presentation times and in AVI, which stores none; and files whose times
+// break 100 hours on, or back, after their 30th picture: every frame ffmpeg
+// decodes comes once, in its order, its pixels ffmpeg's, at its own time of
+// a constant rate, the times going on across a break.
+TEST(MovieDecoder, PicturesComeAtTheirPresentationTimes) {
+  TempDir dir;
+  const std::string picture = "-f lavfi -i testsrc=size=320x240:rate=25:duration=3 ";
+  const std::string tone = gvtest::TestTone(3);
+  struct Case {
+    const char* name;
+    std::string arguments;
+    long long jumpMs = 0;  // after the 30th picture, 1.2 s in
+  } const cases[] = {
+      {"mpeg1-b.avi", picture + tone + "-c:v mpeg1video -bf 2 -c:a mp2 -f avi"},
+      {"mpeg2-b.avi", picture + "-c:v mpeg2video -bf 3 -f avi"},
+      {"mpeg4-b.avi", picture + tone + "-c:v mpeg4 -bf 2 -c:a pcm_s16le -f avi"},
+      {"h264-b.avi", picture + "-c:v libx264 -bf 3 -pix_fmt yuv420p -f avi"},
+      {"h264-b.mp4", picture + tone + "-c:v libx264 -bf 3 -pix_fmt yuv420p -c:a aac -f mp4"},
+      {"h264-b.mkv", picture + "-c:v libx264 -bf 3 -pix_fmt yuv420p -f matroska"},
+      {"mpeg1-b.mpg", picture + "-c:v mpeg1video -bf 2 -f mpeg"},
+      {"jump.mkv", picture + tone + "-c:v mjpeg -c:a pcm_s16le -f matroska", 360'000'000},
+      {"jump-b.mkv", picture + "-c:v libx264 -bf 3 -pix_fmt yuv420p -f matroska", 360'000'000},
+      // Two pieces of an MPEG transport stream put together, the first an
+      // hour on: the times go back after the 30th picture.
+      {"back.ts", "-c:v mpeg2video -bf 0 -q:v 2 -f mpegts", -3'600'000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.File(c.name);
+    if (c.jumpMs < 0) {
+      const std::string first = gvtest::FfmpegFile(
+          dir.File("first.ts"), "-f lavfi -i testsrc=size=320x240:rate=25:duration=1.2 -output_ts_offset 3600 " +
+                                    c.arguments);
+      const std::string rest = gvtest::FfmpegFile(
+          dir.File("rest.ts"), "-f lavfi -i testsrc=size=320x240:rate=25:duration=1.8 " + c.arguments);
+      ASSERT_FALSE(first.empty() || rest.empty());
+      dir.Write(c.name, first + rest);
+    } else if (c.jumpMs > 0) {
+      ASSERT_FALSE(gvtest::FfmpegFile(dir.File("plain.mkv"), c.arguments).empty());
+      ASSERT_TRUE(WithJump(dir.File("plain.mkv"), path, 1200, c.jumpMs));
+    } else {
+      ASSERT_FALSE(gvtest::FfmpegFile(path, c.arguments).empty());
+    }
+    const gvtest::FfmpegFrames own = gvtest::DecodeFrames(path, 320, 240, dir.File("frames.rgb"));
+    ASSERT_EQ(own.frames.size(), 75u) << "ffmpeg decodes every frame once";
+    const std::vector<Timed> ours = TimedPictures(path);
+    ASSERT_EQ(ours.size(), own.frames.size());
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+      SCOPED_TRACE("picture " + std::to_string(i));
+      EXPECT_EQ(gvtest::PixelsApart(ours[i].image, own.frames[i].rgb), 0) << "not ffmpeg's frame of its place";
+      EXPECT_NEAR(ours[i].startUs, static_cast<std::int64_t>(i) * 40'000, 1000);
+    }
   }
 }
