@@ -1,0 +1,184 @@
+// Movies whose pictures a sound cannot time all along (a sound that ends
+// early, one that starts late, none), MPEG-1 B-frames in AVI, a break of
+// 100 hours in a file's times and a header that states 30000 x 30000
+// pixels, at 320 x 240 and 640 x 480, played by the real player to the end
+// on an audio output: every picture of the file is handed on once, in
+// order, at its time, and the play ends within a second after the longer
+// of its streams; a movie of which no picture decodes is reported once, as
+// a file that cannot be played. The pictures after a sound's end are more
+// than the 64 MB a play may hold. The program's clock is a fake one, so a
+// play that no sound times takes no time.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/FakeClock.h"
+#include "platform/qt/VideoHost.h"
+#include "platform/qt/media/QtMediaPlayer.h"
+#include "support/Ffmpeg.h"
+#include "support/MediaTesting.h"
+#include "support/TempDir.h"
+
+using namespace gv;
+using gvtest::TempDir;
+
+namespace {
+
+const bool kBackendChosen = gvtest::ChooseMediaBackend();
+
+struct TimedMovie {
+  std::string name;
+  std::string arguments;  // ffmpeg's
+  int width = 320, height = 240, rate = 25;
+  int pictureMs = 0, soundMs = 0;  // the sound's from the movie's start
+  enum Change {
+    AsMade,
+    Jump,       // its times 100 hours on from its 31st picture
+    Says30000,  // its headers state 30000 x 30000 pixels
+  } change = AsMade;
+  bool comparePixels = false;  // each picture held against ffmpeg's
+  bool Refused() const { return change == Says30000; }
+};
+
+std::string Picture(int width, int height, int rate, int seconds) {
+  return "-f lavfi -i testsrc=size=" + std::to_string(width) + "x" + std::to_string(height) +
+         ":rate=" + std::to_string(rate) + ":duration=" + std::to_string(seconds) + " ";
+}
+
+std::vector<TimedMovie> TimedMovies() {
+  std::vector<TimedMovie> movies;
+  const std::string mjpegPcm = "-c:v mjpeg -q:v 5 -c:a pcm_s16le ";
+  for (const auto& [w, h] : {std::pair{320, 240}, std::pair{640, 480}}) {
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    movies.push_back({"sound-1s-of-20s-" + size + ".avi",
+                      Picture(w, h, 25, 20) + gvtest::TestTone(1) + mjpegPcm + "-f avi", w, h, 25, 20000, 1000});
+    movies.push_back({"sound-5s-early-" + size + ".avi",
+                      Picture(w, h, 25, 7) + gvtest::TestTone(2) + mjpegPcm + "-f avi", w, h, 25, 7000, 2000});
+    movies.push_back({"sound-1s-late-" + size + ".mkv",
+                      Picture(w, h, 25, 3) + "-itsoffset 1 " + gvtest::TestTone(1) + mjpegPcm + "-f matroska", w, h,
+                      25, 3000, 2000});
+    movies.push_back({"no-sound-" + size + ".avi", Picture(w, h, 25, 3) + "-c:v mjpeg -q:v 5 -f avi", w, h, 25, 3000, 0});
+  }
+  TimedMovie mpeg1{"mpeg1-b-frames.avi", Picture(320, 240, 25, 2) + gvtest::TestTone(2) +
+                                             "-c:v mpeg1video -bf 2 -c:a mp2 -f avi",
+                   320, 240, 25, 2000, 2000};
+  mpeg1.comparePixels = true;
+  movies.push_back(mpeg1);
+  movies.push_back({"jump-100h.mkv", Picture(320, 240, 25, 3) + gvtest::TestTone(3) + mjpegPcm + "-f matroska", 320,
+                    240, 25, 3000, 3000, TimedMovie::Jump});
+  movies.push_back({"says-30000x30000.avi",
+                    Picture(160, 120, 10, 1) + gvtest::TestTone(1) + "-c:v rawvideo -pix_fmt bgr24 -c:a pcm_s16le -f avi",
+                    160, 120, 10, 0, 1000, TimedMovie::Says30000});
+  return movies;
+}
+
+void PutLe32(std::string& bytes, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(v >> (8 * i) & 0xff);
+}
+
+bool Make(const TimedMovie& movie, const std::string& path, const std::string& scratch) {
+  if (movie.change == TimedMovie::Jump) {
+    // Remuxed with every packet from 1.2 s on (the 31st picture) moved.
+    return !gvtest::FfmpegFile(scratch, movie.arguments).empty() &&
+           !gvtest::FfmpegFile(path, "-i '" + scratch +
+                                         "' -c copy -bsf 'setts=pts=if(gte(PTS\\,1200)\\,PTS+360000000\\,PTS):"
+                                         "dts=if(gte(DTS\\,1200)\\,DTS+360000000\\,DTS)' -f matroska")
+                .empty();
+  }
+  std::string bytes = gvtest::FfmpegFile(path, movie.arguments);
+  if (bytes.empty()) return false;
+  if (movie.change == TimedMovie::Says30000) {
+    // The picture's width and height in the main header and in the
+    // stream's bitmap header.
+    const std::size_t main = bytes.find("avih"), format = bytes.find("strf");
+    if (main == std::string::npos || format == std::string::npos) return false;
+    for (const std::size_t at : {main + 8 + 32, main + 8 + 36, format + 8 + 4, format + 8 + 8}) PutLe32(bytes, at, 30000);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  }
+  return true;
+}
+
+void PrintTo(const TimedMovie& movie, std::ostream* out) { *out << movie.name; }
+
+class MovieClock : public ::testing::TestWithParam<TimedMovie> {};
+
+std::string CaseName(const ::testing::TestParamInfo<TimedMovie>& info) {
+  std::string name;
+  for (const char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
+}  // namespace
+
+TEST_P(MovieClock, EveryPictureOnceInOrderAndTheEndWithTheLongerStream) {
+  const TimedMovie& movie = GetParam();
+  ASSERT_TRUE(kBackendChosen);
+  if (!gvtest::ChooseAudioOutput(true)) GTEST_SKIP() << "this process cannot have the audio output it needs";
+  ScopedFakeClock fake(1000);
+  TempDir dir;
+  const std::string path = dir.File(movie.name);
+  ASSERT_TRUE(Make(movie, path, dir.File("plain.mkv"))) << "ffmpeg made no movie";
+  VideoHost host;
+  host.resize(movie.width, movie.height);
+  host.show();
+  std::vector<qint64> starts;
+  std::vector<QImage> images;
+  QObject::connect(&host, &VideoHost::frameShown, &host, [&](const QImage& frame, qint64 start) {
+    starts.push_back(start);
+    if (movie.comparePixels) images.push_back(frame);
+  });
+  QtMediaPlayer player(&host);
+  player.SetPlayCount(1);
+  bool ended = false;
+  qint64 endedAtUs = -1;
+  std::vector<std::string> errors;
+  player.onOpenComplete = [&] { player.Run(); };
+  player.onStateChange = [&](MediaState, MediaState to) {
+    if (to != MediaState::Stopped || ended) return;
+    ended = true;
+    endedAtUs = player.Position();
+  };
+  player.onError = [&](std::int16_t code, const std::string& text) {
+    errors.push_back(std::to_string(code) + " " + text);
+  };
+  player.SetFileName(path);
+  // The bound leaves room for a loaded machine.
+  ASSERT_TRUE(gvtest::WaitForMedia([&] { return ended || !errors.empty(); }, movie.soundMs + 30000))
+      << "the play never ended";
+  if (movie.Refused()) {
+    // Time for a second report, or an end, to come.
+    gvtest::WaitForMedia([] { return false; }, 500);
+    EXPECT_EQ(errors, std::vector<std::string>{"536 파일 형식을 인식할 수 없습니다."});
+    EXPECT_FALSE(ended) << "the play ended as if it had been played";
+    EXPECT_TRUE(starts.empty());
+    return;
+  }
+  ASSERT_EQ(errors, std::vector<std::string>{});
+  const std::size_t pictures = static_cast<std::size_t>(movie.pictureMs) * movie.rate / 1000;
+  ASSERT_EQ(gvtest::FfprobeFrameTimes(path).size(), pictures) << "ffmpeg decodes another number of pictures";
+  const qint64 frameUs = 1'000'000 / movie.rate;
+  EXPECT_EQ(starts.size(), pictures) << "pictures passed over or handed on twice";
+  for (std::size_t i = 0; i < std::min(starts.size(), pictures); ++i)
+    if (std::abs(starts[i] - static_cast<qint64>(i) * frameUs) > frameUs / 2) {
+      ADD_FAILURE() << "picture " << i << " was handed on at " << starts[i] << " us";
+      break;
+    }
+  const qint64 longerUs = std::max(movie.pictureMs, movie.soundMs) * 1000LL;
+  EXPECT_GE(endedAtUs, longerUs - 50'000);
+  EXPECT_LE(endedAtUs, longerUs + 1'000'000);
+  if (movie.comparePixels) {
+    const gvtest::FfmpegFrames own = gvtest::DecodeFrames(path, movie.width, movie.height, dir.File("frames.rgb"));
+    ASSERT_EQ(own.frames.size(), images.size());
+    for (std::size_t i = 0; i < images.size(); ++i)
+      EXPECT_EQ(gvtest::PixelsApart(images[i], own.frames[i].rgb), 0) << "picture " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnAnAudioOutput, MovieClock, ::testing::ValuesIn(TimedMovies()), CaseName);
