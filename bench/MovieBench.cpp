@@ -2,15 +2,20 @@
 // "Decoding": the movie path on a 640 x 480 MJPEG and a 320 x 240 Cinepak
 // movie (every frame decoded, converted to the window's RGB and handed to a
 // movie area) against FFmpeg's libraries decoding and converting the same
-// frames to RGB alone. "WithSound": a 60 s movie with sound played by the
-// player on an audio output, in real time: `max_gap_ms` is the largest gap
-// between a frame's time and the sound's clock when the window thread shows
-// the frame; `max_hold_ms` the longest the window thread was held by the
+// frames to RGB alone. "WithSound": a 60 s 640 x 480 movie with sound
+// played by the player on an audio output, in real time: `max_gap_ms` is the
+// largest gap between a frame's time and how much of the sound the output
+// has played by its own account (the samples the server has played) when
+// the window thread shows the frame; `max_hold_ms` the longest the window
+// thread was held by the
 // movie: the longest call to the player, or the processor time of the
 // longest of the player's events and the movie area's paints (its work, not
 // the time another process had the processor); `max_late_ms` how late a 1 ms
 // timer of the window thread came at the most, all waits of a loaded machine
-// included; `shown` the frames shown of `frames`.
+// included; `shown` the frames shown of `frames`. "SoundEndsEarly": a 20 s
+// 640 x 480 movie whose sound ends 5 s before its pictures: `max_wait_ms`
+// is the longest wall time between two frames shown, `frame_ms` a frame's
+// time, `shown` the frames shown of `frames`.
 //
 // The second needs an audio output; with none it says so and stops. A server
 // with a null sink does: `pulseaudio -n --daemonize=no
@@ -117,7 +122,15 @@ double Held(Call&& call) {
 const std::string& MinuteWithSound() {
   static const std::string path =
       Movie("minute.avi",
-            "-f lavfi -i testsrc=size=320x240:rate=25:duration=60 -f lavfi -i sine=frequency=440:duration=60 "
+            "-f lavfi -i testsrc=size=640x480:rate=25:duration=60 -f lavfi -i sine=frequency=440:duration=60 "
+            "-c:v mjpeg -q:v 5 -c:a pcm_s16le -ar 44100 -ac 2 -f avi");
+  return path;
+}
+
+const std::string& SoundEndsEarly() {
+  static const std::string path =
+      Movie("early.avi",
+            "-f lavfi -i testsrc=size=640x480:rate=25:duration=20 -f lavfi -i sine=frequency=440:duration=15 "
             "-c:v mjpeg -q:v 5 -c:a pcm_s16le -ar 44100 -ac 2 -f avi");
   return path;
 }
@@ -216,38 +229,61 @@ BENCHMARK(BM_DecodingMjpeg640x480)->UseManualTime()->Unit(benchmark::kMillisecon
 void BM_DecodingCinepak320x240(benchmark::State& state) { Decoding(state, CinepakMovie()); }
 BENCHMARK(BM_DecodingCinepak320x240)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void BM_WithSound(benchmark::State& state) {
-  if (MinuteWithSound().empty()) {
+// Whether the movie was made and an output can play its sound; the
+// benchmark is skipped otherwise.
+bool CanPlay(benchmark::State& state, const std::string& movie) {
+  if (movie.empty()) {
     state.SkipWithError("ffmpeg made no movie");
-    return;
+    return false;
   }
   if (QMediaDevices::defaultAudioOutput().isNull()) {
     state.SkipWithError("no audio output: the sound's clock cannot be followed");
-    return;
+    return false;
   }
+  return true;
+}
+
+// A shown 640 x 480 movie area and its player.
+struct Stage {
+  Stage() {
+    area.resize(640, 480);
+    area.show();
+    // The area's first paint is the window system's, before the movie.
+    QApplication::processEvents();
+  }
+  gv::VideoHost area;
+  gv::QtMediaPlayer player{&area};
+};
+
+// The play's end, or a fault of the file, ends `loop`; `ended` tells which.
+void QuitAtTheEnd(gv::QtMediaPlayer& player, QEventLoop& loop, bool& ended) {
+  player.onStateChange = [&](gv::MediaState, gv::MediaState to) {
+    if (to == gv::MediaState::Stopped) {
+      ended = true;
+      loop.quit();
+    }
+  };
+  player.onError = [&](std::int16_t, const std::string&) { loop.quit(); };
+}
+
+void BM_WithSound(benchmark::State& state) {
+  if (!CanPlay(state, MinuteWithSound())) return;
   double maxGap = 0, maxHold = 0, maxLate = 0;
   int shown = 0;
   bool ended = false;
   for (auto _ : state) {
-    gv::VideoHost area;
-    area.resize(320, 240);
-    area.show();
-    gv::QtMediaPlayer player(&area);
-    // The area's first paint is the window system's, before the movie.
-    QApplication::processEvents();
+    Stage stage;
+    gv::VideoHost& area = stage.area;
+    gv::QtMediaPlayer& player = stage.player;
     QEventLoop loop;
     QObject::connect(&area, &gv::VideoHost::frameShown, &area, [&](const QImage&, qint64 start) {
-      maxGap = std::max(maxGap, std::abs(player.Position() - start) / 1000.0);
+      // Against the samples the output has played, not the play's clock.
+      const qint64 played = player.SoundPlayedUs();
+      if (played >= 0) maxGap = std::max(maxGap, std::abs(played - start) / 1000.0);
       ++shown;
     });
     player.onOpenComplete = [&] { maxHold = std::max(maxHold, Held([&] { player.Run(); })); };
-    player.onStateChange = [&](gv::MediaState, gv::MediaState to) {
-      if (to == gv::MediaState::Stopped) {
-        ended = true;
-        loop.quit();
-      }
-    };
-    player.onError = [&](std::int16_t, const std::string&) { loop.quit(); };
+    QuitAtTheEnd(player, loop, ended);
     HandlerTimes handlers(&area);
     // How late a timer of the window thread comes.
     QTimer probe;
@@ -273,5 +309,35 @@ void BM_WithSound(benchmark::State& state) {
   state.counters["frames"] = 60 * 25;
 }
 BENCHMARK(BM_WithSound)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_SoundEndsEarly(benchmark::State& state) {
+  if (!CanPlay(state, SoundEndsEarly())) return;
+  double maxWait = 0;
+  int shown = 0;
+  bool ended = false;
+  for (auto _ : state) {
+    Stage stage;
+    gv::VideoHost& area = stage.area;
+    gv::QtMediaPlayer& player = stage.player;
+    QEventLoop loop;
+    QElapsedTimer sinceShown;
+    QObject::connect(&area, &gv::VideoHost::frameShown, &area, [&](const QImage&, qint64) {
+      if (sinceShown.isValid()) maxWait = std::max(maxWait, sinceShown.nsecsElapsed() / 1e6);
+      sinceShown.start();
+      ++shown;
+    });
+    player.onOpenComplete = [&] { player.Run(); };
+    QuitAtTheEnd(player, loop, ended);
+    QTimer::singleShot(60'000, &loop, &QEventLoop::quit);
+    player.SetFileName(SoundEndsEarly());
+    loop.exec();
+  }
+  if (!ended) state.SkipWithError("the movie did not end");
+  state.counters["max_wait_ms"] = maxWait;
+  state.counters["frame_ms"] = 40;
+  state.counters["shown"] = shown;
+  state.counters["frames"] = 20 * 25;
+}
+BENCHMARK(BM_SoundEndsEarly)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

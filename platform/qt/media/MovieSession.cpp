@@ -74,6 +74,11 @@ void MovieSession::Cancel() {
   changed_.notify_all();
 }
 
+qint64 MovieSession::SoundPlayedUs() {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return sound_ ? sound_->PlayedUs() : -1;
+}
+
 void MovieSession::Run() {
   struct Finish {
     std::atomic<bool>& done;

@@ -58,6 +58,9 @@ class MovieSession {
   bool Done() const { return done_; }
   // Microseconds into the current pass.
   qint64 Position() const { return clock_.NowUs(); }
+  // How much of the pass's sound the output has played, by its own
+  // account; -1 without a sound on an output.
+  qint64 SoundPlayedUs();
 
  private:
   enum class Pass { Played, Cancelled, NoPicture };

@@ -109,6 +109,8 @@ void QtMediaPlayer::Run() {
 
 qint64 QtMediaPlayer::Position() const { return session_ ? session_->Position() : 0; }
 
+qint64 QtMediaPlayer::SoundPlayedUs() const { return session_ ? session_->SoundPlayedUs() : -1; }
+
 void QtMediaPlayer::RunMidi() {
   midi_->Play(count_);
   ChangeState(MediaState::Running);

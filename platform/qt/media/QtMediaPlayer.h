@@ -35,6 +35,9 @@ class QtMediaPlayer : public MediaPlayer {
   // Microseconds into the current pass of a movie or sound file, by the
   // clock its pictures are shown by; 0 when none plays.
   qint64 Position() const;
+  // How much of its sound the audio output has played, by the output's own
+  // account; -1 when no output plays one.
+  qint64 SoundPlayedUs() const;
 
  private:
   void Close();
