@@ -237,13 +237,17 @@ TEST_F(PlayerTest, AScenarioChosenWhileItsPublicationGoesInIsReadWhole) {
   const std::map<std::string, std::string> publication = {{"ReadMe.txt", "새 판"}, {"notes.txt", "새 판의 메모"}};
   SetBeingPutInPlace designer(ScenarioFolder(), publication, 1);
   ASSERT_TRUE(designer.Held());
+  gv::frmEngineMain& w = Open();
+  w.picScreen_Click(0);
+  w.TitleMenuCommand(0);
+  w.pbtScreen2List_Click(0);
   // The designer ends once the player has waited 300 ms for it.
   std::uint32_t waited = 0;
   WatchingClock watch(clock.clock(), [&](std::uint32_t ms) {
     waited += ms;
     if (waited >= 300) designer.Release();
   });
-  gv::frmEngineMain& w = ToPlayDataList();
+  w.ScenarioListCommand(0);
   EXPECT_EQ(w.CurrentScreen(), 6);
   EXPECT_GE(waited, 300u);
   for (const auto& [name, bytes] : publication) EXPECT_EQ(TempDir::Read(ScenarioFile(name)), bytes) << name;
