@@ -28,33 +28,11 @@
 #include "player/shell/frmEngineMain.h"
 #include "player/shell/modPlayer.h"
 #include "support/Screens.h"
+#include "support/WatchingClock.h"
 
 namespace gvtest {
 
 namespace fs = std::filesystem;
-
-// The fixture's fake clock, with an observer of every wait's idle step;
-// with a `longestStep`, a wait wakes at least that often, as the system
-// clock's do.
-class WatchingClock : public gv::Clock {
- public:
-  WatchingClock(gv::FakeClock& inner, std::function<void(std::uint32_t)> onIdle,
-                std::uint32_t longestStep = std::numeric_limits<std::uint32_t>::max())
-      : inner_(inner), onIdle_(std::move(onIdle)), longestStep_(longestStep) {
-    gv::SetClock(this);
-  }
-  ~WatchingClock() override { gv::SetClock(&inner_); }
-  std::uint32_t Now() override { return inner_.Now(); }
-  void Idle(std::uint32_t ms) override {
-    onIdle_(ms);
-    inner_.Idle(std::min(ms, longestStep_));
-  }
-
- private:
-  gv::FakeClock& inner_;
-  std::function<void(std::uint32_t)> onIdle_;
-  std::uint32_t longestStep_;
-};
 
 class RecordingOpens : public gv::ShellService {
  public:
