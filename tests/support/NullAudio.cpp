@@ -104,6 +104,8 @@ struct Server {
   void Stop() {
     if (pid > 0) {
       ::kill(pid, SIGTERM);
+      // A server a test stopped still takes the end only once it goes on.
+      ::kill(pid, SIGCONT);
       ::waitpid(pid, nullptr, 0);
       pid = -1;
     }
@@ -113,15 +115,33 @@ struct Server {
   }
 };
 
+Server& TheServer() {
+  static Server server;
+  return server;
+}
+
+// pactl, pointed at the process's server; whether it did what it was told.
+bool Pactl(const std::string& arguments) {
+  return std::system(("pactl " + arguments + " >/dev/null 2>&1").c_str()) == 0;
+}
+
 }  // namespace
 
 ::testing::AssertionResult StartNullAudio() {
-  static Server server;
+  Server& server = TheServer();
   // A test program ends without the teardown at exit (gv::EndProgram).
-  static const bool stopsAtEnd = std::at_quick_exit([] { server.Stop(); }) == 0;
+  static const bool stopsAtEnd = std::at_quick_exit([] { TheServer().Stop(); }) == 0;
   (void)stopsAtEnd;
   if (server.running) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << server.why;
 }
+
+bool UnloadNullSink() { return TheServer().pid > 0 && Pactl("unload-module module-null-sink"); }
+
+bool LoadNullSink(const std::string& name) {
+  return TheServer().pid > 0 && Pactl("load-module module-null-sink sink_name=" + name);
+}
+
+bool SignalNullAudio(int signal) { return TheServer().pid > 0 && ::kill(TheServer().pid, signal) == 0; }
 
 }  // namespace gvtest

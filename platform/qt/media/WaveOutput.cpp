@@ -108,9 +108,8 @@ constexpr auto kLongestStart = std::chrono::seconds(30);
 
 }  // namespace
 
-// The device watch and the feeder are children: they move with the output
-// to the output's thread.
-WaveOutput::WaveOutput() : device_(this), feeder_(this) {
+// The feeder is a child: it moves with the output to the output's thread.
+WaveOutput::WaveOutput() : feeder_(this) {
   decodingThread_.setObjectName(QStringLiteral("wave decoding"));
   decoder_.moveToThread(&decodingThread_);
   decodingThread_.start();
@@ -265,8 +264,6 @@ bool WaveOutput::Start(const QAudioDevice& device, std::shared_ptr<DecodingWave>
   QIODevice* io = sink->start();
   if (!io || sink->error() != QAudio::NoError) {
     sink->deleteLater();
-    // The device may have gone: the next play looks for the default again.
-    device_.Forget();
     return false;
   }
   sink_ = sink;
