@@ -42,6 +42,13 @@ struct Server {
     std::string name = (std::filesystem::temp_directory_path() / "gv-null-audio-XXXXXX").string();
     if (!::mkdtemp(name.data())) return;
     folder = name;
+    Launch();
+    if (!running) Stop();
+  }
+
+  // Starts the server in the folder and waits for its socket; says why
+  // when it did not start.
+  void Launch() {
     const std::string socket = folder + "/native";
     const std::string log = folder + "/log";
     const pid_t parent = ::getpid();
@@ -91,7 +98,19 @@ struct Server {
     std::ifstream said(log);
     const std::string words((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
     if (!words.empty()) why += "; it said:\n" + words;
-    Stop();
+  }
+
+  // The server, ended (or killed by a test), starts again at its address.
+  bool Restart() {
+    if (pid <= 0) return false;
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    pid = -1;
+    running = false;
+    std::error_code ignored;
+    std::filesystem::remove(folder + "/native", ignored);
+    Launch();
+    return running;
   }
 
   static bool Ours(const std::string& address) {
@@ -143,5 +162,7 @@ bool LoadNullSink(const std::string& name) {
 }
 
 bool SignalNullAudio(int signal) { return TheServer().pid > 0 && ::kill(TheServer().pid, signal) == 0; }
+
+bool RestartNullAudio() { return TheServer().Restart(); }
 
 }  // namespace gvtest

@@ -23,5 +23,8 @@ namespace gvtest {
 bool UnloadNullSink();
 bool LoadNullSink(const std::string& name = "null");
 bool SignalNullAudio(int signal);
+// Starts the server again, at the same address, as an audio system does
+// after its server was killed.
+bool RestartNullAudio();
 
 }  // namespace gvtest

@@ -83,15 +83,33 @@ qint64 MsBetween(SteadyClock::time_point from, SteadyClock::time_point to) {
 
 // After the loss the output is looked for again at the next play. Brings
 // it back: another sink where the sink went, the server going on where it
-// stood still; false when it could not.
+// stood still, started again where it was killed; false when it could not.
 bool BringBack(Loss loss) {
-  if (!(loss == Loss::Unloaded ? gvtest::LoadNullSink("other") : gvtest::SignalNullAudio(SIGCONT))) return false;
-  return gvtest::WaitForMedia([] { return !QMediaDevices::defaultAudioOutput().isNull(); }, 10000);
+  const bool back = loss == Loss::Unloaded  ? gvtest::LoadNullSink("other")
+                    : loss == Loss::Stopped ? gvtest::SignalNullAudio(SIGCONT)
+                                            : gvtest::RestartNullAudio();
+  return back && gvtest::WaitForMedia([] { return !QMediaDevices::defaultAudioOutput().isNull(); }, 10000);
 }
 
+// Whether a play `play` starts reaches the server within `ms`, tried
+// `tries` times: the audio system connects again to a server started
+// anew in its own time.
+bool ReachesTheServer(const std::function<void()>& play, int tries, int ms) {
+  for (int i = 0; i < tries; ++i) {
+    gvtest::ResetServerWrites();
+    play();
+    if (gvtest::WaitForMedia([] { return gvtest::ServerBytes() > 0; }, ms)) return true;
+  }
+  return false;
+}
+
+// The first play once a sink is back, or the server went on, reaches it;
+// one soon after the server was started again.
+int TriesAfter(Loss loss) { return loss == Loss::Killed ? 20 : 1; }
+
 // A synchronous voice of 30 s whose output goes once the server has taken
-// a second of it: the call returns soon after. The next play reaches the
-// output that came back; with the server gone, it returns at once.
+// a second of it: the call returns soon after. With the server gone, the
+// next play returns at once; a play reaches the output that came back.
 void PlaySynchronousWave(Loss loss, const TempDir& dir) {
   const std::string voice = dir.File("voice.wav"), next = dir.File("next.wav");
   ASSERT_FALSE(gvtest::FfmpegFile(voice, gvtest::TestTone(30) + "-ar 22050 -c:a pcm_s16le").empty());
@@ -116,21 +134,21 @@ void PlaySynchronousWave(Loss loss, const TempDir& dir) {
   if (loss == Loss::Killed) {
     player.Play(next, snd::Sync | snd::NoDefault);
     EXPECT_LT(MsBetween(returned, SteadyClock::now()), kPromptlyMs) << "a play with no server held its caller";
-    return;
   }
   ASSERT_TRUE(BringBack(loss));
-  gvtest::ResetServerWrites();
-  player.Play(next, snd::Async | snd::NoDefault);
-  player.Settle();
-  EXPECT_GT(gvtest::ServerBytes(), 0) << "the next play did not reach the output";
+  const auto play = [&] {
+    player.Play(next, snd::Async | snd::NoDefault);
+    player.Settle();
+  };
+  EXPECT_TRUE(ReachesTheServer(play, TriesAfter(loss), 1000)) << "no play reached the output that came back";
 }
 
 // A movie (or, without a picture, a music file) whose output goes a second
 // into the play: the play goes on to its last picture and ends soon after.
 // The program's clock is a fake one, which moves only as the play waits by
 // it: the rest of the play, timed by it once the sound has left, takes no
-// time. The same file played again reaches the output that came back; with
-// the server gone, it ends at once.
+// time. With the server gone, the same file played again ends at once; it
+// reaches the output that came back.
 void PlayFile(Loss loss, const TempDir& dir, bool picture) {
   const std::string path = dir.File(picture ? "movie.avi" : "music.mp3");
   const std::string arguments =
@@ -167,18 +185,14 @@ void PlayFile(Loss loss, const TempDir& dir, bool picture) {
     EXPECT_EQ(shown.back().start, 9'900'000) << "the play did not go on to the last picture";
   }
 
-  ASSERT_TRUE(loss == Loss::Killed || BringBack(loss));
-  gvtest::ResetServerWrites();
-  ended = false;
-  const SteadyClock::time_point again = SteadyClock::now();
-  player.SetFileName(path);
   if (loss == Loss::Killed) {
+    ended = false;
+    player.SetFileName(path);
     EXPECT_TRUE(gvtest::WaitForMedia([&] { return ended; }, kPromptlyMs)) << "a play with no server did not end";
-    EXPECT_LT(MsBetween(again, SteadyClock::now()), kPromptlyMs);
-  } else {
-    EXPECT_TRUE(gvtest::WaitForMedia([&] { return gvtest::ServerBytes() > 0; }, 5000))
-        << "the next play did not reach the output";
   }
+  ASSERT_TRUE(BringBack(loss));
+  EXPECT_TRUE(ReachesTheServer([&] { player.SetFileName(path); }, TriesAfter(loss), 5000))
+      << "no play reached the output that came back";
 }
 
 // A sink replaced by another between two plays, nothing playing: the
