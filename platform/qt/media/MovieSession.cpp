@@ -144,7 +144,9 @@ bool MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
     if (Cancelled()) return false;
     while (!read) {
       const bool picturesWanted = decoder.HasPicture() && ahead.size() < kPicturesAhead;
-      const bool soundWanted = sound ? sound->Waiting() < soundAheadBytes : decoder.HasSound() && !decoder.HasPicture();
+      // A sound its output gave up is read on as one without an output.
+      const bool soundWanted = sound && !sound->Stopped() ? sound->Waiting() < soundAheadBytes
+                                                          : decoder.HasSound() && !decoder.HasPicture();
       if (!picturesWanted && !soundWanted) break;
       // The sound lies far behind its pictures in the file: the earliest
       // picture is passed over, so that the sound, and the clock, go on.
@@ -158,7 +160,8 @@ bool MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
           ahead.push_back(std::move(picture));
           break;
         case FfmpegMovieDecoder::Sound:
-          if (sound && !samples.empty()) sound->Add(samples.data(), samples.size());
+          // Kept for the output; one that gave the sound up takes no more.
+          if (sound && !sound->Stopped() && !samples.empty()) sound->Add(samples.data(), samples.size());
           break;
         case FfmpegMovieDecoder::End:
           read = true;
