@@ -170,4 +170,32 @@ class DesignerBench {
 
 class DesignerTest : public ::testing::Test, public DesignerBench {};
 
+// A test that runs the designer's own start: afterwards its main window, if
+// still there, is closed unasked, and the current folder the start changed
+// is put back.
+class DesignerStartTest : public DesignerTest {
+ protected:
+  // Clears what the start sets itself, for a test that looks at it.
+  static void ClearWhatTheStartSets() {
+    gv::ProjectsFolder.clear();
+    gv::DefaultSetFolder.clear();
+    gv::ProjectListFile.clear();
+    gv::ProjectListPath.clear();
+    gv::ForceTable.reset();
+    gv::ProjectHistory.reset();
+  }
+  ~DesignerStartTest() override {
+    if (gv::frmShell* s = gv::frmShell::Instance()) {
+      s->Changed = false;
+      s->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::error_code ec;
+    fs::current_path(cwd_, ec);
+  }
+
+ private:
+  fs::path cwd_ = fs::current_path();
+};
+
 }  // namespace gvtest
