@@ -1,8 +1,9 @@
 #pragma once
 // What the player's window tests share: a private settings file and a copy
-// of the program folder (System and the sample scenario, registered), a fake
-// clock, scripted dialogs, silent sounds and media players, and recorders in
-// place of the program's end, the programs it starts and the shell.
+// of the program folder (System and the sample scenario, registered), a
+// temporary folder of its own, a fake clock, scripted dialogs, silent sounds
+// and media players, and recorders in place of the program's end, the
+// programs it starts and the shell.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -26,7 +27,7 @@
 #include "platform/Shell.h"
 #include "player/shell/appGorvEngine.h"
 #include "player/shell/frmEngineMain.h"
-#include "player/shell/modPlayer.h"
+#include "support/ScopedTempFolder.h"
 #include "support/Screens.h"
 #include "support/WatchingClock.h"
 
@@ -81,7 +82,6 @@ class PlayerBench {
       started.push_back(path);
       return true;
     });
-    gv::ClearTempFiles();
     gv::InitProgramValues();
   }
   virtual ~PlayerBench() {
@@ -202,6 +202,8 @@ class PlayerBench {
   }
 
   ScopedSettings settings;
+  // Where the player would look for what it left in the temporary folder.
+  ScopedTempFolder temp{settings.dir().File("tmp")};
   gv::ScopedFakeClock clock{1000};
   std::unique_ptr<gv::ScriptedDialogs> dialogs;
   gv::RecordingWavePlayer waves;
