@@ -5,7 +5,6 @@
 #include "battle/FieldPainter.h"
 #include "battle/clsGorvBattleField.h"
 #include "common/Arith.h"
-#include "common/Quietly.h"
 
 namespace gv {
 namespace {
@@ -26,48 +25,6 @@ bool IsRaised(const clsGorvBattleField& field, std::int32_t x, std::int32_t y) {
          CellLift(field.File(), static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)) > 0;
 }
 
-// Whether the picture of the unit the last frame showed on the cell, whose
-// diamond has its left edge at X and its top at Y, colours the pixel.
-// Units blinking with their layer off let the pointer through to what lies
-// behind them; a unit the frame could not draw (its party unreadable, or no
-// host in play) shows nothing.
-bool UnitCovers(const clsGorvBattleField& field, std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y,
-                double px, double py) {
-  const FieldPictures* pictures = field.Pictures();
-  if (!pictures || !field.LastFrame() || !field.DrawUnit) return false;
-  return Quietly([&] {
-    const FieldUnitLook look = UnitLookAt(field, *field.LastFrame(), x, y);
-    return look.Shown() && pictures->Covers(look.Sprites(), look.SpriteFrame(), X + look.ox, Y - 32 + look.oy,
-                                            static_cast<std::int32_t>(std::floor(px)),
-                                            static_cast<std::int32_t>(std::floor(py)));
-  });
-}
-
-// What a frame draws front-most at the pixel centre (px, py), tried in the
-// reverse of its drawing order: each cell's unit over its block, later
-// cells over earlier ones. A unit's picture or a raised block names its
-// cell; a flat top, or nothing drawn, leaves the point to the flat rule.
-bool DrawnCellAt(const clsGorvBattleField& field, double px, double py, FieldCell& found) {
-  for (std::int32_t r = kScreenRows - 1; r >= 0; --r)
-    for (std::int32_t c = kScreenColumns - 1; c >= 0; --c) {
-      const std::int32_t x = ScreenCellX(field.CenterPosX, r, c), y = ScreenCellY(field.CenterPosY, r, c);
-      if (!FieldDrawsCell(field, x, y)) continue;
-      const auto cx = static_cast<std::int16_t>(x), cy = static_cast<std::int16_t>(y);
-      const std::int32_t X = ScreenCellLeft(r, c), lift = CellLift(field.File(), cx, cy), Y = 16 * r - lift - 16;
-      if (UnitCovers(field, cx, cy, X, Y, px, py)) {
-        found = CellOnScreen(field, r, c);
-        return true;
-      }
-      // Between the lifted diamond's upper edges and the flat diamond's lower ones.
-      const double u = std::abs(px - (X + 32));
-      if (u < 32 && py > Y + u / 2 && py < 16 * r + 16 - u / 2) {
-        found = CellOnScreen(field, r, c);
-        return lift > 0;
-      }
-    }
-  return false;
-}
-
 // The cell whose flat diamond holds the pixel centre; the view centre's
 // diamond has its middle at (240, 160), +x lies 32 right and 16 down, +y 32
 // left and 16 down.
@@ -85,8 +42,11 @@ FieldCell FieldCellAt(const clsGorvBattleField& field, float X, float Y) {
   // The pixel under the point, tested at its middle: no middle lies on an
   // edge, so every pixel of a block belongs to one cell.
   const double px = std::floor(X) + 0.5, py = std::floor(Y) + 0.5;
-  FieldCell drawn;
-  if (DrawnCellAt(field, px, py, drawn)) return drawn;
+  // A unit's or an object's picture or a raised block names its cell; a
+  // flat top, or nothing drawn, leaves the point to the flat rule.
+  const FieldShown shown = ShownAt(field, px, py);
+  if (shown.what == FieldShown::What::Standing || shown.what == FieldShown::What::RaisedBlock)
+    return {CheckedInt16(shown.x), CheckedInt16(shown.y)};
   // The band of a raised cell reaches past its block at the lower corners,
   // onto the flat tops of the cells in front, where they are drawn.
   if (IsRaised(field, band.x, band.y)) {

@@ -2,12 +2,14 @@
 // The cell drawn under a point of the field picture. A frame lifts each
 // cell's top 16 pixels a height level and fills the faces below it down to
 // where the flat diamond would end; it draws a unit's picture from 32
-// pixels above its cell's top, over the cells one and two rows behind; and
-// later rows are drawn over earlier ones. So the point belongs to the
-// front-most unit picture (where it is not transparent) or raised block
-// that holds it. Elsewhere the flat rule holds: rows 16 pixels high,
-// columns 64 wide, odd rows shifted 32 to the right; on a map without
-// heights and units that rule alone decides.
+// pixels above its cell's top and an object's from 96 above, over the cells
+// behind; and later rows are drawn over earlier ones. So the point belongs
+// to whatever the frame draws front-most there: the picture of a unit or an
+// object (where it is not transparent) or a raised block, found by going
+// over the frame in the painter's own order (FieldPainter.h, ShownAt).
+// Elsewhere the flat rule holds: rows 16 pixels high, columns 64 wide, odd
+// rows shifted 32 to the right; on a map without heights, units and
+// objects that rule alone decides.
 #include <cstdint>
 
 namespace gv {

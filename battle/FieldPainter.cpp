@@ -1,12 +1,15 @@
 #include "battle/FieldPainter.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "battle/FieldCells.h"
 #include "battle/FieldPictures.h"
 #include "battle/FieldUnitNumber.h"
 #include "battle/clsGorvBattleField.h"
 #include "common/Arith.h"
+#include "common/Quietly.h"
 #include "common/RunError.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -17,71 +20,131 @@ namespace {
 constexpr std::int16_t kSideTileTop = -112, kDigitTop = 236;
 constexpr std::int32_t kDigitLefts[3] = {432, 444, 456};
 
-// One frame being drawn: the field, what was asked, and the time it began.
+// One frame being drawn, or gone over at one pixel for the pointer: the
+// field, what was asked, and the time it began. Both take the same steps,
+// so the pointer meets the layers in the order they are drawn.
 class FramePainter {
  public:
-  FramePainter(clsGorvBattleField& field, const FieldFrame& frame, FieldPictures& pictures)
-      : field_(field), frame_(frame), pictures_(pictures), map_(field.File()), t0_(GetClock().Now()) {}
+  // Draws into the pictures' back buffer.
+  FramePainter(const clsGorvBattleField& field, const FieldFrame& frame, FieldPictures& pictures)
+      : field_(field), frame_(frame), drawing_(&pictures), pictures_(&pictures), map_(field.File()),
+        t0_(GetClock().Now()) {}
+  // Draws nothing; notes what lies on top at the pixel centre (px, py).
+  // Without pictures only blocks are found.
+  FramePainter(const clsGorvBattleField& field, const FieldFrame& frame, const FieldPictures* pictures, double px,
+               double py)
+      : field_(field), frame_(frame), pictures_(pictures), probe_(Probe{px, py, {}}), map_(field.File()),
+        t0_(GetClock().Now()) {}
 
   std::int32_t Paint();
+  FieldShown Shown();
 
  private:
+  struct Probe {
+    double px, py;
+    FieldShown shown;
+  };
+
+  void Cells();
   void Cell(std::int16_t x, std::int16_t y, std::int32_t r, std::int32_t c);
+  void Block(std::int16_t x, std::int16_t y, std::int32_t r, std::int32_t X, std::int32_t lift);
+  // The marks on a cell's top (highlight, cursor, stop mark, centre spot,
+  // chosen cells), and those over its unit (base mark, pointers).
+  void MarksUnder(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y, bool centre);
+  void MarksOver(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y, bool centre);
   void Highlight(std::int16_t h, std::int32_t X, std::int32_t Y);
   void Unit(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y);
   void Object(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y);
   void TimeCount();
+  FieldUnitLook UnitOn(std::int16_t x, std::int16_t y) const;
   bool IsCursor(std::int16_t x, std::int16_t y) const {
     return !frame_.aSpotInvisible && x == field_.CursorPosX && y == field_.CursorPosY;
   }
+  // Whether a layer shows: always while it is on, else while its blink is.
+  // A blinking layer holds no pixel for the pointer, so a pick never
+  // flickers with it.
+  bool Shows(bool on, bool blinkShown) const { return on || (!probe_ && blinkShown); }
   // The bob of floating objects and status marks over the phases: 0, 1, 2, 1.
   std::int32_t Bob() const { return field_.FrameCount % 3 + field_.FrameCount / 3; }
   bool OddPhase() const { return field_.FrameCount % 2 != 0; }
-  void Put(FieldSet set, std::int32_t f, std::int32_t x, std::int32_t y) { pictures_.Draw(set, f, x, y); }
+  // A mark: drawn, and passed over by the pointer.
+  void Put(FieldSet set, std::int32_t f, std::int32_t x, std::int32_t y) {
+    if (drawing_) drawing_->Draw(set, f, x, y);
+  }
+  // A unit or an object standing on the cell (x, y): drawn, and holding
+  // the pixels it colours.
+  void PutStanding(std::int16_t x, std::int16_t y, FieldSet set, std::int32_t f, std::int32_t left, std::int32_t top);
 
-  clsGorvBattleField& field_;
+  const clsGorvBattleField& field_;
   const FieldFrame& frame_;
-  FieldPictures& pictures_;
+  FieldPictures* drawing_ = nullptr;  // where the frame goes; none while the pointer looks
+  const FieldPictures* pictures_;
+  std::optional<Probe> probe_;
   const clsResBattleField& map_;
   const std::uint32_t t0_;
+  FieldPictures::Jitters jitters_;  // this frame's, kept once it is whole
 };
 
 std::int32_t FramePainter::Paint() {
   if (!field_.vPicControl) throw RunError(err::ObjectNotSet);
-  Surface8& back = pictures_.BackSurface();
+  Surface8& back = drawing_->BackSurface();
   // Holes in the background show black, not the frame before.
   back.Fill(0);
-  pictures_.DrawBackground(-kFieldHeight * field_.FrameCount);
+  drawing_->DrawBackground(-kFieldHeight * field_.FrameCount);
+  Cells();
+  if (field_.DrawCycle) TimeCount();
+  TrueColorImage& image = field_.vPicControl->Image();
+  image.Copy(back, 0, 0, image.Width(), image.Height(), 0, 0);
+  drawing_->ObjectJitters() = std::move(jitters_);
+  field_.vPicControl->Refresh();
+  return static_cast<std::int32_t>(RoundHalfEven((GetClock().Now() - t0_) / 1000.0));
+}
+
+FieldShown FramePainter::Shown() {
+  Cells();
+  return probe_->shown;
+}
+
+void FramePainter::Cells() {
   for (std::int32_t r = 0; r < kScreenRows; ++r)
     for (std::int32_t c = 0; c < kScreenColumns; ++c) {
       const std::int32_t x = ScreenCellX(field_.CenterPosX, r, c), y = ScreenCellY(field_.CenterPosY, r, c);
       if (!FieldDrawsCell(field_, x, y)) continue;
       Cell(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), r, c);
     }
-  if (field_.DrawCycle) TimeCount();
-  TrueColorImage& image = field_.vPicControl->Image();
-  image.Copy(back, 0, 0, image.Width(), image.Height(), 0, 0);
-  field_.vPicControl->Refresh();
-  return static_cast<std::int32_t>(RoundHalfEven((GetClock().Now() - t0_) / 1000.0));
 }
 
+// A cell's layers in the order they are drawn: the side tile, which the
+// pointer takes as the cell's block; the marks on the top; the unit; the
+// marks over it; the object. Marks hold no pixel for the pointer.
 void FramePainter::Cell(std::int16_t x, std::int16_t y, std::int32_t r, std::int32_t c) {
   const std::int32_t X = ScreenCellLeft(r, c);
   const bool centre = r == kCentreRow && c == kCentreColumn;
   const std::int16_t s = map_.FieldGraphicSideIndex(x, y);
-  // Without DrawSide one column class in four shows, moving on every 500 ms.
-  if (s != 0 && (field_.DrawSide || static_cast<std::uint32_t>(x % 4) == (GetClock().Now() / 500) % 4))
+  // Without DrawSide one column class in four shows, moving on every 500 ms;
+  // the block holds the pointer whether its tile shows or not.
+  if (drawing_ && s != 0 && (field_.DrawSide || static_cast<std::uint32_t>(x % 4) == (GetClock().Now() / 500) % 4))
     Put(FieldSet::Sides, s, X, 16 * r + kSideTileTop);
-  const std::int32_t Y = 16 * r - CellLift(map_, x, y) - 16;
+  const std::int32_t lift = CellLift(map_, x, y), Y = 16 * r - lift - 16;
+  Block(x, y, r, X, lift);
+  // Without pictures no unit or object shows where the pointer could meet it.
+  if (!pictures_) return;
+  if (drawing_) MarksUnder(x, y, X, Y, centre);
+  Unit(x, y, X, Y);
+  if (drawing_) MarksOver(x, y, X, Y, centre);
+  Object(x, y, X, Y);
+}
 
+void FramePainter::MarksUnder(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y, bool centre) {
   Highlight(map_.FieldGraphicTopIndex(x, y), X, Y);
   if (IsCursor(x, y)) Put(FieldSet::Bricks, kBrickLight, X, Y);
   if (!map_.FieldWalkable(x, y) && field_.DrawStop) Put(FieldSet::Bricks, kBrickStop, X, Y);
   if (!frame_.aSpotInvisible && centre) Put(FieldSet::Selection, field_.FrameCount, X, Y);
   if (x == field_.GoX && y == field_.GoY) Put(FieldSet::MoveMarker, field_.FrameCount, X, Y);
   if (x == field_.DoX && y == field_.DoY) Put(FieldSet::MoveMarker, field_.FrameCount, X, Y);
-  Unit(x, y, X, Y);
+}
 
+void FramePainter::MarksOver(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y, bool centre) {
   const std::int16_t u = map_.FieldUnitIndex(x, y);
   if (u == kBaseMarker1 && (map_.StageViewBase1() == 1 || frame_.aIsDesign)) Put(FieldSet::Bases, 0, X, Y - 32);
   if (u == kBaseMarker2 && (map_.StageViewBase2() == 1 || frame_.aIsDesign)) Put(FieldSet::Bases, 1, X, Y - 32);
@@ -95,7 +158,36 @@ void FramePainter::Cell(std::int16_t x, std::int16_t y, std::int32_t r, std::int
       Put(FieldSet::Bricks, kBrickSubPointer, X,
           static_cast<std::int32_t>(RoundHalfEven(Y - 0.2 * static_cast<int>(GetClock().Now() % 1000))));
   }
-  Object(x, y, X, Y);
+}
+
+void FramePainter::Block(std::int16_t x, std::int16_t y, std::int32_t r, std::int32_t X, std::int32_t lift) {
+  if (!probe_) return;
+  // Between the lifted diamond's upper edges and the flat diamond's lower
+  // ones; no pixel centre lies on an edge, so each belongs to one block.
+  const double u = std::abs(probe_->px - (X + 32));
+  const std::int32_t Y = 16 * r - lift - 16;
+  if (u < 32 && probe_->py > Y + u / 2 && probe_->py < 16 * r + 16 - u / 2)
+    probe_->shown = {lift > 0 ? FieldShown::What::RaisedBlock : FieldShown::What::FlatTop, x, y};
+}
+
+void FramePainter::PutStanding(std::int16_t x, std::int16_t y, FieldSet set, std::int32_t f, std::int32_t left,
+                               std::int32_t top) {
+  if (!probe_) {
+    Put(set, f, left, top);
+    return;
+  }
+  if (pictures_ && pictures_->Covers(set, f, left, top, static_cast<std::int32_t>(std::floor(probe_->px)),
+                                     static_cast<std::int32_t>(std::floor(probe_->py))))
+    probe_->shown = {FieldShown::What::Standing, x, y};
+}
+
+FieldUnitLook FramePainter::UnitOn(std::int16_t x, std::int16_t y) const {
+  if (!probe_) return UnitLookAt(field_, frame_, x, y);
+  // A unit the frame could not draw (no host in play, a party that cannot
+  // be read) shows nothing to the pointer.
+  FieldUnitLook look;
+  Quietly([&] { look = UnitLookAt(field_, frame_, x, y); });
+  return look;
 }
 
 void FramePainter::Highlight(std::int16_t h, std::int32_t X, std::int32_t Y) {
@@ -107,9 +199,10 @@ void FramePainter::Highlight(std::int16_t h, std::int32_t X, std::int32_t Y) {
 }
 
 void FramePainter::Unit(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y) {
-  const FieldUnitLook look = UnitLookAt(field_, frame_, x, y);
+  const FieldUnitLook look = UnitOn(x, y);
   if (!look.Shown()) return;
-  if (OddPhase() && !field_.DrawUnit) return;
+  // Without DrawUnit units blink, hidden on the odd phases.
+  if (!Shows(field_.DrawUnit, !OddPhase())) return;
 
   const std::int32_t ox = look.ox, oy = look.oy;
   Put(FieldSet::Bricks, kBrickShadow, X + ox, Y + oy);
@@ -123,7 +216,7 @@ void FramePainter::Unit(std::int16_t x, std::int16_t y, std::int32_t X, std::int
   const bool own = look.number <= 8;
   if (!own && look.number == 9 && field_.FrameCount == 1 && field_.DrawEnemyLeader)
     Put(FieldSet::Bricks, kBrickSubPointer, X + ox, Y + oy);
-  if (look.SpriteFrame() >= 0) Put(look.Sprites(), look.SpriteFrame(), X + ox, Y - 32 + oy);
+  if (look.SpriteFrame() >= 0) PutStanding(x, y, look.Sprites(), look.SpriteFrame(), X + ox, Y - 32 + oy);
   if (field_.DrawNumber)
     Put(FieldSet::Digits, own ? look.number : look.number - 8, X + 8, Y - 64 + 4 * field_.FrameCount);
 }
@@ -132,14 +225,21 @@ void FramePainter::Object(std::int16_t x, std::int16_t y, std::int32_t X, std::i
   const std::int16_t o = map_.FieldGraphicObjectIndex(x, y);
   // A stored object beyond the cell kinds has no picture and no values.
   if (o == 0 || o >= clsResBattleField::CellKinds) return;
-  if (!(field_.DrawObject || (t0_ / 500) % 2 == 0)) return;
   // Objects blink every 500 ms without DrawObject; floating ones bob or jitter.
-  std::int32_t top;
-  if (map_.CellFloatingRandom(o) == 1)
-    top = static_cast<std::int32_t>(RoundHalfEven(Y - 96 - Rnd() * 4 * map_.CellFloating(o)));
-  else
-    top = Y - 96 - Bob() * map_.CellFloating(o);
-  Put(FieldSet::Sides, o, X, top);
+  if (!Shows(field_.DrawObject, (t0_ / 500) % 2 == 0)) return;
+  std::int32_t top = Y - 96 - Bob() * map_.CellFloating(o);
+  if (map_.CellFloatingRandom(o) == 1) {
+    if (probe_) {
+      // Where the last frame put it; one it did not draw shows nothing.
+      const auto drawn = pictures_->ObjectJitters().find({x, y});
+      if (drawn == pictures_->ObjectJitters().end()) return;
+      top = Y - 96 - drawn->second;
+    } else {
+      top = static_cast<std::int32_t>(RoundHalfEven(Y - 96 - Rnd() * 4 * map_.CellFloating(o)));
+      jitters_[{x, y}] = Y - 96 - top;
+    }
+  }
+  PutStanding(x, y, FieldSet::Sides, o, X, top);
   if (OddPhase() && IsCursor(x, y)) Put(FieldSet::Bricks, kBrickLight, X, top - 16 * (map_.CellHeight(o) - 6));
 }
 
@@ -227,6 +327,12 @@ std::int32_t FieldPainter::Draw(clsGorvBattleField& field, const FieldFrame& fra
   FieldPictures* pictures = field.Pictures();
   if (!pictures) return 0;
   return FramePainter(field, frame, *pictures).Paint();
+}
+
+FieldShown ShownAt(const clsGorvBattleField& field, double px, double py) {
+  const std::optional<FieldFrame>& last = field.LastFrame();
+  // Before the first frame no unit or object has been shown anywhere.
+  return FramePainter(field, last ? *last : FieldFrame{}, last ? field.Pictures() : nullptr, px, py).Shown();
 }
 
 }  // namespace gv

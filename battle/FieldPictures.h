@@ -6,7 +6,9 @@
 // colour table (the shared palette of the block sheet) colours them all.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "common/CWinG.h"
@@ -74,6 +76,11 @@ class FieldPictures {
   // While set, every picture drawn into the back buffer is also added to
   // `list`, in order, so a frame can be composed another way and compared.
   void ListDraws(std::vector<FieldDraw>* list) { drawList_ = list; }
+  // How far above its resting place each randomly floating object was drawn
+  // in the last frame, by its cell: the pointer finds it where it was shown.
+  using Jitters = std::map<std::pair<std::int16_t, std::int16_t>, std::int32_t>;
+  Jitters& ObjectJitters() { return jitters_; }
+  const Jitters& ObjectJitters() const { return jitters_; }
 
  private:
   static std::size_t Index(FieldSet set) { return static_cast<std::size_t>(set); }
@@ -84,6 +91,7 @@ class FieldPictures {
   std::unique_ptr<CWinG> background_;
   std::array<std::unique_ptr<CWinG2Multi>, kFieldSetCount> sets_;
   std::vector<FieldDraw>* drawList_ = nullptr;
+  Jitters jitters_;
 };
 
 }  // namespace gv

@@ -2,8 +2,8 @@
 // and readers, each against the plain operation on the same bytes: the story
 // file (1.1 MB), a scene symbol (with the floor its working copy sets), the
 // 320 KB block sheet read as a surface and a unit resource, and the story and
-// the unit written back; a unit saved into a crowded folder against the same
-// save into an empty one, and a scene symbol read again by the same object
+// the unit written back; a unit saved into a crowded folder, under its name
+// and under a new one, against the same save into an empty one, and a scene symbol read again by the same object
 // against a read by a new one.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -156,8 +156,11 @@ void BM_UnitWrite(benchmark::State& state) {
 BENCHMARK(BM_UnitWrite)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A unit saved into a folder of 20,000 entries against the same save into
-// an empty folder: what a save costs should not grow with its folder.
-void BM_UnitWriteIntoCrowdedFolder(benchmark::State& state) {
+// an empty folder, under the name `nameOf` gives for each turn: what a save
+// costs should not grow with its folder. A name of the turn before that is
+// not used again is removed, so that both folders keep their size.
+template <typename NameOf>
+void SaveIntoCrowdedAgainstEmpty(benchmark::State& state, NameOf nameOf) {
   gv::ScriptedDialogs dialogs;
   gvbench::ScratchFolder crowded("unit-crowded"), empty("unit-empty");
   for (int i = 0; i < 20000; ++i) {
@@ -172,7 +175,8 @@ void BM_UnitWriteIntoCrowdedFolder(benchmark::State& state) {
   ::sync();
   gv::clsResUnit unit;
   unit.InputFile(SampleProject() + "/hero.unt");
-  const std::string ours = crowded.File("hero.unt"), alone = empty.File("hero.unt");
+  int turn = 0;
+  std::string ours, alone;
   RunPaired(
       state,
       [&] {
@@ -180,8 +184,30 @@ void BM_UnitWriteIntoCrowdedFolder(benchmark::State& state) {
       },
       [&] {
         if (!unit.OutputFile(alone)) state.SkipWithError("the unit was not written");
+      },
+      [&] {
+        const std::string name = nameOf(++turn);
+        if (!ours.empty() && ours != crowded.File(name)) {
+          ::unlink(ours.c_str());
+          ::unlink(alone.c_str());
+        }
+        ours = crowded.File(name);
+        alone = empty.File(name);
       });
 }
+
+// The same name each time: the second save on replaces the first's file.
+void BM_UnitWriteIntoCrowdedFolder(benchmark::State& state) {
+  SaveIntoCrowdedAgainstEmpty(state, [](int) { return std::string("hero.unt"); });
+}
 BENCHMARK(BM_UnitWriteIntoCrowdedFolder)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A name not there yet each time, as a save under a new name is: the look
+// for the name in another letter case finds nothing, and must not list the
+// crowded folder each time to know it.
+void BM_UnitWriteNewNameIntoCrowdedFolder(benchmark::State& state) {
+  SaveIntoCrowdedAgainstEmpty(state, [](int turn) { return "Hero" + std::to_string(turn) + ".unt"; });
+}
+BENCHMARK(BM_UnitWriteNewNameIntoCrowdedFolder)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "common/FileSet.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 #include "common/FileIO.h"
 #include "common/Functions.h"
@@ -21,8 +23,28 @@ RunError SetBeingWritten() {
 
 }  // namespace
 
-void RecoverFileSet(const std::string& folder, std::chrono::milliseconds wait) {
-  if (RecoverStagedFiles(folder, wait) == EBUSY) throw SetBeingWritten();
+void RecoverFileSet(const std::string& folder, std::chrono::milliseconds wait) { RecoverFileSets({folder}, wait); }
+
+void RecoverFileSets(const std::vector<std::string>& folders, std::chrono::milliseconds wait) {
+  // Each look at a folder waits for nothing: the waiting is done here, on
+  // the program's clock and with window events running, so that a writer
+  // stopped mid-set never holds the window.
+  auto stillGoingIn = [](const std::string& folder) {
+    return RecoverStagedFiles(folder, std::chrono::milliseconds(0)) == EBUSY;
+  };
+  std::vector<std::string> busy;
+  for (const std::string& folder : folders)
+    if (stillGoingIn(folder)) busy.push_back(folder);
+  const std::uint32_t start = TimeNow();
+  const auto limit = static_cast<std::uint32_t>(std::max<std::chrono::milliseconds::rep>(wait.count(), 0));
+  std::uint32_t pause = 1;
+  while (!busy.empty()) {
+    const std::uint32_t waited = TimeNow() - start;
+    if (waited >= limit) throw SetBeingWritten();
+    WaitWithEvents(static_cast<std::int32_t>(std::min(pause, limit - waited)));
+    pause = std::min(pause * 2, 50u);
+    std::erase_if(busy, [&](const std::string& folder) { return !stillGoingIn(folder); });
+  }
 }
 
 int WriteSet(const std::string& fresh, const std::function<bool(const std::string& folder)>& write,

@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/StagedFiles.h"
 
@@ -23,10 +24,17 @@ int WriteSet(const std::string& fresh, const std::function<bool(const std::strin
 
 // The folder ready for reading its set of files: what a save or
 // publication cut short by a kill left is recovered, and a set another
-// program is putting in place is waited for, `wait` at the most, so that
-// the files read are all earlier or all new. Past the wait it raises
+// program is putting in place is waited for, `wait` at the most by the
+// program's clock, so that the files read are all earlier or all new. The
+// wait lets window events run (WaitWithEvents): the window repaints and
+// takes input meanwhile, and the handlers that start a load refuse to while
+// one is under way (common/ui/WaitingLoad.h). Past the wait it raises
 // RunError 70, saying that another program is saving into the folder.
 void RecoverFileSet(const std::string& folder, std::chrono::milliseconds wait = kWaitForWriter);
+
+// The same for several folders, with one wait for all of them: a list of
+// slots waits `wait` at the most, not that once per slot.
+void RecoverFileSets(const std::vector<std::string>& folders, std::chrono::milliseconds wait = kWaitForWriter);
 
 // Replaces files of `folder` by those `write` writes into the folder it is
 // given (with a separator), all in one step: the folder's other files and

@@ -14,13 +14,24 @@ namespace fs = std::filesystem;
 
 namespace gv {
 
-std::string SlotFolder(const std::string& scenarioFolder, int n) {
-  const std::string folder = FolderWithSeparator(scenarioFolder) + "data" + std::to_string(n);
-  // Without a folder of its own the scenario has no slots to recover.
-  if (!IsAbsolutePath(scenarioFolder)) return FolderWithSeparator(folder);
-  const std::string slot = RecoverStagedFolder(folder);
-  RecoverFileSet(slot);
-  return FolderWithSeparator(slot);
+std::string SlotFolder(const std::string& scenarioFolder, int n) { return SlotFolders({scenarioFolder}, {n}).front(); }
+
+std::vector<std::string> SlotFolders(const std::vector<std::string>& scenarioFolders, const std::vector<int>& numbers) {
+  std::vector<std::string> slots, recovered;
+  for (const std::string& scenarioFolder : scenarioFolders) {
+    for (const int n : numbers) {
+      const std::string folder = FolderWithSeparator(scenarioFolder) + "data" + std::to_string(n);
+      // Without a folder of its own the scenario has no slots to recover.
+      if (!IsAbsolutePath(scenarioFolder)) {
+        slots.push_back(FolderWithSeparator(folder));
+        continue;
+      }
+      recovered.push_back(RecoverStagedFolder(folder));
+      slots.push_back(FolderWithSeparator(recovered.back()));
+    }
+  }
+  RecoverFileSets(recovered);
+  return slots;
 }
 
 bool ReplaceSlot(const std::string& slot, const std::function<bool(const std::string& folder)>& write) {

@@ -7,6 +7,7 @@
 // was cut short by a kill.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace gv {
 
@@ -16,6 +17,10 @@ namespace gv {
 // raises RunError 70 past its wait), and a folder of another letter case is
 // the slot's.
 std::string SlotFolder(const std::string& scenarioFolder, int n);
+
+// The folders of slots `numbers` of each of `scenarioFolders`, as SlotFolder
+// gives them, scenario by scenario, with one wait for all of them.
+std::vector<std::string> SlotFolders(const std::vector<std::string>& scenarioFolders, const std::vector<int>& numbers);
 
 // Replaces the files of the slot folder `slot` (as SlotFolder gives it) that
 // `write` writes into the folder it is given (with a separator), in one

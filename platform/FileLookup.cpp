@@ -4,19 +4,17 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
+
+#include "platform/FolderNameCache.h"
 
 namespace fs = std::filesystem;
 
 namespace gv {
 namespace {
 
-std::string Folded(std::string name) {
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return name;
-}
+char FoldedChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool Exists(const fs::path& p) {
   std::error_code ec;
@@ -25,22 +23,21 @@ bool Exists(const fs::path& p) {
 
 // The entry of `folder` named `name` without regard to case.
 std::optional<fs::path> MatchIn(const fs::path& folder, const std::string& name) {
-  std::error_code ec;
-  fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
-  if (ec) return std::nullopt;
-  for (const auto& entry : it) {
-    std::string n = entry.path().filename().string();
-    if (EqualNoCase(n, name)) return folder.empty() ? fs::path(n) : folder / n;
-  }
-  return std::nullopt;
+  const std::optional<std::string> n = FolderNameCache::Shared().Match(folder.string(), name);
+  if (!n) return std::nullopt;
+  return folder.empty() ? fs::path(*n) : folder / *n;
 }
 
 }  // namespace
 
 bool EqualNoCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldedChar(x) == FoldedChar(y); });
+}
+
+std::string FoldCase(std::string name) {
+  for (char& c : name) c = FoldedChar(c);
+  return name;
 }
 
 std::optional<std::string> FindNoCase(const std::string& path) {
@@ -118,13 +115,13 @@ std::optional<std::string> FolderListing::Path(const std::string& title) const {
 std::optional<std::string> FolderListing::PathLocked(const std::string& title) const {
   if (!IsSafeTitle(title)) return std::nullopt;
   if (names_.count(title)) return folder_ + title;
-  const auto match = folded_.find(Folded(title));
+  const auto match = folded_.find(FoldCase(title));
   return folder_ + (match != folded_.end() ? match->second : title);
 }
 
 bool FolderListing::Has(const std::string& title) const {
   const std::lock_guard<std::mutex> hold(lock_);
-  return names_.count(title) || folded_.count(Folded(title));
+  return names_.count(title) || folded_.count(FoldCase(title));
 }
 
 bool FolderListing::IsPlainFile(const std::string& title) const {
@@ -138,11 +135,12 @@ void FolderListing::Add(const std::string& title) {
   AddLocked(title);
 }
 
-std::string FolderListing::Key(const std::string& title) { return Folded(title); }
+std::string FolderListing::Key(const std::string& title) { return FoldCase(title); }
 
 void FolderListing::AddLocked(const std::string& title) {
   names_.insert(title);
-  folded_.emplace(Folded(title), title);
+  const auto [entry, added] = folded_.emplace(FoldCase(title), title);
+  if (!added && title < entry->second) entry->second = title;
 }
 
 }  // namespace gv

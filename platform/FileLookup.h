@@ -11,13 +11,19 @@
 namespace gv {
 
 // The two names are the same without regard to (ASCII) letter case, as file
-// names compare.
+// names compare. Other bytes compare as they are, whatever the locale.
 bool EqualNoCase(const std::string& a, const std::string& b);
+
+// The name with its ASCII capitals made small: two names are the same
+// without regard to case when these are equal.
+std::string FoldCase(std::string name);
 
 // The path of an existing entry (file or folder) that `path` names: the path
 // itself when it exists, else the entry of its folder whose name equals the
-// last part without regard to (ASCII) letter case. Folders along the way are
-// matched the same way. Nothing when no such entry exists.
+// last part without regard to (ASCII) letter case (of several, the least in
+// byte order). Folders along the way are matched the same way. Nothing when
+// no such entry exists. The folders' names are kept from one look to the
+// next (FolderNameCache), so a new name costs no listing of its folder.
 std::optional<std::string> FindNoCase(const std::string& path);
 
 // `path` itself, or the differently cased existing entry it names.
@@ -60,7 +66,8 @@ class FolderListing {
   std::unordered_set<std::string> names_;
   // The names of plain files, as listed.
   std::unordered_set<std::string> plain_;
-  // Each name in lower case, with the first entry of that name as listed.
+  // Each name in lower case, with the entry FindNoCase would pick for it:
+  // of several of that name, the least.
   std::unordered_map<std::string, std::string> folded_;
 };
 

@@ -24,6 +24,7 @@
 #include "common/ui/FormLayout.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/QuestionMailLink.h"
+#include "common/ui/WaitingLoad.h"
 #include "platform/AppInfo.h"
 #include "platform/DialogService.h"
 #include "platform/FileLookup.h"
@@ -186,6 +187,9 @@ void RegisteredListWindow::BuildMenus() {
 }
 
 void RegisteredListWindow::Handle(const std::function<void()>& handler) {
+  // Every command here reads or changes what a load under way is reading
+  // (the lists, the series' slots): refused till it ends.
+  if (WaitingLoad::Running()) return;
   try {
     handler();
   } catch (const std::exception& e) {
@@ -378,6 +382,10 @@ void RegisteredListWindow::SaveWindowSettings() {
 }
 
 void RegisteredListWindow::closeEvent(QCloseEvent* event) {
+  if (WaitingLoad::Running()) {
+    event->ignore();
+    return;
+  }
   if (!unloaded_) {
     unloaded_ = true;
     Handle([this] { Form_Unload(); });

@@ -8,13 +8,16 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QToolButton>
+#include <vector>
 
 #include "common/Arith.h"
 #include "common/Functions.h"
+#include "common/RunError.h"
 #include "common/SaveSlot.h"
 #include "common/modCommon.h"
 #include "common/ui/FormLayout.h"
 #include "common/ui/PictureBox.h"
+#include "common/ui/WaitingLoad.h"
 #include "platform/DialogService.h"
 #include "utility/UtilityArt.h"
 #include "utility/frmAboutGorvAddition1.h"
@@ -186,6 +189,8 @@ void frmAddition1Main::SetJRXSaveData(int episode, int slot, std::shared_ptr<Sav
 void frmAddition1Main::ListFilled() { ViewJRXInfo(); }
 
 void frmAddition1Main::ViewJRXInfo() {
+  const WaitingLoad load;
+  if (!load.Begun()) return;
   for (int e = 1; e <= kEpisodes; ++e) {
     JRXScenario(e).LoadedOnUtility = false;
     for (int k = 1; k <= kSaveSlots; ++k) {
@@ -203,18 +208,35 @@ void frmAddition1Main::ViewJRXInfo() {
       scenario.LoadedOnUtility = true;
     }
   }
+  // One wait for the end-data slots of all the episodes. While another
+  // program is still saving into one, the episodes show no end data and the
+  // start data are not made from them (cmdJRXMake_Click reads them again).
+  std::vector<int> episodes;
+  std::vector<std::string> folders;
   for (int e = 1; e <= 5; ++e) {
-    Scenario& scenario = JRXScenario(e);
-    if (!scenario.LoadedOnUtility) continue;
-    for (int k = 1; k <= kSaveSlots; ++k) {
-      std::string file = SlotFolder(scenario.LoadFolder, k + 1) + "save.gsv";
-      if (!FileExists(file)) continue;
-      SaveData& data = JRXSaveData(e, k);
-      // A save that cannot be read holds no end data, whatever the object held before.
-      bool read = data.InputFile(file);
-      data.LoadFolder = GetFolderName(file);
-      data.LoadedOnUtility = read && TrimFixedString(data.SavePlace()) == EndMark(e);
-    }
+    if (!JRXScenario(e).LoadedOnUtility) continue;
+    episodes.push_back(e);
+    folders.push_back(JRXScenario(e).LoadFolder);
+  }
+  std::vector<std::string> slotFolders;
+  try {
+    slotFolders = SlotFolders(folders, {2, 3, 4});
+  } catch (const RunError&) {
+    endDataRead_ = false;
+    for (int e = 1; e <= 5; ++e) ShowEpisode(e);
+    throw;
+  }
+  endDataRead_ = true;
+  for (std::size_t i = 0; i < slotFolders.size(); ++i) {
+    const int e = episodes[i / kSaveSlots];
+    const int k = static_cast<int>(i % kSaveSlots) + 1;
+    std::string file = slotFolders[i] + "save.gsv";
+    if (!FileExists(file)) continue;
+    SaveData& data = JRXSaveData(e, k);
+    // A save that cannot be read holds no end data, whatever the object held before.
+    bool read = data.InputFile(file);
+    data.LoadFolder = GetFolderName(file);
+    data.LoadedOnUtility = read && TrimFixedString(data.SavePlace()) == EndMark(e);
   }
   for (int e = 1; e <= 5; ++e) ShowEpisode(e);
 }
@@ -244,6 +266,10 @@ void frmAddition1Main::ShowEpisode(int episode) {
 }
 
 void frmAddition1Main::cmdJRXMake_Click() {
+  // End data that could not be read are read again first; still being saved,
+  // that says so and nothing is made.
+  if (!endDataRead_) ViewJRXInfo();
+  if (!endDataRead_) return;
   if (JRXScenario(6).LoadedOnUtility) {
     frmAddition1Save save(*this);
     save.exec();

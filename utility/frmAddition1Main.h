@@ -66,6 +66,8 @@ class frmAddition1Main : public RegisteredListWindow {
   std::array<std::shared_ptr<Scenario>, kEpisodes> scenarios_;
   // Slot k of episode e at (k - 1) * 6 + (e - 1).
   std::array<std::shared_ptr<SaveData>, kEpisodes * kSaveSlots> saves_;
+  // False while the end data could not be read: another program was saving them.
+  bool endDataRead_ = true;
 
   QLabel* picBar;
   QLabel* lblAdditionTitle;

@@ -12,6 +12,7 @@
 #include "common/Functions.h"
 #include "common/SaveSlot.h"
 #include "common/ui/FormLayout.h"
+#include "common/ui/WaitingLoad.h"
 #include "platform/AppInfo.h"
 #include "platform/DialogService.h"
 #include "utility/UtilityArt.h"
@@ -71,26 +72,35 @@ void frmAddition1Save::Form_Load() {
   setWindowTitle(QString::fromUtf8("JRX第６話開始データの作成"));
   txtHelp->setPlainText(QString::fromUtf8(
       "●ヨルデン・クロニクル第６話の開始データを作成したいデータ番号の［作成］ボタンをクリックしてください。"));
-  // Without episode 6's folder there is nowhere to make the slots.
-  const std::string folder = main_.JRXScenario(6).LoadFolder;
-  for (int n = 2; n <= 4 && IsAbsolutePath(folder); ++n) {
-    try {
-      MakeFolder(gv::SlotFolder(folder, n));
-    } catch (const std::exception&) {
-    }
-  }
-  try {
+  // Slots still being saved by another program are said once, here.
+  Handle([this] {
     LoadSaveData();
-  } catch (const std::exception&) {
-  }
+    // Without episode 6's folder there is nowhere to make the slots.
+    for (int k = 1; k <= kSlots && IsAbsolutePath(Episode6Folder); ++k) {
+      try {
+        MakeFolder(SlotFolders[k]);
+      } catch (const std::exception&) {
+      }
+    }
+  });
 }
 
 void frmAddition1Save::LoadSaveData() {
+  // Till the slots are read none is offered: a start made into a path not
+  // known would be lost.
+  SlotFolders.fill({});
+  SlotSaveFiles.fill({});
+  for (QPushButton* make : cmdMake) make->setEnabled(false);
+  const WaitingLoad load;
+  if (!load.Begun()) return;
   Episode6Folder = main_.JRXScenario(6).LoadFolder;
-  SlotFolders[0] = gv::SlotFolder(Episode6Folder, 0);
+  // One wait for the defaults and the three slots.
+  const std::vector<std::string> found = gv::SlotFolders({Episode6Folder}, {0, 2, 3, 4});
+  SlotFolders[0] = found[0];
   for (int k = 1; k <= kSlots; ++k) {
-    SlotFolders[k] = gv::SlotFolder(Episode6Folder, k + 1);
+    SlotFolders[k] = found[static_cast<std::size_t>(k)];
     SlotSaveFiles[k] = InFolder(SlotFolders[k], "save.gsv");
+    cmdMake[k - 1]->setEnabled(true);
     QPlainTextEdit* box = txtJRXInfo[k - 1];
     if (FileExists(SlotSaveFiles[k])) {
       SetBoxTextColor(box, QColor(128, 128, 128));
@@ -104,6 +114,8 @@ void frmAddition1Save::LoadSaveData() {
 
 bool frmAddition1Save::Saving(int slot) {
   CheckIndex(slot, 1, kSlots);
+  // Slots not read (another program was saving them) have been reported.
+  if (SlotFolders[slot].empty()) return false;
   const std::string& title = main_.Texts().ProgramTitle;
   struct Copy {
     std::string from, to;

@@ -26,9 +26,12 @@ class frmAddition1Save : public QDialog {
   explicit frmAddition1Save(frmAddition1Main& main);
 
   // Writes the start data into slot 1 to 3; false when nothing was saved
-  // (a source file missing, a write refused), after saying why.
+  // (a source file missing, a write refused, after saying why; the slots not
+  // read).
   bool Saving(int slot);
-  // Takes the folders from episode 6's scenario and shows the slots' state.
+  // Takes the folders from episode 6's scenario, with one wait for them, and
+  // shows the slots' state. A slot another program is still saving at the
+  // end of the wait raises RunError 70, and no slot is offered.
   void LoadSaveData();
 
   // The folder of slot 1 to 3, or of the defaults (0).

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "common/FileIO.h"
 #include "common/Functions.h"
+#include "common/MovieCopies.h"
 #include "common/ui/FormLayout.h"
 #include "designer/publish/modPublishCommon.h"
 #include "designer/shell/Hourglass.h"
@@ -95,25 +95,9 @@ void frmViewMovie::OpenMovie(const std::string& path, const std::string& extensi
   const std::string source = TrimFixedString(path);
   Hourglass hourglass(this);
   if (movieOpened_) player_->SetFileName("");
-  const std::string ext = TrimFixedString(extension);
-  if (ext == TrimFixedString(GetFileExtension(source))) {
-    sourceInPlace_ = true;
-    playPath_ = source;
-  } else {
-    playPath_ = AddFileExtension(source, ext);
-    // A source already ending in the extension in other letters is played
-    // in place, and so never deleted as a copy.
-    sourceInPlace_ = playPath_ == source;
-    if (!sourceInPlace_ && !FileExists(playPath_) && FileExists(source)) {
-      try {
-        CopyFileReplace(ResolveNoCase(source), playPath_);
-      } catch (const std::exception& e) {
-        Say("파일 " + playPath_ + " 만들 수 없습니다.\r\n" + e.what(), mb::OkOnly | mb::Exclamation, "불러오기 실패");
-        QTimer::singleShot(0, this, [this] { close(); });
-        return;
-      }
-    }
-  }
+  // The file plays as it is; a copy an earlier preview left beside it goes.
+  playPath_ = source;
+  RemoveMovieCopies(source, extension);
   if (!FileExists(playPath_)) {
     // Reported as the control reports it: after OpenMovie has returned.
     QTimer::singleShot(0, this, [this] { HandleEvent([this] { ActiveMovie1_Error(kMissingFile, ""); }); });
@@ -159,15 +143,8 @@ void frmViewMovie::closeEvent(QCloseEvent* event) {
   event->accept();
   if (closed_) return;
   closed_ = true;
-  // The player lets go of the file before the copy is deleted.
   player_->SetFileName("");
   movieOpened_ = false;
-  if (!sourceInPlace_ && !playPath_.empty()) {
-    try {
-      RemoveFile(playPath_);
-    } catch (const std::exception&) {
-    }
-  }
   if (vOwner) {
     if (auto* play = vOwner->findChild<QWidget*>("cmdPlay")) play->setEnabled(true);
     if (auto* stop = vOwner->findChild<QWidget*>("cmdStop")) stop->setEnabled(false);

@@ -4,9 +4,8 @@
 // makes one per press of its play button: new frmViewMovie, set its caption
 // and vOwner, OpenMovie. The window shows itself once the movie has opened
 // and deletes itself when it closes, giving vOwner's "cmdPlay" back (and
-// taking its "cmdStop" away). A source whose extension is not the movie's
-// recorded one is played from a copy under that extension, deleted on
-// closing.
+// taking its "cmdStop" away). The movie plays from its own file, whatever
+// its name ends in.
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
@@ -32,7 +31,7 @@ class frmViewMovie : public QWidget {
   QPointer<QWidget> vOwner;
 
   // Starts opening the movie at `path`, recorded with the extension
-  // `extension` (compared exactly with the path's own).
+  // `extension` (which names the copies earlier versions played from).
   void OpenMovie(const std::string& path, const std::string& extension);
   void DefaultWindowSize();
   void ChangeWindowSize();
@@ -41,7 +40,6 @@ class frmViewMovie : public QWidget {
   std::int32_t WindowWidthTwips() const { return windowWidth_; }
   std::int32_t WindowHeightTwips() const { return windowHeight_; }
   bool MovieOpened() const { return movieOpened_; }
-  bool SourceInPlace() const { return sourceInPlace_; }
   const std::string& PlayPath() const { return playPath_; }
 
   QFrame* ScrnPanel;
@@ -62,7 +60,6 @@ class frmViewMovie : public QWidget {
 
   std::unique_ptr<MediaPlayer> player_;
   bool movieOpened_ = false;
-  bool sourceInPlace_ = false;
   bool closed_ = false;
   std::string playPath_;
   std::int32_t windowWidth_ = 0;

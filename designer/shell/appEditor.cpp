@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "common/Functions.h"
 #include "common/RunError.h"
@@ -26,9 +27,10 @@ std::unique_ptr<clsHistory> ProjectHistory;
 
 namespace {
 
-// The pages loaded at start-up, hidden, in this order, after the sheet.
-const ProjectPage kStartPages[] = {ProjectPage::Story, ProjectPage::Resource, ProjectPage::String,
-                                   ProjectPage::Test,  ProjectPage::Check,    ProjectPage::Build};
+// The pages loaded at start-up, hidden, in this order.
+const std::vector<ProjectPage> kStartPages = {ProjectPage::Property, ProjectPage::Story, ProjectPage::Resource,
+                                              ProjectPage::String,   ProjectPage::Test,  ProjectPage::Check,
+                                              ProjectPage::Build};
 
 }  // namespace
 
@@ -50,8 +52,7 @@ frmShell* Main() {
     // the user can reach them; each one asked for sooner loads then.
     AfterFirstPaint(shell, [window = QPointer<frmShell>(shell)] {
       if (!window || window->Unloaded()) return;
-      window->LoadPage(ProjectPage::Property);
-      for (ProjectPage page : kStartPages) window->LoadPage(page);
+      window->LoadStartPages(kStartPages);
     });
     shell->show();
     // The chooser opens over the main window once that is on the screen.

@@ -16,6 +16,7 @@
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "common/ui/FormLayout.h"
+#include "common/ui/WaitingLoad.h"
 #include "designer/shell/DesignerArt.h"
 #include "designer/shell/appEditor.h"
 #include "designer/shell/frmOpenMessage.h"
@@ -240,6 +241,10 @@ void frmOpen::cmdTemplate_Click() {
 }
 
 void frmOpen::cmdOK_Click() {
+  // A project's load may wait for another designer's save with the window
+  // taking input: the choice is not made again meanwhile.
+  const WaitingLoad load;
+  if (!load.Begun()) return;
   setCursor(Qt::WaitCursor);
   repaint();
   DirectEdit = chkNoFileCopy->isChecked();
@@ -329,8 +334,10 @@ void frmOpen::MakeNew() {
     PreviousWorkFolder = WorkFolder;
     WorkFolder = folder;
     ProjectFileTitle = title;
-    CopyOriginalFiles(title, !chkResource->isChecked(), !chkSymbol->isChecked());
-    LoadProjectFiles(pgbOpen);
+    // Either step that fails has said why; the chooser stays, and the main
+    // window never shows the previous project's objects as the new one.
+    if (!CopyOriginalFiles(title, !chkResource->isChecked(), !chkSymbol->isChecked())) return;
+    if (!LoadProjectFiles(pgbOpen)) return;
     shell_->ListReplace();
     WriteHistory();
     Finish();

@@ -538,6 +538,15 @@ void frmShell::UnloadPage(ProjectPage page) {
   slot.item->setChecked(false);
 }
 
+void frmShell::LoadStartPages(const std::vector<ProjectPage>& pages) {
+  // A page filling its controls runs their handlers, which store what the
+  // project holds and mark it changed; the start leaves it as it was, so a
+  // close that comes meanwhile asks nothing.
+  KeepChangedMark([&] {
+    for (ProjectPage page : pages) LoadPage(page);
+  });
+}
+
 void frmShell::SetPageShown(ProjectPage page, bool shown) {
   pages_[static_cast<std::size_t>(page)].button->setChecked(shown);
 }
@@ -545,10 +554,10 @@ void frmShell::SetPageShown(ProjectPage page, bool shown) {
 void frmShell::chkProject_Click(ProjectPage page) {
   PageSlot& slot = pages_[static_cast<std::size_t>(page)];
   bool shown = slot.button->isChecked();
-  bool wasChanged = Changed;
   slot.item->setChecked(shown);
-  QWidget* w = shown ? Page(page) : slot.window.data();
-  if (w) {
+  auto showOrHide = [&] {
+    QWidget* w = shown ? Page(page) : slot.window.data();
+    if (!w) return;
     if (shown) {
       // Over the main window the first time, not in a corner of the screen.
       CenterOverOwner(w);
@@ -556,17 +565,25 @@ void frmShell::chkProject_Click(ProjectPage page) {
       w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
       w->show();
       w->raise();
+      if (page == ProjectPage::Story)
+        if (auto* scene = w->findChild<QWidget*>("txtScene_0")) scene->setFocus();
     } else {
       w->hide();
     }
-  }
-  if (page == ProjectPage::Story && shown) {
-    // Showing the story never marks the project changed.
-    if (w)
-      if (auto* scene = w->findChild<QWidget*>("txtScene_0")) scene->setFocus();
-    Changed = wasChanged;
-    mnuFileSave->setEnabled(wasChanged);
-  }
+  };
+  // Showing the story never marks the project changed.
+  if (page == ProjectPage::Story && shown)
+    KeepChangedMark(showOrHide);
+  else
+    showOrHide();
+}
+
+void frmShell::KeepChangedMark(const std::function<void()>& step) {
+  const bool wasChanged = Changed;
+  const bool saveOn = mnuFileSave->isEnabled();
+  step();
+  Changed = wasChanged;
+  mnuFileSave->setEnabled(saveOn);
 }
 
 void frmShell::mnuProject_Click(ProjectPage page) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "designer/shell/WindowFactories.h"
 #include "model/clsProjectGORV.h"
@@ -110,6 +111,9 @@ class frmShell : public QMainWindow {
   QWidget* Page(ProjectPage page);
   bool PageLoaded(ProjectPage page) const;
   void LoadPage(ProjectPage page);
+  // Loads the pages in turn, as the start does, leaving the project's
+  // changed mark as it was.
+  void LoadStartPages(const std::vector<ProjectPage>& pages);
   // Deletes the page window; its button is released.
   void UnloadPage(ProjectPage page);
   // Checks or unchecks the page's button, which shows or hides the page.
@@ -151,6 +155,9 @@ class frmShell : public QMainWindow {
   void Handle(const std::function<void()>& handler);
 
   void chkProject_Click(ProjectPage page);
+  // Runs a step that only shows the project: its changed mark and the save
+  // item stay as they were.
+  void KeepChangedMark(const std::function<void()>& step);
   void mnuProject_Click(ProjectPage page);
   void mnuFileSaveAs_Click();
   void RestartWithChooser(bool newProject);

@@ -118,7 +118,12 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& r, bool sav
 int QtDialogs::MsgBox(const std::string& text, int style, const std::string& title) {
   QMessageBox box(QApplication::activeWindow());
   std::vector<std::pair<QPushButton*, int>> buttons = SetUpMessageBox(box, text, style, title);
+  // A box shown while a load is under way (the busy cursor over the whole
+  // program) waits for the user: the pointer is the plain one over it.
+  const bool busy = QApplication::overrideCursor() != nullptr;
+  if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
   box.exec();
+  if (busy) QApplication::restoreOverrideCursor();
   for (const auto& [button, answer] : buttons)
     if (box.clickedButton() == button) return answer;
   // Closed with the close box: the last button answers (Cancel or No, or OK).

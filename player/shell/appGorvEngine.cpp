@@ -14,7 +14,6 @@
 #include "platform/FileLookup.h"
 #include "platform/MediaPlayer.h"
 #include "player/shell/frmEngineMain.h"
-#include "player/shell/modPlayer.h"
 
 namespace gv {
 
@@ -96,7 +95,6 @@ void ShutdownPlayer() {
     for (int n = 1; n <= 64; ++n)
       Quietly([&] { RemoveFile(FolderWithSeparator(DataFolder) + "tmpvoice.tmp" + std::to_string(n)); });
   }
-  DeleteTempFiles();
   cHistory.reset();
   if (EndHook()) EndHook()();
 }

@@ -20,6 +20,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -190,7 +191,8 @@ class frmEngineMain : public QWidget, public BattleFieldHost {
   void DrawBackdrop(std::int16_t index);
   void SetupTitle();
   void SetupScenarioList();
-  void SetupPlayDataList();
+  // False when the slots could not be read (FoldersReady): the list is not shown.
+  bool SetupPlayDataList();
   bool SetupStart();
   void SetupPictureStage(const std::string& file);
   void SetupStaffRoll();
@@ -221,6 +223,11 @@ class frmEngineMain : public QWidget, public BattleFieldHost {
   void ReturnToTitle(std::int16_t index);
   // The play cannot go on: error sound, the message in the caption, the title.
   void LeavePlay(const std::string& message);
+  // Runs `recover`, which readies folders for reading (RecoverFileSets).
+  // False when another program's set was still going in at the end of its
+  // wait: said by the error sound and the caption, as any scenario that
+  // cannot be read is, and the window stays where it is.
+  bool FoldersReady(const std::function<void()>& recover);
   void LeaveMovie();
   void ShowLoadingPicture();
   std::string ProgramFile(const std::string& name) const;

@@ -2,12 +2,15 @@
 #include "player/shell/frmEngineMain.h"
 
 #include <exception>
+#include <vector>
 
 #include "common/FileSet.h"
 #include "common/HelpLinks.h"
 #include "common/Functions.h"
 #include "common/SaveSlot.h"
+#include "common/RunError.h"
 #include "common/modCommon.h"
+#include "common/ui/WaitingLoad.h"
 #include "platform/AppInfo.h"
 #include "player/shell/appGorvEngine.h"
 
@@ -23,6 +26,9 @@ constexpr const char* kSupportPage = "support.html";
 
 void frmEngineMain::TitleMenuCommand(std::int16_t i) {
   Handle([&] {
+    // The menus' commands lead to loads: none starts inside another.
+    const WaitingLoad load;
+    if (!load.Begun()) return PlayErrorSound();
     switch (i) {
       case 0:
         cOwner->SetPlayMode(2);
@@ -67,6 +73,8 @@ void frmEngineMain::TitleMenuCommand(std::int16_t i) {
 
 void frmEngineMain::ScenarioListCommand(std::int16_t i) {
   Handle([&] {
+    const WaitingLoad load;
+    if (!load.Begun()) return PlayErrorSound();
     switch (i) {
       case 0: {
         const std::string path = SelectedScenarioRow >= 0 && SelectedScenarioRow < 4 && cScenarioRows[SelectedScenarioRow]
@@ -82,7 +90,7 @@ void frmEngineMain::ScenarioListCommand(std::int16_t i) {
         // undone, and one being put in place waited for, before the folder
         // is read; one still going in past the wait leaves the list as it is.
         const std::string folder = GetFolderName(path);
-        if (IsAbsolutePath(folder)) RecoverFileSet(folder);
+        if (IsAbsolutePath(folder) && !FoldersReady([&] { RecoverFileSet(folder); })) return;
         ScenarioPath = path;
         ScenarioFolder = folder;
         ShowScreen(6);
@@ -106,6 +114,17 @@ void frmEngineMain::ScenarioListCommand(std::int16_t i) {
       default: break;
     }
   });
+}
+
+bool frmEngineMain::FoldersReady(const std::function<void()>& recover) {
+  try {
+    recover();
+    return true;
+  } catch (const RunError& e) {
+    PlayErrorSound();
+    AlartMessage(e.Description());
+    return false;
+  }
 }
 
 void frmEngineMain::ShowScenarioListPage(std::int16_t page) {
@@ -151,6 +170,8 @@ void frmEngineMain::pbtScreen6List_Click(std::int16_t i) { SelectRow(list6_, i, 
 
 void frmEngineMain::pbtScreen6Menu_Click(std::int16_t i) {
   Handle([&] {
+    const WaitingLoad load;
+    if (!load.Begun()) return PlayErrorSound();
     if (i == 1) {
       PlayClickSound();
       ShowScreen(1);
@@ -170,13 +191,16 @@ void frmEngineMain::pbtScreen6Menu_Click(std::int16_t i) {
       return;
     }
     const int slot = SelectedDataRow + 1;
-    const std::string folder = SlotFolder(ScenarioFolder, slot);
+    std::string folder;
+    if (!FoldersReady([&] { folder = SlotFolder(ScenarioFolder, slot); })) return;
     const bool saved = FileExists(folder + "save.gsv");
     if (!saved) {
       // A new play needs the four slot folders; one that cannot be made
       // (a read-only medium) stops the start with a message.
+      std::vector<std::string> slotFolders;
+      if (!FoldersReady([&] { slotFolders = SlotFolders({ScenarioFolder}, {1, 2, 3, 4}); })) return;
       try {
-        for (int n = 1; n <= 4; ++n) MakeFolder(SlotFolder(ScenarioFolder, n));
+        for (const std::string& made : slotFolders) MakeFolder(made);
       } catch (const std::exception&) {
         PlayErrorSound();
         AlartMessage("플레이 데이터 폴더를 만들 수 없습니다.");

@@ -1,12 +1,10 @@
 // The main window's clicks on the screens and the scene flow they drive.
 #include "player/shell/frmEngineMain.h"
 
-#include "common/FileIO.h"
 #include "common/Functions.h"
-#include "common/Quietly.h"
+#include "common/MovieCopies.h"
 #include "platform/FileLookup.h"
 #include "player/shell/appGorvEngine.h"
-#include "player/shell/modPlayer.h"
 #include "player/shell/modSceneFlow.h"
 
 namespace gv {
@@ -309,25 +307,11 @@ void frmEngineMain::PrepareMovie(std::int16_t x, std::int16_t y) {
     return;
   }
   cMovie->InputFile(stage.path);
-  const std::string companion = cMovie->TempFilePath();
-  std::string playable = PlayableMovieFile(companion, cMovie->OriginalExt());
-  if (playable != companion && !FileExists(playable)) {
-    // Beside the movie when the folder takes it, else in the temporary
-    // folder (a scenario on a read-only medium); the companion as it is
-    // when neither does.
-    const std::string candidates[] = {playable, GetTempFolder() + GetFileName(playable)};
-    std::string made;
-    for (const std::string& target : candidates) {
-      if (Quietly([&] { CopyFileReplace(companion, target); })) {
-        made = target;
-        break;
-      }
-    }
-    if (!made.empty()) RegisterTempFile(made);
-    playable = made.empty() ? companion : made;
-  }
+  // The movie's own file plays as it is; a copy an earlier run left goes.
+  const std::string movie = cMovie->TempFilePath();
+  RemoveMovieCopies(movie, cMovie->OriginalExt());
   cMovie.reset();
-  ShowScreen(10, playable);
+  ShowScreen(10, movie);
 }
 
 void frmEngineMain::PrepareEnding() {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <vector>
 
 #include "common/Functions.h"
 #include "common/SaveSlot.h"
@@ -33,7 +34,7 @@ bool frmEngineMain::SetupScreen(std::int16_t index, const std::string& file) {
     case 0: tmrScreen(0)->start(); break;
     case 1: SetupTitle(); break;
     case 2: SetupScenarioList(); break;
-    case 6: SetupPlayDataList(); break;
+    case 6: return SetupPlayDataList();
     case 9: return SetupStart();
     case 10:
       AlartMessage("");
@@ -90,13 +91,17 @@ void frmEngineMain::SetupScenarioList() {
   SelectedScenarioRow = -1;
 }
 
-void frmEngineMain::SetupPlayDataList() {
+bool frmEngineMain::SetupPlayDataList() {
+  // One wait for the four slots; a slot still going in at its end keeps the
+  // scenario list on show.
+  std::vector<std::string> slotFolders;
+  if (!FoldersReady([&] { slotFolders = SlotFolders({ScenarioFolder}, {1, 2, 3, 4}); })) return false;
   for (int k = 0; k < 2; ++k) MenuButton(menu6_[k], k, 204);
   menu6_[0]->SetCaption("선택");
   menu6_[1]->SetCaption("취소");
   for (int k = 0; k < 4; ++k) {
     ListRow(list6_[k], k);
-    const std::string save = SlotFolder(ScenarioFolder, k + 1) + "save.gsv";
+    const std::string save = slotFolders[static_cast<std::size_t>(k)] + "save.gsv";
     if (FileExists(save)) {
       clsEngineStory story;
       story.InputFile(ResolveNoCase(save));
@@ -107,6 +112,7 @@ void frmEngineMain::SetupPlayDataList() {
     list6_[k]->show();
   }
   SelectedDataRow = -1;
+  return true;
 }
 
 bool frmEngineMain::SetupStart() {

@@ -1,6 +1,5 @@
 #include "player/shell/modSceneFlow.h"
 
-#include <cctype>
 
 #include "common/Arith.h"
 #include "common/Functions.h"
@@ -39,13 +38,6 @@ std::string StageFailureMessage(std::uint8_t sceneType, StageFileFailure failure
   if (sceneType < 1 || sceneType > 4 || failure == StageFileFailure::None) return {};
   const Wording& w = kWording[sceneType - 1];
   return std::string(w.kind) + (failure == StageFileFailure::NameEmpty ? w.empty : w.missing);
-}
-
-std::string PlayableMovieFile(const std::string& companion, const std::string& originalExt) {
-  const std::string ext = TrimFixedString(originalExt);
-  bool plain = !ext.empty();
-  for (unsigned char c : ext) plain = plain && std::isalnum(c);
-  return plain ? AddFileExtension(companion, ext) : companion;
 }
 
 std::optional<std::int32_t> JumpValue(std::uint8_t valueType, const clsProjectGorvPlayer& party) {

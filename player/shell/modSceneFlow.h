@@ -35,10 +35,6 @@ std::optional<std::string> ExistingResource(const std::string& folder, const std
 // caption and its ending (scene types 1 to 4).
 std::string StageFailureMessage(std::uint8_t sceneType, StageFileFailure failure);
 
-// The file a movie plays from: the companion with the imported movie's
-// extension, or the companion itself when that extension is no plain name.
-std::string PlayableMovieFile(const std::string& companion, const std::string& originalExt);
-
 // ---- jump and party-setting scenes ----
 
 // The value a jump compares (value types 1 to 8); nothing for a jump without

@@ -572,11 +572,16 @@ namespace {
 
 // Pictures shaped as a frame draws them for the pointer: side tiles that
 // are their cell's block (the top lifted a level per height, its faces down
-// to where the flat diamond ends), clear shadows, and units drawn as a
-// standing figure (columns 20 to 43, rows 4 to 59 of the 64 x 64 square),
-// lying along the bottom when knocked out (columns 4 to 59, rows 44 to 59),
-// each in the index FigureIndex gives its slot.
+// to where the flat diamond ends), clear shadows, units drawn as a standing
+// figure (columns 20 to 43, rows 4 to 59 of the 64 x 64 square), lying
+// along the bottom when knocked out (columns 4 to 59, rows 44 to 59), each
+// in the index FigureIndex gives its slot; and objects of kinds 20 to 28
+// drawn as a tree, a crown (an ellipse 52 wide and 60 high around (32, 52)
+// with a gap of radius 6 around (40, 44)) over a trunk (columns 28 to 35,
+// rows 80 to 123), kind 29 as a post (columns 16 to 47 of all 128 rows),
+// each in its side index.
 constexpr int kOwnFigures = 110, kEnemyFigures = 140;
+constexpr std::int16_t kTree = 20, kPost = 29;
 std::uint8_t FigureIndex(int player, int slot, bool lying) {
   return static_cast<std::uint8_t>((player == 1 ? kOwnFigures : kEnemyFigures) + slot + (lying ? 8 : 0));
 }
@@ -586,6 +591,12 @@ std::int16_t FigureShown(std::uint8_t index) {
     for (int slot = 1; slot <= 6; ++slot)
       if (index == FigureIndex(player, slot, false) || index == FigureIndex(player, slot, true))
         return FieldUnitNumberOf(static_cast<std::int16_t>(player), static_cast<std::int16_t>(slot));
+  return 0;
+}
+// The object kind a pixel's index shows, 0 for none.
+std::int16_t ObjectShown(std::uint8_t index) {
+  for (std::int16_t kind = kTree; kind <= kPost; ++kind)
+    if (index == SideIndex(kind)) return kind;
   return 0;
 }
 
@@ -600,6 +611,17 @@ void PicturesAsDrawnForThePointer(FieldPictures& pictures) {
         if (j + 0.5 > 96 - lift + u / 2 && j + 0.5 < 128 - u / 2) tile.SetPixel(i, j, SideIndex(s));
       }
     sides.MakeWinGBitFx(static_cast<std::int16_t>(s), tile, 64, 128);
+  }
+  for (std::int16_t kind = kTree; kind <= kPost; ++kind) {
+    Surface8 object(64, 128, 0);
+    for (int j = 0; j < 128; ++j)
+      for (int i = 0; i < 64; ++i) {
+        const double cx = (i + 0.5 - 32) / 26, cy = (j + 0.5 - 52) / 30, gx = i + 0.5 - 40, gy = j + 0.5 - 44;
+        const bool crown = cx * cx + cy * cy < 1 && gx * gx + gy * gy >= 36;
+        const bool trunk = i >= 28 && i < 36 && j >= 80 && j < 124;
+        if (kind == kPost ? i >= 16 && i < 48 : crown || trunk) object.SetPixel(i, j, SideIndex(kind));
+      }
+    sides.MakeWinGBitFx(kind, object, 64, 128);
   }
   pictures.Set(FieldSet::Bricks).MakeWinGBitFx(kBrickShadow, Surface8(64, 32, 0), 64, 32);
   for (int player = 1; player <= 2; ++player)
@@ -618,10 +640,11 @@ void PicturesAsDrawnForThePointer(FieldPictures& pictures) {
 
 }  // namespace
 
-// Every pixel of a frame: where it shows a unit's picture the point picks
-// that unit's cell, and elsewhere the cell it picks with no unit on the
-// field; whatever the frame draws of the units or leaves out.
-TEST(FieldDrawing, APointOnAUnitsPicturePicksItsCellWhereverTheFrameDrawsIt) {
+// Every pixel of a frame: where it shows a unit's or an object's picture
+// the point picks that unit's or object's cell, and elsewhere the cell it
+// picks with no unit or object on the field; whatever the frame draws of
+// them or leaves out, and whichever stands in front of the other.
+TEST(FieldDrawing, APointOnAUnitsOrAnObjectsPicturePicksItsCellWhereverTheFrameDrawsIt) {
   // Level ground of height 1; a hill of 3 with a step of 2 before it; a
   // hollow of 0 with raised cells in front of it; flat ground in front.
   const std::vector<std::string> ground = {
@@ -630,46 +653,83 @@ TEST(FieldDrawing, APointOnAUnitsPicturePicksItsCellWhereverTheFrameDrawsIt) {
   struct Unit {
     std::int16_t player, slot, x, y;
   };
+  struct Object {
+    std::int16_t kind, x, y;
+  };
   struct Row {
     const char* what;
     std::vector<Unit> units;
+    std::vector<Object> objects;
     std::function<void(DrawnField&)> set;
     bool design = false;
     std::int16_t step = 0, lr = 0;
-    bool unitsShown = true;   // the frame shows some unit's picture
+    bool shown = true;        // the frame shows some unit's or object's picture
     bool unitsPicked = true;  // the pointer takes them
+    bool objectsPicked = true;
   };
   const Row rows[] = {
-      {"one behind another on a hill", {{1, 1, 1, 1}, {2, 1, 2, 1}, {2, 2, 1, 2}, {1, 2, 2, 2}}, {}},
-      {"in a hollow, behind raised cells", {{1, 1, 3, 4}, {2, 1, 2, 4}}, {}},
-      {"knocked out, lying", {{1, 1, 2, 3}, {2, 1, 3, 3}}, [](DrawnField& f) { f.host.p1.SetMemberDead(1, 1); }},
-      {"knocked out on flat ground, its feet under the flat cell in front", {{1, 1, 2, 7}},
+      {"one behind another on a hill", {{1, 1, 1, 1}, {2, 1, 2, 1}, {2, 2, 1, 2}, {1, 2, 2, 2}}, {}, {}},
+      {"in a hollow, behind raised cells", {{1, 1, 3, 4}, {2, 1, 2, 4}}, {}, {}},
+      {"knocked out, lying", {{1, 1, 2, 3}, {2, 1, 3, 3}}, {},
        [](DrawnField& f) { f.host.p1.SetMemberDead(1, 1); }},
-      {"asleep and turned to stone", {{1, 1, 2, 3}, {2, 1, 3, 3}},
+      {"knocked out on flat ground, its feet under the flat cell in front", {{1, 1, 2, 7}}, {},
+       [](DrawnField& f) { f.host.p1.SetMemberDead(1, 1); }},
+      {"asleep and turned to stone", {{1, 1, 2, 3}, {2, 1, 3, 3}}, {},
        [](DrawnField& f) {
          f.host.p1.SetMemberStatusSleep(1, 1);
          f.host.p2.SetMemberStatusStone(1, 2);
        }},
-      {"stepping up the hill along x", {{1, 1, 1, 1}, {2, 1, 2, 1}},
+      {"stepping up the hill along x", {{1, 1, 1, 1}, {2, 1, 2, 1}}, {},
        [](DrawnField& f) { f.field.FullChargeUnit = 1; }, false, 1, 1},
-      {"stepping down into the hollow along x", {{2, 1, 3, 4}, {1, 1, 3, 3}},
+      {"stepping down into the hollow along x", {{2, 1, 3, 4}, {1, 1, 3, 3}}, {},
        [](DrawnField& f) { f.field.FullChargeUnit = 9; }, false, 2, 1},
-      {"stepping along y", {{2, 1, 1, 2}}, [](DrawnField& f) { f.field.FullChargeUnit = 9; }, false, 3, 2},
-      {"in the map editor, with no party", {{1, 3, 1, 1}, {2, 4, 2, 2}},
+      {"stepping along y", {{2, 1, 1, 2}}, {}, [](DrawnField& f) { f.field.FullChargeUnit = 9; }, false, 3, 2},
+      {"in the map editor, with no party", {{1, 3, 1, 1}, {2, 4, 2, 2}}, {},
        [](DrawnField& f) { f.field.vForm = nullptr; }, true},
-      {"a member who takes no part is not drawn", {{1, 1, 2, 3}},
+      {"a member who takes no part is not drawn", {{1, 1, 2, 3}}, {},
        [](DrawnField& f) { f.host.p1.SetMemberNotJoin(1, 1); }, false, 0, 0, false, false},
-      {"a mark of an empty slot is not drawn", {{1, 1, 2, 3}},
+      {"a mark of an empty slot is not drawn", {{1, 1, 2, 3}}, {},
        [](DrawnField& f) { f.map().SetFieldUnitIndex(3, 3, 2); }},
-      {"slots 7 and 8 are never drawn", {{1, 7, 2, 3}, {2, 8, 3, 3}}, {}, false, 0, 0, false, false},
-      {"a cell a fast draw leaves out", {{1, 1, 0, 0}},
+      {"slots 7 and 8 are never drawn", {{1, 7, 2, 3}, {2, 8, 3, 3}}, {}, {}, false, 0, 0, false, false},
+      {"a cell a fast draw leaves out", {{1, 1, 0, 0}}, {{kTree, 1, 0}},
        [](DrawnField& f) {
          f.field.FastDraw = true;
          f.field.CenterPosX = f.field.CenterPosY = 5;
        },
-       false, 0, 0, false, false},
-      {"with the unit layer off units blink and let the pointer through", {{1, 1, 2, 3}, {2, 1, 3, 3}},
+       false, 0, 0, false, false, false},
+      {"with the unit layer off units blink and let the pointer through", {{1, 1, 2, 3}, {2, 1, 3, 3}}, {},
        [](DrawnField& f) { f.field.DrawUnit = false; }, false, 0, 0, true, false},
+      {"a tree two rows in front of a standing unit, which shows through its gap", {{1, 1, 1, 5}}, {{kTree, 2, 6}},
+       {}},
+      {"a tree a row in front of units on either side", {{1, 1, 1, 5}, {2, 1, 2, 4}}, {{kTree, 2, 5}}, {}},
+      {"a unit in front of a tree", {{2, 1, 2, 6}}, {{kTree, 1, 5}}, {}},
+      {"units and trees in turn, the front tree on the flat ground", {{1, 1, 1, 5}, {2, 2, 2, 7}},
+       {{kTree, 0, 4}, {kTree + 1, 2, 6}, {kTree + 2, 3, 8}}, {}},
+      {"trees in front of raised blocks", {}, {{kTree, 3, 3}, {kTree + 1, 5, 5}, {kTree + 2, 3, 5}}, {}},
+      {"a tree on a raised block in front of a unit on the hilltop", {{2, 1, 1, 1}}, {{kTree, 2, 2}}, {}},
+      {"a tree in the hollow behind raised cells", {{1, 1, 4, 5}}, {{kTree, 3, 4}}, {}},
+      {"a floating tree where the phase's bob put it", {{1, 1, 1, 5}}, {{kTree, 2, 6}},
+       [](DrawnField& f) {
+         f.map().SetCellFloating(kTree, 4);
+         f.field.FrameCount = 2;
+       }},
+      {"a tree jittering at random, where the frame put it", {{1, 1, 1, 5}}, {{kTree, 2, 6}, {kTree + 1, 4, 4}},
+       [](DrawnField& f) {
+         f.map().SetCellFloating(kTree, 8);
+         f.map().SetCellFloatingRandom(kTree, 1);
+         f.map().SetCellFloating(kTree + 1, 5);
+         f.map().SetCellFloatingRandom(kTree + 1, 1);
+         SetRandomSequence({0.7, 0.3});
+       }},
+      {"with the object layer off trees blink and let the pointer through to the unit", {{1, 1, 1, 5}},
+       {{kTree, 2, 6}},
+       [](DrawnField& f) {
+         f.field.DrawObject = false;
+         f.clock.clock().Set(1000);  // a half second in which blinking objects show
+       },
+       false, 0, 0, true, true, false},
+      {"in the map editor, a mark behind a tree and a tree behind a mark", {{1, 3, 1, 5}, {2, 4, 3, 7}},
+       {{kTree, 2, 6}}, [](DrawnField& f) { f.field.vForm = nullptr; }, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -679,17 +739,21 @@ TEST(FieldDrawing, APointOnAUnitsPicturePicksItsCellWhereverTheFrameDrawsIt) {
     for (const Unit& u : row.units) f.Stand(u.player, u.slot, u.x, u.y);
     if (row.set) row.set(f);
 
-    // The pixels around the units' places, where their pictures may go.
+    // The pixels around the units' and objects' places, where their
+    // pictures may go: a unit's from 32 above its top, an object's from 96
+    // above and up to 32 more when it floats.
     std::vector<bool> near(kFieldWidth * kFieldHeight, false);
-    for (const Unit& u : row.units) {
-      const auto place = PlaceOf(f.field, u.x, u.y);
+    auto around = [&](int x, int y, int above) {
+      const auto place = PlaceOf(f.field, x, y);
       ASSERT_TRUE(place);
-      const int top = place->Y - f.Lift(u.x, u.y);
-      for (int y = std::max(0, top - 64); y < std::min(kFieldHeight, top + 48); ++y)
-        for (int x = std::max(0, place->X - 32); x < std::min(kFieldWidth, place->X + 96); ++x)
-          near[y * kFieldWidth + x] = true;
-    }
-    // What each pixel picks with no unit on the field.
+      const int top = place->Y - f.Lift(x, y);
+      for (int py = std::max(0, top - above); py < std::min(kFieldHeight, top + 48); ++py)
+        for (int px = std::max(0, place->X - 32); px < std::min(kFieldWidth, place->X + 96); ++px)
+          near[py * kFieldWidth + px] = true;
+    };
+    for (const Unit& u : row.units) around(u.x, u.y, 64);
+    for (const Object& o : row.objects) around(o.x, o.y, 96 + 40);
+    // What each pixel picks with no unit or object on the field.
     std::vector<std::int16_t> marks;
     for (const Unit& u : row.units) {
       marks.push_back(f.map().FieldUnitIndex(u.x, u.y));
@@ -701,30 +765,76 @@ TEST(FieldDrawing, APointOnAUnitsPicturePicksItsCellWhereverTheFrameDrawsIt) {
       for (int x = 0; x < kFieldWidth; ++x)
         if (near[y * kFieldWidth + x])
           bare[y * kFieldWidth + x] = {f.field.GetCursorPositionX(x, y, 0), f.field.GetCursorPositionY(x, y, 0)};
-    for (std::size_t i = 0; i < row.units.size(); ++i)
-      f.map().SetFieldUnitIndex(row.units[i].x, row.units[i].y, marks[i]);
+    auto place = [&](bool units, bool objects) {
+      for (std::size_t i = 0; i < row.units.size(); ++i)
+        f.map().SetFieldUnitIndex(row.units[i].x, row.units[i].y, units ? marks[i] : std::int16_t{0});
+      for (const Object& o : row.objects) f.map().SetFieldGraphicObjectIndex(o.x, o.y, objects ? o.kind : 0);
+    };
+    // What each pixel shows of the units and objects the pointer takes: a
+    // layer it passes over is left out, so what lies behind shows.
+    std::vector<std::uint8_t> seen(kFieldWidth * kFieldHeight);
+    const bool all = row.unitsPicked && row.objectsPicked;
+    if (!all) {
+      place(row.unitsPicked, row.objectsPicked);
+      f.Draw(row.design, true, row.step, row.lr);
+      for (int y = 0; y < kFieldHeight; ++y)
+        for (int x = 0; x < kFieldWidth; ++x) seen[y * kFieldWidth + x] = f.At(x, y);
+    }
 
+    // The frame pointed at.
+    place(true, true);
     f.Draw(row.design, true, row.step, row.lr);
-    int unitPixels = 0, wrong = 0;
+    int thingPixels = 0, wrong = 0;
     for (int y = 0; y < kFieldHeight; ++y)
       for (int x = 0; x < kFieldWidth; ++x) {
         const std::uint8_t shown = f.At(x, y);
         if (!near[y * kFieldWidth + x]) {
-          EXPECT_EQ(FigureShown(shown), 0) << x << "," << y;
+          EXPECT_EQ(FigureShown(shown) + ObjectShown(shown), 0) << x << "," << y;
           continue;
         }
-        const std::int16_t unit = FigureShown(shown);
+        thingPixels += FigureShown(shown) != 0 || ObjectShown(shown) != 0;
+        const std::uint8_t taken = all ? shown : seen[y * kFieldWidth + x];
+        const std::int16_t unit = FigureShown(taken), object = ObjectShown(taken);
         std::pair<int, int> want = bare[y * kFieldWidth + x];
-        unitPixels += unit != 0;
-        if (unit != 0 && row.unitsPicked)
-          for (const Unit& u : row.units)
-            if (FieldUnitNumberOf(u.player, u.slot) == unit) want = {u.x, u.y};
+        for (const Unit& u : row.units)
+          if (FieldUnitNumberOf(u.player, u.slot) == unit) want = {u.x, u.y};
+        for (const Object& o : row.objects)
+          if (o.kind == object) want = {o.x, o.y};
         const std::pair<int, int> got = {f.field.GetCursorPositionX(x, y, 0), f.field.GetCursorPositionY(x, y, 0)};
         if (got != want && ++wrong <= 3)
           ADD_FAILURE() << "(" << x << ", " << y << ") shows index " << int{shown} << ", picked " << got.first << ","
                         << got.second << ", not " << want.first << "," << want.second;
       }
     EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(unitPixels > 0, row.unitsShown);
+    EXPECT_EQ(thingPixels > 0, row.shown);
+    SetRandomSequence({});
   }
+}
+
+// The case as it was met: a post 32 pixels wide and 128 high two rows in
+// front of a standing unit on flat ground, which it hides. The post shows
+// 3,968 pixels (the cells in front cover the corners of its foot); each
+// picks the post's cell, none the unit's (1,464 did when objects were not
+// looked at).
+TEST(FieldDrawing, NoPixelOfAPostInFrontOfAUnitPicksTheUnit) {
+  DrawnField f(std::vector<std::string>(8, std::string(8, '0')));
+  PicturesAsDrawnForThePointer(*f.field.Pictures());
+  f.field.CenterPosX = f.field.CenterPosY = 3;
+  f.Stand(1, 1, 3, 3);
+  f.map().SetFieldGraphicObjectIndex(4, 4, kPost);
+  f.Draw(false, true);
+  int post = 0, figure = 0, onUnit = 0, onPost = 0;
+  for (int y = 0; y < kFieldHeight; ++y)
+    for (int x = 0; x < kFieldWidth; ++x) {
+      figure += FigureShown(f.At(x, y)) != 0;
+      if (f.At(x, y) != SideIndex(kPost)) continue;
+      ++post;
+      const std::pair<int, int> got = {f.field.GetCursorPositionX(x, y, 0), f.field.GetCursorPositionY(x, y, 0)};
+      onUnit += got == std::pair{3, 3};
+      onPost += got == std::pair{4, 4};
+    }
+  EXPECT_EQ(figure, 0);
+  EXPECT_EQ(post, 3968);
+  EXPECT_EQ(onUnit, 0);
+  EXPECT_EQ(onPost, post);
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "battle/FieldPainter.h"
 #include "battle/FieldPictures.h"
@@ -92,6 +94,48 @@ inline std::optional<ScreenPlace> PlaceOf(const gv::clsGorvBattleField& field, i
       if (gv::ScreenCellX(field.CenterPosX, r, c) == x && gv::ScreenCellY(field.CenterPosY, r, c) == y)
         return ScreenPlace{r, c, gv::ScreenCellLeft(r, c), 16 * r - 16};
   return std::nullopt;
+}
+
+// The pictures one redraw of the field draws, in order.
+inline std::vector<gv::FieldDraw> DrawsOfARedraw(gv::clsGorvBattleField& field, bool design) {
+  std::vector<gv::FieldDraw> draws;
+  field.Pictures()->ListDraws(&draws);
+  field.ReDrawField(design, false, 0, 0, 0, 0);
+  field.Pictures()->ListDraws(nullptr);
+  return draws;
+}
+
+// A pixel where a picture the redraw drew later covers one it drew before,
+// both opaque there: a draw of one of `front`'s frames over a draw of one
+// of `back`'s, each frame counted from `first` to `last`. The first such
+// pixel row by row, or (-1, -1).
+struct DrawnFrames {
+  const gv::CWinG2Multi& set;
+  int first, last;
+  bool Holds(const gv::FieldDraw& d) const {
+    for (int f = first; f <= last; ++f)
+      if (set.HasFrame(static_cast<std::int16_t>(f)) && d.picture == &set.Frame(static_cast<std::int16_t>(f)))
+        return true;
+    return false;
+  }
+};
+inline std::pair<int, int> PixelDrawnOver(const std::vector<gv::FieldDraw>& draws, const DrawnFrames& front,
+                                          const DrawnFrames& back) {
+  for (std::size_t b = 0; b < draws.size(); ++b) {
+    if (!back.Holds(draws[b])) continue;
+    for (std::size_t f = b + 1; f < draws.size(); ++f) {
+      if (!front.Holds(draws[f])) continue;
+      const gv::FieldDraw &under = draws[b], &over = draws[f];
+      for (int j = 0; j < under.picture->Height(); ++j)
+        for (int i = 0; i < under.picture->Width(); ++i) {
+          const int x = under.x + i, y = under.y + j;
+          if (x >= 0 && y >= 0 && x < gv::kFieldWidth && y < gv::kFieldHeight && under.picture->Pixel(i, j) != 0 &&
+              over.picture->Pixel(x - over.x, y - over.y) != 0)
+            return {x, y};
+        }
+    }
+  }
+  return {-1, -1};
 }
 
 }  // namespace gvtest

@@ -98,6 +98,27 @@ TEST(FileIO, OnlyPlainFilesAreRead) {
   }
 }
 
+// Saves and reads look for a name in other letter case in the folder's
+// names kept from the looks before: what another program did in the folder
+// since the last look is seen all the same.
+TEST(FileIO, SavesAndReadsSeeWhatAnotherProgramDidSinceTheLastLook) {
+  TempDir dir;
+  WriteFileAtomic(dir.File("hero.unt"), AsVector("1"));
+  ASSERT_EQ(::rename(dir.File("hero.unt").c_str(), dir.File("HERO.UNT").c_str()), 0);
+  EXPECT_EQ(ReadFileBytes(dir.File("Hero.unt")), AsVector("1"));
+  WriteFileAtomic(dir.File("hero.unt"), AsVector("2"));
+  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"HERO.UNT"});
+  EXPECT_EQ(TempDir::Read(dir.File("HERO.UNT")), "2");
+  ASSERT_EQ(::unlink(dir.File("HERO.UNT").c_str()), 0);
+  EXPECT_EQ(NumberOf([&] { ReadFileBytes(dir.File("hero.unt")); }), err::FileNotFound);
+  WriteFileAtomic(dir.File("hero.unt"), AsVector("3"));
+  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"hero.unt"});
+  dir.Write("Villain.UNT", "4");
+  EXPECT_EQ(ReadFileBytes(dir.File("villain.unt")), AsVector("4"));
+  EXPECT_TRUE(RemoveFile(dir.File("VILLAIN.unt")));
+  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"hero.unt"});
+}
+
 // A reader that checks, measures and reads a file opens it once: it opens
 // what FileExists finds, under every form of the name FileExists takes, and
 // reads the file it opened even after the name went.

@@ -17,6 +17,8 @@
 #include "common/FileIO.h"
 #include "common/FileSet.h"
 #include "common/RunError.h"
+#include "platform/Clock.h"
+#include "platform/FakeClock.h"
 #include "support/FileCallHooks.h"
 #include "support/SetBeingPutInPlace.h"
 #include "support/TempDir.h"
@@ -214,4 +216,45 @@ TEST(FileSet, ASetStillBeingPutInPlaceAfterTheWaitIsReported) {
   writer.Release();
   RecoverFileSet(dir.path(), std::chrono::milliseconds(50));
   EXPECT_EQ(Contents(dir.path()), (std::map<std::string, std::string>{{"a.gpr", "a 2"}, {"b.gpr", "b 1"}}));
+}
+
+// Readers of several folders (a list of save slots) wait once for them all:
+// with a set still going in in each, the wait ends after `wait` of the
+// program's clock in all, not that once per folder. Window events run all
+// the while, so the window is never held; writers that end meanwhile are
+// read whole.
+TEST(FileSet, SeveralFoldersAreWaitedForOnceWithWindowEventsRunning) {
+  ScopedFakeClock clock;
+  int pumped = 0;
+  std::function<void()> onPump;
+  SetEventPump([&] {
+    ++pumped;
+    if (onPump) onPump();
+  });
+  struct PumpBack {
+    ~PumpBack() { SetEventPump(nullptr); }
+  } back;
+  TempDir a, b, c;
+  const std::vector<std::string> folders{a.path(), b.path(), c.path()};
+  for (const TempDir* dir : {&a, &b, &c}) dir->Write("x.gpr", "x 1");
+  gvtest::SetBeingPutInPlace wa(a.path(), {{"x.gpr", "x 2"}}, 0), wb(b.path(), {{"x.gpr", "x 2"}}, 0),
+      wc(c.path(), {{"x.gpr", "x 2"}}, 0);
+  ASSERT_TRUE(wa.Held() && wb.Held() && wc.Held());
+  EXPECT_THROW(RecoverFileSets(folders, std::chrono::milliseconds(1000)), RunError);
+  EXPECT_GE(clock.clock().IdleTotal(), 1000u);
+  EXPECT_LT(clock.clock().IdleTotal(), 2000u) << "one wait for the three folders";
+  EXPECT_GE(pumped, 10) << "window events ran while it waited";
+  for (const std::string& folder : folders) EXPECT_EQ(Contents(folder).at("x.gpr"), "x 1") << folder;
+
+  // The writers end one after another while the reader waits.
+  pumped = 0;
+  onPump = [&] {
+    if (pumped == 3) wa.Release();
+    if (pumped == 8) wb.Release();
+    if (pumped == 20) wc.Release();
+  };
+  RecoverFileSets(folders, std::chrono::milliseconds(1000));
+  EXPECT_GE(pumped, 20);
+  for (const std::string& folder : folders)
+    EXPECT_EQ(Contents(folder), (std::map<std::string, std::string>{{"x.gpr", "x 2"}})) << folder;
 }

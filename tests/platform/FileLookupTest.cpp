@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "platform/FileLookup.h"
 #include "support/TempDir.h"
 
@@ -12,6 +17,49 @@ TEST(FileLookup, FindsDifferentlyCasedNames) {
   EXPECT_EQ(FindNoCase(dir.File("sub/unit.unt")).value(), dir.File("Sub/Unit.UNT"));
   EXPECT_FALSE(FindNoCase(dir.File("sub/other.unt")).has_value());
   EXPECT_EQ(ResolveNoCase(dir.File("missing")), dir.File("missing"));
+}
+
+// The folders' names are kept from one look to the next: a name made, or a
+// folder renamed, right after a look that missed is found by the next.
+TEST(FileLookup, FindsANameMadeRightAfterALookThatMissed) {
+  gvtest::TempDir dir;
+  dir.Write("Sub/a", "x");
+  EXPECT_FALSE(FindNoCase(dir.File("sub/unit.unt")).has_value());
+  dir.Write("Sub/UNIT.unt", "x");
+  EXPECT_EQ(FindNoCase(dir.File("sub/unit.unt")).value(), dir.File("Sub/UNIT.unt"));
+  std::filesystem::rename(dir.File("Sub"), dir.File("SUB"));
+  EXPECT_EQ(FindNoCase(dir.File("sub/unit.unt")).value(), dir.File("SUB/UNIT.unt"));
+  std::filesystem::remove(dir.File("SUB/UNIT.unt"));
+  EXPECT_FALSE(FindNoCase(dir.File("sub/unit.unt")).has_value());
+}
+
+// Of several entries that differ only in case, the least in byte order is
+// picked, whatever order the folder lists them in, by a look and by a
+// listing kept for many looks alike.
+TEST(FileLookup, OfSeveralCasesTheLeastIsPicked) {
+  const struct {
+    std::vector<const char*> names;
+    const char* look;
+  } cases[] = {
+      {{"hero.unt", "Hero.unt", "HERO.UNT"}, "hErO.uNt"},
+      {{"map.bmp", "MAP.bmp"}, "Map.BMP"},
+      {{"ab", "aB", "AB"}, "Ab"},
+      {{"town.TWS", "Town.tws", "TOWN.tws"}, "tOWN.TWS"},
+      {{"zz1", "Zz1", "ZZ1"}, "zZ1"},
+      {{"가a.unt", "가A.unt"}, "가a.UNT"},
+  };
+  gvtest::TempDir dir;
+  for (const auto& c : cases)
+    for (const char* n : c.names) dir.Write(n, n);
+  const FolderListing listing(dir.path());
+  for (const auto& c : cases) {
+    const std::string least = *std::min_element(c.names.begin(), c.names.end(), [](const char* a, const char* b) {
+      return std::string(a) < std::string(b);
+    });
+    const std::string look = c.look;
+    EXPECT_EQ(SafeJoin(dir.path(), look).value(), dir.File(least)) << look;
+    EXPECT_EQ(listing.Path(look).value(), dir.File(least)) << look;
+  }
 }
 
 TEST(FileLookup, NamesCompareWithoutAsciiCase) {

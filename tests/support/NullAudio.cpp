@@ -42,6 +42,13 @@ struct Server {
     std::string name = (std::filesystem::temp_directory_path() / "gv-null-audio-XXXXXX").string();
     if (!::mkdtemp(name.data())) return;
     folder = name;
+    Launch();
+    if (!running) Stop();
+  }
+
+  // Starts the server in the folder and waits for its socket; says why
+  // when it did not start.
+  void Launch() {
     const std::string socket = folder + "/native";
     const std::string log = folder + "/log";
     const pid_t parent = ::getpid();
@@ -91,7 +98,19 @@ struct Server {
     std::ifstream said(log);
     const std::string words((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
     if (!words.empty()) why += "; it said:\n" + words;
-    Stop();
+  }
+
+  // The server, ended (or killed by a test), starts again at its address.
+  bool Restart() {
+    if (pid <= 0) return false;
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    pid = -1;
+    running = false;
+    std::error_code ignored;
+    std::filesystem::remove(folder + "/native", ignored);
+    Launch();
+    return running;
   }
 
   static bool Ours(const std::string& address) {
@@ -104,6 +123,8 @@ struct Server {
   void Stop() {
     if (pid > 0) {
       ::kill(pid, SIGTERM);
+      // A server a test stopped still takes the end only once it goes on.
+      ::kill(pid, SIGCONT);
       ::waitpid(pid, nullptr, 0);
       pid = -1;
     }
@@ -113,15 +134,35 @@ struct Server {
   }
 };
 
+Server& TheServer() {
+  static Server server;
+  return server;
+}
+
+// pactl, pointed at the process's server; whether it did what it was told.
+bool Pactl(const std::string& arguments) {
+  return std::system(("pactl " + arguments + " >/dev/null 2>&1").c_str()) == 0;
+}
+
 }  // namespace
 
 ::testing::AssertionResult StartNullAudio() {
-  static Server server;
+  Server& server = TheServer();
   // A test program ends without the teardown at exit (gv::EndProgram).
-  static const bool stopsAtEnd = std::at_quick_exit([] { server.Stop(); }) == 0;
+  static const bool stopsAtEnd = std::at_quick_exit([] { TheServer().Stop(); }) == 0;
   (void)stopsAtEnd;
   if (server.running) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << server.why;
 }
+
+bool UnloadNullSink() { return TheServer().pid > 0 && Pactl("unload-module module-null-sink"); }
+
+bool LoadNullSink(const std::string& name) {
+  return TheServer().pid > 0 && Pactl("load-module module-null-sink sink_name=" + name);
+}
+
+bool SignalNullAudio(int signal) { return TheServer().pid > 0 && ::kill(TheServer().pid, signal) == 0; }
+
+bool RestartNullAudio() { return TheServer().Restart(); }
 
 }  // namespace gvtest

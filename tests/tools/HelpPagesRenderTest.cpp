@@ -36,6 +36,7 @@ TEST(HelpPagesRender, ThePagesShowWholeWithTheirPictures) {
       {"gvdesign", "wiz-characters.html", "유닛, 클래스, 적 팀, 전략", "help-wiz-characters", 600},
       {"gvdesign", "wiz-items.html", "이펙트 (*.efc)", "help-wiz-items", 600},
       {"gvdesign", "wiz-stages.html", "대사 스테이지 (*.stp)", "help-wiz-stages", 600},
+      {"gvdesign", "wiz-battle.html", "필드 뷰와 편집", "help-wiz-battle", 600},
       {"gvdesign", "wizards.html", "윈도우의 구성", "help-wizards", 300},
       {"gvdesign", "check.html", "진행 체크", "help-check", 300},
       {"gvdesign", "story.html", "장면 격자", "help-story", 600},

@@ -17,7 +17,9 @@
 #include "common/modCommon.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/QuestionMailLink.h"
+#include "platform/FakeClock.h"
 #include "support/Screens.h"
+#include "support/SetBeingPutInPlace.h"
 #include "utility/frmAddition1Main.h"
 #include "utility/frmAddition1Save.h"
 #include "utility/modUtility.h"
@@ -214,6 +216,48 @@ TEST_F(EpisodeStarter, WithEpisodeSixTheStartDataWindowOpens) {
               Control<QPushButton>(modal, "cmdClose")->click();
             });
   EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// End data another program is still saving at the end of the wait: the
+// panel says so once, in Japanese, shows no end data, and the start data
+// window is not opened from it; once that program has ended, the end data
+// are read again and the window opens.
+TEST_F(EpisodeStarter, EndDataAnotherProgramIsStillSavingAreSaidAndNotStartedFrom) {
+  ScopedFakeClock clock;  // the wait ends at once
+  const std::string said =
+      "他のプログラムがこのフォルダのファイルを保存しています。しばらくしてからもう一度お試しください。";
+  RegisterList({Episode(1), Episode(2), Episode(6)});
+  Save(1, 1, "staff");
+  Save(2, 1, "ラスト");
+  // Another program saving episode 2's end data in its slot 3.
+  const std::string saved = Save(2, 3, "ラスト");
+  const std::string bytes = TempDir::Read(saved);
+  std::filesystem::remove(saved);
+  SetBeingPutInPlace other(Data(2, 4), {{"save.gsv", bytes}}, 0);
+  ASSERT_TRUE(other.Held());
+  dialogs.AnswerMsgBox(mb::Ok);
+  frmAddition1Main w;
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{said});
+  EXPECT_LT(clock.clock().IdleTotal(), 20000u) << "one wait for the episodes' slots";
+  EXPECT_EQ(BoxText(w, 1), For(1, kNoEnd));
+  EXPECT_EQ(BoxText(w, 2), For(2, kNoEnd));
+
+  dialogs.Clear();
+  dialogs.AnswerMsgBox(mb::Ok);
+  Control<QPushButton>(&w, "cmdJRXMake")->click();  // no window opens: none would be closed
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{said});
+
+  other.Release();
+  dialogs.Clear();
+  WithModal([&] { Control<QPushButton>(&w, "cmdJRXMake")->click(); },
+            [&](QWidget* modal) {
+              EXPECT_NE(qobject_cast<frmAddition1Save*>(modal), nullptr);
+              Control<QPushButton>(modal, "cmdClose")->click();
+            });
+  EXPECT_TRUE(dialogs.shown().empty());
+  EXPECT_EQ(BoxText(w, 1), For(1, kFound));
+  EXPECT_EQ(BoxText(w, 2), For(2, kFound));
+  EXPECT_EQ(w.JRXScenario(2).LastDataNumber, 3) << "the other program's save, whole";
 }
 
 TEST_F(EpisodeStarter, TheLabelAddsNothingHere) {

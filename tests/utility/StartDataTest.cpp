@@ -10,10 +10,12 @@
 
 #include "SeriesFixture.h"
 #include "common/RunError.h"
+#include "platform/FakeClock.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 #include "support/Sandbox.h"
 #include "support/Screens.h"
+#include "support/SetBeingPutInPlace.h"
 #include "utility/frmAddition1Main.h"
 #include "utility/frmAddition1Save.h"
 
@@ -75,6 +77,39 @@ TEST_F(StartData, TheWindowMakesTheSlotFoldersAndShowsTheirState) {
   EXPECT_EQ(SlotColor(save, 3), QColor(128, 128, 128));
   save.show();
   SaveScreen(&save, "utility_start_data");
+}
+
+// Episode 6's slots while another program is still saving into one at the
+// end of the wait: said once, in Japanese, and no slot is offered, so no
+// start is made into a path not known; once that program has ended, the
+// slots are read and offered again.
+TEST_F(StartData, SlotsAnotherProgramIsStillSavingAreSaidOnceAndNotOffered) {
+  ScopedFakeClock clock;  // the wait ends at once
+  Series();
+  frmAddition1Main main;
+  SetBeingPutInPlace other(Slot(2), {{"save.gsv", "another program's"}}, 0);
+  ASSERT_TRUE(other.Held());
+  dialogs.Clear();
+  dialogs.AnswerMsgBox(mb::Ok);
+  frmAddition1Save save(main);
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"他のプログラムがこのフォルダのファイルを保存しています。しばら"
+                                                         "くしてからもう一度お試しください。"});
+  EXPECT_EQ(dialogs.shown().back().title, "JRX最終話スターター");
+  EXPECT_LT(clock.clock().IdleTotal(), 20000u) << "one wait for the slots";
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_FALSE(Control<QPushButton>(&save, QString("cmdMake_%1").arg(k - 1))->isEnabled()) << k;
+  EXPECT_FALSE(save.Saving(1));
+  EXPECT_EQ(dialogs.Messages().size(), 1u) << "said once";
+  EXPECT_FALSE(std::filesystem::exists(Slot(1) + "/save.gsv"));
+
+  other.Release();
+  save.LoadSaveData();
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_TRUE(Control<QPushButton>(&save, QString("cmdMake_%1").arg(k - 1))->isEnabled()) << k;
+  EXPECT_EQ(SlotText(save, 2), kExists) << "the other program's save, whole";
+  dialogs.AnswerMsgBox(mb::Ok);
+  EXPECT_TRUE(save.Saving(1));
+  EXPECT_TRUE(std::filesystem::exists(Slot(1) + "/save.gsv"));
 }
 
 TEST_F(StartData, WithoutEndDataEveryHeroComesFromTheDefaults) {

@@ -63,7 +63,7 @@ void frmWizMovie::cmdStop_Click() {
 }
 
 void frmWizMovie::Form_Unload() {
-  // The viewer plays from a copy it deletes when it closes: it goes first.
+  // The viewer lets go of the movie file when it closes: it goes first.
   Handle([this] {
     if (viewer_) viewer_->close();
   });

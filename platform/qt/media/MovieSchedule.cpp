@@ -43,8 +43,9 @@ bool MovieSchedule::AwaitsSound(const Sound& sound) const {
 
 bool MovieSchedule::WantsSound(const Sound& sound) const {
   // Without an output the sound is still decoded: its length is the play's
-  // when there is no picture.
-  if (!streams_.output) return streams_.sound && !streams_.picture;
+  // when there is no picture. So is one whose output gave it up, so that
+  // the pass reaches the file's end.
+  if (!streams_.output || sound.stopped) return streams_.sound && !streams_.picture;
   if (!AwaitsSound(sound) || sound.waitingUs >= kSoundAheadUs) return false;
   // As usual the sound comes with its pictures: more pictures are kept for
   // it only up to a bound, and then the play shows them first.

@@ -26,6 +26,7 @@ class MovieSchedule {
     std::int64_t decodedUs = 0;  // how far it has been decoded
     std::int64_t waitingUs = 0;  // decoded, not yet taken by the output
     bool done = false;           // all of it heard, or the output gave it up
+    bool stopped = false;        // the output gave it up: it is read on as one without an output
   };
   // Whether to read on in the file.
   enum class Read {

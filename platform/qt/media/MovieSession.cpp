@@ -144,6 +144,7 @@ MovieSession::Pass MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
     if (sound) {
       now.waitingUs = bytesPerSecond > 0 ? sound->Waiting() * 1'000'000 / bytesPerSecond : 0;
       now.done = sound->PlayedOut();
+      now.stopped = sound->Stopped();
     }
     return now;
   };

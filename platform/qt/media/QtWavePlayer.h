@@ -13,7 +13,8 @@ class QtWavePlayer : public WavePlayer {
  public:
   QtWavePlayer();
   // A synchronous play holds the calling thread until the sound has ended,
-  // and runs none of its events meanwhile: its window stays still.
+  // or its output was lost, and runs none of its events meanwhile: its
+  // window stays still.
   void Play(const std::string& path, int flags) override;
   // Returns once every play asked for has handed its first samples to the
   // audio server (or been found silent).

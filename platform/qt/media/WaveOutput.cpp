@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fcntl.h>
+#include <limits>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -103,14 +104,19 @@ void DecodeInto(DecodingWave& wave, const std::vector<std::uint8_t>& file, bool 
 
 // Past its end a synchronous sound is waited for no longer.
 constexpr qint64 kSyncSlackMs = 2000;
+// A server that takes nothing from a full buffer, its count standing, for
+// this long has stopped playing. One starting on a filled buffer (the first,
+// or the first after running dry) may stand still far longer before it
+// takes its first samples: over a second and a half on a busy machine.
+constexpr qint64 kLongestStandMs = 500;
+constexpr qint64 kLongestStartMs = 5000;
 // A wait for a play's first samples never lasts longer than a decoding may.
 constexpr auto kLongestStart = std::chrono::seconds(30);
 
 }  // namespace
 
-// The device watch and the feeder are children: they move with the output
-// to the output's thread.
-WaveOutput::WaveOutput() : device_(this), feeder_(this) {
+// The feeder is a child: it moves with the output to the output's thread.
+WaveOutput::WaveOutput() : feeder_(this) {
   decodingThread_.setObjectName(QStringLiteral("wave decoding"));
   decoder_.moveToThread(&decodingThread_);
   decodingThread_.start();
@@ -265,8 +271,6 @@ bool WaveOutput::Start(const QAudioDevice& device, std::shared_ptr<DecodingWave>
   QIODevice* io = sink->start();
   if (!io || sink->error() != QAudio::NoError) {
     sink->deleteLater();
-    // The device may have gone: the next play looks for the default again.
-    device_.Forget();
     return false;
   }
   sink_ = sink;
@@ -275,6 +279,10 @@ bool WaveOutput::Start(const QAudioDevice& device, std::shared_ptr<DecodingWave>
   at_ = 0;
   loop_ = loop;
   padded_ = false;
+  playedSeen_ = 0;
+  roomLeft_ = std::numeric_limits<qint64>::max();  // the first fill is no take
+  begun_ = false;
+  standing_.start();
   bufferMs_ = sink->format().durationForBytes(static_cast<qint32>(sink->bufferSize())) / 1000;
   SetStarting(true);
   // The server's running out tells the end of the sound. Looked at later:
@@ -304,7 +312,14 @@ void WaveOutput::Feed() {
     Stop();
     return;
   }
-  qint64 room = sink_->bytesFree();
+  const qint64 free = sink_->bytesFree();
+  // The server ended the stream (it went, or the device did): the sink
+  // stops by itself, or takes nothing any more.
+  if (free < 0 || sink_->state() == QAudio::StoppedState) {
+    Lose();
+    return;
+  }
+  qint64 room = free;
   while (room > 0) {
     const qint64 n = wave.WriteTo(*io_, at_, room);
     if (n > 0) {
@@ -316,6 +331,10 @@ void WaveOutput::Feed() {
     } else {
       break;
     }
+  }
+  if (Standing(free, room)) {
+    Lose();
+    return;
   }
   if (wave.Streamed()) wave.ReportPlayed(sink_->processedUSecs(), at_);
   if (!wave.Finished()) return;
@@ -336,6 +355,27 @@ void WaveOutput::Feed() {
   // All is written: the sound has ended once the server has run out, or at
   // the latest when what its buffer held has had time to play.
   if (sink_->state() != QAudio::ActiveState || paddedAt_.elapsed() > bufferMs_ + kSyncSlackMs) Stop();
+}
+
+bool WaveOutput::Standing(qint64 free, qint64 room) {
+  const qint64 played = sink_->processedUSecs();
+  const bool took = free > roomLeft_;
+  roomLeft_ = room;
+  // A sink with room is not waiting for the server: the sound's decoding is
+  // behind, or the sound has ended. Filled again, the server starts anew.
+  begun_ = room == 0 && (begun_ || took);
+  if (room > 0 || took || played != playedSeen_) {
+    playedSeen_ = played;
+    standing_.start();
+    return false;
+  }
+  return standing_.elapsed() > (begun_ ? kLongestStandMs : kLongestStartMs);
+}
+
+void WaveOutput::Lose() {
+  // A synchronous play returns, and a movie's clock leaves its sound; the
+  // next play looks for the default device again, as every play does.
+  Stop();
 }
 
 }  // namespace gv

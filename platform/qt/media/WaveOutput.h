@@ -5,7 +5,8 @@
 // audio output that plays it, on the default device (DefaultAudioOutput).
 // Samples are pushed to the audio server as soon as they are there: a kept
 // or PCM sound's within the call, a compressed one's from its first decoded
-// blocks on, a movie's as its player decodes them.
+// blocks on, a movie's as its player decodes them. An output the server
+// gives up (ended, or standing still) is a stopped one.
 #include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QObject>
@@ -40,12 +41,13 @@ class WaveOutput : public QObject {
 
   // Plays the wave file with the sound calls' flags, stopping what plays;
   // an empty path only stops. A synchronous play returns when the sound has
-  // ended. A missing or unplayable file, or no device, plays nothing.
+  // ended, or its output was lost. A missing or unplayable file, or no
+  // device, plays nothing.
   void Play(const std::string& path, int flags);
   // Stops what plays and starts a sound of `rate` and `channels` that its
   // caller decodes into the streamed wave returned, in the wave's format;
   // nothing when there is no device to play it. The wave tells how much of
-  // it has played.
+  // it has played, and when the output stopped it (lost, or stopped here).
   std::shared_ptr<DecodingWave> PlayStream(int rate, int channels);
   void Stop();
   // Files read so far (each at its first play, and again once changed).
@@ -69,8 +71,14 @@ class WaveOutput : public QObject {
   // From the decoding thread: samples or an end are there.
   void AskFeed();
   // Keeps the sounds whose decoding ended, writes what the output has room
-  // for, and ends a sound that has played.
+  // for, and ends a sound that has played or whose output was lost.
   void Feed();
+  // Whether the server has stood still too long: neither taken samples nor
+  // moved its count of what it played while the sink held a full buffer.
+  // `free` is the sink's room before the writes, `room` what they left.
+  bool Standing(qint64 free, qint64 room);
+  // The server has given up the stream: the play stops as if asked to.
+  void Lose();
   void SetStarting(bool starting);
 
   // Every member is the output thread's (the thread the object was moved
@@ -92,6 +100,11 @@ class WaveOutput : public QObject {
   bool loop_ = false;
   bool padded_ = false;  // the end, and the silence after it, are written
   QElapsedTimer paddedAt_;
+  // What the server did, as last seen.
+  qint64 playedSeen_ = 0;   // its count of played time
+  qint64 roomLeft_ = 0;     // the sink's room the last writes left
+  bool begun_ = false;      // it has taken samples since the sink was last filled
+  QElapsedTimer standing_;  // since it last took samples or moved its count
   QTimer feeder_;
   QEventLoop* waiting_ = nullptr;  // a synchronous play's
 

@@ -4,6 +4,7 @@
 // a story message, the action banner and an effect. Each is saved as a PNG.
 #include <gtest/gtest.h>
 
+#include <QPoint>
 #include <QWidget>
 #include <map>
 #include <string>
@@ -176,11 +177,12 @@ int CellKey(int x, int y) { return x * 100 + y; }
 
 // What lies on top at each pixel of a frame among the things a point picks:
 // each cell's side tile (its black clear), then the unit picture the frame
-// drew on it (its index 0 clear), cell by cell from the top row down, left
-// to right. The unit pictures are the frame's own draws of sprite frames.
+// drew on it, then its object, from 96 pixels above its top (their index 0
+// clear), cell by cell from the top row down, left to right. The unit
+// pictures are the frame's own draws of sprite frames.
 struct TopOfFrame {
   std::vector<int> cell = std::vector<int>(kFieldWidth * kFieldHeight, -1);
-  std::vector<bool> unit = std::vector<bool>(kFieldWidth * kFieldHeight, false);
+  std::vector<bool> standing = std::vector<bool>(kFieldWidth * kFieldHeight, false);  // a unit's or an object's
 };
 
 TopOfFrame DrawAndTrace(clsGorvBattleField& f, bool design) {
@@ -202,13 +204,13 @@ TopOfFrame DrawAndTrace(clsGorvBattleField& f, bool design) {
   const clsResBattleField& map = f.File();
   const CWinG2Multi& sides = pictures.Set(FieldSet::Sides);
   TopOfFrame top;
-  auto paint = [&](const Surface8& picture, int left, int upper, int key, bool unit) {
+  auto paint = [&](const Surface8& picture, int left, int upper, int key, bool standing) {
     for (int j = 0; j < picture.Height(); ++j)
       for (int i = 0; i < picture.Width(); ++i) {
         const int px = left + i, py = upper + j;
         if (px < 0 || py < 0 || px >= kFieldWidth || py >= kFieldHeight || picture.Pixel(i, j) == 0) continue;
         top.cell[py * kFieldWidth + px] = key;
-        top.unit[py * kFieldWidth + px] = unit;
+        top.standing[py * kFieldWidth + px] = standing;
       }
   };
   for (int r = 0; r < kScreenRows; ++r)
@@ -221,41 +223,44 @@ TopOfFrame DrawAndTrace(clsGorvBattleField& f, bool design) {
       const auto drawn = spriteOf.find(map.FieldUnitIndex(cx, cy));
       if (drawn != spriteOf.end())
         paint(*drawn->second.picture, drawn->second.x, drawn->second.y, CellKey(x, y), true);
+      const std::int16_t object = map.FieldGraphicObjectIndex(cx, cy);
+      const int lifted = 16 * r - 16 - 16 * (kind == 0 ? 0 : map.CellHeight(kind));
+      if (object != 0) paint(sides.Frame(object), ScreenCellLeft(r, c), lifted - 96, CellKey(x, y), true);
     }
   return top;
 }
 
 // Draws the field around each centre and points at every pixel: a pixel of
-// a unit's picture picks the unit's cell; a pixel inside a raised tile's
+// a unit's or an object's picture picks its cell; a pixel inside a raised tile's
 // drawing (off its seams, where a tile's painted edge may stray a pixel)
 // picks that cell; one inside a flat top that cell or, at its corners, by
-// the flat rule, never a raised cell. The pixels of units checked.
+// the flat rule, never a raised cell. The pixels of units and objects checked.
 int PointAtEveryPixel(clsGorvBattleField& f, bool design, const std::vector<std::pair<int, int>>& centres) {
   const clsResBattleField& map = f.File();
   auto raised = [&](int cell) { return map.CellHeight(map.FieldGraphicSideIndex(cell / 100, cell % 100)) > 0; };
-  int unitPixels = 0;
+  int standingPixels = 0;
   for (auto [cx, cy] : centres) {
     f.CenterPosX = static_cast<std::int16_t>(cx);
     f.CenterPosY = static_cast<std::int16_t>(cy);
     const TopOfFrame top = DrawAndTrace(f, design);
-    // A unit's pixels apart from its cell's tile.
+    // A unit's or an object's pixels apart from its cell's tile.
     auto key = [&](int px, int py) {
-      return top.cell[py * kFieldWidth + px] + (top.unit[py * kFieldWidth + px] ? 10000 : 0);
+      return top.cell[py * kFieldWidth + px] + (top.standing[py * kFieldWidth + px] ? 10000 : 0);
     };
     int checked = 0, wrong = 0;
     for (int py = 0; py < kFieldHeight; ++py)
       for (int px = 0; px < kFieldWidth; ++px) {
         const int o = top.cell[py * kFieldWidth + px];
-        const bool unit = top.unit[py * kFieldWidth + px];
+        const bool standing = top.standing[py * kFieldWidth + px];
         bool inside = o >= 0;
-        if (!unit)
+        if (!standing)
           for (int d = -1; d <= 1 && inside; ++d)
             inside = py + d >= 0 && py + d < kFieldHeight && px > 0 && px + 1 < kFieldWidth &&
                      key(px - 1, py + d) == key(px, py) && key(px, py + d) == key(px, py) &&
                      key(px + 1, py + d) == key(px, py);
         if (!inside) continue;
         ++checked;
-        unitPixels += unit;
+        standingPixels += standing;
         const int gx = f.GetCursorPositionX(static_cast<float>(px), static_cast<float>(py), 0);
         const int gy = f.GetCursorPositionY(static_cast<float>(px), static_cast<float>(py), 0);
         const bool onMap = gx >= 0 && gy >= 0 && gx < map.FieldCellsX() && gy < map.FieldCellsY();
@@ -265,17 +270,16 @@ int PointAtEveryPixel(clsGorvBattleField& f, bool design, const std::vector<std:
         // flat neighbour's band or a place off the map, never a raised cell.
         const int r = (py + 8) / 16, c = (px + 48 - 32 * (r % 2)) / 64;
         const bool flatRule = gx == ScreenCellX(cx, r, c) && gy == ScreenCellY(cy, r, c);
-        const bool right =
-            unit || raised(o) ? got == o : got == o || (flatRule && !(onMap && raised(got)));
+        const bool right = standing || raised(o) ? got == o : got == o || (flatRule && !(onMap && raised(got)));
         if (!right && ++wrong <= 5)
           ADD_FAILURE() << "centre " << cx << "," << cy << ": (" << px << ", " << py << ") shows "
-                        << (unit ? "the unit of " : "") << o / 100 << "," << o % 100 << ", picked " << gx << ","
-                        << gy;
+                        << (standing ? "the unit or object of " : "") << o / 100 << "," << o % 100 << ", picked "
+                        << gx << "," << gy;
       }
     EXPECT_EQ(wrong, 0) << "centre " << cx << "," << cy;
     EXPECT_GT(checked, 20000) << "centre " << cx << "," << cy;
   }
-  return unitPixels;
+  return standingPixels;
 }
 
 }  // namespace
@@ -395,7 +399,7 @@ TEST(SampleFieldScreens, APointOnAUnitsPicturePicksItsCellAndOffItTheCellDrawnTh
     const int height = map.CellHeight(map.FieldGraphicSideIndex(ax, ay));
     const int left = 208 + 32 * (dx - dy), middleY = 160 + 16 * (dx + dy) - 16 * height;
     auto shown = [&](int px, int py) {
-      return px >= 0 && py >= 0 && px < kFieldWidth && py < kFieldHeight && top.unit[py * kFieldWidth + px] &&
+      return px >= 0 && py >= 0 && px < kFieldWidth && py < kFieldHeight && top.standing[py * kFieldWidth + px] &&
              top.cell[py * kFieldWidth + px] == CellKey(row.at.x, row.at.y);
     };
     int px = left + 32, py = row.part == Part::CellUpper ? middleY - 8 : middleY;
@@ -429,6 +433,58 @@ TEST(SampleFieldScreens, APointOnAUnitsPicturePicksItsCellAndOffItTheCellDrawnTh
         << "(" << px << ", " << py << ") picked " << got.x << "," << got.y << ", not " << row.picked.x << ","
         << row.picked.y;
   }
+}
+
+// The sample's tree at (9, 7) with a goblin two rows behind it and the
+// archer two rows in front: where the tree's picture covers the goblin's,
+// the point picks the tree's cell; where the archer's covers the tree's, the
+// archer's; through the clear parts around the crown, what lies behind.
+TEST(SampleFieldScreens, TheSampleTreeStandsBetweenAGoblinAndTheArcherForThePointer) {
+  if (!FileExists(kScenario + "/meadow.stb")) GTEST_SKIP() << "the program folder has not been laid out";
+  SampleBattle s;
+  s.Play();
+  clsGorvBattleField& f = s.field;
+  ASSERT_EQ(f.File().FieldGraphicObjectIndex(9, 7), 25);
+  f.SetUnitPosition(2, 1, 8, 6);
+  f.SetUnitPosition(1, 3, 10, 8);
+  ASSERT_TRUE(s.dialogs.Messages().empty()) << s.dialogs.Messages().front();
+  EXPECT_GT(PointAtEveryPixel(f, false, {{9, 7}, {8, 6}, {10, 8}}), 3000);
+
+  // The pixels where the tree hides the goblin, and where the archer hides the tree.
+  f.CenterPosX = 9;
+  f.CenterPosY = 7;
+  f.File().SetFieldGraphicObjectIndex(9, 7, 0);
+  const TopOfFrame noTree = DrawAndTrace(f, false);
+  f.File().SetFieldGraphicObjectIndex(9, 7, 25);
+  f.File().SetFieldUnitIndex(10, 8, 0);
+  const TopOfFrame noArcher = DrawAndTrace(f, false);
+  f.File().SetFieldUnitIndex(10, 8, 3);
+  const TopOfFrame top = DrawAndTrace(f, false);
+  auto shows = [](const TopOfFrame& t, int i, int x, int y) { return t.standing[i] && t.cell[i] == CellKey(x, y); };
+  int treeOverGoblin = 0, archerOverTree = 0;
+  QPoint onTree;
+  for (int i = 0; i < kFieldWidth * kFieldHeight; ++i) {
+    const float px = static_cast<float>(i % kFieldWidth), py = static_cast<float>(i / kFieldWidth);
+    if (shows(top, i, 9, 7) && shows(noTree, i, 8, 6)) {
+      if (++treeOverGoblin == 1) onTree = QPoint(i % kFieldWidth, i / kFieldWidth);
+      EXPECT_EQ(f.GetCursorPositionX(px, py, 0), 9);
+    }
+    if (shows(top, i, 10, 8) && shows(noArcher, i, 9, 7)) {
+      ++archerOverTree;
+      EXPECT_EQ(f.GetCursorPositionX(px, py, 0), 10);
+    }
+  }
+  EXPECT_GT(treeOverGoblin, 100);
+  EXPECT_GT(archerOverTree, 20);
+
+  // The cursor on the cell the tree's leaves over the goblin pick.
+  f.CursorPosX = f.GetCursorPositionX(static_cast<float>(onTree.x()), static_cast<float>(onTree.y()), 0);
+  f.CursorPosY = f.GetCursorPositionY(static_cast<float>(onTree.x()), static_cast<float>(onTree.y()), 0);
+  EXPECT_EQ(std::make_pair(f.CursorPosX, f.CursorPosY), std::make_pair(std::int16_t{9}, std::int16_t{7}));
+  f.DrawSubPointer = true;
+  f.FrameCount = 1;
+  f.ReDrawField(false, false, 0, 0, 0, 0);
+  SaveScreen(&s.fieldPicture, "battle_field_sample_tree_pointed");
 }
 
 TEST(SampleFieldScreens, AStoryMessageTheBannerAndAnEffectOverTheSampleField) {

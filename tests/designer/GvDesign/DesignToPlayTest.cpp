@@ -29,20 +29,11 @@
 namespace gvtest {
 namespace {
 
-class DesignToPlayTest : public DesignerTest {
+class DesignToPlayTest : public DesignerStartTest {
  protected:
   DesignToPlayTest() {
     CopyFolder(std::string(GV_BIN_DIR) + "/Projects/DawnBlade", "app/Projects/DawnBlade");
     gv::RegisterDesignerParts();
-  }
-  ~DesignToPlayTest() override {
-    if (gv::frmShell* s = gv::frmShell::Instance()) {
-      s->Changed = false;
-      s->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    std::error_code ec;
-    fs::current_path(cwd_, ec);
   }
   std::string Project() const { return App() + "/Projects/DawnBlade"; }
 
@@ -140,9 +131,6 @@ class DesignToPlayTest : public DesignerTest {
     player.MoviePlayer()->ReportState(gv::MediaState::Stopped);
     ASSERT_EQ(w.CurrentScreen(), 13) << player.Caption();
   }
-
- private:
-  fs::path cwd_ = fs::current_path();
 };
 
 TEST_F(DesignToPlayTest, ChangesMadeInTheDesignersPagesAndWizardsArePublishedAndPlayed) {

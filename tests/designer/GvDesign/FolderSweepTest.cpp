@@ -50,7 +50,7 @@ std::string Bin(const std::string& name = "") { return std::string(GV_BIN_DIR) +
 void Bait(const Sandbox& sandbox) {
   for (const char* prefix : {"", "rel/"})
     for (const char* name : {"data1/save.gsv", "data1/tmpvoice.tmp1", "data1/clip.avi", "data2/p1.dat", "club.wpn",
-                             "club.wpn.r1", "gorvstry.gpr", "bspois.rg", "gorvpc1.rg", "clip.stm.r1"})
+                             "club.wpn.r1", "gorvstry.gpr", "bspois.rg", "gorvpc1.rg", "clip.stm.r1", "clip.stm.r1.avi"})
       sandbox.dir().Write(prefix + std::string(name), "bait");
 }
 
@@ -322,17 +322,18 @@ std::vector<Procedure> Procedures() {
          page->cmdSource_0->click();
          return Has(d.dialogs.Messages(), "소스를 설정할 수 없습니다.");
        }},
-      {"publishing: the movie preview's playable copy",
+      {"publishing: the movie preview's removal of an earlier copy",
        [](const std::string& f) {
          EXPECT_TRUE(kBackendChosen);
          gv::ScriptedDialogs dialogs;
          QPointer<gv::frmViewMovie> preview = new gv::frmViewMovie();
          preview->OpenMovie(FolderWithSeparator(f) + "clip.stm.r1", "avi");
-         const bool refused = Has(dialogs.Messages(), "파일 " + FolderWithSeparator(f) + "clip.stm.r1.avi 만들 수 없습니다.");
          QCoreApplication::processEvents();
+         if (preview) preview->close();
          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
          if (preview) delete preview.data();
-         return refused;
+         // The copy's bait stays: a relative name is no place to remove it from.
+         return true;
        }},
 
       // ---- the list utility ----

@@ -1,7 +1,7 @@
-// The movie preview with the sample movie: played from a copy under the
-// movie's extension, sized to the movie, the copy deleted and the owner's
-// play button given back on closing; missing and unplayable files; the
-// layout's arithmetic. A machine without an audio device plays it silent.
+// The movie preview with the sample movie: played from its own file, a copy
+// an earlier preview left removed, sized to the movie, and the owner's play
+// button given back on closing; missing and unplayable files; the layout's
+// arithmetic. A machine without an audio device plays it silent.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,6 +25,7 @@
 #include "support/MediaTesting.h"
 #include "support/ModalDialogs.h"
 #include "support/Screens.h"
+#include "support/ScopedTempFolder.h"
 #include "support/TempDir.h"
 #include "support/WindowTesting.h"
 
@@ -95,6 +96,9 @@ class MoviePreview : public ::testing::Test {
   }
 
   TempDir dir;
+  // Copies an earlier version left in the temporary folder are looked for
+  // in the test's own.
+  ScopedTempFolder temp{dir.File("tmp")};
   // Boxes up as long as a person reads them, as real ones are.
   ModalDialogs dialogs;
   Wizard wizard;
@@ -104,12 +108,13 @@ class MoviePreview : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(MoviePreview, PlaysTheSampleFromACopyUnderItsExtensionAndDeletesTheCopy) {
+TEST_F(MoviePreview, PlaysTheSampleFromItsOwnFileAndRemovesACopyAnEarlierPreviewLeft) {
+  const std::string copies[] = {dir.Write("opening.stm.r1.avi", "an earlier movie"),
+                                dir.Write("tmp/opening.stm.r1.avi", "an earlier movie")};
+  const std::string bytes = TempDir::Read(movie);
   Open(movie, "avi");
-  const std::string copy = movie + ".avi";
-  EXPECT_EQ(window->PlayPath(), copy);
-  EXPECT_FALSE(window->SourceInPlace());
-  EXPECT_EQ(TempDir::Read(copy), TempDir::Read(movie));
+  EXPECT_EQ(window->PlayPath(), movie);
+  for (const std::string& copy : copies) EXPECT_FALSE(fs::exists(copy)) << copy;
   EXPECT_FALSE(window->isVisible()) << "shown once the movie has opened";
   EXPECT_EQ(window->WindowWidthTwips(), 7545);
   EXPECT_EQ(window->WindowHeightTwips(), 3060);
@@ -139,8 +144,7 @@ TEST_F(MoviePreview, PlaysTheSampleFromACopyUnderItsExtensionAndDeletesTheCopy) 
   SaveScreen(window, "designer_publish_movie");
 
   window->close();
-  EXPECT_FALSE(fs::exists(copy));
-  EXPECT_TRUE(fs::exists(movie));
+  EXPECT_EQ(TempDir::Read(movie), bytes);
   EXPECT_TRUE(wizard.play->isEnabled());
   EXPECT_FALSE(wizard.stop->isEnabled());
 }
@@ -182,7 +186,6 @@ TEST_F(MoviePreview, APathWithTheMoviesOwnExtensionPlaysInPlace) {
     std::string path = dir.File(name);
     fs::copy_file(movie, path);
     Open(path, extension);
-    EXPECT_TRUE(window->SourceInPlace());
     EXPECT_EQ(window->PlayPath(), path);
     window->close();
     EXPECT_TRUE(fs::exists(path));
@@ -193,16 +196,15 @@ TEST_F(MoviePreview, APathWithTheMoviesOwnExtensionPlaysInPlace) {
 TEST_F(MoviePreview, AMissingFileIsReportedAndTheWindowClosesItself) {
   dialogs.AnswerMsgBox(mb::Ok);
   Open(dir.File("gone.stm.r1"), "avi");
-  ExpectClosedWith("파일 " + dir.File("gone.stm.r1.avi") + " 없습니다.");
+  ExpectClosedWith("파일 " + dir.File("gone.stm.r1") + " 없습니다.");
 }
 
-TEST_F(MoviePreview, AnExistingCopyIsPlayedAsItStandsAndAFileThatIsNoMovieIsReported) {
-  dir.Write("opening.stm.r1.avi", "this is no movie at all");
+TEST_F(MoviePreview, AFileThatIsNoMovieIsReportedAndKept) {
+  dir.Write("opening.stm.r1", "this is no movie at all");
   dialogs.AnswerMsgBox(mb::Ok);
   Open(movie, "avi");
-  EXPECT_EQ(TempDir::Read(movie + ".avi"), "this is no movie at all") << "not replaced";
-  ExpectClosedWith("파일 " + movie + ".avi 인식할 수 없는 형식이므로 불러올 수 없습니다.");
-  EXPECT_FALSE(fs::exists(movie + ".avi")) << "the window's copy goes with it";
+  ExpectClosedWith("파일 " + movie + " 인식할 수 없는 형식이므로 불러올 수 없습니다.");
+  EXPECT_EQ(TempDir::Read(movie), "this is no movie at all");
 }
 
 TEST_F(MoviePreview, TheWindowFitsTheMovieAndKeepsALeastHeight) {

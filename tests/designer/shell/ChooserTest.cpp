@@ -16,6 +16,7 @@
 #include "designer/shell/frmOpenMessage.h"
 #include "model/clsProjectGORV.h"
 #include "support/Screens.h"
+#include "support/SetBeingPutInPlace.h"
 
 using namespace gv;
 using namespace gvtest;
@@ -210,6 +211,43 @@ TEST_F(Chooser, ANewProjectOverAnExistingOneIsAskedFirst) {
   EXPECT_EQ(TempDir::Read(alpha), record);
   EXPECT_EQ(Files(fs::path(alpha).parent_path().string()), before);
   EXPECT_TRUE(ProjectFileTitle.empty());
+}
+
+// A new project into a folder another designer is still saving into at
+// the end of the wait: the designer says so in a message box and the
+// chooser stays; the main window goes on with nothing of it, neither the
+// previous project's objects as the new one nor a half-read one.
+TEST_F(Chooser, ANewProjectWhoseFolderAnotherDesignerIsStillSavingIntoIsNotOpened) {
+  WriteRegString(kEditorSection, "nomsg", "1");
+  ProjectHistory->AddHistory(beta);
+  frmShell w;
+  {
+    frmOpen c(&w);
+    c.show();
+    Push(c, "cmdOK")->click();
+    ExpectOpened(w, c, beta, "베타 이야기");
+  }
+  const std::string folder = settings.dir().File("Projects/Gamma");
+  SetBeingPutInPlace other(folder, {{"gorvstry.gpr", "another designer's"}}, 0);
+  ASSERT_TRUE(other.Held());
+  frmOpen c(&w);
+  c.show();
+  Option(c, 0)->click();
+  dialogs.Clear();
+  dialogs.AnswerFile(folder + "/Gamma");
+  dialogs.AnswerMsgBox(mb::Ok);
+  Push(c, "cmdOK")->click();
+  EXPECT_EQ(dialogs.Messages(),
+            std::vector<std::string>{"다른 프로그램이 이 폴더의 파일을 저장하는 중입니다. 잠시 후 다시 시도해주세요."});
+  EXPECT_EQ(dialogs.shown().back().title, kDesignerTitle);
+  EXPECT_TRUE(c.isVisible()) << "the chooser stays";
+  EXPECT_NE(c.result(), QDialog::Accepted);
+  EXPECT_NE(Control<QProgressBar>(&c, "pgbOpen")->value(), 100);
+  EXPECT_EQ(w.windowTitle(), QString::fromStdString("베타 이야기 - Vantorra 만들기")) << "no project opened";
+  const auto listed = ListEntries(ProjectListPath);
+  EXPECT_EQ(std::find(listed.begin(), listed.end(), folder + "/Gamma.gvp"), listed.end());
+  EXPECT_EQ(TempDir::Read(folder + "/" + SetBeingPutInPlace::kStaging + "/gorvstry.gpr"), "another designer's")
+      << "its set is left to it";
 }
 
 TEST_F(Chooser, TheCautionComesUntilItIsTurnedOff) {

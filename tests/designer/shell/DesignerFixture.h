@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -25,6 +24,7 @@
 #include "platform/AppInfo.h"
 #include "platform/FakeClock.h"
 #include "platform/ScriptedDialogs.h"
+#include "support/ScopedTempFolder.h"
 #include "support/TempDir.h"
 #include "support/WindowTesting.h"
 
@@ -36,29 +36,6 @@ namespace fs = std::filesystem;
 inline const std::string kProjectNotSaved =
     "프로젝트의 저장은 정상적으로 완료되지 않았습니다.\r\n"
     "디스크의 파손이나 빈용량 부족등의 문제를 해결한 후, 다시 저장을 실행해주세요.";
-
-// Puts TMPDIR at a folder of the test's own for as long as it lives.
-class ScopedTempFolder {
- public:
-  explicit ScopedTempFolder(const std::string& folder, bool make = true) {
-    const char* saved = std::getenv("TMPDIR");
-    had_ = saved != nullptr;
-    saved_ = saved ? saved : "";
-    if (make) fs::create_directories(folder);
-    setenv("TMPDIR", folder.c_str(), 1);
-  }
-  ~ScopedTempFolder() {
-    if (had_) {
-      setenv("TMPDIR", saved_.c_str(), 1);
-    } else {
-      unsetenv("TMPDIR");
-    }
-  }
-
- private:
-  bool had_ = false;
-  std::string saved_;
-};
 
 // The designer's state as a fresh start leaves it before any project.
 inline void ResetDesignerState(const std::string& app) {
@@ -192,5 +169,33 @@ class DesignerBench {
 };
 
 class DesignerTest : public ::testing::Test, public DesignerBench {};
+
+// A test that runs the designer's own start: afterwards its main window, if
+// still there, is closed unasked, and the current folder the start changed
+// is put back.
+class DesignerStartTest : public DesignerTest {
+ protected:
+  // Clears what the start sets itself, for a test that looks at it.
+  static void ClearWhatTheStartSets() {
+    gv::ProjectsFolder.clear();
+    gv::DefaultSetFolder.clear();
+    gv::ProjectListFile.clear();
+    gv::ProjectListPath.clear();
+    gv::ForceTable.reset();
+    gv::ProjectHistory.reset();
+  }
+  ~DesignerStartTest() override {
+    if (gv::frmShell* s = gv::frmShell::Instance()) {
+      s->Changed = false;
+      s->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::error_code ec;
+    fs::current_path(cwd_, ec);
+  }
+
+ private:
+  fs::path cwd_ = fs::current_path();
+};
 
 }  // namespace gvtest

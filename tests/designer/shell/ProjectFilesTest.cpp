@@ -9,6 +9,7 @@
 #include "DesignerFixture.h"
 #include "support/KilledSaves.h"
 #include "support/SetBeingPutInPlace.h"
+#include "support/WatchingClock.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
 #include "model/clsProjectGORV.h"
@@ -258,7 +259,12 @@ TEST_F(ProjectFiles, AProjectOpenedWhileAnotherDesignerPutsItsSaveInPlaceIsReadW
     ASSERT_EQ(changed.size(), 8u) << "every project file differs";
     SetBeingPutInPlace other(Folder(), changed, inPlace);
     ASSERT_TRUE(other.Held());
-    other.ReleaseAfter(std::chrono::milliseconds(300));
+    // That designer ends once this one has waited 300 ms for it.
+    std::uint32_t waited = 0;
+    WatchingClock watch(clock.clock(), [&](std::uint32_t ms) {
+      waited += ms;
+      if (waited >= 300) other.Release();
+    });
     dialogs.Clear();
     OpenProject(w, project);
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{});

@@ -15,24 +15,9 @@ using namespace gvtest;
 
 namespace {
 
-class StartUp : public DesignerTest {
+class StartUp : public DesignerStartTest {
  protected:
-  StartUp() {
-    // Start-up sets these itself.
-    ProjectsFolder.clear();
-    DefaultSetFolder.clear();
-    ProjectListFile.clear();
-    ProjectListPath.clear();
-    ForceTable.reset();
-    ProjectHistory.reset();
-  }
-  ~StartUp() override {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // Start-up makes the program folder the current one; it is removed after the test.
-    std::error_code ec;
-    fs::current_path(cwd_, ec);
-  }
-
+  StartUp() { ClearWhatTheStartSets(); }
   // Runs the start procedure; `act` sees the chooser and the main window.
   frmShell* Start(const std::function<void(QWidget* chooser, frmShell& main)>& act) {
     frmShell* result = nullptr;
@@ -45,9 +30,6 @@ class StartUp : public DesignerTest {
   }
   static void Quit(QWidget* chooser) { Control<QPushButton>(chooser, "cmdCancel")->click(); }
   std::string Section() const { return kListSection; }
-
- private:
-  fs::path cwd_ = fs::current_path();
 };
 
 int FoldersIn(const std::string& folder) {

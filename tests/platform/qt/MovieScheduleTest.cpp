@@ -91,6 +91,8 @@ TEST(MovieSchedule, ReadsAheadByNeed) {
        {950 * kMs, 0, false}, Read::Yes, true},
       {"the sound given up by its output", movie, Every40Ms(3), {200 * kMs, 0, true}, Read::No, false},
       {"a picture wanted though the sound is given up", movie, Every40Ms(2), {200 * kMs, 0, true}, Read::Yes, false},
+      {"a sound file whose output went away: read on to its end", {false, true, true, -1}, {},
+       {200 * kMs, 0, true, true}, Read::Yes, false},
       {"without an output only pictures are read for", noOutput, Every40Ms(3), {}, Read::No, false},
       {"a sound file without an output: read for its length", soundFile, {}, {5000 * kMs, 0, false}, Read::Yes,
        false},

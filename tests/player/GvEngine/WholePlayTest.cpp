@@ -393,7 +393,7 @@ TEST_F(WholePlayTest, TheWindowClosedOnAPageOfTheTownEndsTheProgramAndLeavesNoMo
   gv::frmEngineMain& w = Start();
   NewPlayToTheVillage();
   const std::string copy = ScenarioFile("opening.stm.r1.avi");
-  ASSERT_TRUE(fs::exists(copy));
+  EXPECT_FALSE(fs::exists(copy)) << "the movie plays from its own file";
   TownCommands({1, 1});
   ASSERT_EQ(TownPage(), 11) << Caption();
   w.close();

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "BattleFixture.h"
+#include "battle/FieldPicturesFixture.h"
 #include "platform/qt/KeyPosition.h"
 
 namespace gvtest {
@@ -297,6 +298,46 @@ TEST_F(InputTest, AClickOnARaisedTargetWhereverItsTopIsDrawnPicksIt) {
     input.picField_MouseDown(1, 0, p.x, p.y);
     EXPECT_EQ(std::make_pair(Field().DoX, Field().DoY), std::make_pair(ex, ey));
   }
+}
+
+// A tree two rows in front of an enemy in reach hides most of it: a click
+// on the leaves picks the tree's cell, never the enemy no one sees there.
+// With the objects blinking (Shift+O) the same click reaches the enemy.
+TEST_F(InputTest, AClickOnATreeInFrontOfAnEnemyPicksTheTreesCell) {
+  HeroTurn();
+  const std::int16_t ex = hx, ey = static_cast<std::int16_t>(hy - 1), tx = static_cast<std::int16_t>(hx + 1),
+                     ty = hy;
+  constexpr std::int16_t kTree = 25;
+  Field().SetUnitPosition(2, 1, static_cast<std::uint8_t>(ex), static_cast<std::uint8_t>(ey));
+  Field().File().SetFieldGraphicObjectIndex(tx, ty, kTree);
+  Command(2);
+  Command(1);
+  ASSERT_EQ(screen->MenuPage, BattleScreen::DoingTarget);
+  ASSERT_EQ(Field().File().FieldGraphicTopIndex(ex, ey), 2) << "the enemy is in reach";
+
+  // A pixel where the frame drew the tree over the enemy's picture.
+  gv::FieldPictures& pictures = *Field().Pictures();
+  const std::pair<int, int> at =
+      PixelDrawnOver(DrawsOfARedraw(Field(), false), {pictures.Set(gv::FieldSet::Sides), kTree, kTree},
+                     {pictures.Set(gv::FieldSet::EnemySprites), 0, gv::kSpriteFrames - 1});
+  ASSERT_GE(at.first, 0);
+  const auto px = static_cast<float>(at.first), py = static_cast<float>(at.second);
+
+  gv::BattleInput& input = screen->Input();
+  auto click = [&] {
+    input.picField_MouseMove(0, 0, px, py);
+    input.picField_MouseMove(0, 0, px, py);  // the first move after a press belongs to it
+    input.picField_MouseDown(1, 0, px, py);
+  };
+  click();
+  EXPECT_EQ(std::make_pair(Field().CursorPosX, Field().CursorPosY), std::make_pair(tx, ty));
+  EXPECT_NE(std::make_pair(Field().DoX, Field().DoY), std::make_pair(ex, ey));
+
+  Key(Qt::Key_O, true);
+  ASSERT_FALSE(Field().DrawObject);
+  click();
+  EXPECT_EQ(std::make_pair(Field().CursorPosX, Field().CursorPosY), std::make_pair(ex, ey));
+  EXPECT_EQ(std::make_pair(Field().DoX, Field().DoY), std::make_pair(ex, ey));
 }
 
 // The way the key help gives out of a target page with nothing in reach:

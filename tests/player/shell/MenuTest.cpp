@@ -1,6 +1,10 @@
 // Start-up options, the caption, the title menu, the scenario list's pages
 // and the play-data slots.
+#include <QCursor>
+#include <QTimer>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -233,12 +237,136 @@ TEST_F(PlayerTest, AScenarioChosenWhileItsPublicationGoesInIsReadWhole) {
   const std::map<std::string, std::string> publication = {{"ReadMe.txt", "새 판"}, {"notes.txt", "새 판의 메모"}};
   SetBeingPutInPlace designer(ScenarioFolder(), publication, 1);
   ASSERT_TRUE(designer.Held());
-  designer.ReleaseAfter(std::chrono::milliseconds(300));
-  gv::frmEngineMain& w = ToPlayDataList();
+  gv::frmEngineMain& w = Open();
+  w.picScreen_Click(0);
+  w.TitleMenuCommand(0);
+  w.pbtScreen2List_Click(0);
+  // The designer ends once the player has waited 300 ms for it.
+  std::uint32_t waited = 0;
+  WatchingClock watch(clock.clock(), [&](std::uint32_t ms) {
+    waited += ms;
+    if (waited >= 300) designer.Release();
+  });
+  w.ScenarioListCommand(0);
   EXPECT_EQ(w.CurrentScreen(), 6);
+  EXPECT_GE(waited, 300u);
   for (const auto& [name, bytes] : publication) EXPECT_EQ(TempDir::Read(ScenarioFile(name)), bytes) << name;
   for (const auto& e : fs::directory_iterator(ScenarioFolder()))
     EXPECT_NE(e.path().filename().string().rfind(".~", 0), 0u) << e.path();
+}
+
+// The same wait with the real clock, the writer another program: the
+// window is never held. Its timers run and it repaints, under the busy
+// cursor, and a second choice made meanwhile is refused with the error
+// sound; once the writer ends, the set is read whole.
+TEST_F(PlayerTest, TheWaitForAWriterStoppedMidSetKeepsTheWindowLive) {
+  const std::map<std::string, std::string> publication = {{"ReadMe.txt", "새 판"}, {"notes.txt", "새 판의 메모"}};
+  gv::frmEngineMain& w = Open();
+  w.picScreen_Click(0);
+  w.TitleMenuCommand(0);
+  w.pbtScreen2List_Click(0);
+  gv::SetClock(nullptr);
+  struct FakeAgain {
+    gv::FakeClock& fake;
+    ~FakeAgain() { gv::SetClock(&fake); }
+  } again{clock.clock()};
+  SetBeingPutInPlace designer(ScenarioFolder(), publication, 1);
+  ASSERT_TRUE(designer.Held());
+  designer.ReleaseAfter(std::chrono::milliseconds(800));
+
+  struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } painted;
+  gv::PictureBox& shown = *w.picScreen(2);
+  shown.installEventFilter(&painted);
+  const int errors = SoundsOf("gorveger.rs");
+  int ticks = 0;
+  bool busy = false;
+  QTimer other;
+  other.setInterval(20);
+  QObject::connect(&other, &QTimer::timeout, [&] {
+    ++ticks;
+    busy = busy || (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+    shown.update();  // as when another window has passed over it
+    if (ticks == 3) w.ScenarioListCommand(0);  // chosen again while the first waits
+  });
+  other.start();
+  w.ScenarioListCommand(0);
+  other.stop();
+  shown.removeEventFilter(&painted);
+
+  EXPECT_GE(ticks, 10) << "the timer ran while the player waited";
+  EXPECT_GE(painted.paints, 1) << "the window repainted";
+  EXPECT_TRUE(busy) << "under the busy cursor";
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor goes with the wait";
+  EXPECT_EQ(SoundsOf("gorveger.rs"), errors + 1) << "the second choice is refused";
+  EXPECT_EQ(w.CurrentScreen(), 6);
+  for (const auto& [name, bytes] : publication) EXPECT_EQ(TempDir::Read(ScenarioFile(name)), bytes) << name;
+}
+
+// Another program's set still going in at the end of the wait: the player
+// says so as it says any scenario it cannot read, in its caption with the
+// error sound, never a message box, and stays where it was; the folder is
+// left to that program. The play-data list waits once for its four slots.
+TEST_F(PlayerTest, ASetStillGoingInAtTheEndOfTheWaitIsSaidInTheCaption) {
+  const std::string said =
+      "Vantorra 플레이어 - 다른 프로그램이 이 폴더의 파일을 저장하는 중입니다. 잠시 후 다시 시도해주세요.";
+  const std::string data = ScenarioFolder() + "/data";
+  struct Case {
+    const char* where;
+    std::vector<std::string> folders;
+    bool fromPlayData;  // chosen on the play-data list, else on the scenario list
+    std::int16_t stays;
+  } const cases[] = {
+      {"the scenario's folder", {ScenarioFolder()}, false, 2},
+      {"the four slots", {data + "1", data + "2", data + "3", data + "4"}, false, 2},
+      {"the chosen slot", {data + "2"}, true, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const std::string file = "new " + std::string(c.where);
+    gv::frmEngineMain& w = c.fromPlayData ? ToPlayDataList() : Open();
+    if (!c.fromPlayData) {
+      w.picScreen_Click(0);
+      w.TitleMenuCommand(0);
+      w.pbtScreen2List_Click(0);
+    }
+    std::vector<std::unique_ptr<SetBeingPutInPlace>> writers;
+    for (const std::string& folder : c.folders) {
+      writers.push_back(std::make_unique<SetBeingPutInPlace>(folder, std::map<std::string, std::string>{{file, "new"}}, 0));
+      ASSERT_TRUE(writers.back()->Held());
+    }
+    const int errors = SoundsOf("gorveger.rs");
+    const std::uint64_t idle = clock.clock().IdleTotal();
+    if (c.fromPlayData) {
+      w.pbtScreen6List_Click(1);
+      w.pbtScreen6Menu_Click(0);
+    } else {
+      w.ScenarioListCommand(0);
+    }
+    EXPECT_EQ(w.CurrentScreen(), c.stays);
+    EXPECT_EQ(Caption(), said);
+    EXPECT_EQ(SoundsOf("gorveger.rs"), errors + 1);
+    EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{});
+    EXPECT_GE(clock.clock().IdleTotal() - idle, 10000u);
+    EXPECT_LT(clock.clock().IdleTotal() - idle, 20000u) << "one wait";
+    for (const std::string& folder : c.folders) {
+      EXPECT_FALSE(fs::exists(folder + "/" + file)) << folder;
+      EXPECT_TRUE(fs::exists(folder + "/" + SetBeingPutInPlace::kStaging)) << folder;
+    }
+    // Once that program has ended, the same choice goes on.
+    writers.clear();
+    if (c.fromPlayData)
+      w.pbtScreen6Menu_Click(0);
+    else
+      w.ScenarioListCommand(0);
+    EXPECT_EQ(w.CurrentScreen(), c.fromPlayData ? 9 : 6);
+    for (const std::string& folder : c.folders) EXPECT_EQ(TempDir::Read(folder + "/" + file), "new") << folder;
+  }
 }
 
 // A save of the sample's story at the town, with its header, in slot `slot`.

@@ -4,12 +4,18 @@
 // frame, sound with no picture) show every frame as ffmpeg decodes it and
 // end the stage, with an audio output when the whole of their sound was
 // heard; a movie that cannot be shown is reported once, and the story goes
-// on. The fixture's clock is a fake one: what no sound times takes no time.
+// on; each plays from its own file, whatever kind the designer took it as,
+// and a copy an earlier player left never stands in for it. The fixture's
+// clock is a fake one: what no sound times takes no time.
 #include <QElapsedTimer>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <poll.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -74,8 +80,6 @@ TEST_F(MovieStage, TheSampleMovieShowsItsPictureAndEnds) {
 TEST_P(MovieStages, ShowTheirFramesAsDecodedAndEnd) {
   const TestMovie& movie = GetParam().movie;
   if (!ChooseAudioOutput(GetParam().audio)) GTEST_SKIP() << "this process cannot have the audio output it needs";
-  // The stage plays a copy under the movie's extension, made when absent.
-  fs::remove(ScenarioFile("opening.stm.r1.avi"));
   ASSERT_TRUE(MakeMovie(movie, ScenarioFile("opening.stm.r1")));
   const Lengths lengths = FfmpegLengths(ScenarioFile("opening.stm.r1"), 10, ScenarioFile("lengths"));
   std::vector<ShownFrame> shown;
@@ -127,7 +131,6 @@ TEST_F(MovieStage, AMovieThatCannotBeShownIsReportedOnceAndTheStoryGoesOn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::remove(ScenarioFile("opening.stm.r1.avi"));
     if (c.arguments.empty()) {
       std::ofstream(ScenarioFile("opening.stm.r1"), std::ios::binary) << "this is no movie at all";
     } else {
@@ -166,6 +169,78 @@ TEST_F(MovieStage, AClickEndsTheMovie) {
   EXPECT_EQ(w.amvScreen10Area()->pos(), QPoint(500, 400));
   EXPECT_TRUE(w.amvScreen10Area()->isHidden());
   EXPECT_TRUE(dialogs->Messages().empty());
+}
+
+// Each kind of movie the designer takes, at the size a user makes, plays
+// from the stage's own file, whose name ends in ".r1": ffmpeg's libraries
+// know it by its content. Nothing is made beside it.
+TEST_F(MovieStage, EachKindTheDesignerTakesPlaysFromTheStagesOwnFile) {
+  const std::string picture = "-f lavfi -i testsrc=size=640x480:rate=25:duration=1 ";
+  const FfmpegMovie cases[] = {
+      {"mpeg1.mpg", picture + "-c:v mpeg1video -f mpeg"},
+      {"mpeg2.mpg", picture + "-c:v mpeg2video -f vob"},
+      {"wmv2.asf", picture + "-c:v wmv2 -f asf"},
+      {"mjpeg.mov", picture + "-c:v mjpeg -f mov"},
+  };
+  for (const FfmpegMovie& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(FfmpegFile(ScenarioFile("opening.stm.r1"), c.arguments).empty());
+    std::vector<ShownFrame> shown;
+    gv::frmEngineMain& w = ToMovieStage();
+    ASSERT_EQ(w.CurrentScreen(), 10);
+    RecordFrames(w.amvScreen10Area(), shown);
+    EXPECT_TRUE(WaitForMedia([&] { return w.CurrentScreen() != 10; }, 30000)) << "the movie never ended";
+    EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages()[0];
+    EXPECT_EQ(shown.size(), 25u);
+    for (const std::string& problem :
+         FramesUnlikeFfmpeg(ScenarioFile("opening.stm.r1"), 25, shown, settings.dir().File("frames.rgb")))
+      ADD_FAILURE() << problem;
+    for (const auto& e : fs::directory_iterator(ScenarioFolder()))
+      EXPECT_NE(e.path().filename().string().rfind("opening.stm.r1.", 0), 0u) << "made " << e.path();
+    window.reset();
+  }
+}
+
+// A player killed while its movie plays, and the scenario published again
+// with another movie: the next start shows the new movie, and a copy an
+// earlier player left, beside the movie or in the temporary folder, is gone.
+TEST_F(MovieStage, AfterAPlayerKilledDuringItsMovieTheNextStartShowsTheNewMovie) {
+  const std::string old = "-f lavfi -i color=c=red:size=64x48:rate=10:duration=30 -c:v mjpeg -f avi";
+  ASSERT_FALSE(FfmpegFile(ScenarioFile("opening.stm.r1"), old).empty());
+  int told[2];
+  ASSERT_EQ(pipe(told), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(told[0]);
+    const char at = ToMovieStage().CurrentScreen() == 10 ? 'm' : 'x';
+    if (write(told[1], &at, 1) != 1) _exit(2);
+    for (;;) pause();
+  }
+  close(told[1]);
+  char at = 0;
+  pollfd heard{told[0], POLLIN, 0};
+  const bool reported = poll(&heard, 1, 60000) == 1 && read(told[0], &at, 1) == 1;
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  close(told[0]);
+  ASSERT_TRUE(reported) << "the killed player never told where it was";
+  ASSERT_EQ(at, 'm') << "the killed player was not at its movie";
+  // What a player on a scenario it could not write beside left.
+  settings.dir().Write("tmp/opening.stm.r1.avi", "an earlier movie");
+
+  ASSERT_FALSE(FfmpegFile(ScenarioFile("opening.stm.r1"), TestPicture(1) + "-c:v mjpeg -f avi").empty());
+  std::vector<ShownFrame> shown;
+  gv::frmEngineMain& w = ToMovieStage();
+  ASSERT_EQ(w.CurrentScreen(), 10);
+  RecordFrames(w.amvScreen10Area(), shown);
+  EXPECT_TRUE(WaitForMedia([&] { return w.CurrentScreen() != 10; }, 30000)) << "the movie never ended";
+  EXPECT_EQ(shown.size(), 10u);
+  for (const std::string& problem :
+       FramesUnlikeFfmpeg(ScenarioFile("opening.stm.r1"), 10, shown, settings.dir().File("frames.rgb")))
+    ADD_FAILURE() << problem;
+  EXPECT_FALSE(fs::exists(ScenarioFile("opening.stm.r1.avi")));
+  EXPECT_FALSE(fs::exists(settings.dir().File("tmp/opening.stm.r1.avi")));
 }
 
 }  // namespace gvtest

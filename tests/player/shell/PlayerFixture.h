@@ -1,8 +1,9 @@
 #pragma once
 // What the player's window tests share: a private settings file and a copy
-// of the program folder (System and the sample scenario, registered), a fake
-// clock, scripted dialogs, silent sounds and media players, and recorders in
-// place of the program's end, the programs it starts and the shell.
+// of the program folder (System and the sample scenario, registered), a
+// temporary folder of its own, a fake clock, scripted dialogs, silent sounds
+// and media players, and recorders in place of the program's end, the
+// programs it starts and the shell.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -26,35 +27,13 @@
 #include "platform/Shell.h"
 #include "player/shell/appGorvEngine.h"
 #include "player/shell/frmEngineMain.h"
-#include "player/shell/modPlayer.h"
+#include "support/ScopedTempFolder.h"
 #include "support/Screens.h"
+#include "support/WatchingClock.h"
 
 namespace gvtest {
 
 namespace fs = std::filesystem;
-
-// The fixture's fake clock, with an observer of every wait's idle step;
-// with a `longestStep`, a wait wakes at least that often, as the system
-// clock's do.
-class WatchingClock : public gv::Clock {
- public:
-  WatchingClock(gv::FakeClock& inner, std::function<void(std::uint32_t)> onIdle,
-                std::uint32_t longestStep = std::numeric_limits<std::uint32_t>::max())
-      : inner_(inner), onIdle_(std::move(onIdle)), longestStep_(longestStep) {
-    gv::SetClock(this);
-  }
-  ~WatchingClock() override { gv::SetClock(&inner_); }
-  std::uint32_t Now() override { return inner_.Now(); }
-  void Idle(std::uint32_t ms) override {
-    onIdle_(ms);
-    inner_.Idle(std::min(ms, longestStep_));
-  }
-
- private:
-  gv::FakeClock& inner_;
-  std::function<void(std::uint32_t)> onIdle_;
-  std::uint32_t longestStep_;
-};
 
 class RecordingOpens : public gv::ShellService {
  public:
@@ -103,7 +82,6 @@ class PlayerBench {
       started.push_back(path);
       return true;
     });
-    gv::ClearTempFiles();
     gv::InitProgramValues();
   }
   virtual ~PlayerBench() {
@@ -224,6 +202,8 @@ class PlayerBench {
   }
 
   ScopedSettings settings;
+  // Where the player would look for what it left in the temporary folder.
+  ScopedTempFolder temp{settings.dir().File("tmp")};
   gv::ScopedFakeClock clock{1000};
   std::unique_ptr<gv::ScriptedDialogs> dialogs;
   gv::RecordingWavePlayer waves;

@@ -75,15 +75,12 @@ TEST_F(PlayerTest, NewPlayOfTheSampleWalksFromTheLogoToTheStaffRollAndBack) {
   ASSERT_TRUE(PlayPictureStage(w, &lastPage));
   EXPECT_GE(lastPage, 2);
 
-  // The opening movie: a playable copy beside the companion, shown when open.
+  // The opening movie: its own file, shown when open.
   ASSERT_EQ(w.CurrentScreen(), 10);
   gv::RecordingMediaPlayer* movie = MoviePlayer();
   ASSERT_NE(movie, nullptr);
   ASSERT_FALSE(movie->files.empty());
-  const std::string playable = movie->files.back();
-  EXPECT_EQ(playable, ScenarioFile("opening.stm.r1.avi"));
-  EXPECT_TRUE(fs::exists(playable));
-  EXPECT_EQ(gv::TempFiles(), std::vector<std::string>{playable});
+  EXPECT_EQ(movie->files.back(), ScenarioFile("opening.stm.r1"));
   movie->ReportOpen();
   EXPECT_EQ(movie->runs, 1);
   EXPECT_FALSE(w.amvScreen10Area()->isHidden());

@@ -411,13 +411,8 @@ TEST_F(PlayerTest, APausedMovieStaysAndAnOpenMovieIsCentred) {
   EXPECT_EQ(w.amvScreen10Area()->pos(), QPoint(160, 120));
   MoviePlayer()->ReportState(gv::MediaState::Paused);
   EXPECT_EQ(w.CurrentScreen(), 10);
-  // The copy made to play from is deleted when the program ends.
-  ASSERT_EQ(gv::TempFiles().size(), 1u);
-  const std::string copy = gv::TempFiles()[0];
-  EXPECT_TRUE(fs::exists(copy));
   w.close();
-  EXPECT_FALSE(fs::exists(copy));
-  EXPECT_TRUE(fs::exists(ScenarioFile("opening.stm.r1")));
+  EXPECT_TRUE(fs::exists(ScenarioFile("opening.stm.r1"))) << "the movie's own file plays and stays";
 }
 
 // A movie that reports nothing (no device to end it, an open that never

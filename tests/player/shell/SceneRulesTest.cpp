@@ -6,7 +6,6 @@
 #include "common/Functions.h"
 #include "platform/Random.h"
 #include "player/shell/clsGorvOwner.h"
-#include "player/shell/modPlayer.h"
 #include "player/shell/modSceneFlow.h"
 #include "support/TempDir.h"
 
@@ -71,14 +70,6 @@ TEST(SceneRules, StageFilesStayInsideTheScenarioFolder) {
   EXPECT_EQ(gv::StageFailureMessage(5, gv::StageFileFailure::NameEmpty), "");
 }
 
-TEST(SceneRules, PlayableMovieNames) {
-  EXPECT_EQ(gv::PlayableMovieFile("/s/m.stm.r1", "avi"), "/s/m.stm.r1.avi");
-  EXPECT_EQ(gv::PlayableMovieFile("/s/m.stm.r1", "mpg "), "/s/m.stm.r1.mpg");
-  EXPECT_EQ(gv::PlayableMovieFile("/s/m.r1.avi", "AVI"), "/s/m.r1.avi");
-  EXPECT_EQ(gv::PlayableMovieFile("/s/m.stm.r1", ""), "/s/m.stm.r1");
-  EXPECT_EQ(gv::PlayableMovieFile("/s/m.stm.r1", "/.."), "/s/m.stm.r1") << "no path through the extension";
-}
-
 TEST(SceneRules, RandomJumpsDrawZeroToNinetyNine) {
   gv::clsProjectGorvPlayer party;
   gv::SetRandomSequence({0.0, 0.999999, 0.5});
@@ -89,24 +80,6 @@ TEST(SceneRules, RandomJumpsDrawZeroToNinetyNine) {
   EXPECT_FALSE(gv::JumpValue(9, party).has_value());
   EXPECT_EQ(gv::JumpValue(3, party), -1) << "highest level of nobody";
   EXPECT_EQ(gv::JumpValue(4, party), 100) << "lowest level of nobody";
-}
-
-TEST(TempFiles, OnePathOnceWhateverItsCaseAndAHundredAtMost) {
-  gv::ClearTempFiles();
-  TempDir dir;
-  const std::string movie = dir.Write("Movie.avi", "m");
-  gv::RegisterTempFile(movie);
-  gv::RegisterTempFile(" " + dir.path() + "/MOVIE.AVI ");
-  EXPECT_EQ(gv::TempFiles().size(), 1u);
-  for (int n = 2; n <= 100; ++n) gv::RegisterTempFile(dir.path() + "/other" + std::to_string(n));
-  const std::string extra = dir.Write("extra.avi", "e");
-  gv::RegisterTempFile(extra);
-  EXPECT_EQ(gv::TempFiles().size(), 100u);
-  gv::DeleteTempFiles();  // the missing ones are passed over
-  EXPECT_FALSE(std::filesystem::exists(movie));
-  EXPECT_TRUE(std::filesystem::exists(extra)) << "the 101st path was not recorded";
-  EXPECT_EQ(gv::TempFiles().size(), 100u) << "the table keeps its paths";
-  gv::ClearTempFiles();
 }
 
 TEST(Owner, StartsWithTheComputersNameAndEverythingOff) {

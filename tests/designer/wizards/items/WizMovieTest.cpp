@@ -109,14 +109,14 @@ TEST_F(MovieWizard, ADropTakesTheMovieKindsAndKeepsTheExtension) {
   EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(MovieWizard, ALoadedStagePlaysFromACopyThatGoesWithTheViewer) {
+TEST_F(MovieWizard, ALoadedStagePlaysFromItsOwnMovieFile) {
   auto* w = Open<frmWizMovie>("opening.stm");
+  const std::string bytes = TempDir::Read(File("opening.stm.r1"));
   Click(w, "cmdPlay");
   QPointer<frmViewMovie> viewer = w->Viewer();
   ASSERT_TRUE(viewer);
-  const std::string copy = File("opening.stm.r1") + ".avi";
-  EXPECT_EQ(viewer->PlayPath(), copy);
-  EXPECT_TRUE(fs::exists(copy));
+  EXPECT_EQ(viewer->PlayPath(), File("opening.stm.r1"));
+  EXPECT_FALSE(fs::exists(File("opening.stm.r1.avi"))) << "no copy is made";
   EXPECT_EQ(viewer->windowTitle(), QString::fromUtf8("Movie View - opening.stm"));
   EXPECT_FALSE(Enabled(w, "cmdPlay")) << "one viewer at a time";
   EXPECT_TRUE(Enabled(w, "cmdStop"));
@@ -130,8 +130,7 @@ TEST_F(MovieWizard, ALoadedStagePlaysFromACopyThatGoesWithTheViewer) {
   viewer->close();
   Settle();
   EXPECT_FALSE(viewer);
-  EXPECT_FALSE(fs::exists(copy));
-  EXPECT_TRUE(fs::exists(File("opening.stm.r1")));
+  EXPECT_EQ(TempDir::Read(File("opening.stm.r1")), bytes);
   EXPECT_TRUE(Enabled(w, "cmdPlay"));
   EXPECT_FALSE(Enabled(w, "cmdStop"));
 }
@@ -144,7 +143,6 @@ TEST_F(MovieWizard, AnImportedMoviePlaysInPlaceAndClosingTheWizardClosesItsViewe
   Click(w, "cmdPlay");
   QPointer<frmViewMovie> viewer = w->Viewer();
   ASSERT_TRUE(viewer);
-  EXPECT_TRUE(viewer->SourceInPlace());
   EXPECT_EQ(viewer->PlayPath(), clip);
 
   // The wizard goes with unsaved changes answered No; its viewer goes first.

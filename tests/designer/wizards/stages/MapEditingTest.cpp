@@ -7,6 +7,7 @@
 #include <QTest>
 #include <vector>
 
+#include "battle/FieldPicturesFixture.h"
 #include "common/ui/PictureBox.h"
 #include "designer/wizards/stages/BattleFixture.h"
 #include "designer/wizards/stages/BattleTilePalette.h"
@@ -331,6 +332,44 @@ TEST_F(MapEditing, APointPicksTheCellDrawnThereAndTheFrameSitsOnItsTop) {
   EXPECT_EQ(Stage().FieldGraphicSideIndex(4, 1), 7);
   Stage().SetFieldGraphicSideIndex(4, 1, before[(1 * clsResBattleField::MaxCells + 4) * 4]);
   EXPECT_EQ(Layers(), before);
+}
+
+// The sample's tree at (9, 7) with an enemy's mark two rows behind it: the
+// leaves over the mark pick the tree's cell, for the label and for a click.
+// The mark's cell stays within reach the two ways the help gives: Enter on
+// it as the centre, or a click while the objects blink.
+TEST_F(MapEditing, TheLeavesOfATreeInFrontOfAMarkPickTheTreesCell) {
+  ASSERT_EQ(Stage().FieldGraphicObjectIndex(9, 7), 25);
+  Tab(w, 3);
+  Click(w, "optUnit_9");
+  std::int16_t cx = 8, cy = 6;
+  w->BattleField().FieldCenter(cx, cy, true, false);
+  w->Form_KeyDown(13, 0);
+  ASSERT_EQ(Where(9), std::make_pair(8, 6));
+  cx = 9;
+  cy = 7;
+  w->BattleField().FieldCenter(cx, cy, true, false);
+
+  FieldPictures& pictures = *w->BattleField().Pictures();
+  const std::pair<int, int> at =
+      PixelDrawnOver(DrawsOfARedraw(w->BattleField(), true), {pictures.Set(FieldSet::Sides), 25, 25},
+                     {pictures.Set(FieldSet::EnemySprites), 0, kSpriteFrames - 1});
+  ASSERT_GE(at.first, 0);
+  const auto px = static_cast<float>(at.first), py = static_cast<float>(at.second);
+  auto pointAt = [&] {
+    w->SkipNextMouseMove = false;
+    w->picScreen_MouseMove(0, 0, px, py);
+    return w->lblCursor->text().toStdString();
+  };
+  EXPECT_EQ(pointAt(), "9,7");
+  w->picScreen_MouseDown(1, 0, px, py);
+  EXPECT_EQ(Where(9), std::make_pair(9, 7)) << "the mark moved onto the tree's cell";
+  Undo();
+  ASSERT_EQ(Where(9), std::make_pair(8, 6));
+
+  w->chkDraw[1]->click();
+  ASSERT_FALSE(w->BattleField().DrawObject);
+  EXPECT_EQ(pointAt(), "8,6");
 }
 
 TEST_F(MapEditing, PalettesMarkTheTileUnderThePointerAndScrollByTileRows) {

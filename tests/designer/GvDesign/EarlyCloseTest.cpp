@@ -1,0 +1,126 @@
+// The designer's start as its program puts it together, every page and
+// wizard registered: the pages loaded under the chooser leave the empty
+// project unchanged, so a close in the first moments after the window shows
+// ends the program without a question.
+#include <QAction>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include "designer/GvDesign/DesignerParts.h"
+#include "designer/shell/DesignerFixture.h"
+#include "platform/qt/FirstPaint.h"
+
+namespace gvtest {
+namespace {
+
+class EarlyClose : public DesignerStartTest {
+ protected:
+  EarlyClose() {
+    ClearWhatTheStartSets();
+    gv::RegisterDesignerParts();
+  }
+};
+
+// A close that comes as the window manager's does: to the window that has
+// the focus, the chooser once it is up, else the main window; `now` hands it
+// over at once, as the window system's events are handled in the pass that
+// finds them, else it waits in the queue.
+void CloseAsTheWindowManagerDoes(bool now) {
+  QWidget* focused = QApplication::activeModalWidget();
+  if (!focused) focused = gv::frmShell::Instance();
+  if (!focused || !focused->windowHandle()) return;
+  if (now) {
+    QCloseEvent close;
+    QCoreApplication::sendEvent(focused->windowHandle(), &close);
+  } else {
+    QCoreApplication::postEvent(focused->windowHandle(), new QCloseEvent);
+  }
+}
+
+// The close of one run, from the moment the main window is shown: `ms` later
+// (then from the queue), or with kAfterItsPages right after the pages that
+// load once it is drawn.
+class ClosingAfterShown : public QObject {
+ public:
+  static constexpr int kAfterItsPages = -1;
+
+  explicit ClosingAfterShown(int ms) : ms_(ms) { QCoreApplication::instance()->installEventFilter(this); }
+  ~ClosingAfterShown() override { QCoreApplication::instance()->removeEventFilter(this); }
+  // When the close was handed over; invalid until then.
+  const QElapsedTimer& Closed() const { return closed_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && !started_ && qobject_cast<gv::frmShell*>(watched)) {
+      started_ = true;
+      if (ms_ == kAfterItsPages) {
+        // Work waiting for the first paint runs in the order it was asked
+        // for: the start asked for its pages before showing the window.
+        gv::AfterFirstPaint(nullptr, [this] { Close(true); });
+      } else {
+        QTimer::singleShot(ms_, this, [this] { Close(false); });
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void Close(bool now) {
+    closed_.start();
+    CloseAsTheWindowManagerDoes(now);
+  }
+  int ms_;
+  bool started_ = false;
+  QElapsedTimer closed_;
+};
+
+}  // namespace
+
+TEST_F(EarlyClose, TheStartLeavesTheEmptyProjectUnchanged) {
+  WithModal([] { gv::Main(); },
+            [&](QWidget* chooser) {
+              gv::frmShell& main = *gv::frmShell::Instance();
+              for (gv::ProjectPage p : {gv::ProjectPage::Property, gv::ProjectPage::Story, gv::ProjectPage::Resource,
+                                        gv::ProjectPage::String, gv::ProjectPage::Test, gv::ProjectPage::Check,
+                                        gv::ProjectPage::Build})
+                EXPECT_TRUE(main.PageLoaded(p)) << "page " << static_cast<int>(p);
+              EXPECT_FALSE(main.Changed);
+              EXPECT_FALSE(Action(&main, "mnuFileSave")->isEnabled());
+              Control<QPushButton>(chooser, "cmdCancel")->click();
+            });
+  EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown()[0].text;
+}
+
+// Closed from the moment it shows, right after its pages have loaded and
+// once the chooser is up, the designer ends: no question, and no chooser
+// stays open after the close.
+TEST_F(EarlyClose, ClosedInItsFirstMomentsTheDesignerEnds) {
+  for (const int closeAt : {0, ClosingAfterShown::kAfterItsPages, 20, 50, 100, 300}) {
+    SCOPED_TRACE(closeAt == ClosingAfterShown::kAfterItsPages ? std::string("right after its pages loaded")
+                                                               : std::to_string(closeAt) + " ms after it shows");
+    dialogs.Clear();
+    ClosingAfterShown closing(closeAt);
+    bool stayed = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal && closing.Closed().isValid() && closing.Closed().elapsed() > 1000) {
+        stayed = true;
+        modal->close();
+      }
+    });
+    watch.start(20);
+    gv::frmShell* result = gv::Main();
+    watch.stop();
+    EXPECT_FALSE(stayed) << "the chooser stayed open";
+    EXPECT_EQ(result, nullptr) << "the designer runs on";
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown()[0].text;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(gv::frmShell::Instance(), nullptr) << "the main window is still there";
+  }
+}
+
+}  // namespace gvtest
