@@ -156,6 +156,18 @@ TEST(FileSet, AnEarlierFileChangedOrReplacedBeforeItIsLinkedNeverEntersTheSet) {
          EXPECT_EQ(::pwrite(fd, "8 bytes!", 8, 1000), 8);
          ::close(fd);
        }},
+      // The time of the last write can be set back; the change of the
+      // file's status that the write made cannot.
+      {"written into, the time of its last write set back", [](const std::string& earlier) {
+         struct stat before {};
+         ASSERT_EQ(::stat(earlier.c_str(), &before), 0);
+         const int fd = ::open(earlier.c_str(), O_WRONLY | O_CLOEXEC);
+         ASSERT_GE(fd, 0);
+         EXPECT_EQ(::pwrite(fd, "8 bytes!", 8, 1000), 8);
+         const timespec times[2] = {before.st_atim, before.st_mtim};
+         EXPECT_EQ(::futimens(fd, times), 0);
+         ::close(fd);
+       }},
       {"renamed over", [](const std::string& earlier) {
          const std::string other = earlier + ".other";
          std::ofstream(other, std::ios::binary) << "another program's file";
