@@ -1,6 +1,7 @@
 #include "platform/StagedFiles.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -197,10 +198,31 @@ int RollForward(const fs::path& live, const fs::path& set) {
   std::vector<std::string> names;
   for (const auto& [name, entry] : ours)
     if (name != kDropFolder && !inPlace(name, entry)) names.push_back(name);
-  for (const std::string& name : names)
-    if (keep(name) == Kept::Aside) ::linkat(liveFolder.Fd(), name.c_str(), AT_FDCWD, (aside / name).c_str(), 0);
-  for (const std::string& name : names)
-    if (::renameat(setFolder.Fd(), name.c_str(), liveFolder.Fd(), name.c_str()) != 0) note(errno);
+  // Each earlier file is kept before the set's file takes its place; for
+  // more than a few, the keeping goes on a thread of its own, side by side
+  // with the renames, which take the system a lock of their own.
+  constexpr std::size_t kKeptSideBySide = 32;
+  std::atomic<std::size_t> keptUpTo{0};
+  auto keepAll = [&] {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (keep(names[i]) == Kept::Aside)
+        ::linkat(liveFolder.Fd(), names[i].c_str(), AT_FDCWD, (aside / names[i]).c_str(), 0);
+      keptUpTo.store(i + 1, std::memory_order_release);
+      keptUpTo.notify_one();
+    }
+  };
+  std::thread keeper;
+  try {
+    if (names.size() >= kKeptSideBySide) keeper = std::thread(keepAll);
+  } catch (const std::system_error&) {
+    // no thread to be had: first then
+  }
+  if (!keeper.joinable()) keepAll();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t k; (k = keptUpTo.load(std::memory_order_acquire)) <= i;) keptUpTo.wait(k);
+    if (::renameat(setFolder.Fd(), names[i].c_str(), liveFolder.Fd(), names[i].c_str()) != 0) note(errno);
+  }
+  if (keeper.joinable()) keeper.join();
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(set / kDropFolder, ec)) {
     const std::string name = entry.path().filename().string();

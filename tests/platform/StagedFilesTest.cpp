@@ -205,6 +205,17 @@ Files VersionOfSet(char version) {
   return files;
 }
 
+// A set of more files than a writer keeps open, written twice: its earlier
+// files and its later ones, each of another length, every tenth of them
+// missing when `someLess`.
+void SetPastTheFilesKeptOpen(Files& earlier, Files& later, bool someLess) {
+  for (int k = 0; k < 300; ++k) {
+    const std::string name = "f" + std::to_string(k) + ".dat";
+    earlier[name] = std::string(3000, 'a');
+    if (!someLess || k % 10) later[name] = std::string(2000 + k, 'b');
+  }
+}
+
 // Replaces the folder's files by `files`; `drop` as ReplaceFilesIn takes it.
 int WriteSetOf(const std::string& folder, const Files& files,
                const std::function<bool(const std::string&)>& drop = nullptr) {
@@ -379,10 +390,7 @@ TEST(ReplaceFiles, TheEarlierFilesAreFreedAfterTheSetIsInPlace) {
   const std::string folder = dir.File("publication");
   fs::create_directories(folder);
   Files earlier, later;
-  for (int k = 0; k < 300; ++k) {
-    earlier["f" + std::to_string(k) + ".dat"] = std::string(3000, 'a');
-    if (k % 10) later["f" + std::to_string(k) + ".dat"] = std::string(3000, 'b');
-  }
+  SetPastTheFilesKeptOpen(earlier, later, true);
   ASSERT_EQ(WriteSetOf(folder, earlier), 0);
   ASSERT_EQ(WriteSetOf(folder, later, [](const std::string&) { return true; }), 0);
   EXPECT_EQ(FilesIn(folder), later) << "earlier files left under their names";
@@ -393,6 +401,45 @@ TEST(ReplaceFiles, TheEarlierFilesAreFreedAfterTheSetIsInPlace) {
     const std::string target = fs::read_symlink(e.path(), ec).string();
     EXPECT_NE(target.rfind(folder, 0), 0u) << "still held: " << target;
   }
+}
+
+// Each earlier file a set replaces is kept, open or by a link in a folder
+// beside, from before the set's file takes its name: freed one by one as
+// the names are taken, they would keep the set half in place the longer.
+TEST(ReplaceFiles, EachEarlierFileIsKeptBeforeItsNameIsTaken) {
+  FileCallHooksCleared cleared;
+  TempDir dir;
+  const std::string folder = dir.File("publication");
+  fs::create_directories(folder);
+  Files earlier, later;
+  SetPastTheFilesKeptOpen(earlier, later, false);
+  ASSERT_EQ(WriteSetOf(folder, earlier), 0);
+  WaitForEarlierFilesFreed();
+  // Kept: another link, or a file this process holds open.
+  auto kept = [](const struct stat& file) {
+    if (file.st_nlink > 1) return true;
+    for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
+      struct stat held {};
+      if (::stat(e.path().c_str(), &held) == 0 && held.st_dev == file.st_dev && held.st_ino == file.st_ino)
+        return true;
+    }
+    return false;
+  };
+  std::vector<std::string> taken, unkept;
+  BeforeEachRename([&](const std::string&, const std::string& to) {
+    struct stat file {};
+    const std::string name = fs::path(to).filename().string();
+    if (fs::path(to).parent_path() != fs::path(folder) || !earlier.count(name) || ::lstat(to.c_str(), &file) != 0)
+      return;
+    taken.push_back(name);
+    if (!kept(file)) unkept.push_back(name);
+  });
+  ASSERT_EQ(WriteSetOf(folder, later), 0);
+  ClearFileCallHooks();
+  EXPECT_EQ(taken.size(), earlier.size());
+  EXPECT_EQ(unkept, std::vector<std::string>{}) << "earlier files freed as their names were taken";
+  WaitForEarlierFilesFreed();
+  EXPECT_EQ(Tree(folder), later);
 }
 
 namespace {
@@ -471,11 +518,7 @@ bool WriterStoppedAt(const std::string& folder, const Files& later, Moment momen
 TEST(ReplaceFiles, PastTheFilesKeptOpenAKilledWriterLeavesAWholeSetAndTheNextReaderRemovesTheRest) {
   FileCallHooksCleared cleared;
   Files earlier, later;
-  for (int k = 0; k < 300; ++k) {
-    const std::string name = "f" + std::to_string(k) + ".dat";
-    earlier[name] = std::string(3000, 'a');
-    if (k % 10) later[name] = std::string(2000 + k, 'b');
-  }
+  SetPastTheFilesKeptOpen(earlier, later, true);
   earlier["notes.txt"] = later["notes.txt"] = "mine";
   const struct {
     const char* name;
