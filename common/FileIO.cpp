@@ -539,7 +539,7 @@ bool DeferredSync::TakeEarlier(const ReadableFile& source, const std::string& ta
   try {
     // The file compared is the one linked, and only while it is unchanged
     // since it was opened: a name the earlier file lost meanwhile, or bytes
-    // written into it, never reach the set. (EarlierTwin makes EarlierFiles.)
+    // written into it, never reach the set. (EarlierTwin gives an EarlierFile.)
     const std::unique_ptr<ReadableFile> twin = EarlierTwin(source, t.filename().string());
     if (!twin || !static_cast<const EarlierFile&>(*twin).TakenAs(source, target)) return false;
   } catch (const std::exception&) {
