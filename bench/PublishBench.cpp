@@ -3,7 +3,8 @@
 // designer's publishing page as the user runs it (collection, size check,
 // existence test, the one-step replacement), into an empty folder, over the
 // previous publication of the same project, and over one whose every file
-// differs; and the build tool's publishing into an empty folder. (A `cp -r` over an earlier copy is no yardstick: it truncates
+// differs, the last also for the sample grown to 1,000 and 5,000 files; and
+// the build tool's publishing into an empty folder. (A `cp -r` over an earlier copy is no yardstick: it truncates
 // every file, which the file system may make wait on the disk.)
 #include <benchmark/benchmark.h>
 
@@ -26,7 +27,9 @@
 #include "platform/AppInfo.h"
 #include "platform/EarlierFiles.h"
 #include "platform/ScriptedDialogs.h"
+#include "model/clsProjectGorvSTORY.h"
 #include "resources/clsResForce.h"
+#include "resources/clsResPictureStage.h"
 #include "tools/PublishScenario.h"
 
 namespace {
@@ -35,16 +38,72 @@ namespace fs = std::filesystem;
 
 constexpr const char* kDone = "배포시나리오의 작성이 완성되었습니다.";
 
+std::size_t FilesIn(const std::string& folder) {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
+}
+
+// Grows the sample project in `work` until it publishes about `files` files,
+// as a large scenario does: scenes of the story left empty get picture
+// stages whose 64 pages each have a voice and a speaker of their own, then
+// battle stages with an enemy team of their own, all copies of the sample's.
+// False when the story has no room for them.
+bool GrowProject(const std::string& work, std::size_t files) {
+  const fs::path w(work);
+  gv::clsProjectGorvSTORY story;
+  if (!story.InputFile((w / "gorvstry.gpr").string())) return false;
+  gv::clsResPictureStage pictures;
+  if (!pictures.InputFile((w / "prologue.stp").string())) return false;
+  auto copy = [&](const char* from, const std::string& to) {
+    fs::copy_file(w / from, w / to);
+    fs::copy_file(w / (std::string(from) + ".r1"), w / (to + ".r1"));
+  };
+  // The published files now: the sample's, as its publication holds them.
+  std::size_t published = FilesIn(gvbench::SampleScenario());
+  // The lists of voices and of units hold 1,000 titles each, some the sample's.
+  int pagesLeft = 900, stages = 0;
+  for (std::int16_t y = 0; y < gv::clsProjectGorvSTORY::Rows; ++y)
+    for (std::int16_t x = 0; x < gv::clsProjectGorvSTORY::Columns && published < files; ++x) {
+      if (story.SceneType(x, y) != 0) continue;
+      const std::string n = std::to_string(++stages);
+      if (files - published >= 2 + 4 * gv::clsResPictureStage::Pages && pagesLeft >= gv::clsResPictureStage::Pages) {
+        for (std::int16_t page = 1; page <= gv::clsResPictureStage::Pages; ++page) {
+          const std::string voice = "v" + n + "-" + std::to_string(page), unit = "u" + n + "-" + std::to_string(page);
+          copy("bell.sde", voice + ".sde");
+          copy("hero.unt", unit + ".unt");
+          pictures.SetPageVoice(page, voice);
+          pictures.SetPageUnit(page, unit);
+        }
+        if (!pictures.OutputFile((w / ("p" + n + ".stp")).string())) return false;
+        fs::copy_file(w / "prologue.stp.r1", w / ("p" + n + ".stp.r1"));
+        story.SetSceneType(x, y, 3);
+        story.SetPictureStageFile(x, y, "p" + n);
+        pagesLeft -= gv::clsResPictureStage::Pages;
+        published += 2 + 4 * gv::clsResPictureStage::Pages;
+      } else {
+        copy("meadow.stb", "b" + n + ".stb");
+        fs::copy_file(w / "meadow.stb.r3", w / ("b" + n + ".stb.r3"));
+        copy("goblins.atm", "t" + n + ".atm");
+        story.SetSceneType(x, y, 1);
+        story.SetBattleStageFile(x, y, "b" + n);
+        story.SetBattleStageEnemyTeam(x, y, "t" + n);
+        published += 5;
+      }
+    }
+  return published >= files && story.OutputFile((w / "gorvstry.gpr").string());
+}
+
 // The designer with a copy of the sample project open, edited in its own
-// folder, its publishing page ready to run.
+// folder, its publishing page ready to run; the project grown to publish
+// about `files` files when that is more than the sample's.
 class OpenDesigner {
  public:
-  explicit OpenDesigner(const gvbench::ScratchFolder& scratch) {
+  explicit OpenDesigner(const gvbench::ScratchFolder& scratch, std::size_t files = 0) {
     const std::string app = scratch.File("app"), work = scratch.File("work");
     fs::create_directories(app + "/Projects");
     fs::create_directories(work);
     for (const auto& e : fs::directory_iterator(gvbench::SampleProject()))
       if (e.is_regular_file()) fs::copy_file(e.path(), fs::path(work) / e.path().filename());
+    if (files > FilesIn(gvbench::SampleScenario()) && !GrowProject(work, files)) return;
     ::setenv("GV_REGISTRY_FILE", scratch.File("settings.ini").c_str(), 1);
     gv::SetAppPath(app);
     gv::SetAppTitle(gv::kDesignerTitle);
@@ -96,16 +155,17 @@ void ChangeEveryFile(const std::string& folder) {
   for (const auto& e : fs::directory_iterator(folder)) std::ofstream(e.path(), std::ios::binary | std::ios::app) << '~';
 }
 
-void DesignerPublishing(benchmark::State& state, Before before) {
+// `files`: the sample project grown to publish about so many files; 0: as it is.
+void DesignerPublishing(benchmark::State& state, Before before, std::size_t files = 0) {
   const bool over = before != Before::Nothing;
   gvbench::ScratchFolder scratch(over ? "publish-over" : "publish-empty");
-  OpenDesigner designer(scratch);
-  if (!designer.Ready()) return state.SkipWithError("no publishing page");
+  OpenDesigner designer(scratch, files);
+  if (!designer.Ready()) return state.SkipWithError("no project to publish");
   const std::string staging = scratch.File("staging"), ours = scratch.File("ours"), copied = scratch.File("copied");
   // The reference copies exactly the files publishing writes.
   fs::create_directories(staging);
   if (!designer.Publish(staging)) return state.SkipWithError("publishing failed");
-  state.counters["files"] = static_cast<double>(std::distance(fs::directory_iterator(staging), {}));
+  state.counters["files"] = static_cast<double>(FilesIn(staging));
   fs::create_directories(ours);
   if (over && !designer.Publish(ours)) return state.SkipWithError("the previous publication failed");
   gvbench::RunPaired(
@@ -143,6 +203,17 @@ BENCHMARK(BM_DesignerPublishOverThePrevious)->UseManualTime()->Unit(benchmark::k
 
 void BM_DesignerPublishOverOtherFiles(benchmark::State& state) { DesignerPublishing(state, Before::OtherFiles); }
 BENCHMARK(BM_DesignerPublishOverOtherFiles)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// Past the earlier files a writer keeps open: about 1,000 and 5,000 files.
+void BM_DesignerPublishOverOtherFilesOfAGrownProject(benchmark::State& state) {
+  DesignerPublishing(state, Before::OtherFiles, static_cast<std::size_t>(state.range(0)));
+}
+BENCHMARK(BM_DesignerPublishOverOtherFilesOfAGrownProject)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
 
 // The build tool's publishing of the sample program folder.
 void BM_PublishSample(benchmark::State& state) {

@@ -222,13 +222,26 @@ void ReadableFile::Open(const std::string& found, bool followLinks) {
   length_ = static_cast<std::int64_t>(st.st_size);
   changedSeconds_ = static_cast<std::int64_t>(st.st_mtim.tv_sec);
   changedNanoseconds_ = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+  statusChangedSeconds_ = static_cast<std::int64_t>(st.st_ctim.tv_sec);
+  statusChangedNanoseconds_ = static_cast<std::int64_t>(st.st_ctim.tv_nsec);
   owner_ = static_cast<std::int64_t>(st.st_uid);
+}
+
+bool ReadableFile::Unchanged() const {
+  struct stat st {};
+  return fd_ >= 0 && ::fstat(fd_, &st) == 0 && static_cast<std::int64_t>(st.st_size) == length_ &&
+         static_cast<std::int64_t>(st.st_mtim.tv_sec) == changedSeconds_ &&
+         static_cast<std::int64_t>(st.st_mtim.tv_nsec) == changedNanoseconds_ &&
+         static_cast<std::int64_t>(st.st_ctim.tv_sec) == statusChangedSeconds_ &&
+         static_cast<std::int64_t>(st.st_ctim.tv_nsec) == statusChangedNanoseconds_;
 }
 
 bool ReadableFile::LinkAs(const std::string& path) const {
   // The program never changes whose it runs as: asked once.
   static const std::int64_t self = static_cast<std::int64_t>(::geteuid());
   if (fd_ < 0 || owner_ != self || !IsAbsolutePath(path)) return false;
+  // A file written to since it was opened may no longer hold what was read.
+  if (!Unchanged()) return false;
   if (::linkat(fd_, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) != 0) {
     // Systems that keep linking an opened file to the privileged take it
     // through its name under /proc.
@@ -236,12 +249,18 @@ bool ReadableFile::LinkAs(const std::string& path) const {
     const std::string opened = "/proc/self/fd/" + std::to_string(fd_);
     if (::linkat(AT_FDCWD, opened.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) != 0) return false;
   }
-  // A file written to since it was opened may no longer hold what was read.
+  // Nor one written to just before the link, unless its time of last
+  // write was set back: the link changes the file's status too, which
+  // hides a change of it just before. A caller that must know compares the
+  // bytes after the link, and then whether the file is Unchanged since.
   struct stat st {};
   if (::fstat(fd_, &st) == 0 && static_cast<std::int64_t>(st.st_size) == length_ &&
       static_cast<std::int64_t>(st.st_mtim.tv_sec) == changedSeconds_ &&
-      static_cast<std::int64_t>(st.st_mtim.tv_nsec) == changedNanoseconds_)
+      static_cast<std::int64_t>(st.st_mtim.tv_nsec) == changedNanoseconds_) {
+    statusChangedSeconds_ = static_cast<std::int64_t>(st.st_ctim.tv_sec);
+    statusChangedNanoseconds_ = static_cast<std::int64_t>(st.st_ctim.tv_nsec);
     return true;
+  }
   ::unlink(path.c_str());
   return false;
 }
@@ -441,15 +460,39 @@ class EarlierFile : public ReadableFile {
  public:
   explicit EarlierFile(const std::string& path) { Open(path, false); }
 
-  // Whether it is an ordinary writable file of the user's own holding
-  // exactly the bytes of `source`; its bytes are then handed to the disk.
-  bool Holds(const ReadableFile& source) const {
+  // Whether it is an ordinary writable file of the user's own of the
+  // length of `source`, which may hold its bytes.
+  bool MayHold(const ReadableFile& source) const {
     // The program never changes whose it runs as: asked once.
     static const uid_t self = ::geteuid();
     struct stat st {};
-    if (!IsOpen() || ::fstat(Descriptor(), &st) != 0 || st.st_uid != self || !(st.st_mode & S_IWUSR) ||
-        Length() != source.Length())
-      return false;
+    return IsOpen() && ::fstat(Descriptor(), &st) == 0 && st.st_uid == self && (st.st_mode & S_IWUSR) &&
+           Length() == source.Length();
+  }
+
+  // Gives the file the name `target` too when it holds exactly the bytes
+  // of `source`; its bytes are then handed to the disk. It is linked first
+  // and compared after: the bytes compared are those the new name holds,
+  // and a write into the file after the link changes its status, which no
+  // program can set back. False, with nothing made, otherwise; raises when
+  // the source cannot be read.
+  bool TakenAs(const ReadableFile& source, const std::string& target) const {
+    if (!LinkAs(target)) return false;
+    bool same = false;
+    try {
+      same = Holds(source) && Unchanged();
+    } catch (...) {
+      ::unlink(target.c_str());
+      throw;
+    }
+    if (!same) ::unlink(target.c_str());
+    return same;
+  }
+
+ private:
+  // Whether it holds exactly the bytes of `source`, its length known to be
+  // theirs; they are then handed to the disk.
+  bool Holds(const ReadableFile& source) const {
     // Pieces no larger than the file, left unfilled: most files are small,
     // and every one of a set published again is compared.
     const std::size_t kPiece = std::clamp<std::size_t>(static_cast<std::size_t>(Length()), 1, 256 * 1024);
@@ -485,7 +528,7 @@ std::unique_ptr<ReadableFile> DeferredSync::EarlierTwin(const ReadableFile& sour
   const std::optional<std::string> path = earlier->Path(title);
   if (!path) return nullptr;
   auto file = std::make_unique<EarlierFile>(*path);
-  if (!file->Holds(source)) return nullptr;
+  if (!file->MayHold(source)) return nullptr;
   return file;
 }
 
@@ -496,9 +539,9 @@ bool DeferredSync::TakeEarlier(const ReadableFile& source, const std::string& ta
   try {
     // The file compared is the one linked, and only while it is unchanged
     // since it was opened: a name the earlier file lost meanwhile, or bytes
-    // written into it, never reach the set.
+    // written into it, never reach the set. (EarlierTwin gives an EarlierFile.)
     const std::unique_ptr<ReadableFile> twin = EarlierTwin(source, t.filename().string());
-    if (!twin || !twin->LinkAs(target)) return false;
+    if (!twin || !static_cast<const EarlierFile&>(*twin).TakenAs(source, target)) return false;
   } catch (const std::exception&) {
     return false;  // the source could not be read: the copy says so
   }

@@ -83,8 +83,8 @@ class ReadableFile {
   // Gives the opened file the new name `path` as well, sharing its storage
   // instead of copying its bytes, when that is safe: the file is the user's
   // own (so the name can be taken away again from a shared folder), on the
-  // same disk, and unchanged since it was opened. False otherwise, with
-  // nothing made; never raises. The program replaces files by renaming a new
+  // same disk, and unchanged since it was opened (Unchanged). False
+  // otherwise, with nothing made; never raises. The program replaces files by renaming a new
   // one over them, never by writing into them, so the two names keep the
   // same bytes for as long as the program is what changes them.
   bool LinkAs(const std::string& path) const;
@@ -99,6 +99,11 @@ class ReadableFile {
   // `followLinks`.
   void Open(const std::string& found, bool followLinks = true);
   int Descriptor() const { return fd_; }
+  // Whether the file is as it was when opened: its length, its last write
+  // and the last change of its status, which no program can set back as it
+  // can the time of the last write. After LinkAs, as it was linked: the link
+  // itself changes the file's status.
+  bool Unchanged() const;
 
  private:
   // Finds the file as FileExists does, then opens it.
@@ -109,6 +114,9 @@ class ReadableFile {
   // The file's last change and owner when it was opened.
   std::int64_t changedSeconds_ = 0;
   std::int64_t changedNanoseconds_ = 0;
+  // The last change of its status, when opened or linked.
+  mutable std::int64_t statusChangedSeconds_ = 0;
+  mutable std::int64_t statusChangedNanoseconds_ = 0;
   std::int64_t owner_ = -1;
 };
 
@@ -144,8 +152,8 @@ class DeferredSync {
 
  private:
   void WatchLocked(const std::string& folder);
-  // The earlier file `title` names, opened, when it holds exactly the bytes
-  // of `source`.
+  // The earlier file `title` names, opened, when it may hold the bytes of
+  // `source`: an ordinary writable file of the user's own of their length.
   std::unique_ptr<ReadableFile> EarlierTwin(const ReadableFile& source, const std::string& title);
 
   // Files are written into the set from several threads at once.

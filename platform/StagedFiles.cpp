@@ -131,30 +131,6 @@ unsigned char EntryType(int folder, const std::string& name, unsigned char liste
   return static_cast<unsigned char>(IFTODT(st.st_mode));
 }
 
-// Removes the files of a folder side by side, then the folder: freeing the
-// space of a file takes the system a while, and many at once take it less.
-void RemoveFilesSideBySide(const fs::path& folder) {
-  constexpr unsigned kRemovers = 8;
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) names.push_back(entry.path().filename().string());
-  std::atomic<std::size_t> next{0};
-  auto remove = [&] {
-    for (std::size_t i; (i = next++) < names.size();) ::unlink((folder / names[i]).c_str());
-  };
-  std::vector<std::thread> helpers;
-  for (unsigned t = 1; t < kRemovers && t < names.size(); ++t) {
-    try {
-      helpers.emplace_back(remove);
-    } catch (const std::system_error&) {
-      break;  // fewer threads do the same
-    }
-  }
-  remove();
-  for (std::thread& helper : helpers) helper.join();
-  RemoveTree(folder);
-}
-
 // Rolls a committed set forward: puts the files of the staging folder `set`
 // in their places in `live`, removes what it drops, then the staging
 // folder. Each step is tried, so that one that fails leaves no more of the
@@ -186,22 +162,25 @@ int RollForward(const fs::path& live, const fs::path& set) {
   // The earlier files the set replaces or drops are kept, open or, past
   // what may be held open, by a hard link in a folder beside, until the
   // whole set is in place: freed one by one as the set's files take their
-  // places, they would keep it half in place the longer. The open ones are
-  // freed after it while the caller goes on, the folder before the end. Cut
-  // short, that folder is removed by the next reader; till then it is held
-  // as a staging folder being written.
+  // places, they would keep it half in place the longer. All are freed
+  // after it while the caller goes on. Cut short, that folder is removed by
+  // the next reader; till then it is held as a staging folder being written.
   EarlierFiles earlier;
   fs::path aside;
-  WriterLock asideLock;
   bool noAside = false;
   enum class Kept { No, Open, Aside };
   auto keep = [&](const std::string& name) {
     const std::optional<Listed> entry = earlierEntry(name);
     if (!entry || EntryType(liveFolder.Fd(), name, entry->type) != DT_REG) return Kept::No;
     if (earlier.Keep(liveFolder.Fd(), name)) return Kept::Open;
-    if (!noAside && aside.empty() && MakeStagingFolder(live, kFilesStem, aside, asideLock) != 0) {
-      aside.clear();
-      noAside = true;  // then they are freed as they go
+    if (!noAside && aside.empty()) {
+      WriterLock asideLock;
+      if (MakeStagingFolder(live, kFilesStem, aside, asideLock) == 0) {
+        earlier.KeepBeside(aside, std::move(asideLock));
+      } else {
+        aside.clear();
+        noAside = true;  // then they are freed as they go
+      }
     }
     return noAside ? Kept::No : Kept::Aside;
   };
@@ -219,10 +198,31 @@ int RollForward(const fs::path& live, const fs::path& set) {
   std::vector<std::string> names;
   for (const auto& [name, entry] : ours)
     if (name != kDropFolder && !inPlace(name, entry)) names.push_back(name);
-  for (const std::string& name : names)
-    if (keep(name) == Kept::Aside) ::linkat(liveFolder.Fd(), name.c_str(), AT_FDCWD, (aside / name).c_str(), 0);
-  for (const std::string& name : names)
-    if (::renameat(setFolder.Fd(), name.c_str(), liveFolder.Fd(), name.c_str()) != 0) note(errno);
+  // Each earlier file is kept before the set's file takes its place; for
+  // more than a few, the keeping goes on a thread of its own, side by side
+  // with the renames, which take the system a lock of their own.
+  constexpr std::size_t kKeptSideBySide = 32;
+  std::atomic<std::size_t> keptUpTo{0};
+  auto keepAll = [&] {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (keep(names[i]) == Kept::Aside)
+        ::linkat(liveFolder.Fd(), names[i].c_str(), AT_FDCWD, (aside / names[i]).c_str(), 0);
+      keptUpTo.store(i + 1, std::memory_order_release);
+      keptUpTo.notify_one();
+    }
+  };
+  std::thread keeper;
+  try {
+    if (names.size() >= kKeptSideBySide) keeper = std::thread(keepAll);
+  } catch (const std::system_error&) {
+    // no thread to be had: first then
+  }
+  if (!keeper.joinable()) keepAll();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t k; (k = keptUpTo.load(std::memory_order_acquire)) <= i;) keptUpTo.wait(k);
+    if (::renameat(setFolder.Fd(), names[i].c_str(), liveFolder.Fd(), names[i].c_str()) != 0) note(errno);
+  }
+  if (keeper.joinable()) keeper.join();
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(set / kDropFolder, ec)) {
     const std::string name = entry.path().filename().string();
@@ -232,7 +232,6 @@ int RollForward(const fs::path& live, const fs::path& set) {
   }
   SyncFolder(live.string());
   if (first == 0) RemoveTree(set);
-  if (!aside.empty()) RemoveFilesSideBySide(aside);
   earlier.FreeLater();
   return first;
 }

@@ -18,7 +18,8 @@ namespace gv {
 // name of another letter case is the one replaced, and keeps its
 // permission bits. The earlier files that the set lacks and `drop` names are
 // removed with them. The space of the earlier files is freed after the
-// call, on a thread of its own (platform/EarlierFiles.h). `fill` gives 0, or the errno that stops the save. The
+// call, on threads of their own (platform/EarlierFiles.h). `fill` gives 0,
+// or the errno that stops the save. The
 // result is 0, or the errno of the step that failed, and the folder is then
 // as it was; `blocked` then names the entry, if any, that no file can take
 // the place of (a folder of the name, for one).

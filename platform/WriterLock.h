@@ -15,6 +15,16 @@ class WriterLock {
   WriterLock() = default;
   WriterLock(const WriterLock&) = delete;
   WriterLock& operator=(const WriterLock&) = delete;
+  // Handed on, as to the thread that removes what it holds.
+  WriterLock(WriterLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  WriterLock& operator=(WriterLock&& other) noexcept {
+    if (this != &other) {
+      Release();
+      fd_ = other.fd_;
+      other.fd_ = -1;
+    }
+    return *this;
+  }
   ~WriterLock() { Release(); }
 
   // Takes the lock on the file or folder `path` unless another holds it.

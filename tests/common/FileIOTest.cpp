@@ -226,6 +226,15 @@ TEST(FileIO, AHardLinkSharesTheFileOnlyWhenThatIsSafe) {
     std::fputc('X', f);
     std::fclose(f);
   };
+  // The same with the time of the last write set back, which the change of
+  // the file's status still tells.
+  const auto rewriteUnseen = [&](const std::string& path) {
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    rewriteInPlace(path);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  };
   // Someone else's file: made over to another user where that can be done.
   std::string others = "/etc/passwd";
   if (::geteuid() == 0) {
@@ -242,6 +251,8 @@ TEST(FileIO, AHardLinkSharesTheFileOnlyWhenThatIsSafe) {
       {"own and unchanged", aged(dir.Write("a.bin", content)), nullptr, dir.File("a.tmp"), true},
       {"grown after opening", aged(dir.Write("b.bin", content)), appendTo, dir.File("b.tmp"), false},
       {"written into after opening", aged(dir.Write("c.bin", content)), rewriteInPlace, dir.File("c.tmp"), false},
+      {"written into after opening, its time set back", aged(dir.Write("c2.bin", content)), rewriteUnseen,
+       dir.File("c2.tmp"), false},
       {"name taken", aged(dir.Write("d.bin", content)), nullptr, dir.Write("taken.tmp", "kept"), false},
       {"relative name", aged(dir.Write("e.bin", content)), nullptr, "e.tmp", false},
       {"missing folder", aged(dir.Write("f.bin", content)), nullptr, dir.File("no/f.tmp"), false},

@@ -7,17 +7,23 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/FileIO.h"
 #include "common/FileSet.h"
 #include "common/RunError.h"
 #include "platform/Clock.h"
+#include "platform/EarlierFiles.h"
 #include "platform/FakeClock.h"
 #include "support/FileCallHooks.h"
 #include "support/SetBeingPutInPlace.h"
@@ -158,6 +164,18 @@ TEST(FileSet, AnEarlierFileChangedOrReplacedBeforeItIsLinkedNeverEntersTheSet) {
          EXPECT_EQ(::pwrite(fd, "8 bytes!", 8, 1000), 8);
          ::close(fd);
        }},
+      // The time of the last write can be set back; the change of the
+      // file's status that the write made cannot.
+      {"written into, the time of its last write set back", [](const std::string& earlier) {
+         struct stat before {};
+         ASSERT_EQ(::stat(earlier.c_str(), &before), 0);
+         const int fd = ::open(earlier.c_str(), O_WRONLY | O_CLOEXEC);
+         ASSERT_GE(fd, 0);
+         EXPECT_EQ(::pwrite(fd, "8 bytes!", 8, 1000), 8);
+         const timespec times[2] = {before.st_atim, before.st_mtim};
+         EXPECT_EQ(::futimens(fd, times), 0);
+         ::close(fd);
+       }},
       {"renamed over", [](const std::string& earlier) {
          const std::string other = earlier + ".other";
          std::ofstream(other, std::ios::binary) << "another program's file";
@@ -257,4 +275,72 @@ TEST(FileSet, SeveralFoldersAreWaitedForOnceWithWindowEventsRunning) {
   EXPECT_GE(pumped, 20);
   for (const std::string& folder : folders)
     EXPECT_EQ(Contents(folder), (std::map<std::string, std::string>{{"x.gpr", "x 2"}})) << folder;
+}
+
+// A set written again over 1,000 earlier files that all differ, as a
+// publication over an earlier one: the call returns with the whole new set
+// in place, and the earlier files it replaced are freed only after it, side
+// by side on threads of their own; then nothing of them is left.
+TEST(FileSet, TheEarlierFilesOfAThousandChangedOnesAreFreedAfterTheCallSideBySide) {
+  TempDir sources, out;
+  std::map<std::string, std::string> expected{{"notes.txt", "mine"}};
+  out.Write("notes.txt", "mine");
+  for (int k = 0; k < 1000; ++k) {
+    const std::string name = "f" + std::to_string(k) + ".dat";
+    out.Write(name, std::string(1000 + k % 500, 'e'));
+    expected[name] = name + std::string(2000 + k % 300, 'n');
+    sources.Write(name, expected[name]);
+  }
+  // The earlier files by their inodes: the last link of one going is its
+  // space being freed.
+  std::set<ino_t> earlier;
+  for (const auto& e : fs::directory_iterator(out.path()))
+    if (e.path().filename() != "notes.txt") earlier.insert(StatOf(e.path().string()).st_ino);
+  std::mutex m;
+  std::condition_variable told;
+  bool returned = false, gaveUp = false;
+  int freedInTheCall = 0;
+  std::set<std::thread::id> freers;
+  const std::thread::id caller = std::this_thread::get_id();
+  gvtest::FileCallHooksCleared cleared;
+  struct FreedFirst {
+    ~FreedFirst() { WaitForEarlierFilesFreed(); }
+  } freedFirst;  // before the hooks go
+  gvtest::BeforeEachUnlink([&](const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !earlier.count(st.st_ino)) return;
+    std::unique_lock<std::mutex> hold(m);
+    // Another thread waits for the call to return: a while at most, as
+    // when the caller waits for it.
+    if (std::this_thread::get_id() != caller) {
+      freers.insert(std::this_thread::get_id());
+      told.wait_for(hold, std::chrono::seconds(5), [&] { return returned || gaveUp; });
+    }
+    if (!returned) {
+      ++freedInTheCall;
+      gaveUp = true;
+    }
+  });
+  ASSERT_TRUE(ReplaceFiles(out.path(), [&](const std::string& fresh) {
+    for (const auto& [name, bytes] : expected)
+      if (name != "notes.txt") CopyFileReplace(sources.File(name), fresh + name);
+    return true;
+  }));
+  {
+    const std::lock_guard<std::mutex> hold(m);
+    returned = true;
+  }
+  told.notify_all();
+  std::map<std::string, std::string> read = Contents(out.path());
+  std::erase_if(read, [](const auto& entry) { return entry.first.compare(0, 2, ".~") == 0; });
+  EXPECT_TRUE(read == expected) << "the new set is not read back whole";
+  WaitForEarlierFilesFreed();
+  EXPECT_EQ(freedInTheCall, 0) << "earlier files were freed before the call returned";
+  EXPECT_GE(freers.size(), 2u) << "the earlier files were freed one by one";
+  EXPECT_TRUE(Contents(out.path()) == expected) << "earlier files are left";
+  for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    const std::string target = fs::read_symlink(e.path(), ec).string();
+    EXPECT_NE(target.rfind(out.path(), 0), 0u) << "still held: " << target;
+  }
 }

@@ -5,19 +5,24 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "SavedFiles.h"
 #include "platform/EarlierFiles.h"
+#include "platform/Leftovers.h"
 #include "platform/StagedFiles.h"
 #include "support/FileCallHooks.h"
 #include "support/KilledSaves.h"
@@ -200,6 +205,17 @@ Files VersionOfSet(char version) {
   return files;
 }
 
+// A set of more files than a writer keeps open, written twice: its earlier
+// files and its later ones, each of another length, every tenth of them
+// missing when `someLess`.
+void SetPastTheFilesKeptOpen(Files& earlier, Files& later, bool someLess) {
+  for (int k = 0; k < 300; ++k) {
+    const std::string name = "f" + std::to_string(k) + ".dat";
+    earlier[name] = std::string(3000, 'a');
+    if (!someLess || k % 10) later[name] = std::string(2000 + k, 'b');
+  }
+}
+
 // Replaces the folder's files by `files`; `drop` as ReplaceFilesIn takes it.
 int WriteSetOf(const std::string& folder, const Files& files,
                const std::function<bool(const std::string&)>& drop = nullptr) {
@@ -364,25 +380,177 @@ TEST(ReplaceFiles, WithoutLocksASetKilledAsProcessOneIsRecoveredByTheNextRunAsPr
   EXPECT_GT(seen[1], 0) << "no kill came after a whole save";
 }
 
-// The earlier files a set replaces or drops are gone from the folder when
-// the replacement returns, more of them than are kept open included; their
-// space is freed after it, and then nothing of this process holds them.
+// The earlier files a set replaces or drops are gone from the folder's
+// names when the replacement returns, more of them than are kept open
+// included; their space is freed after it, and then neither they nor the
+// folder that kept the rest are left, and nothing of this process holds
+// them.
 TEST(ReplaceFiles, TheEarlierFilesAreFreedAfterTheSetIsInPlace) {
   TempDir dir;
   const std::string folder = dir.File("publication");
   fs::create_directories(folder);
   Files earlier, later;
-  for (int k = 0; k < 300; ++k) {
-    earlier["f" + std::to_string(k) + ".dat"] = std::string(3000, 'a');
-    if (k % 10) later["f" + std::to_string(k) + ".dat"] = std::string(3000, 'b');
-  }
+  SetPastTheFilesKeptOpen(earlier, later, true);
   ASSERT_EQ(WriteSetOf(folder, earlier), 0);
   ASSERT_EQ(WriteSetOf(folder, later, [](const std::string&) { return true; }), 0);
-  EXPECT_EQ(Tree(folder), later) << "nothing of the earlier files left in the folder";
+  EXPECT_EQ(FilesIn(folder), later) << "earlier files left under their names";
   WaitForEarlierFilesFreed();
+  EXPECT_EQ(Tree(folder), later) << "nothing of the earlier files left in the folder";
   for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
     std::error_code ec;
     const std::string target = fs::read_symlink(e.path(), ec).string();
     EXPECT_NE(target.rfind(folder, 0), 0u) << "still held: " << target;
+  }
+}
+
+// Each earlier file a set replaces is kept, open or by a link in a folder
+// beside, from before the set's file takes its name: freed one by one as
+// the names are taken, they would keep the set half in place the longer.
+TEST(ReplaceFiles, EachEarlierFileIsKeptBeforeItsNameIsTaken) {
+  FileCallHooksCleared cleared;
+  TempDir dir;
+  const std::string folder = dir.File("publication");
+  fs::create_directories(folder);
+  Files earlier, later;
+  SetPastTheFilesKeptOpen(earlier, later, false);
+  ASSERT_EQ(WriteSetOf(folder, earlier), 0);
+  WaitForEarlierFilesFreed();
+  // Kept: another link, or a file this process holds open.
+  auto kept = [](const struct stat& file) {
+    if (file.st_nlink > 1) return true;
+    for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
+      struct stat held {};
+      if (::stat(e.path().c_str(), &held) == 0 && held.st_dev == file.st_dev && held.st_ino == file.st_ino)
+        return true;
+    }
+    return false;
+  };
+  std::vector<std::string> taken, unkept;
+  BeforeEachRename([&](const std::string&, const std::string& to) {
+    struct stat file {};
+    const std::string name = fs::path(to).filename().string();
+    if (fs::path(to).parent_path() != fs::path(folder) || !earlier.count(name) || ::lstat(to.c_str(), &file) != 0)
+      return;
+    taken.push_back(name);
+    if (!kept(file)) unkept.push_back(name);
+  });
+  ASSERT_EQ(WriteSetOf(folder, later), 0);
+  ClearFileCallHooks();
+  EXPECT_EQ(taken.size(), earlier.size());
+  EXPECT_EQ(unkept, std::vector<std::string>{}) << "earlier files freed as their names were taken";
+  WaitForEarlierFilesFreed();
+  EXPECT_EQ(Tree(folder), later);
+}
+
+namespace {
+
+// The moments at which a writer of a set over more files than are kept open
+// is stopped: killed, or ending as the programs end.
+enum class Moment { BeforeTheCommit, AfterTheCommit, WhileTheEarlierFilesAreFreed, EndAfterTheCall };
+
+bool IsCommittedSet(const std::string& path) {
+  const auto left = ParseStagingFolder(fs::path(path).filename().string());
+  return left && left->stem == "files" && left->kind == 'c';
+}
+
+ino_t InodeOf(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A writer of `later` over the folder's files, dropping the earlier ones
+// whose names start with "f", in a process of its own, stopped at
+// `moment`. False when that moment never came.
+bool WriterStoppedAt(const std::string& folder, const Files& later, Moment moment) {
+  WaitForEarlierFilesFreed();
+  // The earlier files by their inodes: the last link of one going is its
+  // space being freed.
+  std::set<ino_t> earlier;
+  for (const auto& e : fs::directory_iterator(folder)) earlier.insert(InodeOf(e.path().string()));
+  int stopped[2];
+  if (::pipe(stopped) != 0) return false;
+  const pid_t writer = ::fork();
+  if (writer < 0) return false;
+  if (writer == 0) {
+    ::close(stopped[0]);
+    std::atomic<bool> told{false};
+    auto stop = [&] {
+      if (!told.exchange(true) && ::write(stopped[1], "s", 1) != 1) _exit(2);
+      for (;;) ::pause();  // until killed
+    };
+    BeforeEachRename([&](const std::string&, const std::string& to) {
+      if (moment == Moment::BeforeTheCommit && IsCommittedSet(to)) stop();
+    });
+    AfterEachRename([&](const std::string&, const std::string& to) {
+      if (moment == Moment::AfterTheCommit && IsCommittedSet(to)) stop();
+    });
+    BeforeEachUnlink([&](const std::string& path) {
+      if (!earlier.count(InodeOf(path))) return;
+      if (moment == Moment::WhileTheEarlierFilesAreFreed) stop();
+      // Slow enough that the end comes before all are freed.
+      if (moment == Moment::EndAfterTheCall) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    const int e = WriteSetOf(folder, later, [](const std::string& name) { return name[0] == 'f'; });
+    // As the programs end: what is left to free is freed first.
+    if (moment == Moment::EndAfterTheCall && e == 0 && ::write(stopped[1], "e", 1) == 1) std::quick_exit(0);
+    WaitForEarlierFilesFreed();
+    _exit(3);
+  }
+  ::close(stopped[1]);
+  pollfd told{stopped[0], POLLIN, 0};
+  char byte = 0;
+  const bool came = ::poll(&told, 1, 60000) == 1 && ::read(stopped[0], &byte, 1) == 1;
+  ::close(stopped[0]);
+  if (moment != Moment::EndAfterTheCall) ::kill(writer, SIGKILL);
+  int status = 0;
+  ::waitpid(writer, &status, 0);
+  return came && (moment != Moment::EndAfterTheCall || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+}
+
+}  // namespace
+
+// Past the earlier files a writer keeps open, the rest are kept by links in
+// a folder beside until the set is in place, and all are freed after the
+// call. A writer killed at any of these moments leaves the whole earlier
+// set or, once committed, the whole new one to the next reader, whose
+// recovery removes what it left; one that ends after the call frees them
+// as it ends.
+TEST(ReplaceFiles, PastTheFilesKeptOpenAKilledWriterLeavesAWholeSetAndTheNextReaderRemovesTheRest) {
+  FileCallHooksCleared cleared;
+  Files earlier, later;
+  SetPastTheFilesKeptOpen(earlier, later, true);
+  earlier["notes.txt"] = later["notes.txt"] = "mine";
+  const struct {
+    const char* name;
+    Moment moment;
+    bool committed;   // the new set is the one read
+    bool leftBehind;  // the writer left something for the next reader
+  } cases[] = {
+      {"killed just before the commit", Moment::BeforeTheCommit, false, true},
+      {"killed just after the commit", Moment::AfterTheCommit, true, true},
+      {"killed while the earlier files are freed after the call", Moment::WhileTheEarlierFilesAreFreed, true, true},
+      {"ending after the call", Moment::EndAfterTheCall, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string folder = dir.File("publication");
+    fs::create_directories(folder);
+    ASSERT_EQ(WriteSetOf(folder, earlier), 0);
+    ASSERT_TRUE(WriterStoppedAt(folder, later, c.moment)) << "the moment never came";
+    std::size_t leftFiles = 0;
+    bool left = false;
+    for (const auto& e : fs::directory_iterator(folder)) {
+      if (e.path().filename().string().compare(0, 2, ".~") != 0) continue;
+      left = true;
+      if (e.is_directory()) leftFiles += static_cast<std::size_t>(std::distance(fs::directory_iterator(e.path()), {}));
+    }
+    EXPECT_EQ(left, c.leftBehind);
+    if (c.moment == Moment::WhileTheEarlierFilesAreFreed) {
+      EXPECT_GT(leftFiles, 0u) << "no earlier file was left";
+    }
+    RecoverStagedFiles(folder);  // as the next run reads the folder
+    WaitForEarlierFilesFreed();
+    EXPECT_EQ(Tree(folder), c.committed ? later : earlier);
   }
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::function<void(const std::string&)> g_beforeLink;
+std::function<void(const std::string&)> g_beforeLink, g_beforeUnlink;
 std::function<void(const std::string&, const std::string&)> g_beforeRename, g_afterRename;
 std::atomic<bool> g_refuseFlock{false};
 // A hook's own calls pass straight through.
@@ -87,6 +87,23 @@ __attribute__((visibility("default"))) int renameat(int fromFolder, const char* 
   return result;
 }
 
+__attribute__((visibility("default"))) int unlink(const char* path) noexcept {
+  static const auto library = Library<int (*)(const char*)>("unlink");
+  Run(g_beforeUnlink, path);
+  return library(path);
+}
+
+__attribute__((visibility("default"))) int unlinkat(int folder, const char* name, int flags) noexcept {
+  static const auto library = Library<int (*)(int, const char*, int)>("unlinkat");
+  if (g_beforeUnlink) {
+    const int saved = errno;
+    const std::string path = PathAt(folder, name);
+    errno = saved;
+    Run(g_beforeUnlink, path.c_str());
+  }
+  return library(folder, name, flags);
+}
+
 __attribute__((visibility("default"))) int flock(int fd, int operation) noexcept {
   static const auto library = Library<int (*)(int, int)>("flock");
   if (g_refuseFlock) {
@@ -110,10 +127,12 @@ void AfterEachRename(std::function<void(const std::string& from, const std::stri
   g_afterRename = std::move(hook);
 }
 
+void BeforeEachUnlink(std::function<void(const std::string& path)> hook) { g_beforeUnlink = std::move(hook); }
+
 void RefuseFlock(bool refuse) { g_refuseFlock = refuse; }
 
 void ClearFileCallHooks() {
-  g_beforeLink = nullptr;
+  g_beforeLink = g_beforeUnlink = nullptr;
   g_beforeRename = g_afterRename = nullptr;
   g_refuseFlock = false;
 }

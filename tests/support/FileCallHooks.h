@@ -1,10 +1,11 @@
 #pragma once
 // Moments inside a save, reached from a test: the program defines the C
-// library's link, linkat, rename, renameat and flock itself, so every call
-// of the code under test passes here on its way to the library's own. A
-// test acts just before a file is linked or just after one is renamed (a
-// child process keeps the hooks of the test that forked it), or makes flock
-// refuse as a file system without locks does. Linked only into the test
+// library's link, linkat, rename, renameat, unlink, unlinkat and flock
+// itself, so every call of the code under test passes here on its way to
+// the library's own. A test acts just before a file is linked or unlinked,
+// or just after one is renamed (a child process keeps the hooks of the test
+// that forked it), or makes flock refuse as a file system without locks
+// does. Linked only into the test
 // programs that use it (see tests/CMakeLists.txt).
 #include <functional>
 #include <string>
@@ -17,6 +18,8 @@ void BeforeEachLink(std::function<void(const std::string& to)> hook);
 // succeeded.
 void BeforeEachRename(std::function<void(const std::string& from, const std::string& to)> hook);
 void AfterEachRename(std::function<void(const std::string& from, const std::string& to)> hook);
+// `hook(path)` runs before each unlink of `path`, on the thread that makes it.
+void BeforeEachUnlink(std::function<void(const std::string& path)> hook);
 // flock fails with ENOLCK, as where the file system takes no locks.
 void RefuseFlock(bool refuse);
 // Removes the hooks and lets flock work again.

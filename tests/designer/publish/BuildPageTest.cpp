@@ -19,6 +19,7 @@
 #include "designer/shell/modDesignerCommon.h"
 #include "model/clsProjectGORV.h"
 #include "model/clsProjectGorvSTORY.h"
+#include "platform/EarlierFiles.h"
 #include "platform/StagedFiles.h"
 #include "platform/FileLookup.h"
 #include "resources/clsResPictureStage.h"
@@ -602,8 +603,18 @@ TEST_F(BuildPage, AProjectOfThousandsOfFilesIsMeasuredAndPublishedAsEachNameIsFo
   EXPECT_EQ(published.size(), expected.size());
   EXPECT_EQ(DifferingNames(published, expected), std::vector<std::string>{});
 
-  // Published again with a few files changed: the same set as a first
-  // publication gives, each unchanged file left where it was.
+  // Published again: the same set as a first publication gives.
+  auto publishAgain = [&] {
+    dialogs.Clear();
+    dialogs.AnswerFile(out.File("DawnBlade.gvs"));
+    dialogs.AnswerMsgBox(mb::Ok);
+    Build();
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kDone});
+    const FileContents again = Contents(out.path());
+    EXPECT_EQ(again.size(), expected.size());
+    EXPECT_EQ(DifferingNames(again, expected), std::vector<std::string>{});
+  };
+  // With a few files changed, each unchanged file left where it was.
   std::map<std::string, fs::file_time_type> written;
   for (const auto& e : fs::directory_iterator(out.path())) written[e.path().filename().string()] = e.last_write_time();
   for (const std::string name : {"Unit3_7.unt", "Voice5_9.sde"}) {
@@ -611,19 +622,20 @@ TEST_F(BuildPage, AProjectOfThousandsOfFilesIsMeasuredAndPublishedAsEachNameIsFo
     std::ofstream(file, std::ios::binary | std::ios::app) << "changed";
     expected[name] = TempDir::Read(file);
   }
-  dialogs.Clear();
-  dialogs.AnswerFile(out.File("DawnBlade.gvs"));
-  dialogs.AnswerMsgBox(mb::Ok);
-  Build();
-  ASSERT_EQ(dialogs.Messages(), std::vector<std::string>{kDone});
-  const FileContents again = Contents(out.path());
-  EXPECT_EQ(again.size(), expected.size());
-  EXPECT_EQ(DifferingNames(again, expected), std::vector<std::string>{});
+  publishAgain();
   std::vector<std::string> rewritten;
   for (const auto& e : fs::directory_iterator(out.path()))
     if (e.last_write_time() != written[e.path().filename().string()]) rewritten.push_back(e.path().filename().string());
   std::sort(rewritten.begin(), rewritten.end());
   EXPECT_EQ(rewritten, (std::vector<std::string>{"Unit3_7.unt", "Voice5_9.sde"}));
+
+  // Over a folder whose every file differs: the whole set is there when
+  // the user is told, and the earlier files go after it.
+  for (const auto& e : fs::directory_iterator(out.path()))
+    std::ofstream(e.path(), std::ios::binary | std::ios::app) << '~';
+  publishAgain();
+  WaitForEarlierFilesFreed();
+  EXPECT_EQ(Leftovers(out.path()), std::vector<std::string>{});
 }
 
 TEST_F(BuildPage, EveryCaptionShowsWholeInsideItsFrame) {
