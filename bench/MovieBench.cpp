@@ -15,7 +15,12 @@
 // included; `shown` the frames shown of `frames`. "SoundEndsEarly": a 20 s
 // 640 x 480 movie whose sound ends 5 s before its pictures: `max_wait_ms`
 // is the longest wall time between two frames shown, `frame_ms` a frame's
-// time, `shown` the frames shown of `frames`.
+// time, `shown` the frames shown of `frames`. Both also tell what the
+// output's own account does, which a picture shown by it cannot do better
+// than: `max_leap_ms`, how far it leapt beyond the time gone by between two
+// looks a millisecond apart, and `max_stand_ms`, how long it stood still
+// before the sound's end; `beyond_40ms` counts the frames shown further
+// than 40 ms from it.
 //
 // The second needs an audio output; with none it says so and stops. A server
 // with a null sink does: `pulseaudio -n --daemonize=no
@@ -255,6 +260,36 @@ struct Stage {
   gv::QtMediaPlayer player{&area};
 };
 
+// The output's own account of the sound it has played, looked at every
+// millisecond: how far it leapt beyond the time gone by between two looks,
+// and how long it stood still once it had begun, before the sound's end.
+// A picture shown at its time by that account is as far from it as the
+// account leaps, and stands as long as the account stands.
+struct AccountWatch {
+  AccountWatch(gv::QtMediaPlayer& player, qint64 soundUs) : player(player), soundUs(soundUs) {}
+  void Look() {
+    const qint64 played = player.SoundPlayedUs();
+    const qint64 now = wall.nsecsElapsed() / 1000;
+    if (played > 0 && lastPlayed > 0 && played >= lastPlayed) {
+      longestLeapMs = std::max(longestLeapMs, ((played - lastPlayed) - (now - lastAt)) / 1000.0);
+      if (played == lastPlayed && played < soundUs - 100'000)
+        longestStandMs = std::max(longestStandMs, (now - movedAt) / 1000.0);
+    }
+    if (played != lastPlayed) movedAt = now;
+    lastPlayed = played;
+    lastAt = now;
+  }
+  gv::QtMediaPlayer& player;
+  const qint64 soundUs;  // the sound's length
+  QElapsedTimer wall = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  qint64 lastPlayed = -1, lastAt = 0, movedAt = 0;
+  double longestLeapMs = 0, longestStandMs = 0;
+};
+
 // The play's end, or a fault of the file, ends `loop`; `ended` tells which.
 void QuitAtTheEnd(gv::QtMediaPlayer& player, QEventLoop& loop, bool& ended) {
   player.onStateChange = [&](gv::MediaState, gv::MediaState to) {
@@ -268,8 +303,8 @@ void QuitAtTheEnd(gv::QtMediaPlayer& player, QEventLoop& loop, bool& ended) {
 
 void BM_WithSound(benchmark::State& state) {
   if (!CanPlay(state, MinuteWithSound())) return;
-  double maxGap = 0, maxHold = 0, maxLate = 0;
-  int shown = 0;
+  double maxGap = 0, maxHold = 0, maxLate = 0, maxLeap = 0, maxStand = 0;
+  int shown = 0, beyond40 = 0;
   bool ended = false;
   for (auto _ : state) {
     Stage stage;
@@ -280,6 +315,7 @@ void BM_WithSound(benchmark::State& state) {
       // Against the samples the output has played, not the play's clock.
       const qint64 played = player.SoundPlayedUs();
       if (played >= 0) maxGap = std::max(maxGap, std::abs(played - start) / 1000.0);
+      if (played >= 0 && std::abs(played - start) > 40'000) ++beyond40;
       ++shown;
     });
     player.onOpenComplete = [&] { maxHold = std::max(maxHold, Held([&] { player.Run(); })); };
@@ -290,9 +326,11 @@ void BM_WithSound(benchmark::State& state) {
     probe.setTimerType(Qt::PreciseTimer);
     probe.setInterval(1);
     QElapsedTimer sinceTick;
+    AccountWatch account(player, 60'000'000);
     QObject::connect(&probe, &QTimer::timeout, &probe, [&] {
       maxLate = std::max(maxLate, sinceTick.nsecsElapsed() / 1e6 - 1);
       sinceTick.restart();
+      account.Look();
     });
     QTimer::singleShot(90'000, &loop, &QEventLoop::quit);
     probe.start();
@@ -300,9 +338,14 @@ void BM_WithSound(benchmark::State& state) {
     maxHold = std::max(maxHold, Held([&] { player.SetFileName(MinuteWithSound()); }));
     loop.exec();
     maxHold = std::max(maxHold, handlers.longest);
+    maxLeap = std::max(maxLeap, account.longestLeapMs);
+    maxStand = std::max(maxStand, account.longestStandMs);
   }
   if (!ended) state.SkipWithError("the movie did not end");
   state.counters["max_gap_ms"] = maxGap;
+  state.counters["beyond_40ms"] = beyond40;
+  state.counters["max_leap_ms"] = maxLeap;
+  state.counters["max_stand_ms"] = maxStand;
   state.counters["max_hold_ms"] = maxHold;
   state.counters["max_late_ms"] = maxLate;
   state.counters["shown"] = shown;
@@ -312,7 +355,7 @@ BENCHMARK(BM_WithSound)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_SoundEndsEarly(benchmark::State& state) {
   if (!CanPlay(state, SoundEndsEarly())) return;
-  double maxWait = 0;
+  double maxWait = 0, maxLeap = 0, maxStand = 0;
   int shown = 0;
   bool ended = false;
   for (auto _ : state) {
@@ -320,6 +363,11 @@ void BM_SoundEndsEarly(benchmark::State& state) {
     gv::VideoHost& area = stage.area;
     gv::QtMediaPlayer& player = stage.player;
     QEventLoop loop;
+    AccountWatch account(player, 15'000'000);
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&probe, &QTimer::timeout, &probe, [&] { account.Look(); });
+    probe.start(1);
     QElapsedTimer sinceShown;
     QObject::connect(&area, &gv::VideoHost::frameShown, &area, [&](const QImage&, qint64) {
       if (sinceShown.isValid()) maxWait = std::max(maxWait, sinceShown.nsecsElapsed() / 1e6);
@@ -331,9 +379,13 @@ void BM_SoundEndsEarly(benchmark::State& state) {
     QTimer::singleShot(60'000, &loop, &QEventLoop::quit);
     player.SetFileName(SoundEndsEarly());
     loop.exec();
+    maxLeap = std::max(maxLeap, account.longestLeapMs);
+    maxStand = std::max(maxStand, account.longestStandMs);
   }
   if (!ended) state.SkipWithError("the movie did not end");
   state.counters["max_wait_ms"] = maxWait;
+  state.counters["max_leap_ms"] = maxLeap;
+  state.counters["max_stand_ms"] = maxStand;
   state.counters["frame_ms"] = 40;
   state.counters["shown"] = shown;
   state.counters["frames"] = 20 * 25;
