@@ -190,12 +190,16 @@ int NumberOfErrno(int e) { return NumberOf(std::error_code(e, std::generic_categ
 ReadableFile::ReadableFile(const std::string& path) { LookUpAndOpen(path); }
 
 ReadableFile::ReadableFile(const FolderListing& folder, const std::string& title) {
-  const std::optional<std::string> path = folder.Path(title);
-  if (!path) return;
-  if (folder.IsPlainFile(title))
-    Open(*path);
+  if (const std::optional<ListedEntry> entry = folder.Entry(title)) OpenListed(*entry);
+}
+
+ReadableFile::ReadableFile(const ListedEntry& entry) { OpenListed(entry); }
+
+void ReadableFile::OpenListed(const ListedEntry& entry) {
+  if (entry.plain)
+    Open(entry.path);
   else
-    LookUpAndOpen(*path);
+    LookUpAndOpen(entry.path);
 }
 
 void ReadableFile::LookUpAndOpen(const std::string& path) {
@@ -463,11 +467,13 @@ class EarlierFile : public ReadableFile {
   // Whether it is an ordinary writable file of the user's own of the
   // length of `source`, which may hold its bytes.
   bool MayHold(const ReadableFile& source) const {
-    // The program never changes whose it runs as: asked once.
-    static const uid_t self = ::geteuid();
     struct stat st {};
-    return IsOpen() && ::fstat(Descriptor(), &st) == 0 && st.st_uid == self && (st.st_mode & S_IWUSR) &&
-           Length() == source.Length();
+    return IsOpen() && ::fstat(Descriptor(), &st) == 0 && Fits(st, source);
+  }
+  // The same for the file at `path` as it stands (a link is not followed).
+  static bool MayHold(const std::string& path, const ReadableFile& source) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && Fits(st, source);
   }
 
   // Gives the file the name `target` too when it holds exactly the bytes
@@ -490,6 +496,12 @@ class EarlierFile : public ReadableFile {
   }
 
  private:
+  // What MayHold asks of the file's status.
+  static bool Fits(const struct stat& st, const ReadableFile& source) {
+    // The program never changes whose it runs as: asked once.
+    static const uid_t self = ::geteuid();
+    return st.st_uid == self && (st.st_mode & S_IWUSR) && static_cast<std::int64_t>(st.st_size) == source.Length();
+  }
   // Whether it holds exactly the bytes of `source`, its length known to be
   // theirs; they are then handed to the disk.
   bool Holds(const ReadableFile& source) const {
@@ -524,23 +536,38 @@ std::unique_ptr<ReadableFile> DeferredSync::EarlierTwin(const ReadableFile& sour
     if (!earlierFiles_) earlierFiles_ = std::make_unique<FolderListing>(earlier_);
     earlier = earlierFiles_.get();
   }
-  if (!earlier->IsPlainFile(title)) return nullptr;
-  const std::optional<std::string> path = earlier->Path(title);
-  if (!path) return nullptr;
-  auto file = std::make_unique<EarlierFile>(*path);
+  const std::optional<ListedEntry> entry = earlier->Entry(title);
+  if (!entry || !entry->plain) return nullptr;
+  // One look first: an earlier file that differs mostly differs in length,
+  // and is then not opened at all.
+  if (!EarlierFile::MayHold(entry->path, source)) return nullptr;
+  auto file = std::make_unique<EarlierFile>(entry->path);
   if (!file->MayHold(source)) return nullptr;
   return file;
 }
 
+std::optional<std::string> DeferredSync::NameInFresh(const std::string& target) const {
+  // Mostly the folder's path joined with the name, told apart without
+  // building paths for each file.
+  if (target.size() > fresh_.size() + 1 && target.compare(0, fresh_.size(), fresh_) == 0 &&
+      target[fresh_.size()] == '/') {
+    std::string name = target.substr(fresh_.size() + 1);
+    if (name.find('/') == std::string::npos && name != "." && name != "..") return name;
+  }
+  const fs::path t(target);
+  if (t.parent_path().lexically_normal() != fs::path(fresh_)) return std::nullopt;
+  return t.filename().string();
+}
+
 bool DeferredSync::TakeEarlier(const ReadableFile& source, const std::string& target) {
   if (earlier_.empty() || !source.IsOpen()) return false;
-  const fs::path t(target);
-  if (t.parent_path().lexically_normal() != fs::path(fresh_)) return false;
+  const std::optional<std::string> title = NameInFresh(target);
+  if (!title) return false;
   try {
     // The file compared is the one linked, and only while it is unchanged
     // since it was opened: a name the earlier file lost meanwhile, or bytes
     // written into it, never reach the set. (EarlierTwin gives an EarlierFile.)
-    const std::unique_ptr<ReadableFile> twin = EarlierTwin(source, t.filename().string());
+    const std::unique_ptr<ReadableFile> twin = EarlierTwin(source, *title);
     if (!twin || !static_cast<const EarlierFile&>(*twin).TakenAs(source, target)) return false;
   } catch (const std::exception&) {
     return false;  // the source could not be read: the copy says so

@@ -15,6 +15,7 @@
 namespace gv {
 
 class FolderListing;
+struct ListedEntry;
 
 // The whole file (found without regard to case), in one read of its size.
 // Raises 53 when missing or not a plain file, 75 when it cannot be read.
@@ -65,6 +66,8 @@ class ReadableFile {
   // anything else); any other as above; none for a name that is not a plain
   // file name.
   ReadableFile(const FolderListing& folder, const std::string& title);
+  // The same for an entry a listing gave.
+  explicit ReadableFile(const ListedEntry& entry);
   ~ReadableFile();
   ReadableFile(const ReadableFile&) = delete;
   ReadableFile& operator=(const ReadableFile&) = delete;
@@ -108,6 +111,8 @@ class ReadableFile {
  private:
   // Finds the file as FileExists does, then opens it.
   void LookUpAndOpen(const std::string& path);
+  // Opens a listed entry: a plain file without another look first.
+  void OpenListed(const ListedEntry& entry);
 
   int fd_ = -1;
   std::int64_t length_ = -1;
@@ -152,6 +157,8 @@ class DeferredSync {
 
  private:
   void WatchLocked(const std::string& folder);
+  // The name `target` has straight inside the set's folder, or none.
+  std::optional<std::string> NameInFresh(const std::string& target) const;
   // The earlier file `title` names, opened, when it may hold the bytes of
   // `source`: an ordinary writable file of the user's own of their length.
   std::unique_ptr<ReadableFile> EarlierTwin(const ReadableFile& source, const std::string& title);

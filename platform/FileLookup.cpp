@@ -92,7 +92,9 @@ FolderListing::FolderListing(const std::string& folder) : folder_(ResolveNoCase(
     while (const dirent* entry = ::readdir(d)) {
       const std::string name = entry->d_name;
       if (name == "." || name == "..") continue;
-      AddLocked(name);
+      const std::string key = FoldCase(name);
+      Share& share = ShareOf(key);
+      AddTo(share, name, key);
       // The type comes with the listing; only a link, or a system that
       // does not give it, is looked at further.
       bool plain = entry->d_type == DT_REG;
@@ -100,46 +102,67 @@ FolderListing::FolderListing(const std::string& folder) : folder_(ResolveNoCase(
         struct stat st {};
         plain = ::fstatat(::dirfd(d), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
       }
-      if (plain) plain_.insert(name);
+      if (plain) share.plain.insert(name);
     }
     ::closedir(d);
   }
   if (!folder_.empty() && folder_.back() != '/' && folder_.back() != '\\') folder_ += '/';
 }
 
-std::optional<std::string> FolderListing::Path(const std::string& title) const {
-  const std::lock_guard<std::mutex> hold(lock_);
-  return PathLocked(title);
+FolderListing::Share& FolderListing::ShareOf(const std::string& key) const {
+  return shares_[std::hash<std::string>{}(key) % kShares];
 }
 
-std::optional<std::string> FolderListing::PathLocked(const std::string& title) const {
+std::optional<std::string> FolderListing::Path(const std::string& title) const {
+  const std::string key = FoldCase(title);
+  Share& share = ShareOf(key);
+  const std::lock_guard<std::mutex> hold(share.lock);
+  return PathIn(share, title, key);
+}
+
+std::optional<std::string> FolderListing::PathIn(const Share& share, const std::string& title,
+                                                 const std::string& key) const {
   if (!IsSafeTitle(title)) return std::nullopt;
-  if (names_.count(title)) return folder_ + title;
-  const auto match = folded_.find(FoldCase(title));
-  return folder_ + (match != folded_.end() ? match->second : title);
+  if (share.names.count(title)) return folder_ + title;
+  const auto match = share.folded.find(key);
+  return folder_ + (match != share.folded.end() ? match->second : title);
 }
 
 bool FolderListing::Has(const std::string& title) const {
-  const std::lock_guard<std::mutex> hold(lock_);
-  return names_.count(title) || folded_.count(FoldCase(title));
+  const std::string key = FoldCase(title);
+  Share& share = ShareOf(key);
+  const std::lock_guard<std::mutex> hold(share.lock);
+  return share.names.count(title) || share.folded.count(key);
 }
 
 bool FolderListing::IsPlainFile(const std::string& title) const {
-  const std::lock_guard<std::mutex> hold(lock_);
-  const std::optional<std::string> path = PathLocked(title);
-  return path && plain_.count(path->substr(folder_.size())) > 0;
+  const std::optional<ListedEntry> entry = Entry(title);
+  return entry && entry->plain;
+}
+
+std::optional<ListedEntry> FolderListing::Entry(const std::string& title) const {
+  const std::string key = FoldCase(title);
+  Share& share = ShareOf(key);
+  const std::lock_guard<std::mutex> hold(share.lock);
+  std::optional<std::string> path = PathIn(share, title, key);
+  if (!path) return std::nullopt;
+  // The entry found has the title's key, and so is in its share.
+  const bool plain = share.plain.count(path->substr(folder_.size())) > 0;
+  return ListedEntry{std::move(*path), plain};
 }
 
 void FolderListing::Add(const std::string& title) {
-  const std::lock_guard<std::mutex> hold(lock_);
-  AddLocked(title);
+  const std::string key = FoldCase(title);
+  Share& share = ShareOf(key);
+  const std::lock_guard<std::mutex> hold(share.lock);
+  AddTo(share, title, key);
 }
 
 std::string FolderListing::Key(const std::string& title) { return FoldCase(title); }
 
-void FolderListing::AddLocked(const std::string& title) {
-  names_.insert(title);
-  const auto [entry, added] = folded_.emplace(FoldCase(title), title);
+void FolderListing::AddTo(Share& share, const std::string& title, const std::string& key) {
+  share.names.insert(title);
+  const auto [entry, added] = share.folded.emplace(key, title);
   if (!added && title < entry->second) entry->second = title;
 }
 

@@ -2,6 +2,8 @@
 // File names come from a case-insensitive system: a name stored in a record
 // is found in its folder whatever its letter case. And a file title from a
 // record is a name inside its folder, never a path.
+#include <array>
+#include <cstddef>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -37,6 +39,13 @@ bool IsSafeTitle(const std::string& title);
 // it exists), or nothing when the title is not a safe name.
 std::optional<std::string> SafeJoin(const std::string& folder, const std::string& title);
 
+// An entry as a listing found it: its path, and whether it was a plain file
+// (or a link to one) when listed.
+struct ListedEntry {
+  std::string path;
+  bool plain = false;
+};
+
 // The entries of one folder, listed once, for work that looks up many
 // names in it: each look-up then gives what SafeJoin gives, without a search
 // of the folder. Entries made meanwhile are noted with Add.
@@ -51,24 +60,34 @@ class FolderListing {
   bool Has(const std::string& title) const;
   // The entry Path gives was a plain file (or a link to one) when listed.
   bool IsPlainFile(const std::string& title) const;
+  // Path and IsPlainFile in one look.
+  std::optional<ListedEntry> Entry(const std::string& title) const;
   void Add(const std::string& title);
   // The name the look-ups match `title` by: two titles with the same key
   // name the same entry.
   static std::string Key(const std::string& title);
 
  private:
-  std::optional<std::string> PathLocked(const std::string& title) const;
-  void AddLocked(const std::string& title);
+  // The names alike without regard to case, kept together: every look-up
+  // of a title touches only the share of its key, so that copies side by
+  // side wait on each other only for names alike.
+  struct Share {
+    std::mutex lock;
+    std::unordered_set<std::string> names;
+    // The names of plain files, as listed.
+    std::unordered_set<std::string> plain;
+    // Each name in lower case, with the entry FindNoCase would pick for it:
+    // of several of that name, the least.
+    std::unordered_map<std::string, std::string> folded;
+  };
+  static constexpr std::size_t kShares = 16;
+  Share& ShareOf(const std::string& key) const;
+  // The path Path gives, with the share of the title's key held.
+  std::optional<std::string> PathIn(const Share& share, const std::string& title, const std::string& key) const;
+  static void AddTo(Share& share, const std::string& title, const std::string& key);
 
-  // Copies side by side look up and add names at once.
-  mutable std::mutex lock_;
   std::string folder_;
-  std::unordered_set<std::string> names_;
-  // The names of plain files, as listed.
-  std::unordered_set<std::string> plain_;
-  // Each name in lower case, with the entry FindNoCase would pick for it:
-  // of several of that name, the least.
-  std::unordered_map<std::string, std::string> folded_;
+  mutable std::array<Share, kShares> shares_;
 };
 
 }  // namespace gv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,4 +88,44 @@ TEST(FileLookup, SafeJoinRefusesTitlesThatLeaveTheFolder) {
   EXPECT_FALSE(SafeJoin(dir.path(), std::string("a\0b", 3)).has_value());
   EXPECT_EQ(SafeJoin(dir.path(), "hero.UNT").value(), dir.File("Hero.unt"));
   EXPECT_EQ(SafeJoin(dir.path() + "/", "new.unt").value(), dir.File("new.unt"));
+}
+
+// One look at a listing gives the path Path gives and whether a plain file
+// (or a link to one) stood there when listed, whatever the letter case of
+// the title, for names listed and names added since; among a thousand
+// names, so that names alike are looked for among many.
+TEST(FileLookup, AListedEntryIsThePathAndKindOfTheEntryFound) {
+  namespace fs = std::filesystem;
+  gvtest::TempDir dir;
+  dir.Write("Hero.UNT", "x");
+  dir.Write("folder.wpn/inside", "x");
+  dir.Write("target.sde", "x");
+  fs::create_symlink(dir.File("target.sde"), dir.File("Linked.SDE"));
+  fs::create_symlink(dir.File("folder.wpn"), dir.File("linkedfolder.wpn"));
+  for (int i = 0; i < 1000; ++i) dir.Write("f" + std::to_string(i) + ".efc", "x");
+  FolderListing listing(dir.path());
+  listing.Add("Added.MUS");
+  const struct {
+    const char* title;
+    const char* found;  // nothing: no safe title
+    bool plain;
+  } cases[] = {
+      {"Hero.UNT", "Hero.UNT", true},         {"hero.unt", "Hero.UNT", true},
+      {"HERO.unt", "Hero.UNT", true},         {"F999.EFC", "f999.efc", true},
+      {"linked.sde", "Linked.SDE", true},     {"FOLDER.WPN", "folder.wpn", false},
+      {"LinkedFolder.wpn", "linkedfolder.wpn", false},
+      {"added.mus", "Added.MUS", false},  // noted, not listed
+      {"missing.unt", "missing.unt", false},  {"../Hero.UNT", nullptr, false},
+      {"", nullptr, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const std::optional<ListedEntry> entry = listing.Entry(c.title);
+    ASSERT_EQ(entry.has_value(), c.found != nullptr);
+    if (!entry) continue;
+    EXPECT_EQ(entry->path, dir.File(c.found));
+    EXPECT_EQ(entry->path, listing.Path(c.title).value());
+    EXPECT_EQ(entry->plain, c.plain);
+    EXPECT_EQ(entry->plain, listing.IsPlainFile(c.title));
+  }
 }
