@@ -1,7 +1,6 @@
 #include "common/modCommon.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 #include "common/FileIO.h"
@@ -43,12 +42,12 @@ std::int32_t ResourceFileSize(const FolderListing& folder, const std::string& ti
 bool CopyResourceFile(const std::string& source, const std::string& destination) {
   if (!FileExists(source)) return false;
   CopyFileReplace(source, destination);
-  // The companions, mostly missing, are looked for in one listing of the
-  // folder instead of a search of it for each.
-  const FolderListing folder(std::filesystem::path(source).parent_path().string());
-  const std::string title = GetFileName(source);
+  // The companions, mostly missing, are looked for among the folder's names
+  // kept from one search to the next, not in a listing of a folder that may
+  // hold thousands.
   for (const char* ext : kCompanions)
-    if (folder.Has(title + ext)) CopyFileReplace(*folder.Path(title + ext), destination + ext);
+    if (const std::optional<std::string> companion = FindNoCase(source + ext))
+      CopyFileReplace(*companion, destination + ext);
   return true;
 }
 
