@@ -117,6 +117,28 @@ bool ListFolder(const fs::path& folder, std::unordered_map<std::string, Listed>&
   return e == 0;
 }
 
+// Runs `step(i)` for each i below `count`, on a few threads when there are
+// many: for steps that wait on the system rather than the processor.
+template <typename Step>
+void SideBySide(std::size_t count, Step step) {
+  constexpr unsigned kMostThreads = 4;
+  constexpr std::size_t kStepsPerThread = 256;
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < count;) step(i);
+  };
+  std::vector<std::thread> helpers;
+  for (unsigned t = 1; t < kMostThreads && t * kStepsPerThread < count; ++t) {
+    try {
+      helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // fewer threads do the same
+    }
+  }
+  work();
+  for (std::thread& helper : helpers) helper.join();
+}
+
 // Whether an entry of this type may give its place to a file: a file, or a
 // link to one, which the rename replaces and leaves its target alone.
 bool GivesPlaceToAFile(unsigned char type) { return type == DT_REG || type == DT_LNK; }
@@ -343,26 +365,49 @@ int ReplaceFilesIn(const std::string& folder, const std::function<int(const std:
   const HeldFolder liveFolder(live), freshFolder(fresh);
   if (liveFolder.Error() != 0) return fail(liveFolder.Error());
   if (freshFolder.Error() != 0) return fail(freshFolder.Error());
+  // Each of the set's files with the earlier entry of its name, and the
+  // permission bits of both.
+  struct Replacing {
+    const std::string* ours;
+    const Earlier* theirs;
+    bool seen = false;
+    mode_t ourMode = 0, theirMode = 0;
+  };
+  std::vector<Replacing> replacing;
   std::unordered_set<std::string> written;
+  bool alike = false;  // two of the set's names alike without regard to case
   for (const auto& [name, entry] : listing) {
-    written.insert(Lower(name));
-    const auto same = earlier.find(Lower(name));
-    if (same == earlier.end()) continue;
-    const std::string& theirs = same->second.name;
+    std::string key = Lower(name);
+    const auto same = earlier.find(key);
+    alike = !written.insert(std::move(key)).second || alike;
+    if (same != earlier.end()) replacing.push_back(Replacing{&name, &same->second});
+  }
+  auto look = [&](Replacing& r) {
+    struct stat old {}, ours {};
+    r.seen = ::fstatat(liveFolder.Fd(), r.theirs->name.c_str(), &old, 0) == 0 &&
+             ::fstatat(freshFolder.Fd(), r.ours->c_str(), &ours, 0) == 0;
+    r.theirMode = old.st_mode;
+    r.ourMode = ours.st_mode;
+  };
+  // The looks wait on the system alone: a large set has them made side by
+  // side first. Two names alike are put in place one after the other as
+  // they are looked at, the second seeing what the first did.
+  if (!alike) SideBySide(replacing.size(), [&](std::size_t i) { look(replacing[i]); });
+  for (Replacing& r : replacing) {
+    const std::string& name = *r.ours;
+    const std::string& theirs = r.theirs->name;
     // Only a file or a link to one gives its place to a file; an entry gone
     // meanwhile leaves its place free.
-    const unsigned char type = EntryType(liveFolder.Fd(), theirs, same->second.type);
+    const unsigned char type = EntryType(liveFolder.Fd(), theirs, r.theirs->type);
     if (type != DT_UNKNOWN && !GivesPlaceToAFile(type)) {
       if (blocked) *blocked = theirs;
       return fail(EISDIR);
     }
+    if (alike) look(r);
     // The earlier file's permission bits; a read-only one is written as the
     // writers always write it, made writable for its owner.
-    struct stat old {}, ours {};
-    if (::fstatat(liveFolder.Fd(), theirs.c_str(), &old, 0) == 0 &&
-        ::fstatat(freshFolder.Fd(), name.c_str(), &ours, 0) == 0 &&
-        (ours.st_mode & 07777) != ((old.st_mode & 07777) | S_IWUSR) &&
-        ::fchmodat(freshFolder.Fd(), name.c_str(), (old.st_mode & 07777) | S_IWUSR, 0) != 0)
+    if (r.seen && (r.ourMode & 07777) != ((r.theirMode & 07777) | S_IWUSR) &&
+        ::fchmodat(freshFolder.Fd(), name.c_str(), (r.theirMode & 07777) | S_IWUSR, 0) != 0)
       return fail(errno);
     if (theirs != name && ::renameat(freshFolder.Fd(), name.c_str(), freshFolder.Fd(), theirs.c_str()) != 0)
       return fail(errno);
