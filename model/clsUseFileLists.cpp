@@ -22,6 +22,16 @@ std::string UpperTrimmed(const std::string& name) {
   return UpperAscii(TrimFixedString(name));
 }
 
+// Tells the user which files were not copied and why the copying stopped,
+// if it did; false, the outcome of such a copy.
+bool ReportNotCopied(const std::vector<std::string>& notCopied, const std::string& failure) {
+  std::string text = "다음 파일을 복사할 수 없습니다.";
+  for (const std::string& name : notCopied) text += "\r\n" + name;
+  if (!failure.empty()) text += "\r\n상세：" + ToFullWidth(failure);
+  MsgBox(text);
+  return false;
+}
+
 void SetProgress(const ProgressSetter& bar, std::int16_t start, int slot, int per) {
   std::int16_t value = CheckedInt16(std::int64_t{start} + slot / per);
   if (bar) bar(value);
@@ -80,9 +90,12 @@ void clsUseFileLists::Walk(const std::function<void(const std::string&)>& visit,
 }
 
 std::int64_t clsUseFileLists::Size(const std::string& aFolder) const {
-  std::int64_t total = 0;
   // The folder is listed once instead of searched for every missing name.
-  const FolderListing folder(TrimFixedString(aFolder));
+  return Size(FolderListing(TrimFixedString(aFolder)));
+}
+
+std::int64_t clsUseFileLists::Size(const FolderListing& folder) const {
+  std::int64_t total = 0;
   Walk(
       [&](const std::string& name) {
         const std::int32_t size = ResourceFileSize(folder, name);
@@ -93,6 +106,18 @@ std::int64_t clsUseFileLists::Size(const std::string& aFolder) const {
 }
 
 bool clsUseFileLists::Copy(const std::string& aSrcFolder, const std::string& aDestFolder,
+                           const ProgressSetter& aProgressBar, std::int16_t aStartValue) const {
+  std::optional<FolderListing> sources;
+  try {
+    // The folder is listed once instead of searched for every name.
+    sources.emplace(TrimFixedString(aSrcFolder));
+  } catch (const std::exception& e) {
+    return ReportNotCopied({}, e.what());
+  }
+  return Copy(*sources, aDestFolder, aProgressBar, aStartValue);
+}
+
+bool clsUseFileLists::Copy(const FolderListing& sources, const std::string& aDestFolder,
                            const ProgressSetter& aProgressBar, std::int16_t aStartValue) const {
   // The names in the lists' order, and after how many of them each slot ends.
   std::vector<std::string> names;
@@ -122,8 +147,7 @@ bool clsUseFileLists::Copy(const std::string& aSrcFolder, const std::string& aDe
   std::vector<std::string> notCopied;
   std::string failure;
   try {
-    // Each folder is listed once instead of searched for every name.
-    const FolderListing sources(TrimFixedString(aSrcFolder));
+    // The target folder too is listed once.
     FolderListing targets(TrimFixedString(aDestFolder));
     steps.run = [&](std::size_t i) {
       try {
@@ -155,19 +179,26 @@ bool clsUseFileLists::Copy(const std::string& aSrcFolder, const std::string& aDe
     failure = e.what();
   }
   if (notCopied.empty() && failure.empty()) return true;
-  std::string text = "다음 파일을 복사할 수 없습니다.";
-  for (const std::string& name : notCopied) text += "\r\n" + name;
-  if (!failure.empty()) text += "\r\n상세：" + ToFullWidth(failure);
-  MsgBox(text);
-  return false;
+  return ReportNotCopied(notCopied, failure);
 }
 
 bool clsUseFileLists::Exists(const std::string& aSrcFolder, const std::string& /*aDestFolder*/,
                              const ProgressSetter& aProgressBar, std::int16_t aStartValue) const {
+  std::optional<FolderListing> sources;
+  try {
+    // The folder is listed once instead of searched for every name.
+    sources.emplace(TrimFixedString(aSrcFolder));
+  } catch (const std::exception& e) {
+    MsgBox(e.what());
+    return false;
+  }
+  return Exists(*sources, aProgressBar, aStartValue);
+}
+
+bool clsUseFileLists::Exists(const FolderListing& sources, const ProgressSetter& aProgressBar,
+                             std::int16_t aStartValue) const {
   try {
     std::int16_t missing = 0;
-    // The folder is listed once instead of searched for every name.
-    const FolderListing sources(TrimFixedString(aSrcFolder));
     Walk(
         [&](const std::string& name) {
           if (!FileExists(sources, name)) missing = CheckedInt16(missing + 1);

@@ -10,6 +10,8 @@
 
 namespace gv {
 
+class FolderListing;
+
 // The lists in the order every whole-list operation visits them.
 enum class UseFileKind {
   System,
@@ -60,6 +62,13 @@ class clsUseFileLists {
   // are not tested).
   bool Exists(const std::string& aSrcFolder, const std::string& aDestFolder, const ProgressSetter& aProgressBar,
               std::int16_t aStartValue) const;
+  // The three above for a source folder listed once for all of them, as a
+  // publication measures, checks and copies one after the other: the folder
+  // as that listing found it.
+  std::int64_t Size(const FolderListing& folder) const;
+  bool Copy(const FolderListing& sources, const std::string& aDestFolder, const ProgressSetter& aProgressBar,
+            std::int16_t aStartValue) const;
+  bool Exists(const FolderListing& sources, const ProgressSetter& aProgressBar, std::int16_t aStartValue) const;
 
  private:
   struct List {

@@ -24,6 +24,7 @@
 #include "designer/shell/modEditor.h"
 #include "platform/AppInfo.h"
 #include "platform/Clock.h"
+#include "platform/FileLookup.h"
 #include "resources/UsedFileCollection.h"
 
 namespace gv {
@@ -232,8 +233,11 @@ void frmProjectBuild::Publish() {
     return;
   }
   const std::string projectFile = FolderWithSeparator(work) + ProjectFileTitle;
+  // The work folder is listed once for the measuring, the check and the
+  // copy that follow one another here.
+  const FolderListing sources(work);
   std::int64_t free = DiskFreeBytes(outFolder);
-  std::int64_t needed = project.UseFilesSize(work);
+  std::int64_t needed = project.UseFiles().Size(sources);
   if (!readme.empty() && FileExists(readme)) needed += std::max<std::int64_t>(FileLength(readme), 0);
   needed += std::max<std::int64_t>(FileLength(projectFile), 0);
   if (needed >= free) {
@@ -244,7 +248,7 @@ void frmProjectBuild::Publish() {
   }
 
   auto bar = [this](std::int16_t v) { SetBar(v); };
-  if (!project.UseFilesExists(work, outFolder, bar, 30)) {
+  if (!project.UseFiles().Exists(sources, bar, 30)) {
     say(std::string("배포시나리오를 작성할 수 없습니다.") + "필요한 파일이 없습니다." + MissingNames(project, work));
     return;
   }
@@ -255,7 +259,7 @@ void frmProjectBuild::Publish() {
   // the scenario file, the ReadMe or that step is reported as a failed run.
   try {
     const bool copied = ReplaceFiles(outFolder, [&](const std::string& fresh) {
-      if (!project.UseFilesCopy(work, fresh, bar, 50)) {
+      if (!project.UseFiles().Copy(sources, fresh, bar, 50)) {
         say(kFailed);
         return false;
       }
