@@ -1,6 +1,7 @@
 #include "model/clsUseFileLists.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <exception>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "common/modCommon.h"
 #include "platform/DialogService.h"
 #include "platform/FileLookup.h"
+#include "platform/SideBySide.h"
 
 namespace gv {
 namespace {
@@ -95,13 +97,15 @@ std::int64_t clsUseFileLists::Size(const std::string& aFolder) const {
 }
 
 std::int64_t clsUseFileLists::Size(const FolderListing& folder) const {
-  std::int64_t total = 0;
-  Walk(
-      [&](const std::string& name) {
-        const std::int32_t size = ResourceFileSize(folder, name);
-        if (size > 0) total += size;
-      },
-      [](int) {});
+  std::vector<std::string> names;
+  Walk([&](const std::string& name) { names.push_back(name); }, [](int) {});
+  // Each file is measured by looks of its own, which wait on the system:
+  // many are made side by side.
+  std::atomic<std::int64_t> total{0};
+  SideBySide(names.size(), [&](std::size_t i) {
+    const std::int32_t size = ResourceFileSize(folder, names[i]);
+    if (size > 0) total += size;
+  });
   return total;
 }
 

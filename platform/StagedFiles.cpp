@@ -18,6 +18,7 @@
 #include "platform/EarlierFiles.h"
 #include "platform/FileLookup.h"
 #include "platform/Leftovers.h"
+#include "platform/SideBySide.h"
 #include "platform/WriterLock.h"
 
 namespace fs = std::filesystem;
@@ -115,28 +116,6 @@ bool ListFolder(const fs::path& folder, std::unordered_map<std::string, Listed>&
   ::closedir(d);
   errno = e;
   return e == 0;
-}
-
-// Runs `step(i)` for each i below `count`, on a few threads when there are
-// many: for steps that wait on the system rather than the processor.
-template <typename Step>
-void SideBySide(std::size_t count, Step step) {
-  constexpr unsigned kMostThreads = 4;
-  constexpr std::size_t kStepsPerThread = 256;
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i; (i = next++) < count;) step(i);
-  };
-  std::vector<std::thread> helpers;
-  for (unsigned t = 1; t < kMostThreads && t * kStepsPerThread < count; ++t) {
-    try {
-      helpers.emplace_back(work);
-    } catch (const std::system_error&) {
-      break;  // fewer threads do the same
-    }
-  }
-  work();
-  for (std::thread& helper : helpers) helper.join();
 }
 
 // Whether an entry of this type may give its place to a file: a file, or a
