@@ -344,3 +344,42 @@ TEST(FileSet, TheEarlierFilesOfAThousandChangedOnesAreFreedAfterTheCallSideBySid
     EXPECT_NE(target.rfind(out.path(), 0), 0u) << "still held: " << target;
   }
 }
+
+// A large set takes each earlier file's name and permission bits (made
+// writable for its owner) whether the looks at them are made side by side
+// or, with two of the set's names alike in letter case, one after the other
+// as the names are put in place: the same outcome as a small set.
+TEST(FileSet, ALargeSetKeepsEachEarlierFilesNameAndPermissionBits) {
+  const mode_t modes[] = {0644, 0600, 0444, 0755, 0640, 0400};
+  for (const bool alike : {false, true}) {
+    SCOPED_TRACE(alike ? "two names alike in the set" : "every name its own");
+    TempDir sources, out;
+    std::map<std::string, mode_t> expected;
+    std::vector<std::string> setNames;
+    for (int k = 0; k < 1200; ++k) {
+      const std::string earlier = "f" + std::to_string(k) + ".dat";
+      const std::string path = out.Write(earlier, "old");
+      const mode_t mode = modes[k % std::size(modes)];
+      ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+      expected[earlier] = mode | S_IWUSR;
+      // Every third written in another letter case: it keeps the earlier name.
+      std::string name = earlier;
+      if (k % 3 == 0) std::transform(name.begin(), name.end(), name.begin(), ::toupper);
+      sources.Write(name, name);
+      setNames.push_back(name);
+    }
+    if (alike) {
+      sources.Write("F1.DAT", "F1.DAT");
+      setNames.push_back("F1.DAT");
+    }
+    ASSERT_TRUE(ReplaceFiles(out.path(), [&](const std::string& fresh) {
+      for (const std::string& name : setNames) CopyFileReplace(sources.File(name), fresh + name);
+      return true;
+    }));
+    WaitForEarlierFilesFreed();
+    std::map<std::string, mode_t> found;
+    for (const auto& e : fs::directory_iterator(out.path()))
+      found[e.path().filename().string()] = StatOf(e.path().string()).st_mode & 07777;
+    EXPECT_TRUE(found == expected) << "names or permission bits differ from the earlier files'";
+  }
+}
