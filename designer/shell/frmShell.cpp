@@ -970,6 +970,7 @@ void frmShell::ShowChooser(int option) {
   bool quit = false;
   {
     frmOpen chooser(this);
+    chooser_ = &chooser;
     if (option >= 0) chooser.SelectOption(option);
     chooser.exec();
     quit = chooser.QuitChosen();
@@ -1032,6 +1033,14 @@ bool frmShell::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmShell::closeEvent(QCloseEvent* event) {
+  // The chooser runs over this window in a loop of its own, and goes with
+  // it: a close meanwhile is the chooser's quit, and this window closes once
+  // that loop has ended.
+  if (chooser_ && chooser_->isVisible()) {
+    chooser_->reject();
+    event->ignore();
+    return;
+  }
   if (unloaded_) {
     event->accept();
     return;

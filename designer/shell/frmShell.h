@@ -34,6 +34,7 @@ namespace gv {
 
 class FileListBox;
 class WizardWindow;
+class frmOpen;
 class ctlPanel;
 
 class frmShell : public QMainWindow {
@@ -192,6 +193,8 @@ class frmShell : public QMainWindow {
   std::unique_ptr<clsProjectGorvPlayer> player2_;
   std::array<std::unique_ptr<clsProjectUnitNames>, 3> names_;
   std::array<QPointer<WizardWindow>, 13> wizards_;
+  // The chooser while it runs over this window.
+  QPointer<frmOpen> chooser_;
   std::array<PageSlot, kProjectPageCount> pages_;
   ResourceKind selectedResType_ = ResourceKind::BattleStage;
   bool unloaded_ = false;

@@ -123,4 +123,32 @@ TEST_F(EarlyClose, ClosedInItsFirstMomentsTheDesignerEnds) {
   }
 }
 
+// A close that reaches the main window itself while the chooser is up (a
+// close queued for it before the chooser came, or one asked for by the
+// program) ends the designer as the chooser's quit does: the window is not
+// taken away from under the chooser that runs over it.
+TEST_F(EarlyClose, AMainWindowClosedUnderTheChooserEndsTheDesignerAsTheChoosersQuit) {
+  for (const bool fromTheWindowSystem : {true, false}) {
+    SCOPED_TRACE(fromTheWindowSystem ? "a close from the window system" : "a close asked for by the program");
+    dialogs.Clear();
+    gv::frmShell* result = nullptr;
+    WithModal([&] { result = gv::Main(); },
+              [&](QWidget*) {
+                gv::frmShell* main = gv::frmShell::Instance();
+                ASSERT_NE(main, nullptr);
+                if (fromTheWindowSystem) {
+                  QCloseEvent close;
+                  QCoreApplication::sendEvent(main->windowHandle(), &close);
+                } else {
+                  main->close();
+                }
+              });
+    EXPECT_EQ(result, nullptr) << "the designer runs on";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the chooser stayed open";
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown()[0].text;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(gv::frmShell::Instance(), nullptr) << "the main window is still there";
+  }
+}
+
 }  // namespace gvtest
