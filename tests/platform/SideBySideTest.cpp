@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -19,11 +20,18 @@ TEST(SideBySide, RunsEveryStepOnce) {
     SCOPED_TRACE(count);
     std::vector<std::atomic<int>> runs(count);
     std::mutex lock;
+    std::condition_variable seen;
     std::set<std::thread::id> threads;
     SideBySide(count, [&](std::size_t i) {
       ++runs[i];
-      const std::lock_guard<std::mutex> hold(lock);
+      std::unique_lock<std::mutex> hold(lock);
       threads.insert(std::this_thread::get_id());
+      seen.notify_all();
+      // The first step waits a while for another thread to take a step, so
+      // that one thread alone cannot run through the rest before the others
+      // have started.
+      if (i == 0 && count >= 5000)
+        seen.wait_for(hold, std::chrono::seconds(5), [&] { return threads.size() > 1; });
     });
     std::size_t once = 0;
     for (const auto& n : runs) once += n == 1;
