@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/Leftovers.h"
+#include "platform/SideBySide.h"
 
 namespace gv {
 namespace {
@@ -64,34 +65,21 @@ struct Batch {
   WriterLock besideLock;
   int besideFolder = -1;
   std::vector<std::string> besideNames;
-  std::atomic<std::size_t> next{0};
-
-  void FreeSome() {
-    const std::size_t total = kept.size() + besideNames.size();
-    for (std::size_t i; (i = next++) < total;) {
-      if (i < kept.size())
-        ::close(kept[i]);
-      else
-        ::unlinkat(besideFolder, besideNames[i - kept.size()].c_str(), 0);
-    }
-  }
 
   void Free() {
     if (!beside.empty()) {
       besideFolder = ::open(beside.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       if (besideFolder >= 0) besideNames = NamesIn(besideFolder);
     }
-    const std::size_t total = kept.size() + besideNames.size();
-    std::vector<std::thread> helpers;
-    for (unsigned t = 1; t < kMostFreers && t * kFilesPerFreer < total; ++t) {
-      try {
-        helpers.emplace_back([this] { FreeSome(); });
-      } catch (const std::system_error&) {
-        break;  // fewer threads do the same
-      }
-    }
-    FreeSome();
-    for (std::thread& helper : helpers) helper.join();
+    SideBySide(
+        kept.size() + besideNames.size(),
+        [this](std::size_t i) {
+          if (i < kept.size())
+            ::close(kept[i]);
+          else
+            ::unlinkat(besideFolder, besideNames[i - kept.size()].c_str(), 0);
+        },
+        kMostFreers, kFilesPerFreer);
     if (besideFolder >= 0) ::close(besideFolder);
     // What could not be removed by its name goes with the folder.
     if (!beside.empty()) RemoveTree(beside);

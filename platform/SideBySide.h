@@ -11,13 +11,12 @@
 
 namespace gv {
 
-// Runs `step(i)` for each i below `count`, in no set order. An exception
-// from a step stops the steps not yet begun and is thrown on once the rest
-// have ended.
+// Runs `step(i)` for each i below `count`, in no set order, on a thread
+// more for every `stepsPerThread` steps, up to `mostThreads` with the
+// caller's. An exception from a step stops the steps not yet begun and is
+// thrown on once the rest have ended.
 template <typename Step>
-void SideBySide(std::size_t count, Step step) {
-  constexpr unsigned kMostThreads = 4;
-  constexpr std::size_t kStepsPerThread = 256;
+void SideBySide(std::size_t count, Step step, unsigned mostThreads = 4, std::size_t stepsPerThread = 256) {
   std::atomic<std::size_t> next{0};
   std::mutex failing;
   std::exception_ptr failure;
@@ -33,7 +32,7 @@ void SideBySide(std::size_t count, Step step) {
     }
   };
   std::vector<std::thread> helpers;
-  for (unsigned t = 1; t < kMostThreads && t * kStepsPerThread < count; ++t) {
+  for (unsigned t = 1; t < mostThreads && t * stepsPerThread < count; ++t) {
     try {
       helpers.emplace_back(work);
     } catch (const std::system_error&) {
