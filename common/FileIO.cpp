@@ -238,11 +238,15 @@ void ReadableFile::Open(const std::string& found, bool followLinks) {
   owner_ = static_cast<std::int64_t>(st.st_uid);
 }
 
+bool ReadableFile::WrittenAsOpened(const struct stat& st) const {
+  return static_cast<std::int64_t>(st.st_size) == length_ &&
+         static_cast<std::int64_t>(st.st_mtim.tv_sec) == changedSeconds_ &&
+         static_cast<std::int64_t>(st.st_mtim.tv_nsec) == changedNanoseconds_;
+}
+
 bool ReadableFile::Unchanged() const {
   struct stat st {};
-  return fd_ >= 0 && ::fstat(fd_, &st) == 0 && static_cast<std::int64_t>(st.st_size) == length_ &&
-         static_cast<std::int64_t>(st.st_mtim.tv_sec) == changedSeconds_ &&
-         static_cast<std::int64_t>(st.st_mtim.tv_nsec) == changedNanoseconds_ &&
+  return fd_ >= 0 && ::fstat(fd_, &st) == 0 && WrittenAsOpened(st) &&
          static_cast<std::int64_t>(st.st_ctim.tv_sec) == statusChangedSeconds_ &&
          static_cast<std::int64_t>(st.st_ctim.tv_nsec) == statusChangedNanoseconds_;
 }
@@ -265,9 +269,7 @@ bool ReadableFile::LinkAs(const std::string& path) const {
   // hides a change of it just before. A caller that must know compares the
   // bytes after the link, and then whether the file is Unchanged since.
   struct stat st {};
-  if (::fstat(fd_, &st) == 0 && static_cast<std::int64_t>(st.st_size) == length_ &&
-      static_cast<std::int64_t>(st.st_mtim.tv_sec) == changedSeconds_ &&
-      static_cast<std::int64_t>(st.st_mtim.tv_nsec) == changedNanoseconds_) {
+  if (::fstat(fd_, &st) == 0 && WrittenAsOpened(st)) {
     statusChangedSeconds_ = static_cast<std::int64_t>(st.st_ctim.tv_sec);
     statusChangedNanoseconds_ = static_cast<std::int64_t>(st.st_ctim.tv_nsec);
     return true;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+struct stat;
+
 namespace gv {
 
 class FolderListing;
@@ -113,6 +115,9 @@ class ReadableFile {
   void LookUpAndOpen(const std::string& path);
   // Opens a listed entry: a plain file without another look first.
   void OpenListed(const ListedEntry& entry);
+  // Whether `st` gives the length and time of last write the file had when
+  // opened.
+  bool WrittenAsOpened(const struct stat& st) const;
 
   int fd_ = -1;
   std::int64_t length_ = -1;
