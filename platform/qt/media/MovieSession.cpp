@@ -3,7 +3,6 @@
 #include <QAudioFormat>
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <vector>
 
 #include "platform/Clock.h"
