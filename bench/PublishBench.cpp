@@ -118,7 +118,7 @@ class OpenDesigner {
     gv::ProjectFileTitle = "DawnBlade.gvp";
     gv::ProjectFolder = gv::WorkFolder = work + "/";
     gv::DirectEdit = true;
-    gv::LoadProjectFiles();
+    gv::LoadProjectFiles(gv::WaitTurn());
     shell_->ListReplace();
     shell_->ProjectOpened();
     page_ = dynamic_cast<gv::frmProjectBuild*>(shell_->Page(gv::ProjectPage::Build));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <stdexcept>
 
 #include "common/FileIO.h"
 #include "common/Functions.h"
@@ -23,9 +24,14 @@ RunError SetBeingWritten() {
 
 }  // namespace
 
-void RecoverFileSet(const std::string& folder, std::chrono::milliseconds wait) { RecoverFileSets({folder}, wait); }
+void RecoverFileSet(const std::string& folder, const WaitTurn& turn, std::chrono::milliseconds wait) {
+  RecoverFileSets({folder}, turn, wait);
+}
 
-void RecoverFileSets(const std::vector<std::string>& folders, std::chrono::milliseconds wait) {
+void RecoverFileSets(const std::vector<std::string>& folders, const WaitTurn& turn, std::chrono::milliseconds wait) {
+  // A turn refused and passed on all the same would let this wait run
+  // inside another one.
+  if (!turn.Held()) throw std::logic_error("a wait with window events outside the program's turn");
   // Each look at a folder waits for nothing: the waiting is done here, on
   // the program's clock and with window events running, so that a writer
   // stopped mid-set never holds the window.

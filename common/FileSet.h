@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/WaitTurn.h"
 #include "platform/StagedFiles.h"
 
 namespace gv {
@@ -27,14 +28,16 @@ int WriteSet(const std::string& fresh, const std::function<bool(const std::strin
 // program is putting in place is waited for, `wait` at the most by the
 // program's clock, so that the files read are all earlier or all new. The
 // wait lets window events run (WaitWithEvents): the window repaints and
-// takes input meanwhile, and the handlers that start a load refuse to while
-// one is under way (common/ui/WaitingLoad.h). Past the wait it raises
+// takes input meanwhile, so it is made only in the program's one turn for
+// such waits, which the caller holds (`turn`; a turn not held raises
+// std::logic_error, a fault of the caller). Past the wait it raises
 // RunError 70, saying that another program is saving into the folder.
-void RecoverFileSet(const std::string& folder, std::chrono::milliseconds wait = kWaitForWriter);
+void RecoverFileSet(const std::string& folder, const WaitTurn& turn, std::chrono::milliseconds wait = kWaitForWriter);
 
 // The same for several folders, with one wait for all of them: a list of
 // slots waits `wait` at the most, not that once per slot.
-void RecoverFileSets(const std::vector<std::string>& folders, std::chrono::milliseconds wait = kWaitForWriter);
+void RecoverFileSets(const std::vector<std::string>& folders, const WaitTurn& turn,
+                     std::chrono::milliseconds wait = kWaitForWriter);
 
 // Replaces files of `folder` by those `write` writes into the folder it is
 // given (with a separator), all in one step: the folder's other files and

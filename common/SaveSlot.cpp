@@ -14,9 +14,12 @@ namespace fs = std::filesystem;
 
 namespace gv {
 
-std::string SlotFolder(const std::string& scenarioFolder, int n) { return SlotFolders({scenarioFolder}, {n}).front(); }
+std::string SlotFolder(const std::string& scenarioFolder, int n, const WaitTurn& turn) {
+  return SlotFolders({scenarioFolder}, {n}, turn).front();
+}
 
-std::vector<std::string> SlotFolders(const std::vector<std::string>& scenarioFolders, const std::vector<int>& numbers) {
+std::vector<std::string> SlotFolders(const std::vector<std::string>& scenarioFolders, const std::vector<int>& numbers,
+                                     const WaitTurn& turn) {
   std::vector<std::string> slots, recovered;
   for (const std::string& scenarioFolder : scenarioFolders) {
     for (const int n : numbers) {
@@ -30,7 +33,7 @@ std::vector<std::string> SlotFolders(const std::vector<std::string>& scenarioFol
       slots.push_back(FolderWithSeparator(recovered.back()));
     }
   }
-  RecoverFileSets(recovered);
+  RecoverFileSets(recovered, turn);
   return slots;
 }
 

@@ -9,18 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "common/WaitTurn.h"
+
 namespace gv {
 
 // Slot n's folder, with a separator, ready for reading its set: a save cut
 // short is recovered first (rolled forward when it was committed, else
 // removed), one being put in place is waited for (RecoverFileSet, which
 // raises RunError 70 past its wait), and a folder of another letter case is
-// the slot's.
-std::string SlotFolder(const std::string& scenarioFolder, int n);
+// the slot's. The wait is made in the caller's `turn`.
+std::string SlotFolder(const std::string& scenarioFolder, int n, const WaitTurn& turn);
 
 // The folders of slots `numbers` of each of `scenarioFolders`, as SlotFolder
 // gives them, scenario by scenario, with one wait for all of them.
-std::vector<std::string> SlotFolders(const std::vector<std::string>& scenarioFolders, const std::vector<int>& numbers);
+std::vector<std::string> SlotFolders(const std::vector<std::string>& scenarioFolders, const std::vector<int>& numbers,
+                                     const WaitTurn& turn);
 
 // Replaces the files of the slot folder `slot` (as SlotFolder gives it) that
 // `write` writes into the folder it is given (with a separator), in one

@@ -382,10 +382,7 @@ void RegisteredListWindow::SaveWindowSettings() {
 }
 
 void RegisteredListWindow::closeEvent(QCloseEvent* event) {
-  if (WaitingLoad::Running()) {
-    event->ignore();
-    return;
-  }
+  if (WaitingLoad::PutOffClose(this, event)) return;
   if (!unloaded_) {
     unloaded_ = true;
     Handle([this] { Form_Unload(); });

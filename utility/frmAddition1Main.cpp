@@ -191,42 +191,48 @@ void frmAddition1Main::ListFilled() { ViewJRXInfo(); }
 void frmAddition1Main::ViewJRXInfo() {
   const WaitingLoad load;
   if (!load.Begun()) return;
+  // The registered files of each episode, in the order they are read:
+  // every match is read, and the one in the lowest slot is kept.
+  std::array<std::vector<std::string>, kEpisodes> found;
+  if (cHistory) {
+    for (int e = 1; e <= kEpisodes; ++e)
+      for (int s = kSlots - 1; s >= 0; --s) {
+        std::string path = TrimFixedString(cHistory->History(s));
+        if (!path.empty() && IsEpisodeFile(path, e) && FileExists(path)) found[e - 1].push_back(path);
+      }
+  }
+  // One wait for the end-data slots of all the episodes, before anything
+  // changes. While another program is still saving into one, the panel
+  // keeps what it showed, and the start data are not made from it
+  // (cmdJRXMake_Click reads them again).
+  std::vector<int> episodes;
+  std::vector<std::string> folders;
+  for (int e = 1; e <= 5; ++e) {
+    if (found[e - 1].empty()) continue;
+    episodes.push_back(e);
+    folders.push_back(GetFolderName(found[e - 1].back()));
+  }
+  std::vector<std::string> slotFolders;
+  try {
+    slotFolders = SlotFolders(folders, {2, 3, 4}, load.Turn());
+  } catch (const RunError&) {
+    endDataRead_ = false;
+    throw;
+  }
+  endDataRead_ = true;
   for (int e = 1; e <= kEpisodes; ++e) {
     JRXScenario(e).LoadedOnUtility = false;
     for (int k = 1; k <= kSaveSlots; ++k) {
       JRXSaveData(e, k).LoadedOnUtility = false;
       JRXSaveData(e, k).LoadFolder.clear();
     }
-    if (!cHistory) continue;
-    // Every match is read: the one in the lowest slot is kept.
-    for (int s = kSlots - 1; s >= 0; --s) {
-      std::string path = TrimFixedString(cHistory->History(s));
-      if (path.empty() || !IsEpisodeFile(path, e) || !FileExists(path)) continue;
+    for (const std::string& path : found[e - 1]) {
       Scenario& scenario = JRXScenario(e);
       scenario.InputFile(path);
       scenario.LoadFolder = GetFolderName(path);
       scenario.LoadedOnUtility = true;
     }
   }
-  // One wait for the end-data slots of all the episodes. While another
-  // program is still saving into one, the episodes show no end data and the
-  // start data are not made from them (cmdJRXMake_Click reads them again).
-  std::vector<int> episodes;
-  std::vector<std::string> folders;
-  for (int e = 1; e <= 5; ++e) {
-    if (!JRXScenario(e).LoadedOnUtility) continue;
-    episodes.push_back(e);
-    folders.push_back(JRXScenario(e).LoadFolder);
-  }
-  std::vector<std::string> slotFolders;
-  try {
-    slotFolders = SlotFolders(folders, {2, 3, 4});
-  } catch (const RunError&) {
-    endDataRead_ = false;
-    for (int e = 1; e <= 5; ++e) ShowEpisode(e);
-    throw;
-  }
-  endDataRead_ = true;
   for (std::size_t i = 0; i < slotFolders.size(); ++i) {
     const int e = episodes[i / kSaveSlots];
     const int k = static_cast<int>(i % kSaveSlots) + 1;
@@ -240,6 +246,8 @@ void frmAddition1Main::ViewJRXInfo() {
   }
   for (int e = 1; e <= 5; ++e) ShowEpisode(e);
 }
+
+void frmAddition1Main::EndDataChanging() { endDataRead_ = false; }
 
 void frmAddition1Main::ShowEpisode(int episode) {
   Scenario& scenario = JRXScenario(episode);

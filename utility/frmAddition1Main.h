@@ -48,8 +48,13 @@ class frmAddition1Main : public RegisteredListWindow {
   SaveData& JRXSaveData(int episode, int slot);
   void SetJRXSaveData(int episode, int slot, std::shared_ptr<SaveData> data);
 
-  // Searches the series again and fills the five episode boxes.
+  // Searches the series again and fills the five episode boxes. While
+  // another program is still saving end data at the end of the wait, it
+  // raises RunError 70 and the boxes and series objects stay as they were.
   void ViewJRXInfo();
+  // End data were found being saved by another program after the panel
+  // read them: they are read again before start data are made from them.
+  void EndDataChanging();
 
  protected:
   void ListFilled() override;

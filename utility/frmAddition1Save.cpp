@@ -1,5 +1,6 @@
 #include "utility/frmAddition1Save.h"
 
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -10,6 +11,7 @@
 #include "common/Arith.h"
 #include "common/FileIO.h"
 #include "common/Functions.h"
+#include "common/RunError.h"
 #include "common/SaveSlot.h"
 #include "common/ui/FormLayout.h"
 #include "common/ui/WaitingLoad.h"
@@ -59,6 +61,11 @@ frmAddition1Save::frmAddition1Save(frmAddition1Main& main) : QDialog(&main), mai
   Form_Load();
 }
 
+void frmAddition1Save::closeEvent(QCloseEvent* event) {
+  if (WaitingLoad::PutOffClose(this, event)) return;
+  QDialog::closeEvent(event);
+}
+
 void frmAddition1Save::Handle(const std::function<void()>& handler) {
   try {
     handler();
@@ -86,16 +93,24 @@ void frmAddition1Save::Form_Load() {
 }
 
 void frmAddition1Save::LoadSaveData() {
-  // Till the slots are read none is offered: a start made into a path not
-  // known would be lost.
+  const WaitingLoad load;
+  if (!load.Begun()) return;
+  ReadSlots(load.Turn());
+}
+
+void frmAddition1Save::OfferNoSlot() {
+  // A start made into a path not known would be lost.
   SlotFolders.fill({});
   SlotSaveFiles.fill({});
   for (QPushButton* make : cmdMake) make->setEnabled(false);
-  const WaitingLoad load;
-  if (!load.Begun()) return;
+}
+
+void frmAddition1Save::ReadSlots(const WaitTurn& turn) {
+  // Till the slots are read none is offered.
+  OfferNoSlot();
   Episode6Folder = main_.JRXScenario(6).LoadFolder;
   // One wait for the defaults and the three slots.
-  const std::vector<std::string> found = gv::SlotFolders({Episode6Folder}, {0, 2, 3, 4});
+  const std::vector<std::string> found = gv::SlotFolders({Episode6Folder}, {0, 2, 3, 4}, turn);
   SlotFolders[0] = found[0];
   for (int k = 1; k <= kSlots; ++k) {
     SlotFolders[k] = found[static_cast<std::size_t>(k)];
@@ -114,6 +129,12 @@ void frmAddition1Save::LoadSaveData() {
 
 bool frmAddition1Save::Saving(int slot) {
   CheckIndex(slot, 1, kSlots);
+  const WaitingLoad load;
+  if (!load.Begun()) return false;
+  return SaveInto(slot, load.Turn());
+}
+
+bool frmAddition1Save::SaveInto(int slot, const WaitTurn& turn) {
   // Slots not read (another program was saving them) have been reported.
   if (SlotFolders[slot].empty()) return false;
   const std::string& title = main_.Texts().ProgramTitle;
@@ -128,7 +149,7 @@ bool frmAddition1Save::Saving(int slot) {
     std::string from;
     if (episode.LastDataNumber > 0) {
       // Episode 5's hero is its party's second member.
-      const std::string endData = gv::SlotFolder(episode.LoadFolder, episode.LastDataNumber + 1);
+      const std::string endData = gv::SlotFolder(episode.LoadFolder, episode.LastDataNumber + 1, turn);
       from = InFolder(endData, hero == 5 ? "P1U2.unt" : "P1U1.unt");
     } else {
       from = InFolder(SlotFolders[0], target);
@@ -184,8 +205,22 @@ bool frmAddition1Save::Saving(int slot) {
 }
 
 void frmAddition1Save::cmdMake_Click(int index) {
-  Saving(index + 1);
-  LoadSaveData();
+  // The save may wait for end data another program is saving, with the
+  // window taking input: no slot is offered meanwhile, and none is made
+  // inside this one.
+  const WaitingLoad load;
+  if (!load.Begun()) return;
+  for (QPushButton* make : cmdMake) make->setEnabled(false);
+  try {
+    SaveInto(index + 1, load.Turn());
+  } catch (const RunError&) {
+    // End data still being saved at the end of the wait: said by Handle,
+    // and nothing is offered till the series is read again.
+    OfferNoSlot();
+    main_.EndDataChanging();
+    throw;
+  }
+  ReadSlots(load.Turn());
 }
 
 }  // namespace gv

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "common/WaitTurn.h"
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -27,7 +29,8 @@ class frmAddition1Save : public QDialog {
 
   // Writes the start data into slot 1 to 3; false when nothing was saved
   // (a source file missing, a write refused, after saying why; the slots not
-  // read).
+  // read; another load or save under way). End data another program is
+  // still saving at the end of the wait raise RunError 70.
   bool Saving(int slot);
   // Takes the folders from episode 6's scenario, with one wait for them, and
   // shows the slots' state. A slot another program is still saving at the
@@ -37,9 +40,17 @@ class frmAddition1Save : public QDialog {
   // The folder of slot 1 to 3, or of the defaults (0).
   const std::string& SlotFolder(int slot) const { return SlotFolders.at(slot); }
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void Form_Load();
   void cmdMake_Click(int index);
+  // LoadSaveData and Saving in a turn the caller holds.
+  void ReadSlots(const WaitTurn& turn);
+  bool SaveInto(int slot, const WaitTurn& turn);
+  // No slot offered, none known.
+  void OfferNoSlot();
   // Runs an event handler; whatever it throws is reported, never passed on.
   void Handle(const std::function<void()>& handler);
 

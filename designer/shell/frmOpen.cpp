@@ -250,13 +250,13 @@ void frmOpen::cmdOK_Click() {
   DirectEdit = chkNoFileCopy->isChecked();
   switch (SelectedOption()) {
     case 2:
-      OpenRecent();
+      OpenRecent(load.Turn());
       break;
     case 1:
-      Trapped([this] { OpenExisting(); });
+      Trapped([&] { OpenExisting(load.Turn()); });
       break;
     default:
-      MakeNew();
+      MakeNew(load.Turn());
       break;
   }
   unsetCursor();
@@ -275,17 +275,17 @@ void frmOpen::Trapped(const std::function<void()>& step) {
   }
 }
 
-void frmOpen::OpenRecent() {
+void frmOpen::OpenRecent(const WaitTurn& turn) {
   std::string path = txtSelectedHistory->text().toStdString();
   if (!FileExists(path)) {
     MsgBox("지정 프로젝트 " + path + " 는, 없습니다.", mb::OkOnly, kDesignerTitle);
     return;
   }
   const auto [title, folder] = SplitPath(path);
-  Trapped([&, &title = title, &folder = folder] { OpenProject(title, folder); });
+  Trapped([&, &title = title, &folder = folder] { OpenProject(title, folder, turn); });
 }
 
-void frmOpen::OpenExisting() {
+void frmOpen::OpenExisting(const WaitTurn& turn) {
   FileDialogRequest request;
   request.filter = kProjectFilter;
   request.folder = TrimFixedString(ProjectsFolder);
@@ -293,26 +293,26 @@ void frmOpen::OpenExisting() {
   std::optional<std::string> chosen = Dialogs().OpenFile(request);
   if (!chosen) throw Cancelled{};
   auto [title, folder] = SplitPath(*chosen);
-  OpenProject(title, folder);
+  OpenProject(title, folder, turn);
 }
 
-void frmOpen::OpenProject(const std::string& title, const std::string& folder) {
+void frmOpen::OpenProject(const std::string& title, const std::string& folder, const WaitTurn& turn) {
   ProjectFileTitle = title;
   ProjectFolder = folder;
   PreviousWorkFolder = WorkFolder;
   WorkFolder = folder;
-  if (!LoadProjectFiles(pgbOpen)) return;
+  if (!LoadProjectFiles(turn, pgbOpen)) return;
   shell_->ListReplace();
   WriteHistory();
   Finish();
 }
 
-void frmOpen::MakeNew() {
+void frmOpen::MakeNew(const WaitTurn& turn) {
   if (ReadRegString(kEditorSection, "nomsg") != "1") {
     frmOpenMessage caution(this);
     caution.exec();
   }
-  Trapped([this] {
+  Trapped([&] {
     FileDialogRequest request;
     request.filter = kProjectFilter;
     request.folder = TrimFixedString(ProjectsFolder);
@@ -337,7 +337,7 @@ void frmOpen::MakeNew() {
     // Either step that fails has said why; the chooser stays, and the main
     // window never shows the previous project's objects as the new one.
     if (!CopyOriginalFiles(title, !chkResource->isChecked(), !chkSymbol->isChecked())) return;
-    if (!LoadProjectFiles(pgbOpen)) return;
+    if (!LoadProjectFiles(turn, pgbOpen)) return;
     shell_->ListReplace();
     WriteHistory();
     Finish();

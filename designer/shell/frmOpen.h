@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "common/WaitTurn.h"
+
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -47,11 +49,12 @@ class frmOpen : public QDialog {
   void lstHistory_Click();
   void cmdTemplate_Click();
   void cmdOK_Click();
-  void OpenRecent();
-  void OpenExisting();
-  void MakeNew();
+  // The three ways to a project, each in the turn of cmdOK_Click's load.
+  void OpenRecent(const WaitTurn& turn);
+  void OpenExisting(const WaitTurn& turn);
+  void MakeNew(const WaitTurn& turn);
   // Reads the project of `folder` + `title` into the main window.
-  void OpenProject(const std::string& title, const std::string& folder);
+  void OpenProject(const std::string& title, const std::string& folder, const WaitTurn& turn);
   void WriteHistory();
   void Finish();
   int SelectedOption() const;

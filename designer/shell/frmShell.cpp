@@ -25,6 +25,7 @@
 #include "common/RunError.h"
 #include "common/modCommon.h"
 #include "common/ui/FormLayout.h"
+#include "common/ui/WaitingLoad.h"
 #include "designer/shell/DesignerArt.h"
 #include "designer/shell/FileListBox.h"
 #include "designer/shell/GuideTexts.h"
@@ -1033,6 +1034,7 @@ bool frmShell::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmShell::closeEvent(QCloseEvent* event) {
+  if (WaitingLoad::PutOffClose(this, event)) return;
   // The chooser runs over this window in a loop of its own, and goes with
   // it: a close meanwhile is the chooser's quit, and this window closes once
   // that loop has ended.

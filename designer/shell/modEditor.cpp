@@ -200,7 +200,7 @@ bool SaveProjectFilesFrom(const std::string& from, const std::string& oldTitle) 
   return true;
 }
 
-bool LoadProjectFiles(QProgressBar* progress) {
+bool LoadProjectFiles(const WaitTurn& turn, QProgressBar* progress) {
   frmShell* shell = frmShell::Instance();
   if (!shell) return false;
   std::string work = Folder(WorkFolder);
@@ -208,7 +208,7 @@ bool LoadProjectFiles(QProgressBar* progress) {
   // place waited for, before anything is read.
   if (IsAbsolutePath(work)) {
     try {
-      RecoverFileSet(work);
+      RecoverFileSet(work, turn);
     } catch (const RunError& e) {
       MsgBox(e.what(), mb::OkOnly, kDesignerTitle);
       return false;

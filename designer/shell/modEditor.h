@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/WaitTurn.h"
+
 class QProgressBar;
 
 namespace gv {
@@ -64,9 +66,10 @@ bool SaveProjectFilesFrom(const std::string& from, const std::string& oldTitle);
 // (a file that cannot be read is reported by its reader and leaves its
 // object new) and loads the project pages afresh; a save cut short by a kill
 // is finished or undone first, and one another designer is putting in place
-// is waited for. False, with nothing read and the project pages as they
-// were, when that designer is still at it after the wait (it says so).
-bool LoadProjectFiles(QProgressBar* progress = nullptr);
+// is waited for, in the caller's `turn`. False, with nothing read and the
+// project pages as they were, when that designer is still at it after the
+// wait (it says so).
+bool LoadProjectFiles(const WaitTurn& turn, QProgressBar* progress = nullptr);
 // Fills the work folder of a new project from the default file set; the
 // default project file becomes `title`. False, reported, at the first file
 // that cannot be copied.

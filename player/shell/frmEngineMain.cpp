@@ -11,6 +11,7 @@
 #include "common/modCommon.h"
 #include "common/ui/FormLayout.h"
 #include "common/ui/PictureText.h"
+#include "common/ui/WaitingLoad.h"
 #include "platform/AppInfo.h"
 #include "platform/Clock.h"
 #include "platform/DialogService.h"
@@ -222,6 +223,7 @@ void frmEngineMain::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
+  if (WaitingLoad::PutOffClose(this, event)) return;
   // A handler still waits inside the event loop: close when it is done,
   // never pull its objects away under it.
   if (handlerDepth_ > 0) {
@@ -363,6 +365,7 @@ void frmEngineMain::ShowScreen(std::int16_t index, const std::string& file) {
 }
 
 bool frmEngineMain::AlartMessage(const std::string& aMessage) {
+  captionSaysWait_ = false;
   if (isMaximized()) return true;
   std::string caption = std::string(kPlayerTitle) + " ";
   if (!TrimFixedString(aMessage).empty()) caption += "- " + CutAtNull(aMessage);

@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "battle/BattleFieldHost.h"
 #include "battle/clsGorvBattleField.h"
@@ -139,6 +140,12 @@ class frmEngineMain : public QWidget, public BattleFieldHost {
   // The caption: the title, a blank and, for a message, "- " and the message.
   // Nothing changes while the window is maximised.
   bool AlartMessage(const std::string& aMessage);
+  // Runs `recover`, which readies folders for reading (RecoverFileSets).
+  // False when another program's set was still going in at the end of its
+  // wait: said by the error sound and the caption, as any scenario that
+  // cannot be read is, and the window stays where it is. Read whole, the
+  // folders take an earlier wait's message off the caption.
+  bool FoldersReady(const std::function<void()>& recover);
   bool TitleMusicStart();
   bool TitleMusicStop();
   // Advances the two phases; the fast one every 100 ms, the slow one every
@@ -191,7 +198,8 @@ class frmEngineMain : public QWidget, public BattleFieldHost {
   void DrawBackdrop(std::int16_t index);
   void SetupTitle();
   void SetupScenarioList();
-  // False when the slots could not be read (FoldersReady): the list is not shown.
+  // The list of the slots the scenario's choice readied (playDataSlots_);
+  // false without them: the list is not shown.
   bool SetupPlayDataList();
   bool SetupStart();
   void SetupPictureStage(const std::string& file);
@@ -223,11 +231,6 @@ class frmEngineMain : public QWidget, public BattleFieldHost {
   void ReturnToTitle(std::int16_t index);
   // The play cannot go on: error sound, the message in the caption, the title.
   void LeavePlay(const std::string& message);
-  // Runs `recover`, which readies folders for reading (RecoverFileSets).
-  // False when another program's set was still going in at the end of its
-  // wait: said by the error sound and the caption, as any scenario that
-  // cannot be read is, and the window stays where it is.
-  bool FoldersReady(const std::function<void()>& recover);
   void LeaveMovie();
   void ShowLoadingPicture();
   std::string ProgramFile(const std::string& name) const;
@@ -238,6 +241,8 @@ class frmEngineMain : public QWidget, public BattleFieldHost {
   std::array<ctlPicButton*, 5> menu1_{}, menu2_{};
   std::array<ctlPicButton*, 4> list2_{}, list6_{};
   std::array<ctlPicButton*, 2> menu6_{};
+  // The chosen scenario's slot folders 1 to 4, readied for the play data list.
+  std::vector<std::string> playDataSlots_;
   std::map<int, QTimer*> timers_;
   QTimer* timer11_ = nullptr;
   QTimer* timer13_ = nullptr;
@@ -276,6 +281,7 @@ class frmEngineMain : public QWidget, public BattleFieldHost {
   int handlerDepth_ = 0;
   bool closePending_ = false;
   bool unloaded_ = false;
+  bool captionSaysWait_ = false;  // the caption holds a failed wait's message
   std::array<bool, kScreens> tickScreen_{};
   std::array<bool, kScreens> backdropDrawn_{};
   bool titleMusicAsked_ = false;  // the start's music is not asked for twice

@@ -2,6 +2,7 @@
 #include "player/shell/frmEngineMain.h"
 
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "common/FileSet.h"
@@ -88,11 +89,18 @@ void frmEngineMain::ScenarioListCommand(std::int16_t i) {
         PlayClickSound();
         // A publication or project save cut short by a kill is finished or
         // undone, and one being put in place waited for, before the folder
-        // is read; one still going in past the wait leaves the list as it is.
+        // is read, and so are its four slots; one still going in past the
+        // wait leaves the list as it is.
         const std::string folder = GetFolderName(path);
-        if (IsAbsolutePath(folder) && !FoldersReady([&] { RecoverFileSet(folder); })) return;
+        std::vector<std::string> slotFolders;
+        if (!FoldersReady([&] {
+              if (IsAbsolutePath(folder)) RecoverFileSet(folder, load.Turn());
+              slotFolders = SlotFolders({folder}, {1, 2, 3, 4}, load.Turn());
+            }))
+          return;
         ScenarioPath = path;
         ScenarioFolder = folder;
+        playDataSlots_ = std::move(slotFolders);
         ShowScreen(6);
         break;
       }
@@ -119,10 +127,13 @@ void frmEngineMain::ScenarioListCommand(std::int16_t i) {
 bool frmEngineMain::FoldersReady(const std::function<void()>& recover) {
   try {
     recover();
+    // What an earlier wait said is over once the folders are read whole.
+    if (captionSaysWait_) AlartMessage("");
     return true;
   } catch (const RunError& e) {
     PlayErrorSound();
     AlartMessage(e.Description());
+    captionSaysWait_ = true;
     return false;
   }
 }
@@ -192,13 +203,13 @@ void frmEngineMain::pbtScreen6Menu_Click(std::int16_t i) {
     }
     const int slot = SelectedDataRow + 1;
     std::string folder;
-    if (!FoldersReady([&] { folder = SlotFolder(ScenarioFolder, slot); })) return;
+    if (!FoldersReady([&] { folder = SlotFolder(ScenarioFolder, slot, load.Turn()); })) return;
     const bool saved = FileExists(folder + "save.gsv");
     if (!saved) {
       // A new play needs the four slot folders; one that cannot be made
       // (a read-only medium) stops the start with a message.
       std::vector<std::string> slotFolders;
-      if (!FoldersReady([&] { slotFolders = SlotFolders({ScenarioFolder}, {1, 2, 3, 4}); })) return;
+      if (!FoldersReady([&] { slotFolders = SlotFolders({ScenarioFolder}, {1, 2, 3, 4}, load.Turn()); })) return;
       try {
         for (const std::string& made : slotFolders) MakeFolder(made);
       } catch (const std::exception&) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/Functions.h"
-#include "common/SaveSlot.h"
 #include "common/modCommon.h"
 #include "common/ui/FormLayout.h"
 #include "common/ui/PictureText.h"
@@ -92,10 +91,9 @@ void frmEngineMain::SetupScenarioList() {
 }
 
 bool frmEngineMain::SetupPlayDataList() {
-  // One wait for the four slots; a slot still going in at its end keeps the
-  // scenario list on show.
-  std::vector<std::string> slotFolders;
-  if (!FoldersReady([&] { slotFolders = SlotFolders({ScenarioFolder}, {1, 2, 3, 4}); })) return false;
+  // The four slots as the scenario's choice readied them.
+  const std::vector<std::string>& slotFolders = playDataSlots_;
+  if (slotFolders.size() != 4) return false;
   for (int k = 0; k < 2; ++k) MenuButton(menu6_[k], k, 204);
   menu6_[0]->SetCaption("선택");
   menu6_[1]->SetCaption("취소");

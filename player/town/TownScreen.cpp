@@ -8,6 +8,7 @@
 
 #include "common/Functions.h"
 #include "common/RunError.h"
+#include "common/ui/WaitingLoad.h"
 #include "platform/DialogService.h"
 #include "player/shell/appGorvEngine.h"
 #include "player/shell/frmEngineMain.h"
@@ -180,9 +181,11 @@ void TownScreen::ActMainPages(clsResAdventureStage& stage, std::int16_t page, st
     case 5:
       if (n == 2) {
         End(stage);
-      } else if (n == 1 || n == 3) {
+      } else if (n == 1) {
+        OpenSavePage(stage);
+      } else if (n == 3) {
         PlayClickSound();
-        ChangePage(stage, n == 1 ? 61 : 0);
+        ChangePage(stage, 0);
       }
       break;
     case 61:
@@ -336,20 +339,44 @@ void TownScreen::Equip(clsResAdventureStage& stage, std::int16_t row) {
 
 // ---- saving, leaving ----
 
+void TownScreen::OpenSavePage(clsResAdventureStage& stage) {
+  // The slots' headers are read before the page opens, in one wait: the
+  // page's redraws then never wait, and a press on it never starts a save
+  // inside that wait.
+  const WaitingLoad load;
+  if (!load.Begun()) return Refuse(stage);
+  PlayClickSound();
+  window_.SlotSaves.clear();
+  // A slot another program is still saving at the end of the wait keeps
+  // the data page on show, as the play-data list does; a press made during
+  // the wait is not carried out after it.
+  if (!main_.FoldersReady([&] { ReadSlotSaves(window_, {2, 3, 4}, load.Turn()); })) {
+    stage.SelectedCommand = -1;
+    return;
+  }
+  ChangePage(stage, 61);
+}
+
 void TownScreen::Save(clsResAdventureStage& stage, std::int16_t slot) {
+  const WaitingLoad load;
+  if (!load.Begun()) return Refuse(stage);
   PlayClickSound();
   clsEngineStory& story = main_.cScena();
   clsProjectGorvPlayer& party = main_.cP1();
   SetSaveInfo(story, party);
-  const std::string folder = SlotFolder(ScenarioFolder, slot);
-  if (WritePlayData(folder, ScenarioFolder, party, story)) {
-    DataFolder = folder;
-  } else {
+  std::string folder;
+  if (!main_.FoldersReady([&] { folder = SlotFolder(ScenarioFolder, slot, load.Turn()); })) {
+    stage.SelectedCommand = -1;
+    return;
+  }
+  const bool saved = WritePlayData(folder, ScenarioFolder, party, story);
+  if (saved) DataFolder = folder;
+  // The slot shows what it now holds.
+  main_.FoldersReady([&] { ReadSlotSaves(window_, {slot}, load.Turn()); });
+  if (!saved) {
     PlayErrorSound();
     main_.AlartMessage("플레이 데이터를 저장하지 못했습니다.");
   }
-  // The slot shows what it now holds.
-  window_.SlotSaves.erase(slot);
   ADVDrawCommand(window_, 61, slot, stage.ActiveCommand == slot, 0);
   stage.SelectedCommand = -1;
 }

@@ -65,6 +65,8 @@ class TownScreen : public StageScreen {
   void ChangeEquipment(clsResAdventureStage& stage, std::int16_t command);
   // Puts the item of the list's row into the chosen slot.
   void Equip(clsResAdventureStage& stage, std::int16_t row);
+  // The data page's save command: the save page, its slots read first.
+  void OpenSavePage(clsResAdventureStage& stage);
   void Save(clsResAdventureStage& stage, std::int16_t slot);
   void Depart(clsResAdventureStage& stage, std::int16_t branch);
   void End(clsResAdventureStage& stage);

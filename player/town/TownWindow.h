@@ -102,8 +102,9 @@ class TownWindow {
   void ClearWindow();
 
   // The save headers of the slots the save page shows, read once per
-  // opening of that page (a slot without a save holds nullptr), so that a
-  // file that cannot be read is reported once and not at every redraw.
+  // opening of that page and after each save (a slot without a save holds
+  // nullptr), so that a file that cannot be read is reported once and not
+  // at every redraw, and a redraw never waits for another program's save.
   std::map<int, std::shared_ptr<const clsEngineStory>> SlotSaves;
 
   // ---- drawing ----

@@ -22,23 +22,22 @@ namespace {
 
 std::string Decimal(std::int32_t value) { return std::to_string(value); }
 
-// The slot's save header, read at its first drawing since the page opened.
-std::shared_ptr<const clsEngineStory> SlotSave(TownWindow& w, int n) {
-  auto it = w.SlotSaves.find(n);
-  if (it != w.SlotSaves.end()) return it->second;
-  std::shared_ptr<const clsEngineStory> save;
-  const std::string path = SlotFolder(ScenarioFolder, n) + "save.gsv";
-  if (FileExists(path)) {
-    auto read = std::make_shared<clsEngineStory>();
-    // A file that cannot be read is reported here once; its header reads 0.
-    read->InputFile(ResolveNoCase(path));
-    save = read;
-  }
-  w.SlotSaves[n] = save;
-  return save;
-}
-
 }  // namespace
+
+void ReadSlotSaves(TownWindow& w, const std::vector<int>& numbers, const WaitTurn& turn) {
+  const std::vector<std::string> folders = SlotFolders({ScenarioFolder}, numbers, turn);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    std::shared_ptr<const clsEngineStory> save;
+    const std::string path = folders[i] + "save.gsv";
+    if (FileExists(path)) {
+      auto read = std::make_shared<clsEngineStory>();
+      // A file that cannot be read is reported here once; its header reads 0.
+      read->InputFile(ResolveNoCase(path));
+      save = read;
+    }
+    w.SlotSaves[numbers[i]] = save;
+  }
+}
 
 void SetSaveInfo(clsEngineStory& story, clsProjectGorvPlayer& party, const QDateTime& now) {
   story.SetSaveYear(static_cast<std::int16_t>(now.date().year()));
@@ -66,7 +65,6 @@ bool WritePlayData(const std::string& folder, const std::string& scenarioFolder,
 
 void OpenSaveWindow(TownWindow& w) {
   w.MenuLastCommand = 5;
-  w.SlotSaves.clear();
   w.PlaceWideWindow();
   constexpr int boxWidth = 280, boxHeight = 80, windowWidth = 384;
   for (int n = 1; n <= 4; ++n) {
@@ -96,7 +94,10 @@ void DrawSaveSlotTexts(TownWindow& w, PictureBox& box, int n, bool active) {
   };
   const TextColors plain = w.UnitNormal();
   run("DATA" + Decimal(n - 1), 25, 8, kNormalPitch, 5, TextStyle::Outline, active ? w.UnitActive() : plain);
-  const std::shared_ptr<const clsEngineStory> save = SlotSave(w, n);
+  const auto read = w.SlotSaves.find(n);
+  // A slot not read shows its label alone, rather than a state not known.
+  if (read == w.SlotSaves.end()) return;
+  const std::shared_ptr<const clsEngineStory>& save = read->second;
   if (!save) {
     run("신규저장", 201, 8, kNormalPitch, 5, TextStyle::Shadow, plain);
     run("(empty)", 25, 56, kNormalPitch, 10, TextStyle::Shadow, plain);

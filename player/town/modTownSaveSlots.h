@@ -4,6 +4,7 @@
 // writes, and the writing of the play data into a slot.
 #include <QDateTime>
 #include <string>
+#include <vector>
 
 #include "common/SaveSlot.h"
 
@@ -27,7 +28,12 @@ void SetSaveInfo(clsEngineStory& story, clsProjectGorvPlayer& party,
 bool WritePlayData(const std::string& folder, const std::string& scenarioFolder, clsProjectGorvPlayer& party,
                    const clsEngineStory& story);
 
-// Builds page 61: slot boxes 2 to 4 and the close command 5.
+// Reads the save headers of slots `numbers` into the page's SlotSaves, with
+// one wait in `turn` for a slot another program is saving (RunError 70
+// past it, and none is read).
+void ReadSlotSaves(TownWindow& w, const std::vector<int>& numbers, const WaitTurn& turn);
+// Builds page 61: slot boxes 2 to 4 and the close command 5, with the
+// headers ReadSlotSaves has read.
 void OpenSaveWindow(TownWindow& w);
 // The label and the save header of slot n's box.
 void DrawSaveSlotTexts(TownWindow& w, PictureBox& box, int n, bool active);

@@ -15,6 +15,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -221,8 +222,9 @@ TEST(FileSet, ASetStillBeingPutInPlaceAfterTheWaitIsReported) {
   dir.Write("b.gpr", "b 1");
   gvtest::SetBeingPutInPlace writer(dir.path(), {{"a.gpr", "a 2"}}, 0);
   ASSERT_TRUE(writer.Held());
+  const WaitTurn turn;
   try {
-    RecoverFileSet(dir.path(), std::chrono::milliseconds(50));
+    RecoverFileSet(dir.path(), turn, std::chrono::milliseconds(50));
     ADD_FAILURE() << "no word of the set being put in place";
   } catch (const RunError& e) {
     EXPECT_EQ(e.Number(), 70);
@@ -232,8 +234,35 @@ TEST(FileSet, ASetStillBeingPutInPlaceAfterTheWaitIsReported) {
   EXPECT_EQ(Contents(dir.path()), (std::map<std::string, std::string>{
                                       {"a.gpr", "a 1"}, {"b.gpr", "b 1"}, {committed, "<folder>"}}));
   writer.Release();
-  RecoverFileSet(dir.path(), std::chrono::milliseconds(50));
+  RecoverFileSet(dir.path(), turn, std::chrono::milliseconds(50));
   EXPECT_EQ(Contents(dir.path()), (std::map<std::string, std::string>{{"a.gpr", "a 2"}, {"b.gpr", "b 1"}}));
+}
+
+// The wait lets window events run, and a handler they start may ask for a
+// wait of its own: only one holds the program's turn at a time, a wait made
+// in a turn not held is refused before it looks at any folder, and a turn
+// refused gives back nothing it did not hold.
+TEST(FileSet, AWaitWithWindowEventsIsMadeOnlyInTheProgramsOneTurn) {
+  TempDir dir;
+  dir.Write("a.gpr", "a 1");
+  gvtest::SetBeingPutInPlace writer(dir.path(), {{"a.gpr", "a 2"}}, 0);
+  ASSERT_TRUE(writer.Held());
+  writer.Release();  // a set left to roll forward: the look would change the folder
+  {
+    const WaitTurn first;
+    ASSERT_TRUE(first.Held());
+    {
+      const WaitTurn second;
+      EXPECT_FALSE(second.Held());
+      EXPECT_THROW(RecoverFileSet(dir.path(), second, std::chrono::milliseconds(50)), std::logic_error);
+      EXPECT_EQ(Contents(dir.path()).at("a.gpr"), "a 1") << "looked at the folder";
+    }
+    EXPECT_TRUE(WaitTurn::Taken()) << "the refused turn gave back the first one's";
+    RecoverFileSet(dir.path(), first, std::chrono::milliseconds(50));
+    EXPECT_EQ(Contents(dir.path()).at("a.gpr"), "a 2");
+  }
+  EXPECT_FALSE(WaitTurn::Taken());
+  EXPECT_TRUE(WaitTurn().Held()) << "the turn is free again";
 }
 
 // Readers of several folders (a list of save slots) wait once for them all:
@@ -258,7 +287,8 @@ TEST(FileSet, SeveralFoldersAreWaitedForOnceWithWindowEventsRunning) {
   gvtest::SetBeingPutInPlace wa(a.path(), {{"x.gpr", "x 2"}}, 0), wb(b.path(), {{"x.gpr", "x 2"}}, 0),
       wc(c.path(), {{"x.gpr", "x 2"}}, 0);
   ASSERT_TRUE(wa.Held() && wb.Held() && wc.Held());
-  EXPECT_THROW(RecoverFileSets(folders, std::chrono::milliseconds(1000)), RunError);
+  const WaitTurn turn;
+  EXPECT_THROW(RecoverFileSets(folders, turn, std::chrono::milliseconds(1000)), RunError);
   EXPECT_GE(clock.clock().IdleTotal(), 1000u);
   EXPECT_LT(clock.clock().IdleTotal(), 2000u) << "one wait for the three folders";
   EXPECT_GE(pumped, 10) << "window events ran while it waited";
@@ -271,7 +301,7 @@ TEST(FileSet, SeveralFoldersAreWaitedForOnceWithWindowEventsRunning) {
     if (pumped == 8) wb.Release();
     if (pumped == 20) wc.Release();
   };
-  RecoverFileSets(folders, std::chrono::milliseconds(1000));
+  RecoverFileSets(folders, turn, std::chrono::milliseconds(1000));
   EXPECT_GE(pumped, 20);
   for (const std::string& folder : folders)
     EXPECT_EQ(Contents(folder), (std::map<std::string, std::string>{{"x.gpr", "x 2"}})) << folder;

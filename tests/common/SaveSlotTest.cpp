@@ -67,7 +67,7 @@ TEST(SaveSlot, ASetCutShortAfterAnyOfItsFilesLeavesTheEarlierSetWhole) {
   TempDir dir;
   for (const auto& [name, text] : kEarlier) dir.Write("scenario/data2/" + name, text);
   const std::string scenario = dir.File("scenario");
-  const std::string slot = SlotFolder(scenario, 2);
+  const std::string slot = SlotFolder(scenario, 2, gv::WaitTurn());
   ASSERT_EQ(slot, scenario + "/data2/");
   const std::vector<std::string> order = {"p1.dat", "P1U1.unt", "P1U2.unt", "save.gsv"};
   enum class Stop { Refused, Raised };
@@ -81,19 +81,19 @@ TEST(SaveSlot, ASetCutShortAfterAnyOfItsFilesLeavesTheEarlierSetWhole) {
       };
       if (stop == Stop::Raised) {
         try {
-          ReplaceSlot(SlotFolder(scenario, 2), cut);
+          ReplaceSlot(SlotFolder(scenario, 2, gv::WaitTurn()), cut);
           ADD_FAILURE() << "the writer's failure is passed on";
         } catch (const RunError& e) {
           EXPECT_EQ(e.Number(), err::DiskFull);
         }
       } else {
-        EXPECT_FALSE(ReplaceSlot(SlotFolder(scenario, 2), cut));
+        EXPECT_FALSE(ReplaceSlot(SlotFolder(scenario, 2, gv::WaitTurn()), cut));
       }
       EXPECT_EQ(Contents(slot), kEarlier);
       EXPECT_EQ(Names(scenario), std::vector<std::string>{"data2"}) << "nothing left beside the slot";
     }
   }
-  ASSERT_TRUE(ReplaceSlot(SlotFolder(scenario, 2), [&](const std::string& folder) {
+  ASSERT_TRUE(ReplaceSlot(SlotFolder(scenario, 2, gv::WaitTurn()), [&](const std::string& folder) {
     for (const std::string& name : order) WriteText(folder + name, kNewer.at(name));
     return true;
   }));
@@ -111,7 +111,7 @@ TEST(SaveSlot, TheNewSetKeepsTheFilesItLeavesOutAndThePermissionsOfThoseItReplac
   ASSERT_EQ(::chmod(dir.File("scenario/DATA3/save.gsv").c_str(), 0640), 0);
   ASSERT_EQ(::chmod(dir.File("scenario/DATA3/P1U3.unt").c_str(), 0604), 0);
   ASSERT_EQ(::chmod(dir.File("scenario/DATA3").c_str(), 0750), 0);
-  const std::string slot = SlotFolder(scenario, 3);
+  const std::string slot = SlotFolder(scenario, 3, gv::WaitTurn());
   EXPECT_EQ(slot, scenario + "/DATA3/");
   ASSERT_TRUE(ReplaceSlot(slot, [](const std::string& folder) {
     WriteText(folder + "p1.dat", "party 2");
@@ -126,7 +126,7 @@ TEST(SaveSlot, TheNewSetKeepsTheFilesItLeavesOutAndThePermissionsOfThoseItReplac
   EXPECT_EQ(ModeOf(slot), 0750u);
 
   // A slot never saved to is made by its first save.
-  const std::string fresh = SlotFolder(scenario, 4);
+  const std::string fresh = SlotFolder(scenario, 4, gv::WaitTurn());
   EXPECT_EQ(fresh, scenario + "/data4/");
   ASSERT_TRUE(ReplaceSlot(fresh, [](const std::string& folder) {
     WriteText(folder + "save.gsv", "state 1");
@@ -158,12 +158,12 @@ TEST(SaveSlot, ASaveReplacesOnlyWhatItWritesAndKeepsTheSlotsOtherFilesAndFolders
                    {"backup", "/"},
                    {"backup/old.gsv", "an older play"},
                    {"backup/P1U1.unt", "an older hero"}});
-  EXPECT_FALSE(ReplaceSlot(SlotFolder(scenario, 2), [](const std::string& folder) {
+  EXPECT_FALSE(ReplaceSlot(SlotFolder(scenario, 2, gv::WaitTurn()), [](const std::string& folder) {
     WriteText(folder + "p1.dat", "party 2");
     return false;
   }));
   EXPECT_EQ(tree(), expected);
-  ASSERT_TRUE(ReplaceSlot(SlotFolder(scenario, 2), [](const std::string& folder) {
+  ASSERT_TRUE(ReplaceSlot(SlotFolder(scenario, 2, gv::WaitTurn()), [](const std::string& folder) {
     for (const auto& [name, text] : kNewer) WriteText(folder + name, text);
     return true;
   }));
@@ -172,7 +172,7 @@ TEST(SaveSlot, ASaveReplacesOnlyWhatItWritesAndKeepsTheSlotsOtherFilesAndFolders
   EXPECT_EQ(Names(scenario), std::vector<std::string>{"data2"});
 
   // A slot never saved to that a save fails to make goes again.
-  EXPECT_FALSE(ReplaceSlot(SlotFolder(scenario, 3), [](const std::string&) { return false; }));
+  EXPECT_FALSE(ReplaceSlot(SlotFolder(scenario, 3, gv::WaitTurn()), [](const std::string&) { return false; }));
   EXPECT_EQ(Names(scenario), std::vector<std::string>{"data2"});
 }
 
@@ -215,7 +215,7 @@ TEST(SaveSlot, WhatASaveCutShortLeftIsRecoveredBeforeAReadAndNeverShownAsASlot) 
     const std::string scenario = dir.File("scenario");
     fs::create_directories(scenario);
     for (const std::string& folder : c.before) dir.Write("scenario/" + folder + "/save.gsv", folder);
-    const std::string slot = SlotFolder(scenario, 2);
+    const std::string slot = SlotFolder(scenario, 2, gv::WaitTurn());
     EXPECT_EQ(Names(scenario), c.after);
     if (c.slot.empty()) {
       EXPECT_FALSE(fs::exists(slot));
@@ -233,7 +233,7 @@ TEST(SaveSlot, ASlotThatCannotBeReplacedRaisesAndKeepsItsSet) {
   dir.Write("scenario/data2", "a file where the slot should be");
   int number = 0;
   try {
-    ReplaceSlot(SlotFolder(scenario, 2), [](const std::string& folder) {
+    ReplaceSlot(SlotFolder(scenario, 2, gv::WaitTurn()), [](const std::string& folder) {
       WriteText(folder + "save.gsv", "state");
       return true;
     });

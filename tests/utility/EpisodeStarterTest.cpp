@@ -10,18 +10,26 @@
 #include <QTextDocument>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
+#include <map>
+#include <memory>
 #include <set>
 
 #include "SeriesFixture.h"
+#include "common/FileSet.h"
 #include "common/RunError.h"
+#include "common/ui/WaitingLoad.h"
 #include "common/modCommon.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/QuestionMailLink.h"
 #include "platform/FakeClock.h"
 #include "support/Screens.h"
 #include "support/SetBeingPutInPlace.h"
+#include "support/TempDir.h"
+#include "support/WatchingClock.h"
 #include "utility/frmAddition1Main.h"
 #include "utility/frmAddition1Save.h"
+#include "utility/frmRegister.h"
 #include "utility/modUtility.h"
 
 using namespace gv;
@@ -219,10 +227,12 @@ TEST_F(EpisodeStarter, WithEpisodeSixTheStartDataWindowOpens) {
 }
 
 // End data another program is still saving at the end of the wait: the
-// panel says so once, in Japanese, shows no end data, and the start data
-// window is not opened from it; once that program has ended, the end data
-// are read again and the window opens.
-TEST_F(EpisodeStarter, EndDataAnotherProgramIsStillSavingAreSaidAndNotStartedFrom) {
+// panel says so once, in Japanese, and keeps what it showed (nothing, at
+// the start) rather than saying the data do not exist; the start data
+// window is not opened from them. Once that program has ended, the end data
+// are read again and the window opens. A later read that meets another
+// save leaves the boxes and the series as the last whole read left them.
+TEST_F(EpisodeStarter, EndDataAnotherProgramIsStillSavingLeaveThePanelAsItWas) {
   ScopedFakeClock clock;  // the wait ends at once
   const std::string said =
       "他のプログラムがこのフォルダのファイルを保存しています。しばらくしてからもう一度お試しください。";
@@ -233,21 +243,20 @@ TEST_F(EpisodeStarter, EndDataAnotherProgramIsStillSavingAreSaidAndNotStartedFro
   const std::string saved = Save(2, 3, "ラスト");
   const std::string bytes = TempDir::Read(saved);
   std::filesystem::remove(saved);
-  SetBeingPutInPlace other(Data(2, 4), {{"save.gsv", bytes}}, 0);
-  ASSERT_TRUE(other.Held());
+  auto other = std::make_unique<SetBeingPutInPlace>(Data(2, 4), std::map<std::string, std::string>{{"save.gsv", bytes}}, 0);
+  ASSERT_TRUE(other->Held());
   dialogs.AnswerMsgBox(mb::Ok);
   frmAddition1Main w;
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{said});
   EXPECT_LT(clock.clock().IdleTotal(), 20000u) << "one wait for the episodes' slots";
-  EXPECT_EQ(BoxText(w, 1), For(1, kNoEnd));
-  EXPECT_EQ(BoxText(w, 2), For(2, kNoEnd));
+  for (int e = 1; e <= 5; ++e) EXPECT_EQ(BoxText(w, e), "") << "episode " << e << " said before it was read";
 
   dialogs.Clear();
   dialogs.AnswerMsgBox(mb::Ok);
   Control<QPushButton>(&w, "cmdJRXMake")->click();  // no window opens: none would be closed
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{said});
 
-  other.Release();
+  other.reset();
   dialogs.Clear();
   WithModal([&] { Control<QPushButton>(&w, "cmdJRXMake")->click(); },
             [&](QWidget* modal) {
@@ -257,7 +266,84 @@ TEST_F(EpisodeStarter, EndDataAnotherProgramIsStillSavingAreSaidAndNotStartedFro
   EXPECT_TRUE(dialogs.shown().empty());
   EXPECT_EQ(BoxText(w, 1), For(1, kFound));
   EXPECT_EQ(BoxText(w, 2), For(2, kFound));
+  EXPECT_EQ(BoxText(w, 3), For(3, kNotFound));
   EXPECT_EQ(w.JRXScenario(2).LastDataNumber, 3) << "the other program's save, whole";
+
+  // That program saves episode 2's slot 3 again, now with no end in it,
+  // and episode 1 is taken off the list: the next read meets the save.
+  gv::clsEngineStory later;
+  later.SetSavePlace("途中");
+  ASSERT_TRUE(later.OutputFile(Data(2, 1) + "/later.gsv"));
+  const std::string laterBytes = TempDir::Read(Data(2, 1) + "/later.gsv");
+  std::filesystem::remove(Data(2, 1) + "/later.gsv");
+  other = std::make_unique<SetBeingPutInPlace>(Data(2, 4), std::map<std::string, std::string>{{"save.gsv", laterBytes}}, 0);
+  ASSERT_TRUE(other->Held());
+  RegisterList({Episode(2), Episode(6)});
+  OpenRegistHistory(0);
+  EXPECT_THROW(w.ViewJRXInfo(), RunError);
+  EXPECT_EQ(BoxText(w, 1), For(1, kFound)) << "episode 1 as the last whole read left it";
+  EXPECT_EQ(BoxColor(w, 1), QColor(64, 64, 64));
+  EXPECT_EQ(BoxText(w, 2), For(2, kFound)) << "episode 2's end data said not to exist while they are saved";
+  EXPECT_TRUE(w.JRXScenario(1).LoadedOnUtility);
+  EXPECT_EQ(w.JRXScenario(2).LastDataNumber, 3);
+  EXPECT_TRUE(w.JRXSaveData(2, 3).LoadedOnUtility);
+
+  other.reset();
+  w.ViewJRXInfo();
+  EXPECT_EQ(BoxText(w, 1), For(1, kNotFound));
+  EXPECT_EQ(BoxText(w, 2), For(2, kFound)) << "slot 1 still holds an end";
+  EXPECT_EQ(w.JRXScenario(2).LastDataNumber, 1);
+}
+
+// A close that comes while a load waits for another program's save, in
+// either utility program: the window stays over the load (its objects are
+// not taken away from under it) and closes once the load has ended, as the
+// player's does. The list utility's load here is one as its windows make
+// them; the episode starter's is its series panel's.
+TEST_F(EpisodeStarter, ACloseDuringALoadClosesTheWindowOnceTheLoadHasEnded) {
+  ScopedFakeClock clock;
+  RegisterList({Episode(1), Episode(6)});
+  // The other program saves the same end data again.
+  const std::string again = TempDir::Read(Save(1, 1, "staff"));
+  struct Case {
+    const char* program;
+    std::function<std::unique_ptr<RegisteredListWindow>()> open;
+    std::function<void(RegisteredListWindow&)> load;
+    const char* leftValue;
+  } const cases[] = {
+      {"GvRegist", [] { return std::make_unique<frmRegister>(); },
+       [&](RegisteredListWindow&) {
+         const WaitingLoad load;
+         ASSERT_TRUE(load.Begun());
+         EXPECT_THROW(RecoverFileSet(Data(1, 2), load.Turn()), RunError);
+       },
+       "RegisterLeft"},
+      {"GvAdd1", [] { return std::make_unique<frmAddition1Main>(); },
+       [](RegisteredListWindow& w) { EXPECT_THROW(static_cast<frmAddition1Main&>(w).ViewJRXInfo(), RunError); },
+       "Addition1Left"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
+    std::unique_ptr<RegisteredListWindow> w = c.open();
+    w->show();
+    WriteRegString(w->Texts().Section, c.leftValue, "");
+    SetBeingPutInPlace other(Data(1, 2), std::map<std::string, std::string>{{"save.gsv", again}}, 0);
+    ASSERT_TRUE(other.Held());
+    bool asked = false, stayed = true;
+    WatchingClock watch(clock.clock(), [&](std::uint32_t) {
+      if (!asked) {
+        asked = true;
+        w->close();
+      }
+      stayed = stayed && w->isVisible();
+    });
+    c.load(*w);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(stayed) << "closed from under the load";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->isVisible()) << "the close was dropped";
+    EXPECT_NE(ReadRegString(w->Texts().Section, c.leftValue), "") << "the window's place was not kept";
+  }
 }
 
 TEST_F(EpisodeStarter, TheLabelAddsNothingHere) {

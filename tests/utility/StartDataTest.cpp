@@ -16,6 +16,7 @@
 #include "support/Sandbox.h"
 #include "support/Screens.h"
 #include "support/SetBeingPutInPlace.h"
+#include "support/NestedWaits.h"
 #include "utility/frmAddition1Main.h"
 #include "utility/frmAddition1Save.h"
 
@@ -110,6 +111,69 @@ TEST_F(StartData, SlotsAnotherProgramIsStillSavingAreSaidOnceAndNotOffered) {
   dialogs.AnswerMsgBox(mb::Ok);
   EXPECT_TRUE(save.Saving(1));
   EXPECT_TRUE(std::filesystem::exists(Slot(1) + "/save.gsv"));
+}
+
+// 作成 reads a hero's end data another program is saving again: the wait
+// lets the window take input, so no slot is offered meanwhile and no start
+// is made inside it, whatever is pressed. A wait that ends with the end data
+// whole makes the one start asked for; one that ends with the other program
+// still at it says so once and offers no slot till the series is read again
+// (the main window's 作成 does that before it opens this window).
+TEST_F(StartData, MakingWaitsForEndDataWithNoSlotOfferedAndNoneMadeInsideIt) {
+  const std::string said =
+      "他のプログラムがこのフォルダのファイルを保存しています。しばらくしてからもう一度お試しください。";
+  struct Case {
+    const char* what;
+    bool endsInTheWait;
+  } const cases[] = {{"the other program ends during the wait", true},
+                     {"the other program is still at it after the wait", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedFakeClock clock;
+    std::filesystem::remove_all(EpisodeFolder(6));
+    Series({1});
+    Save(1, 1, "staff");
+    EndUnits(1, 1);
+    frmAddition1Main main;
+    frmAddition1Save save(main);
+    ASSERT_EQ(main.JRXScenario(1).LastDataNumber, 1);
+    // Episode 1's end data saved again by another program, still going in.
+    SetBeingPutInPlace other(Data(1, 2), std::map<std::string, std::string>{{"P1U1.unt", TempDir::Read(Data(1, 2) + "/P1U1.unt")}}, 0);
+    ASSERT_TRUE(other.Held());
+    auto button = [&](int k) { return Control<QPushButton>(&save, QString("cmdMake_%1").arg(k - 1)); };
+
+    bool offered = false;
+    NestedWaits waits(clock.clock(), [&](std::uint32_t waited) {
+      for (int k = 1; k <= 3; ++k) offered = offered || button(k)->isEnabled();
+      button(2)->click();  // a second 作成 while the first waits
+      EXPECT_FALSE(save.Saving(3));
+      if (c.endsInTheWait && waited >= 300) other.Release();
+    });
+    dialogs.Clear();
+    dialogs.AnswerMsgBox(mb::Ok);
+    button(1)->click();
+    EXPECT_EQ(waits.Deepest(), 1) << "a wait inside the wait";
+    EXPECT_FALSE(offered) << "a slot was offered during the wait";
+    EXPECT_FALSE(std::filesystem::exists(Slot(2) + "/save.gsv")) << "a start was made inside the first";
+    EXPECT_FALSE(std::filesystem::exists(Slot(3) + "/save.gsv")) << "a start was made inside the first";
+    if (c.endsInTheWait) {
+      EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"第６話開始データを1番に保存しました。"});
+      EXPECT_TRUE(std::filesystem::exists(Slot(1) + "/save.gsv"));
+      for (int k = 1; k <= 3; ++k) EXPECT_TRUE(button(k)->isEnabled()) << k;
+    } else {
+      EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{said});
+      EXPECT_FALSE(std::filesystem::exists(Slot(1) + "/save.gsv"));
+      for (int k = 1; k <= 3; ++k) EXPECT_FALSE(button(k)->isEnabled()) << k << " offered after the message";
+      EXPECT_FALSE(save.Saving(1));
+      // The main window reads the series again before this window opens anew.
+      other.Release();
+      WithModal([&] { Control<QPushButton>(&main, "cmdJRXMake")->click(); },
+                [&](QWidget* modal) {
+                  EXPECT_TRUE(Control<QPushButton>(modal, "cmdMake_0")->isEnabled());
+                  Control<QPushButton>(modal, "cmdClose")->click();
+                });
+    }
+  }
 }
 
 TEST_F(StartData, WithoutEndDataEveryHeroComesFromTheDefaults) {

@@ -173,7 +173,7 @@ std::vector<Procedure> Procedures() {
          gv::clsProjectGorvPlayer party;
          ReadSampleParty(p, party);
          gv::clsEngineStory story;
-         return !gv::WritePlayData(gv::SlotFolder(f, 2), f, party, story);
+         return !gv::WritePlayData(gv::SlotFolder(f, 2, gv::WaitTurn()), f, party, story);
        }},
       {"player: the party's unit files in a slot",
        [](const std::string& f) {

@@ -125,7 +125,8 @@ class DesignerBench {
     gv::PreviousWorkFolder = gv::WorkFolder;
     gv::WorkFolder = gv::ProjectFolder;
     gv::DirectEdit = true;
-    gv::LoadProjectFiles();
+    const gv::WaitTurn turn;
+    gv::LoadProjectFiles(turn);
     if (gv::frmShell* s = gv::frmShell::Instance()) {
       s->ListReplace();
       s->ProjectOpened();

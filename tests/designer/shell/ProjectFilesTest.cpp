@@ -437,7 +437,8 @@ TEST_F(ProjectFiles, ReadingGoesOnPastAFileThatCannotBeRead) {
   WorkFolder = ProjectFolder;
   QProgressBar bar;
   dialogs.AnswerMsgBox(mb::Ok);
-  EXPECT_TRUE(LoadProjectFiles(&bar));
+  const WaitTurn turn;
+  EXPECT_TRUE(LoadProjectFiles(turn, &bar));
   EXPECT_EQ(bar.value(), 15);
   // The party's reader says a missing file without details.
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{Folder() + "/gorvpl2.gorv 열 수 없습니다.\r\n상세："});

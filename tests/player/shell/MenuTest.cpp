@@ -312,6 +312,7 @@ TEST_F(PlayerTest, TheWaitForAWriterStoppedMidSetKeepsTheWindowLive) {
 // says so as it says any scenario it cannot read, in its caption with the
 // error sound, never a message box, and stays where it was; the folder is
 // left to that program. The play-data list waits once for its four slots.
+// The next load that reads the folders whole takes the message off.
 TEST_F(PlayerTest, ASetStillGoingInAtTheEndOfTheWaitIsSaidInTheCaption) {
   const std::string said =
       "Vantorra 플레이어 - 다른 프로그램이 이 폴더의 파일을 저장하는 중입니다. 잠시 후 다시 시도해주세요.";
@@ -365,6 +366,7 @@ TEST_F(PlayerTest, ASetStillGoingInAtTheEndOfTheWaitIsSaidInTheCaption) {
     else
       w.ScenarioListCommand(0);
     EXPECT_EQ(w.CurrentScreen(), c.fromPlayData ? 9 : 6);
+    EXPECT_EQ(Caption(), "Vantorra 플레이어 ") << "the wait's message on the screen the load opened whole";
     for (const std::string& folder : c.folders) EXPECT_EQ(TempDir::Read(folder + "/" + file), "new") << folder;
   }
 }

@@ -15,7 +15,9 @@
 #include "player/town/modTownSaveSlots.h"
 #include "support/FileSizeLimit.h"
 #include "support/KilledSaves.h"
+#include "support/SetBeingPutInPlace.h"
 #include "support/TempDir.h"
+#include "support/NestedWaits.h"
 
 namespace gvtest {
 namespace {
@@ -175,6 +177,93 @@ TEST_F(SaveTest, ASaveThatCannotBeWrittenKeepsTheSlotsEarlierSaveWholeAndSaysSo)
     EXPECT_NE(e.path().filename().string().rfind(".~", 0), 0u) << "left beside the slots: " << e.path();
 }
 
+// Another program saving into slot 3 while the town reads or saves the
+// slots. The waits let window events run; what the user does meanwhile
+// (moving over the slots, pressing one, the town's timer ticking) never
+// starts a wait or a save inside the one under way. The save page opens
+// with its slots read whole, or not at all: a slot still going in at the
+// end of the wait is said in the caption with the error sound, as the
+// play-data list says it, and the data page stays.
+TEST_F(SaveTest, SlotsAnotherProgramIsSavingAreReadInOneWaitThatNothingNests) {
+  const std::string said = "다른 프로그램이 이 폴더의 파일을 저장하는 중입니다. 잠시 후 다시 시도해주세요.";
+  struct Case {
+    const char* what;
+    bool endsInTheWait;  // else it is still at it when the wait ends
+  } const cases[] = {{"the other program ends during the wait", true},
+                     {"the other program is still at it after the wait", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gv::frmEngineMain& w = ToTown();
+    Choose(3);  // the data page
+    ASSERT_EQ(Page(), 5);
+    const std::string made = ScenarioFolder() + "/theirs.gsv";
+    gv::clsEngineStory theirs;
+    theirs.SetSavePlace("다른 프로그램의 세이브");
+    ASSERT_TRUE(theirs.OutputFile(made));
+    const std::string bytes = TempDir::Read(made);
+    fs::remove(made);
+    const std::string slot3 = Slot(3).substr(0, Slot(3).size() - 1);
+    auto other = std::make_unique<SetBeingPutInPlace>(slot3, Files{{"save.gsv", bytes}}, 0);
+    ASSERT_TRUE(other->Held());
+
+    NestedWaits waits(clock.clock(), [&](std::uint32_t waited) {
+      // The user, while the window waits: over every slot, a press on
+      // slot 3, and the town's timer ticks.
+      for (std::int16_t n : {2, 3, 4}) Town().picCmd_MouseMove(n);
+      Town().picCmd_MouseDown(3, 1);
+      w.tmrScreen13_Timer();
+      if (c.endsInTheWait && waited >= 300) other->Release();
+    });
+    dialogs->Clear();
+    const int refusals = Refusals();
+    Choose(1);  // the save page
+    EXPECT_EQ(waits.Deepest(), 1) << "a wait inside the wait";
+    EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
+    if (c.endsInTheWait) {
+      ASSERT_EQ(Page(), 61);
+      ASSERT_NE(Town().Window().SlotSaves[3], nullptr);
+      EXPECT_EQ(Town().Window().SlotSaves[3]->SavePlace(), "다른 프로그램의 세이브") << "their save, whole";
+      EXPECT_EQ(Refusals(), refusals);
+    } else {
+      EXPECT_EQ(Page(), 5) << "the save page opened with a slot not read";
+      EXPECT_NE(Caption().find(said), std::string::npos) << Caption();
+      EXPECT_EQ(Refusals(), refusals + 1);
+      other.reset();
+      Choose(1);
+      ASSERT_EQ(Page(), 61);
+      EXPECT_EQ(Caption().find(said), std::string::npos) << "said after the slots were read: " << Caption();
+    }
+    EXPECT_FALSE(fs::exists(Slot(4) + "save.gsv")) << "a press made during the wait was carried out";
+
+    // The page open, its slots redraw without a wait, however often.
+    waits.Restart();
+    for (std::int16_t n : {3, 2, 4, 3}) Town().picCmd_MouseMove(n);
+    for (int i = 0; i < 8; ++i) Tick();
+    EXPECT_EQ(waits.Deepest(), 0) << "a redraw waited";
+
+    // A save into slot 3 while another program is saving there again.
+    other = std::make_unique<SetBeingPutInPlace>(slot3, Files{{"notes.txt", "x"}}, 0);
+    ASSERT_TRUE(other->Held());
+    waits.Restart();
+    const std::string folder = gv::DataFolder;
+    Choose(3);
+    EXPECT_EQ(waits.Deepest(), 1) << "a wait inside the save's";
+    EXPECT_TRUE(dialogs->Messages().empty()) << dialogs->Messages().front();
+    EXPECT_EQ(Page(), 61);
+    EXPECT_FALSE(fs::exists(Slot(4) + "save.gsv")) << "a press made during the wait was carried out";
+    if (!c.endsInTheWait) {
+      EXPECT_NE(Caption().find(said), std::string::npos) << Caption();
+      EXPECT_EQ(gv::DataFolder, folder) << "the play stays in the slot it was in";
+      other.reset();
+      Choose(3);
+    }
+    EXPECT_EQ(gv::DataFolder, Slot(3));
+    EXPECT_EQ(Caption().find(said), std::string::npos) << Caption();
+    EXPECT_TRUE(fs::exists(Slot(3) + "notes.txt")) << "the other program's set, whole";
+    window.reset();
+  }
+}
+
 // Two plays told apart in every file of a save: the party's funds, each
 // member's experience and the save's year.
 void MarkPlay(gv::frmEngineMain& w, int mark) {
@@ -218,7 +307,7 @@ std::vector<std::string> LostFrom(const std::string& slot) {
 // a new namespace, as runs in a container are. Every load finds one whole
 // save, nothing left behind, and what the user keeps in the slot.
 void KillSlotSaves(const std::string& scenario, gv::frmEngineMain& w, int rounds, bool asProcessOne) {
-  const std::string slot = gv::SlotFolder(scenario, 2);
+  const std::string slot = gv::SlotFolder(scenario, 2, gv::WaitTurn());
   KeepInSlot(slot);
   const int marks[2] = {1111, 2222};
   int seen[2] = {0, 0};
@@ -226,7 +315,7 @@ void KillSlotSaves(const std::string& scenario, gv::frmEngineMain& w, int rounds
     MarkPlay(w, marks[version]);
     gv::WritePlayData(slot, scenario, w.cP1(), w.cScena());
   };
-  auto recover = [&](int) { gv::SlotFolder(scenario, 2); };
+  auto recover = [&](int) { gv::SlotFolder(scenario, 2, gv::WaitTurn()); };
   auto look = [&](int round) {
     EXPECT_EQ(LostFrom(slot), std::vector<std::string>{}) << "round " << round;
     const std::vector<int> loaded = MarksIn(slot, scenario);
