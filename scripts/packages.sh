@@ -3,7 +3,7 @@
 # when any is missing. Sourced by the other scripts.
 GV_PACKAGES=(
   build-essential cmake ninja-build pkg-config clang
-  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins libgl-dev libxcb1-dev
   libfluidsynth-dev timgm6mb-soundfont ffmpeg pulseaudio
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   imagemagick netpbm

@@ -15,6 +15,7 @@
 #include "platform/AppInfo.h"
 #include "platform/DialogService.h"
 #include "platform/qt/FirstPaint.h"
+#include "platform/qt/WindowManagerCloses.h"
 
 namespace gv {
 
@@ -46,6 +47,8 @@ frmShell* Main() {
 
     shell = new frmShell();
     shell->setAttribute(Qt::WA_DeleteOnClose);
+    // Its close box under the chooser is the chooser's quit (closeEvent).
+    TakeClosesUnderModals(shell);
     shell->setCursor(Qt::WaitCursor);
     UpdateCaptions();
     // The hidden pages load once the main window is on the screen, before

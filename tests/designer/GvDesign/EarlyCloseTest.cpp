@@ -2,16 +2,21 @@
 // wizard registered: the pages loaded under the chooser leave the empty
 // project unchanged, so a close in the first moments after the window shows
 // ends the program without a question.
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "designer/GvDesign/DesignerParts.h"
 #include "designer/shell/DesignerFixture.h"
 #include "platform/qt/FirstPaint.h"
+#include "platform/qt/WindowManagerCloses.h"
 
 namespace gvtest {
 namespace {
@@ -142,6 +147,51 @@ TEST_F(EarlyClose, AMainWindowClosedUnderTheChooserEndsTheDesignerAsTheChoosersQ
                 } else {
                   main->close();
                 }
+              });
+    EXPECT_EQ(result, nullptr) << "the designer runs on";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the chooser stayed open";
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown()[0].text;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(gv::frmShell::Instance(), nullptr) << "the main window is still there";
+  }
+}
+
+// The window manager's close of the main window while the chooser is up
+// (its close box, Alt+F4 with the main window focused, a close another
+// program asks for), as the X window system hands it to the program: a
+// client message naming the main window. Qt drops it for a window a modal
+// dialog blocks; the designer ends as by the chooser's quit all the same,
+// without a question, whether the chooser has just come or the close comes
+// later.
+TEST_F(EarlyClose, TheWindowManagersCloseOfTheMainWindowUnderTheChooserEndsTheDesigner) {
+  // Any two numbers stand for the atoms without an X connection.
+  constexpr std::uint32_t kProtocols = 301, kDeleteWindow = 302;
+  gv::SetWindowManagerCloseAtoms(kProtocols, kDeleteWindow);
+  for (const int afterMs : {0, 200}) {
+    SCOPED_TRACE(std::to_string(afterMs) + " ms after the chooser came");
+    dialogs.Clear();
+    gv::frmShell* result = nullptr;
+    WithModal([&] { result = gv::Main(); },
+              [&](QWidget*) {
+                QTimer::singleShot(afterMs, [] {
+                  gv::frmShell* main = gv::frmShell::Instance();
+                  ASSERT_NE(main, nullptr);
+                  // ClientMessage: code 33, format 32, window, type, the
+                  // protocol as its first datum; in the host's byte order,
+                  // as the connection hands events on.
+                  std::array<unsigned char, 32> event{};
+                  event[0] = 33;
+                  event[1] = 32;
+                  const auto put = [&](std::size_t at, std::uint32_t value) {
+                    std::memcpy(event.data() + at, &value, sizeof value);
+                  };
+                  put(4, static_cast<std::uint32_t>(main->winId()));
+                  put(8, kProtocols);
+                  put(12, kDeleteWindow);
+                  qintptr answer = 0;
+                  // Not taken, the close goes nowhere: Qt's way for a blocked window.
+                  QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event.data(), &answer);
+                });
               });
     EXPECT_EQ(result, nullptr) << "the designer runs on";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the chooser stayed open";

@@ -1,0 +1,24 @@
+#pragma once
+// The window manager's close of a window (its close box, Alt+F4, a close
+// another program asks of the window manager) while a modal dialog of the
+// program runs over it. Qt drops such a close on the X window system, as
+// the dialog blocks the window; a window whose close handling knows what a
+// close under its dialog means (the designer's main window under its
+// chooser: the chooser's quit) is given it all the same, from the event
+// loop, as a close of its own.
+#include <cstdint>
+
+class QWidget;
+
+namespace gv {
+
+// `window` is given the window manager's closes that a modal dialog
+// blocks, for as long as it lives. Call once its window exists.
+void TakeClosesUnderModals(QWidget* window);
+
+// The numbers of the two X atoms that make the window manager's close
+// (WM_PROTOCOLS, WM_DELETE_WINDOW) where no X connection can name them:
+// a test's hand-built close on another platform.
+void SetWindowManagerCloseAtoms(std::uint32_t protocols, std::uint32_t deleteWindow);
+
+}  // namespace gv
