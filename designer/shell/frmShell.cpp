@@ -43,6 +43,7 @@
 #include "platform/DialogService.h"
 #include "platform/FileLookup.h"
 #include "platform/qt/FirstPaint.h"
+#include "platform/qt/QtDialogs.h"
 
 namespace gv {
 namespace {
@@ -853,29 +854,42 @@ bool frmShell::SaveAsProject(bool useGivenName, const std::string& name) {
     unsetCursor();
   };
   try {
-    std::string chosen;
-    if (useGivenName) {
-      chosen = TrimFixedString(name);
-      // A bare name lies where the dialog would have opened.
-      if (chosen.find_first_of("/\\") == std::string::npos) chosen = JoinInFolder(ProjectsFolder, chosen);
-    } else {
-      FileDialogRequest request;
-      request.filter = "Vantorra 프로젝트 파일 (*.gvp)|*.gvp";
-      request.folder = TrimFixedString(ProjectsFolder);
-      request.fileName = ProjectFileTitle;
-      request.confirmOverwrite = true;
-      std::optional<std::string> answer = Dialogs().SaveFile(request);
-      if (!answer) return false;
-      chosen = *answer;
+    FileDialogRequest request;
+    request.filter = "Vantorra 프로젝트 파일 (*.gvp)|*.gvp";
+    request.folder = TrimFixedString(ProjectsFolder);
+    request.fileName = ProjectFileTitle;
+    // The dialog asks nothing itself: Save As asks its one overwrite
+    // question below, about the chosen file and about another project's
+    // files in the folder alike.
+    request.confirmOverwrite = false;
+    const std::string from = FolderWithSeparator(GetFolderName(TrimFixedString(oldFolder)));
+    std::string newTitle, newFolder, to;
+    for (;;) {
+      std::string chosen;
+      if (useGivenName) {
+        chosen = TrimFixedString(name);
+        // A bare name lies where the dialog would have opened.
+        if (chosen.find_first_of("/\\") == std::string::npos) chosen = JoinInFolder(ProjectsFolder, chosen);
+      } else {
+        std::optional<std::string> answer = Dialogs().SaveFile(request);
+        if (!answer) return false;
+        chosen = *answer;
+      }
+      if (FileExtension(GetFileName(chosen)).empty()) chosen += std::string(".") + kProjectExtension;
+      newTitle = GetFileName(chosen);
+      newFolder = chosen.substr(0, chosen.size() - newTitle.size());
+      if (TrimFixedString(newTitle).empty()) return false;
+      to = FolderWithSeparator(TrimFixedString(newFolder));
+      if (SameFolder(to, from) || MayReplaceFiles(to, newTitle)) break;
+      // The answer no keeps the folder's project whole and this one as it
+      // was; the dialog comes back where it was left, as it does after the
+      // toolkit's own question.
+      if (useGivenName) return false;
+      request.folder = TrimFixedString(newFolder);
+      request.fileName = newTitle;
     }
-    if (FileExtension(GetFileName(chosen)).empty()) chosen += std::string(".") + kProjectExtension;
-    std::string newTitle = GetFileName(chosen);
-    std::string newFolder = chosen.substr(0, chosen.size() - newTitle.size());
-    if (TrimFixedString(newTitle).empty()) return false;
     ProjectFileTitle = newTitle;
     ProjectFolder = newFolder;
-    std::string to = FolderWithSeparator(TrimFixedString(newFolder));
-    std::string from = FolderWithSeparator(GetFolderName(TrimFixedString(oldFolder)));
     if (SameFolder(to, from)) {
       if (newTitle != oldTitle) {
         Say("같은 폴더에 프로젝트를 복제할 수는 없습니다.\r\n다른 폴더를 선택해주세요.");
@@ -917,6 +931,14 @@ bool frmShell::SaveAsProject(bool useGivenName, const std::string& name) {
     Say("프로젝트의 저장에 실패했습니다.", mb::OkOnly, "프로젝트의 저장");
     return false;
   }
+}
+
+bool frmShell::MayReplaceFiles(const std::string& folder, const std::string& title) {
+  // A folder that is no place of its own is refused by the save itself.
+  if (!IsAbsolutePath(folder)) return true;
+  const std::string file = FileSaveAsReplaces(folder, WorkFolder, title);
+  if (file.empty()) return true;
+  return Say(OverwriteQuestion(file), mb::YesNo | mb::Exclamation | mb::DefaultButton2, SaveDialogCaption()) == mb::Yes;
 }
 
 bool frmShell::CloseProject() {

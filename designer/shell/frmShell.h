@@ -93,7 +93,9 @@ class frmShell : public QMainWindow {
   void mnuToolEngine_Click();
   // Saves the project into another folder; the name is the path of the new
   // project file (a bare name lies in the Projects folder), else the save
-  // dialog asks. True only when the project was written there.
+  // dialog asks. A folder holding another project's files is written into
+  // only after the overwrite question's yes. True only when the project was
+  // written there.
   bool SaveAsProject(bool useGivenName, const std::string& name);
   void Changing();
   // Closes the project after asking about unsaved changes; false when it stays open.
@@ -161,6 +163,10 @@ class frmShell : public QMainWindow {
   void KeepChangedMark(const std::function<void()>& step);
   void mnuProject_Click(ProjectPage page);
   void mnuFileSaveAs_Click();
+  // Save As into the folder under `title`, when the save there would write
+  // over or remove files of another project (FileSaveAsReplaces), asks the
+  // save dialog's overwrite question about them; false on the answer no.
+  bool MayReplaceFiles(const std::string& folder, const std::string& title);
   void RestartWithChooser(bool newProject);
   void mnuToolGuide_Click();
   void mnuToolMode_Click(int index);

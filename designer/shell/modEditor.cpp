@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "common/FileIO.h"
@@ -198,6 +199,24 @@ bool SaveProjectFilesFrom(const std::string& from, const std::string& oldTitle) 
   if (!saved) return ProjectNotSaved();
   AddToHistory();
   return true;
+}
+
+std::string FileSaveAsReplaces(const std::string& folder, const std::string& source, const std::string& title) {
+  const std::string chosen = UpperAscii(TrimFixedString(title));
+  std::set<std::string> written = {chosen};
+  for (const char* table : kTables) written.insert(UpperAscii(table));
+  if (!TrimFixedString(source).empty() && !SameFolder(source, folder))
+    for (const std::string& name : FileNamesOf(source, "*")) written.insert(UpperAscii(name));
+  std::string projectFile, first;
+  for (const std::string& name : FileNamesOf(folder, "*")) {
+    const std::string upper = UpperAscii(name);
+    if (upper == chosen) return name;
+    // Another project file reads whatever tables the save leaves there.
+    const bool isProject = UpperAscii(FileExtension(name)) == UpperAscii(kProjectExtension);
+    if (isProject && projectFile.empty()) projectFile = name;
+    if (first.empty() && (isProject || IsKindFile(name) || written.count(upper))) first = name;
+  }
+  return projectFile.empty() ? first : projectFile;
 }
 
 bool LoadProjectFiles(const WaitTurn& turn, QProgressBar* progress) {

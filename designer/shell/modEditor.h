@@ -62,6 +62,14 @@ bool SaveProjectFiles();
 // that it has reported, the target then as it was; a folder that cannot be
 // reached or made raises RunError.
 bool SaveProjectFilesFrom(const std::string& from, const std::string& oldTitle);
+// The file of `folder` that a Save As there under `title` would write over
+// or remove, bringing the files of `source` (empty: none) with the
+// project's own: the chosen file itself when it exists, else another
+// project file, else the first by name of the other files a project is
+// made of (its tables, the 16 kinds' resource files) or that the save
+// brings a file of the same name for. Empty when the save touches none of
+// the folder's files: those are the user's own and stay.
+std::string FileSaveAsReplaces(const std::string& folder, const std::string& source, const std::string& title);
 // Reads the project files of the work folder into the main window's objects
 // (a file that cannot be read is reported by its reader and leaves its
 // object new) and loads the project pages afresh; a save cut short by a kill

@@ -69,6 +69,12 @@ std::string DefaultSuffixOf(const std::string& filter) {
   return suffix.toStdString();
 }
 
+std::string OverwriteQuestion(const std::string& fileName) {
+  return QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(Q(fileName)).toStdString();
+}
+
+std::string SaveDialogCaption() { return QFileDialog::tr("Save As").toStdString(); }
+
 std::vector<std::pair<QPushButton*, int>> SetUpMessageBox(QMessageBox& box, const std::string& text, int style,
                                                           const std::string& title) {
   box.setWindowTitle(Q(title));

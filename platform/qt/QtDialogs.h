@@ -30,6 +30,12 @@ std::string ToQtFilter(const std::string& filter);
 // the filter's first entry ("비트맵 파일 (*.bmp)|*.bmp": "bmp"); none for "*.*".
 std::string DefaultSuffixOf(const std::string& filter);
 
+// The question a save dialog asks before it names an existing file, in the
+// toolkit's words and the program's language: its text about the file
+// `fileName`, and its caption, which is the save dialog's own.
+std::string OverwriteQuestion(const std::string& fileName);
+std::string SaveDialogCaption();
+
 // The message box of `style` made ready, not shown: caption, text, icon,
 // and its buttons with the answer each gives, the default one set.
 std::vector<std::pair<QPushButton*, int>> SetUpMessageBox(QMessageBox& box, const std::string& text, int style,

@@ -24,6 +24,7 @@
 #include "model/clsProjectGORV.h"
 #include "model/clsProjectGorvSTORY.h"
 #include "model/clsProjectUnitNames.h"
+#include "platform/qt/QtDialogs.h"
 #include "resources/clsProjectGorvPlayer.h"
 #include "support/Screens.h"
 
@@ -73,6 +74,14 @@ std::string ScenarioTitleOf(const std::string& file) {
   clsProjectGORV info;
   EXPECT_TRUE(info.InputFile(file));
   return info.ScenarioTitle();
+}
+
+// Every file and folder under the folder, files with their bytes.
+std::map<std::string, std::string> Tree(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    out[fs::relative(e.path(), folder).string()] = e.is_directory() ? "<folder>" : TempDir::Read(e.path().string());
+  return out;
 }
 
 }  // namespace
@@ -310,7 +319,7 @@ TEST_F(MainWindow, SaveWithoutAProjectFileRunsSaveAs) {
   const FileDialogRequest& r = dialogs.shown()[0].request;
   EXPECT_EQ(r.filter, "Vantorra 프로젝트 파일 (*.gvp)|*.gvp");
   EXPECT_EQ(r.folder, App() + "/Projects");
-  EXPECT_TRUE(r.confirmOverwrite);
+  EXPECT_FALSE(r.confirmOverwrite) << "Save As asks that itself";
   EXPECT_TRUE(w.Changed) << "the dialog was cancelled";
   // A project with no folder yet is written where it is saved, and nowhere else.
   std::string target = settings.dir().File("Projects/First");
@@ -362,6 +371,7 @@ TEST_F(MainWindow, SaveAsIntoAnotherFolderLeavesTheOldProjectAsSaved) {
   fs::create_directories(target);
   settings.dir().Write("Projects/Beta/old.unt", "left from before");
   dialogs.AnswerFile(target + "/Beta");
+  dialogs.AnswerMsgBox(mb::Yes);
 
   EXPECT_TRUE(w.SaveAsProject(false, ""));
   EXPECT_EQ(ProjectFileTitle, "Beta.gvp") << "the extension is added";
@@ -382,7 +392,7 @@ TEST_F(MainWindow, SaveAsIntoAnotherFolderLeavesTheOldProjectAsSaved) {
   EXPECT_NE(ScenarioTitleOf(project), "새 프로젝트");
   // The newer entry stands in the lower slot.
   EXPECT_EQ(Entries(*ProjectHistory), (std::vector<std::string>{target + "/Beta.gvp", project}));
-  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{OverwriteQuestion("old.unt")});
 
   // A bare name goes to the Projects folder.
   fs::create_directories(App() + "/Projects");
@@ -406,6 +416,191 @@ TEST_F(MainWindow, AFailedSaveAsKeepsTheProjectWhereItWas) {
   EXPECT_EQ(ProjectFolder, Folder());
   EXPECT_EQ(WorkFolder, Folder());
   EXPECT_TRUE(w.Changed);
+}
+
+// Save As asks the save dialog's one overwrite question before it writes
+// over or removes any file of a project in the chosen folder, naming the
+// chosen file when it exists, else another project's file, else the first
+// such file; the answer no leaves that folder as it was and brings the
+// dialog back where it was left. A folder it touches nothing of is saved
+// into unasked.
+TEST_F(MainWindow, SaveAsAsksBeforeItWritesOverAnotherProjectsFilesAndOnlyThen) {
+  const struct {
+    const char* what;
+    std::vector<std::string> holds;  // files in the folder; none and `made` false: no folder
+    bool made;
+    const char* named;  // what the question names; nullptr: nothing is asked
+  } cases[] = {
+      {"a folder not there yet", {}, false, nullptr},
+      {"an empty folder", {}, true, nullptr},
+      {"the user's own files", {"notes.txt", "hero.bmp", "theme.mid", "old/Beta.gvp", "old/gorvstry.gpr"}, true,
+       nullptr},
+      {"the chosen file", {"Gamma.gvp"}, true, "Gamma.gvp"},
+      {"the chosen file in another letter case", {"Beta.gvp", "GAMMA.GVP"}, true, "GAMMA.GVP"},
+      {"another project's file", {"notes.txt", "Beta.gvp"}, true, "Beta.gvp"},
+      {"the chosen file beside another project's", {"Beta.gvp", "Gamma.gvp"}, true, "Gamma.gvp"},
+      {"another project's file beside its tables", {"gorvpl1.gorv", "Zeta.gvp"}, true, "Zeta.gvp"},
+      {"tables without their project file", {"notes.txt", "namemale.gorv", "gorvstry.gpr"}, true, "gorvstry.gpr"},
+      {"a resource file the save removes", {"notes.txt", "wolf.unt"}, true, "wolf.unt"},
+      {"a system picture the save brings", {"gorvpk.rg"}, true, "gorvpk.rg"},
+      {"a resource file the save brings", {"goblin1.unt.r1"}, true, "goblin1.unt.r1"},
+  };
+  frmShell w;
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenProject(w, project);
+    w.Changing();
+    const std::string target = settings.dir().File("Projects/Target" + std::to_string(++n));
+    if (c.made) fs::create_directories(target);
+    for (const std::string& f : c.holds) settings.dir().Write("Projects/Target" + std::to_string(n) + "/" + f, f);
+    const auto before = c.made ? Tree(target) : std::map<std::string, std::string>{};
+    const auto source = Contents(Folder());
+    dialogs.Clear();
+    dialogs.AnswerFile(target + "/Gamma.gvp");
+    if (c.named) dialogs.AnswerMsgBox(mb::No);
+
+    const bool saved = w.SaveAsProject(false, "");
+    EXPECT_FALSE(dialogs.shown()[0].request.confirmOverwrite) << "the dialog leaves the question to Save As";
+    if (!c.named) {
+      EXPECT_TRUE(saved);
+      EXPECT_EQ(dialogs.shown().size(), 1u) << "nothing is asked";
+      EXPECT_EQ(ProjectFolder, target + "/");
+      EXPECT_EQ(ProjectFileTitle, "Gamma.gvp");
+      for (const auto& [file, bytes] : before) {
+        if (bytes != "<folder>") EXPECT_EQ(TempDir::Read(target + "/" + file), bytes) << file << " stays";
+      }
+      continue;
+    }
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    const ScriptedDialogs::Shown& question = dialogs.shown()[1];
+    EXPECT_EQ(question.kind, "msgbox");
+    EXPECT_EQ(question.text, OverwriteQuestion(c.named));
+    EXPECT_EQ(question.title, SaveDialogCaption());
+    EXPECT_EQ(question.style, mb::YesNo | mb::Exclamation | mb::DefaultButton2);
+    EXPECT_EQ(dialogs.shown()[2].kind, "save") << "the dialog comes back";
+    EXPECT_EQ(dialogs.shown()[2].request.folder, target + "/");
+    EXPECT_EQ(dialogs.shown()[2].request.fileName, "Gamma.gvp");
+    EXPECT_EQ(Tree(target), before);
+    EXPECT_EQ(Contents(Folder()), source);
+    EXPECT_EQ(ProjectFileTitle, "Alpha.gvp");
+    EXPECT_EQ(ProjectFolder, Folder());
+    EXPECT_EQ(WorkFolder, Folder());
+    EXPECT_TRUE(w.Changed);
+  }
+
+  // The project's own folder is saved into unasked, under its name or
+  // refused under another.
+  OpenProject(w, project);
+  w.Changing();
+  dialogs.Clear();
+  dialogs.AnswerFile(project);
+  EXPECT_FALSE(w.SaveAsProject(false, ""));
+  EXPECT_FALSE(w.Changed) << "saved in place";
+  dialogs.AnswerFile(Folder() + "Copy.gvp");
+  dialogs.AnswerMsgBox(mb::Ok);
+  EXPECT_FALSE(w.SaveAsProject(false, ""));
+  EXPECT_EQ(dialogs.Messages(),
+            std::vector<std::string>{"같은 폴더에 프로젝트를 복제할 수는 없습니다.\r\n다른 폴더를 선택해주세요."});
+}
+
+// The sample project of 177 files, in whose folder the open project is
+// saved under a new name; its folder and its files.
+struct SampleInTheWay {
+  std::string folder;
+  std::map<std::string, std::string> files;
+};
+
+SampleInTheWay SampleProjectIn(const DesignerBench& bench, const std::string& relative) {
+  SampleInTheWay sample;
+  sample.folder = bench.CopyFolder(std::string(GV_BIN_DIR) + "/Projects/DawnBlade", relative);
+  bench.settings.dir().Write(relative + "/backup/DawnBlade.gvp", "an older copy");
+  sample.files = Tree(sample.folder);
+  EXPECT_EQ(DesignerBench::Files(sample.folder).size(), 177u);
+  return sample;
+}
+
+// Answered no, from the menu or for a given name, Save As into another
+// project's folder changes not one byte there, and the designer goes on
+// with its project under its name, in its folder, its changes unsaved.
+TEST_F(MainWindow, SaveAsIntoAnotherProjectsFolderAnsweredNoKeepsBothAsTheyWere) {
+  frmShell w;
+  const SampleInTheWay sample = SampleProjectIn(*this, "Projects/DawnBlade");
+  for (const bool fromTheMenu : {true, false}) {
+    SCOPED_TRACE(fromTheMenu ? "from the menu" : "a given name");
+    OpenProject(w, project);
+    const auto source = Tree(Folder());
+    const auto list = Entries(*ProjectHistory);
+    w.ProjectInfo().SetScenarioTitle("새 프로젝트");
+    w.ProjectStory().SetSceneCaption(3, 4, "새 장면");
+    w.Changing();
+    const QString caption = w.windowTitle();
+    dialogs.Clear();
+    dialogs.AnswerMsgBox(mb::No);
+    if (fromTheMenu) {
+      dialogs.AnswerFile(sample.folder + "/New.gvp");
+      Action(&w, "mnuFileSaveAs")->trigger();
+    } else {
+      EXPECT_FALSE(w.SaveAsProject(true, sample.folder + "/New.gvp"));
+    }
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{OverwriteQuestion("DawnBlade.gvp")});
+    EXPECT_EQ(Tree(sample.folder), sample.files) << "the other project is whole";
+    EXPECT_EQ(Tree(Folder()), source);
+    EXPECT_EQ(ProjectFileTitle, "Alpha.gvp");
+    EXPECT_EQ(ProjectFolder, Folder());
+    EXPECT_EQ(WorkFolder, Folder());
+    EXPECT_TRUE(w.Changed);
+    EXPECT_TRUE(Action(&w, "mnuFileSave")->isEnabled());
+    EXPECT_EQ(w.windowTitle(), caption);
+    EXPECT_EQ(Entries(*ProjectHistory), list);
+    EXPECT_EQ(w.ProjectStory().SceneCaption(3, 4), "새 장면") << "the edits are still there to save";
+  }
+}
+
+// Answered yes, Save As into another project's folder goes on as over an
+// existing project file: the project saved there opens whole, every file
+// as the project had it.
+TEST_F(MainWindow, SaveAsIntoAnotherProjectsFolderAnsweredYesSavesTheProjectWhole) {
+  frmShell w;
+  const SampleInTheWay sample = SampleProjectIn(*this, "Projects/DawnBlade");
+  auto openAndEdit = [&] {
+    OpenProject(w, project);
+    w.ProjectInfo().SetScenarioTitle("새 프로젝트");
+    w.ProjectStory().SetSceneCaption(3, 4, "새 장면");
+    w.ProjectNames(1).SetNameData(0, "새이름");
+    w.Changing();
+  };
+  // The same project saved into an empty folder: what the target must hold.
+  openAndEdit();
+  const std::string control = settings.dir().File("Projects/Control");
+  ASSERT_TRUE(w.SaveAsProject(true, control + "/New.gvp"));
+  openAndEdit();
+  const auto expected = Contents(control);
+  dialogs.Clear();
+  dialogs.AnswerFile(sample.folder + "/New.gvp");
+  dialogs.AnswerMsgBox(mb::Yes);
+
+  EXPECT_TRUE(w.SaveAsProject(false, ""));
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{OverwriteQuestion("DawnBlade.gvp")});
+  EXPECT_EQ(ProjectFileTitle, "New.gvp");
+  EXPECT_EQ(ProjectFolder, sample.folder + "/");
+  EXPECT_FALSE(w.Changed);
+  const auto saved = Contents(sample.folder);
+  for (const auto& [name, bytes] : expected) {
+    ASSERT_EQ(saved.count(name), 1u) << name;
+    EXPECT_EQ(saved.at(name), bytes) << name << " as the project has it";
+  }
+  EXPECT_EQ(TempDir::Read(sample.folder + "/backup/DawnBlade.gvp"), "an older copy");
+  // Opened afresh, it reads without a word and holds what was saved.
+  ResetDesignerState(App());
+  dialogs.Clear();
+  frmShell again;
+  OpenProject(again, sample.folder + "/New.gvp");
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{});
+  EXPECT_EQ(again.ProjectInfo().ScenarioTitle(), "새 프로젝트");
+  EXPECT_EQ(again.ProjectStory().SceneCaption(3, 4), "새 장면");
+  EXPECT_EQ(again.ProjectNames(1).NameData(0), "새이름");
 }
 
 TEST_F(MainWindow, QuittingAsksAboutChangesAndRefusesWhileAWizardIsOpen) {

@@ -15,6 +15,7 @@
 #include "model/clsProjectGORV.h"
 #include "model/clsProjectUnitNames.h"
 #include "platform/AtomicFile.h"
+#include "platform/qt/QtDialogs.h"
 
 using namespace gv;
 using namespace gvtest;
@@ -289,8 +290,8 @@ void EditIn(const std::string& projectFile) {
 
 }  // namespace
 
-// Save As into a folder that holds another project replaces it in one
-// step: stopped at any file, the target keeps its whole earlier project and
+// Save As into a folder that holds another project, once the overwrite
+// question is answered yes, replaces it in one step: stopped at any file, the target keeps its whole earlier project and
 // the designer the project where it was.
 TEST_F(ProjectFiles, ASaveAsStoppedAtAnyFileLeavesTheTargetsProjectAsItWas) {
   frmShell w;
@@ -300,22 +301,28 @@ TEST_F(ProjectFiles, ASaveAsStoppedAtAnyFileLeavesTheTargetsProjectAsItWas) {
   w.ProjectInfo().SetScenarioTitle("새 제목");
   const std::string failed = "프로젝트의 저장에 실패했습니다.";
   const std::string access = RunError::DescriptionOf(err::PathFileAccess);
+  // The overwrite question names the chosen file, or with a folder in its
+  // place the first by name of the other files the save replaces.
+  const std::string question = OverwriteQuestion("Beta.gvp");
   const struct {
     const char* blocked;
     std::vector<std::string> messages;
   } cases[] = {
-      {"Beta.gvp", {access, "프로퍼티 정보의 입력에 실패했습니다.", kProjectNotSaved}},
-      {"nameetc.gorv", {access, "이름 리스트 ［성별없음］의 입력에 실패했습니다.", kProjectNotSaved}},
-      {"gorvpk.rg", {failed}},
-      {"goblin1.unt", {failed}},
-      {"win.sde.r1", {failed}},
+      {"Beta.gvp",
+       {OverwriteQuestion("advact24.rg"), access, "프로퍼티 정보의 입력에 실패했습니다.", kProjectNotSaved}},
+      {"nameetc.gorv", {question, access, "이름 리스트 ［성별없음］의 입력에 실패했습니다.", kProjectNotSaved}},
+      {"gorvpk.rg", {question, failed}},
+      {"goblin1.unt", {question, failed}},
+      {"win.sde.r1", {question, failed}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.blocked);
+    const std::string kept = TempDir::Read(target + "/" + c.blocked);
     BlockFile(target + "/" + c.blocked);
     const auto earlier = Contents(target);
     dialogs.Clear();
-    for (std::size_t box = 0; box < c.messages.size(); ++box) dialogs.AnswerMsgBox(mb::Ok);
+    dialogs.AnswerMsgBox(mb::Yes);
+    for (std::size_t box = 1; box < c.messages.size(); ++box) dialogs.AnswerMsgBox(mb::Ok);
     EXPECT_FALSE(w.SaveAsProject(true, target + "/Beta.gvp"));
     EXPECT_EQ(dialogs.Messages(), c.messages);
     EXPECT_EQ(DifferingNames(Contents(target), earlier), std::vector<std::string>{})
@@ -323,9 +330,12 @@ TEST_F(ProjectFiles, ASaveAsStoppedAtAnyFileLeavesTheTargetsProjectAsItWas) {
     EXPECT_EQ(Leftovers(target), std::vector<std::string>{});
     EXPECT_EQ(ProjectFolder, Folder() + "/");
     EXPECT_EQ(WorkFolder, Folder() + "/");
+    // The target's project is whole again for the next case.
     fs::remove(target + "/" + c.blocked);
+    std::ofstream(target + "/" + c.blocked, std::ios::binary) << kept;
   }
   const auto source = Contents(Folder());
+  dialogs.AnswerMsgBox(mb::Yes);
   ASSERT_TRUE(w.SaveAsProject(true, target + "/Beta.gvp"));
   const auto saved = Contents(target);
   for (const auto& [name, bytes] : source) {
@@ -359,6 +369,7 @@ TEST_F(ProjectFiles, ASaveAsKilledAtAnyMomentLeavesTheWholeEarlierOrTheWholeNewP
   auto save = [&](int version) {
     EditIn(sources[version]);
     MarkProject(w, version);
+    dialogs.AnswerMsgBox(mb::Yes);
     w.SaveAsProject(true, target + "/Beta.gvp");
   };
   FileContents versions[2];

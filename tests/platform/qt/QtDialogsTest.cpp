@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
 #include <memory>
@@ -137,6 +138,53 @@ TEST_F(Language, MessageBoxesAndFileDialogsSpeakTheProgramsLanguage) {
   box.show();
   SaveScreen(&box, "platform_message_box_japanese");
   box.close();
+}
+
+// The overwrite question a program asks itself is the one the toolkit's
+// save dialog asks before it names an existing file: its words in the
+// program's language, its caption, a warning with no as the default.
+TEST_F(Language, TheOverwriteQuestionIsTheOneTheSaveDialogAsks) {
+  ASSERT_TRUE(InstallProgramLanguage(AppLanguage::Korean)) << "Qt's Korean translation is missing";
+  TempDir dir;
+  dir.Write("Beta.gvp", "a project");
+  FileDialogRequest save;
+  save.filter = "Vantorra 프로젝트 파일 (*.gvp)|*.gvp";
+  save.folder = dir.path();
+  save.fileName = "Beta.gvp";
+  std::unique_ptr<QFileDialog> dialog = MakeFileDialog(save, true);
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->show();
+  QString text, title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  bool noByDefault = false;
+  // The dialog's question runs a loop of its own: it is read and answered no there.
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(window);
+      if (!box || !box->isVisible()) continue;
+      text = box->text();
+      title = box->windowTitle();
+      icon = box->icon();
+      noByDefault = box->defaultButton() == box->button(QMessageBox::No);
+      SaveScreen(box, "platform_overwrite_question_korean");
+      answer.stop();
+      box->button(QMessageBox::No)->click();
+      return;
+    }
+  });
+  answer.start();
+  QMetaObject::invokeMethod(dialog.get(), "accept");
+  answer.stop();
+  EXPECT_EQ(text.toStdString(), OverwriteQuestion("Beta.gvp"));
+  EXPECT_EQ(title.toStdString(), SaveDialogCaption());
+  EXPECT_EQ(icon, QMessageBox::Warning);
+  EXPECT_TRUE(noByDefault);
+  EXPECT_TRUE(text.startsWith("Beta.gvp"));
+  EXPECT_FALSE(text.mid(8).contains(QRegularExpression("[A-Za-z]{2}"))) << text.toStdString();
+  EXPECT_TRUE(dialog->isVisible()) << "no leaves the dialog open";
+  dialog->close();
 }
 
 TEST_F(Language, TheFileListNamesKindsAndDatesInTheProgramsLanguage) {
