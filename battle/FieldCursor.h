@@ -21,9 +21,16 @@ struct FieldCell {
   bool operator==(const FieldCell&) const = default;
 };
 
+// What a point picks. The front-most thing drawn there, for choosing a unit
+// or a mark. Or the ground: the cell whose raised block holds the point, by
+// the flat rule elsewhere, as if no unit or object stood on the map; the
+// map editor paints with it, so a tree's leaves or a mark never turn a
+// stroke aside to the cell they stand on.
+enum class FieldPick : std::uint8_t { FrontMost, Ground };
+
 // The cell under (X, Y); it may lie off the map. A coordinate that is no
 // number, or one that does not fit in 16 bits, raises 6.
-FieldCell FieldCellAt(const clsGorvBattleField& field, float X, float Y);
+FieldCell FieldCellAt(const clsGorvBattleField& field, float X, float Y, FieldPick pick = FieldPick::FrontMost);
 
 // The left edge and the top of the cell's diamond as a frame draws it, its
 // height included; a cell the frame does not draw lies flat.

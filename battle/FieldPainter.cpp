@@ -329,10 +329,11 @@ std::int32_t FieldPainter::Draw(clsGorvBattleField& field, const FieldFrame& fra
   return FramePainter(field, frame, *pictures).Paint();
 }
 
-FieldShown ShownAt(const clsGorvBattleField& field, double px, double py) {
+FieldShown ShownAt(const clsGorvBattleField& field, double px, double py, bool standing) {
   const std::optional<FieldFrame>& last = field.LastFrame();
   // Before the first frame no unit or object has been shown anywhere.
-  return FramePainter(field, last ? *last : FieldFrame{}, last ? field.Pictures() : nullptr, px, py).Shown();
+  const FieldPictures* pictures = standing && last ? field.Pictures() : nullptr;
+  return FramePainter(field, last ? *last : FieldFrame{}, pictures, px, py).Shown();
 }
 
 }  // namespace gv

@@ -70,7 +70,8 @@ struct FieldShown {
 // unit or an object holds the pixels it colours (index 0 is clear); a block
 // holds the shape of its lifted top and its faces, whether or not its side
 // tile flickers. A layer that blinks holds no pixel, so the pick does not
-// blink with it; before the first frame, or without pictures, only blocks do.
-FieldShown ShownAt(const clsGorvBattleField& field, double px, double py);
+// blink with it; before the first frame, without pictures, or when
+// `standing` is false, only blocks do.
+FieldShown ShownAt(const clsGorvBattleField& field, double px, double py, bool standing = true);
 
 }  // namespace gv

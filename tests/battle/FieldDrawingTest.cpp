@@ -12,6 +12,7 @@
 #include "BattleFieldFixture.h"
 #include "FieldPicturesFixture.h"
 #include "battle/FieldCells.h"
+#include "battle/FieldCursor.h"
 #include "common/RunError.h"
 #include "model/RecordTestSupport.h"
 #include "platform/FakeClock.h"
@@ -643,7 +644,8 @@ void PicturesAsDrawnForThePointer(FieldPictures& pictures) {
 // Every pixel of a frame: where it shows a unit's or an object's picture
 // the point picks that unit's or object's cell, and elsewhere the cell it
 // picks with no unit or object on the field; whatever the frame draws of
-// them or leaves out, and whichever stands in front of the other.
+// them or leaves out, and whichever stands in front of the other. The
+// ground pick gives, everywhere, the cell the bare field gives.
 TEST(FieldDrawing, APointOnAUnitsOrAnObjectsPicturePicksItsCellWhereverTheFrameDrawsIt) {
   // Level ground of height 1; a hill of 3 with a step of 2 before it; a
   // hollow of 0 with raised cells in front of it; flat ground in front.
@@ -784,7 +786,7 @@ TEST(FieldDrawing, APointOnAUnitsOrAnObjectsPicturePicksItsCellWhereverTheFrameD
     // The frame pointed at.
     place(true, true);
     f.Draw(row.design, true, row.step, row.lr);
-    int thingPixels = 0, wrong = 0;
+    int thingPixels = 0, wrong = 0, wrongGround = 0;
     for (int y = 0; y < kFieldHeight; ++y)
       for (int x = 0; x < kFieldWidth; ++x) {
         const std::uint8_t shown = f.At(x, y);
@@ -795,7 +797,8 @@ TEST(FieldDrawing, APointOnAUnitsOrAnObjectsPicturePicksItsCellWhereverTheFrameD
         thingPixels += FigureShown(shown) != 0 || ObjectShown(shown) != 0;
         const std::uint8_t taken = all ? shown : seen[y * kFieldWidth + x];
         const std::int16_t unit = FigureShown(taken), object = ObjectShown(taken);
-        std::pair<int, int> want = bare[y * kFieldWidth + x];
+        const std::pair<int, int> ground = bare[y * kFieldWidth + x];
+        std::pair<int, int> want = ground;
         for (const Unit& u : row.units)
           if (FieldUnitNumberOf(u.player, u.slot) == unit) want = {u.x, u.y};
         for (const Object& o : row.objects)
@@ -804,8 +807,13 @@ TEST(FieldDrawing, APointOnAUnitsOrAnObjectsPicturePicksItsCellWhereverTheFrameD
         if (got != want && ++wrong <= 3)
           ADD_FAILURE() << "(" << x << ", " << y << ") shows index " << int{shown} << ", picked " << got.first << ","
                         << got.second << ", not " << want.first << "," << want.second;
+        const FieldCell under = FieldCellAt(f.field, static_cast<float>(x), static_cast<float>(y), FieldPick::Ground);
+        if (std::pair<int, int>{under.x, under.y} != ground && ++wrongGround <= 3)
+          ADD_FAILURE() << "(" << x << ", " << y << ") has the ground " << under.x << "," << under.y << ", not "
+                        << ground.first << "," << ground.second;
       }
     EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(wrongGround, 0);
     EXPECT_EQ(thingPixels > 0, row.shown);
     SetRandomSequence({});
   }
