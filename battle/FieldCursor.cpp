@@ -42,8 +42,8 @@ FieldCell FieldCellAt(const clsGorvBattleField& field, float X, float Y, FieldPi
   // The pixel under the point, tested at its middle: no middle lies on an
   // edge, so every pixel of a block belongs to one cell.
   const double px = std::floor(X) + 0.5, py = std::floor(Y) + 0.5;
-  // A unit's or an object's picture or a raised block names its cell; a
-  // flat top, or nothing drawn, leaves the point to the flat rule.
+  // A unit's, a base's or an object's picture or a raised block names its
+  // cell; a flat top, or nothing drawn, leaves the point to the flat rule.
   const FieldShown shown = ShownAt(field, px, py, pick == FieldPick::FrontMost);
   if (shown.what == FieldShown::What::Standing || shown.what == FieldShown::What::RaisedBlock)
     return {CheckedInt16(shown.x), CheckedInt16(shown.y)};

@@ -477,6 +477,72 @@ TEST_F(MapEditing, AnUpwardDragFromAJustPlacedObjectReachesTheSixCellsBehindIt) 
   }
 }
 
+// A base's mark is a flag standing on its cell, its top half over the cells
+// behind, as a unit's mark is. A click on the flag's cloth, over the cell
+// two rows behind, takes the base with the unit tool, and the ground behind
+// with the terrain tool.
+TEST_F(MapEditing, AClickOnABasesFlagTakesTheBaseAndAPaintingToolTheGroundBehind) {
+  struct Case {
+    const char* what;
+    int tab;
+    int chosen;  // the unit or the tile
+    std::int16_t base, x, y;
+  } const cases[] = {
+      {"the player's base, chosen, is taken off", 3, 100, 100, 6, 8},
+      {"the enemy's base, chosen, is taken off", 3, 101, 101, 8, 6},
+      {"another unit chosen: the base's cell is left alone", 3, 1, 100, 6, 8},
+      {"the terrain tool paints the ground behind the flag", 1, 7, 101, 8, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LevelGrass(6, 6);
+    // The base placed with the unit tool.
+    Tab(w, 3);
+    Click(w, QString("optUnit_%1").arg(c.base));
+    if (Where(c.base) != std::make_pair(int{c.x}, int{c.y})) LeftClickCell(w, c.x, c.y);
+    ASSERT_EQ(Where(c.base), std::make_pair(int{c.x}, int{c.y}));
+    Tab(w, c.tab);
+    if (c.tab == 3) {
+      Click(w, QString("optUnit_%1").arg(c.chosen));
+    } else {
+      PickSide(c.chosen);
+    }
+    w->BattleField().ReDrawField(true, false, 0, 0, 0, 0);
+    const Surface8& flag = w->BattleField().Pictures()->Set(FieldSet::Bases).Frame(c.base == 100 ? 0 : 1);
+    ASSERT_NE(flag.Pixel(44, 16), 0) << "the cloth";
+    // The flag's (44, 16), 32 pixels above the base's top: inside the top
+    // of the cell two rows behind.
+    const QPointF cloth = DrawnPoint(w, c.x, c.y, 44, 16 - 32);
+    ASSERT_EQ(cloth, DrawnPoint(w, c.x - 1, c.y - 1, 44, 16));
+
+    w->SkipNextMouseMove = false;
+    w->picScreen_MouseMove(0, 0, static_cast<float>(cloth.x()), static_cast<float>(cloth.y()));
+    const std::pair<int, int> taken = c.tab == 3 ? std::pair<int, int>{c.x, c.y} : std::pair{c.x - 1, c.y - 1};
+    EXPECT_EQ(w->lblCursor->text().toStdString(), std::to_string(taken.first) + "," + std::to_string(taken.second))
+        << "the label tells the cell a click takes";
+    if (&c == &cases[0]) SaveScreen(w, "battle_stage_editor_base_flag");
+
+    const std::vector<int> before = Layers();
+    w->picScreen_MouseDown(1, 0, static_cast<float>(cloth.x()), static_cast<float>(cloth.y()));
+    if (c.tab == 1) {
+      EXPECT_EQ(ChangedCells(before), (std::set<std::pair<int, int>>{taken}));
+      EXPECT_EQ(Stage().FieldGraphicSideIndex(c.x - 1, c.y - 1), c.chosen);
+      EXPECT_EQ(Where(c.base), std::make_pair(int{c.x}, int{c.y}));
+    } else if (c.chosen == c.base) {
+      EXPECT_EQ(ChangedCells(before), (std::set<std::pair<int, int>>{taken}));
+      EXPECT_EQ(Where(c.base), std::make_pair(-1, -1));
+      Undo();
+      EXPECT_EQ(Where(c.base), std::make_pair(int{c.x}, int{c.y}));
+    } else {
+      EXPECT_EQ(Layers(), before);
+    }
+
+    // A right click on the flag walks the view onto the cell it takes.
+    w->picScreen_MouseDown(2, 0, static_cast<float>(cloth.x()), static_cast<float>(cloth.y()));
+    EXPECT_EQ(Centre(w), taken);
+  }
+}
+
 TEST_F(MapEditing, PalettesMarkTheTileUnderThePointerAndScrollByTileRows) {
   w->picSource_MouseDown(2, 64 * 3 + 5, 32 * 2 + 5);
   EXPECT_EQ(w->BattleField().SelectedCellTop, 13);
