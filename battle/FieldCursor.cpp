@@ -36,15 +36,15 @@ FieldCell FlatDiamondAt(const clsGorvBattleField& field, double px, double py) {
 
 }  // namespace
 
-FieldCell FieldCellAt(const clsGorvBattleField& field, float X, float Y) {
+FieldCell FieldCellAt(const clsGorvBattleField& field, float X, float Y, FieldPick pick) {
   const std::int32_t r = BandRow(Y), c = BandColumn(X, r);
   const FieldCell band = CellOnScreen(field, r, c);
   // The pixel under the point, tested at its middle: no middle lies on an
   // edge, so every pixel of a block belongs to one cell.
   const double px = std::floor(X) + 0.5, py = std::floor(Y) + 0.5;
-  // A unit's or an object's picture or a raised block names its cell; a
-  // flat top, or nothing drawn, leaves the point to the flat rule.
-  const FieldShown shown = ShownAt(field, px, py);
+  // A unit's, a base's or an object's picture or a raised block names its
+  // cell; a flat top, or nothing drawn, leaves the point to the flat rule.
+  const FieldShown shown = ShownAt(field, px, py, pick == FieldPick::FrontMost);
   if (shown.what == FieldShown::What::Standing || shown.what == FieldShown::What::RaisedBlock)
     return {CheckedInt16(shown.x), CheckedInt16(shown.y)};
   // The band of a raised cell reaches past its block at the lower corners,

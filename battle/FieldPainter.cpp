@@ -49,9 +49,10 @@ class FramePainter {
   void Cell(std::int16_t x, std::int16_t y, std::int32_t r, std::int32_t c);
   void Block(std::int16_t x, std::int16_t y, std::int32_t r, std::int32_t X, std::int32_t lift);
   // The marks on a cell's top (highlight, cursor, stop mark, centre spot,
-  // chosen cells), and those over its unit (base mark, pointers).
+  // chosen cells), and the pointers over its unit.
   void MarksUnder(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y, bool centre);
-  void MarksOver(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y, bool centre);
+  void Pointers(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y, bool centre);
+  void BaseMark(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y);
   void Highlight(std::int16_t h, std::int32_t X, std::int32_t Y);
   void Unit(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y);
   void Object(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y);
@@ -71,8 +72,8 @@ class FramePainter {
   void Put(FieldSet set, std::int32_t f, std::int32_t x, std::int32_t y) {
     if (drawing_) drawing_->Draw(set, f, x, y);
   }
-  // A unit or an object standing on the cell (x, y): drawn, and holding
-  // the pixels it colours.
+  // A unit, a base mark or an object standing on the cell (x, y): drawn,
+  // and holding the pixels it colours.
   void PutStanding(std::int16_t x, std::int16_t y, FieldSet set, std::int32_t f, std::int32_t left, std::int32_t top);
 
   const clsGorvBattleField& field_;
@@ -115,8 +116,10 @@ void FramePainter::Cells() {
 }
 
 // A cell's layers in the order they are drawn: the side tile, which the
-// pointer takes as the cell's block; the marks on the top; the unit; the
-// marks over it; the object. Marks hold no pixel for the pointer.
+// pointer takes as the cell's block; the marks on the top; the unit; its
+// base mark; the pointers; the object. A base mark stands for its base as a
+// unit's picture does and holds the pixels it colours; the other marks hold
+// no pixel for the pointer.
 void FramePainter::Cell(std::int16_t x, std::int16_t y, std::int32_t r, std::int32_t c) {
   const std::int32_t X = ScreenCellLeft(r, c);
   const bool centre = r == kCentreRow && c == kCentreColumn;
@@ -127,11 +130,13 @@ void FramePainter::Cell(std::int16_t x, std::int16_t y, std::int32_t r, std::int
     Put(FieldSet::Sides, s, X, 16 * r + kSideTileTop);
   const std::int32_t lift = CellLift(map_, x, y), Y = 16 * r - lift - 16;
   Block(x, y, r, X, lift);
-  // Without pictures no unit or object shows where the pointer could meet it.
+  // Without pictures no unit, base mark or object shows where the pointer
+  // could meet it.
   if (!pictures_) return;
   if (drawing_) MarksUnder(x, y, X, Y, centre);
   Unit(x, y, X, Y);
-  if (drawing_) MarksOver(x, y, X, Y, centre);
+  BaseMark(x, y, X, Y);
+  if (drawing_) Pointers(x, y, X, Y, centre);
   Object(x, y, X, Y);
 }
 
@@ -144,11 +149,15 @@ void FramePainter::MarksUnder(std::int16_t x, std::int16_t y, std::int32_t X, st
   if (x == field_.DoX && y == field_.DoY) Put(FieldSet::MoveMarker, field_.FrameCount, X, Y);
 }
 
-void FramePainter::MarksOver(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y, bool centre) {
+void FramePainter::BaseMark(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y) {
   const std::int16_t u = map_.FieldUnitIndex(x, y);
-  if (u == kBaseMarker1 && (map_.StageViewBase1() == 1 || frame_.aIsDesign)) Put(FieldSet::Bases, 0, X, Y - 32);
-  if (u == kBaseMarker2 && (map_.StageViewBase2() == 1 || frame_.aIsDesign)) Put(FieldSet::Bases, 1, X, Y - 32);
+  if (u == kBaseMarker1 && (map_.StageViewBase1() == 1 || frame_.aIsDesign))
+    PutStanding(x, y, FieldSet::Bases, 0, X, Y - 32);
+  if (u == kBaseMarker2 && (map_.StageViewBase2() == 1 || frame_.aIsDesign))
+    PutStanding(x, y, FieldSet::Bases, 1, X, Y - 32);
+}
 
+void FramePainter::Pointers(std::int16_t x, std::int16_t y, std::int32_t X, std::int32_t Y, bool centre) {
   if (!frame_.aSpotInvisible && field_.DrawSubPointer) {
     // The cursor's pointer bounces up to 100 pixels once a second, the centre's rises 200 and drops.
     if (IsCursor(x, y))
@@ -329,10 +338,11 @@ std::int32_t FieldPainter::Draw(clsGorvBattleField& field, const FieldFrame& fra
   return FramePainter(field, frame, *pictures).Paint();
 }
 
-FieldShown ShownAt(const clsGorvBattleField& field, double px, double py) {
+FieldShown ShownAt(const clsGorvBattleField& field, double px, double py, bool standing) {
   const std::optional<FieldFrame>& last = field.LastFrame();
   // Before the first frame no unit or object has been shown anywhere.
-  return FramePainter(field, last ? *last : FieldFrame{}, last ? field.Pictures() : nullptr, px, py).Shown();
+  const FieldPictures* pictures = standing && last ? field.Pictures() : nullptr;
+  return FramePainter(field, last ? *last : FieldFrame{}, pictures, px, py).Shown();
 }
 
 }  // namespace gv

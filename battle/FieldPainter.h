@@ -58,7 +58,7 @@ struct FieldUnitLook {
 FieldUnitLook UnitLookAt(const clsGorvBattleField& field, const FieldFrame& frame, std::int16_t x, std::int16_t y);
 
 // What lies on top at one pixel of a frame among the things a point picks:
-// a cell's block, or a unit or an object standing on a cell.
+// a cell's block, or a unit, a base mark or an object standing on a cell.
 struct FieldShown {
   enum class What : std::uint8_t { Nothing, FlatTop, RaisedBlock, Standing };
   What what = What::Nothing;
@@ -67,10 +67,11 @@ struct FieldShown {
 // Goes over the last frame again as the painter draws it, cell by cell in
 // the same order and each cell's layers in the same order, drawing nothing,
 // and tells what lies on top at the pixel centre (px, py). The picture of a
-// unit or an object holds the pixels it colours (index 0 is clear); a block
-// holds the shape of its lifted top and its faces, whether or not its side
-// tile flickers. A layer that blinks holds no pixel, so the pick does not
-// blink with it; before the first frame, or without pictures, only blocks do.
-FieldShown ShownAt(const clsGorvBattleField& field, double px, double py);
+// unit, a base mark or an object holds the pixels it colours (index 0 is
+// clear); a block holds the shape of its lifted top and its faces, whether
+// or not its side tile flickers. A layer that blinks holds no pixel, so the
+// pick does not blink with it; before the first frame, without pictures, or
+// when `standing` is false, only blocks do.
+FieldShown ShownAt(const clsGorvBattleField& field, double px, double py, bool standing = true);
 
 }  // namespace gv

@@ -12,6 +12,7 @@
 #include "BattleFieldFixture.h"
 #include "FieldPicturesFixture.h"
 #include "battle/FieldCells.h"
+#include "battle/FieldCursor.h"
 #include "common/RunError.h"
 #include "model/RecordTestSupport.h"
 #include "platform/FakeClock.h"
@@ -579,7 +580,9 @@ namespace {
 // drawn as a tree, a crown (an ellipse 52 wide and 60 high around (32, 52)
 // with a gap of radius 6 around (40, 44)) over a trunk (columns 28 to 35,
 // rows 80 to 123), kind 29 as a post (columns 16 to 47 of all 128 rows),
-// each in its side index.
+// each in its side index; and base marks as a flag, a pole (columns 30 to
+// 33, rows 6 to 57) with its cloth (columns 34 to 57, rows 6 to 25), each in
+// its base index.
 constexpr int kOwnFigures = 110, kEnemyFigures = 140;
 constexpr std::int16_t kTree = 20, kPost = 29;
 std::uint8_t FigureIndex(int player, int slot, bool lying) {
@@ -598,6 +601,10 @@ std::int16_t ObjectShown(std::uint8_t index) {
   for (std::int16_t kind = kTree; kind <= kPost; ++kind)
     if (index == SideIndex(kind)) return kind;
   return 0;
+}
+// The base a pixel's index shows, 0 for none.
+std::int16_t BaseShown(std::uint8_t index) {
+  return index == BaseIndex(0) ? kBaseMarker1 : index == BaseIndex(1) ? kBaseMarker2 : std::int16_t{0};
 }
 
 void PicturesAsDrawnForThePointer(FieldPictures& pictures) {
@@ -624,6 +631,12 @@ void PicturesAsDrawnForThePointer(FieldPictures& pictures) {
     sides.MakeWinGBitFx(kind, object, 64, 128);
   }
   pictures.Set(FieldSet::Bricks).MakeWinGBitFx(kBrickShadow, Surface8(64, 32, 0), 64, 32);
+  for (int base = 0; base < 2; ++base) {
+    Surface8 flag(64, 64, 0);
+    for (int j = 6; j < 58; ++j)
+      for (int i = 30; i < (j < 26 ? 58 : 34); ++i) flag.SetPixel(i, j, BaseIndex(base));
+    pictures.Set(FieldSet::Bases).MakeWinGBitFx(static_cast<std::int16_t>(base), flag, 64, 64);
+  }
   for (int player = 1; player <= 2; ++player)
     for (int f = 0; f < 6 * kSpriteFrames; ++f) {
       const bool lying = f % kSpriteFrames == 5;
@@ -640,10 +653,11 @@ void PicturesAsDrawnForThePointer(FieldPictures& pictures) {
 
 }  // namespace
 
-// Every pixel of a frame: where it shows a unit's or an object's picture
-// the point picks that unit's or object's cell, and elsewhere the cell it
-// picks with no unit or object on the field; whatever the frame draws of
-// them or leaves out, and whichever stands in front of the other.
+// Every pixel of a frame: where it shows a unit's, a base's or an object's
+// picture the point picks that thing's cell, and elsewhere the cell it
+// picks with no unit, base or object on the field; whatever the frame draws
+// of them or leaves out, and whichever stands in front of the other. The
+// ground pick gives, everywhere, the cell the bare field gives.
 TEST(FieldDrawing, APointOnAUnitsOrAnObjectsPicturePicksItsCellWhereverTheFrameDrawsIt) {
   // Level ground of height 1; a hill of 3 with a step of 2 before it; a
   // hollow of 0 with raised cells in front of it; flat ground in front.
@@ -656,6 +670,9 @@ TEST(FieldDrawing, APointOnAUnitsOrAnObjectsPicturePicksItsCellWhereverTheFrameD
   struct Object {
     std::int16_t kind, x, y;
   };
+  struct Base {
+    std::int16_t number, x, y;
+  };
   struct Row {
     const char* what;
     std::vector<Unit> units;
@@ -666,6 +683,7 @@ TEST(FieldDrawing, APointOnAUnitsOrAnObjectsPicturePicksItsCellWhereverTheFrameD
     bool shown = true;        // the frame shows some unit's or object's picture
     bool unitsPicked = true;  // the pointer takes them
     bool objectsPicked = true;
+    std::vector<Base> bases = {};
   };
   const Row rows[] = {
       {"one behind another on a hill", {{1, 1, 1, 1}, {2, 1, 2, 1}, {2, 2, 1, 2}, {1, 2, 2, 2}}, {}, {}},
@@ -730,6 +748,17 @@ TEST(FieldDrawing, APointOnAUnitsOrAnObjectsPicturePicksItsCellWhereverTheFrameD
        false, 0, 0, true, true, false},
       {"in the map editor, a mark behind a tree and a tree behind a mark", {{1, 3, 1, 5}, {2, 4, 3, 7}},
        {{kTree, 2, 6}}, [](DrawnField& f) { f.field.vForm = nullptr; }, true},
+      {.what = "in the map editor, base marks before and behind a mark and a tree, one on a raised block",
+       .units = {{1, 3, 1, 5}},
+       .objects = {{kTree, 3, 7}},
+       .set = [](DrawnField& f) { f.field.vForm = nullptr; },
+       .design = true,
+       .bases = {{kBaseMarker1, 2, 6}, {kBaseMarker2, 4, 4}}},
+      {.what = "in play, the base mark the stage shows, a unit's picture over it, and one it hides",
+       .units = {{2, 1, 3, 3}},
+       .objects = {},
+       .set = [](DrawnField& f) { f.map().SetStageViewBase2(1); },
+       .bases = {{kBaseMarker1, 2, 6}, {kBaseMarker2, 2, 2}}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -752,6 +781,7 @@ TEST(FieldDrawing, APointOnAUnitsOrAnObjectsPicturePicksItsCellWhereverTheFrameD
           near[py * kFieldWidth + px] = true;
     };
     for (const Unit& u : row.units) around(u.x, u.y, 64);
+    for (const Base& b : row.bases) around(b.x, b.y, 64);
     for (const Object& o : row.objects) around(o.x, o.y, 96 + 40);
     // What each pixel picks with no unit or object on the field.
     std::vector<std::int16_t> marks;
@@ -765,10 +795,12 @@ TEST(FieldDrawing, APointOnAUnitsOrAnObjectsPicturePicksItsCellWhereverTheFrameD
       for (int x = 0; x < kFieldWidth; ++x)
         if (near[y * kFieldWidth + x])
           bare[y * kFieldWidth + x] = {f.field.GetCursorPositionX(x, y, 0), f.field.GetCursorPositionY(x, y, 0)};
+    // Bases hold the pointer wherever they show.
     auto place = [&](bool units, bool objects) {
       for (std::size_t i = 0; i < row.units.size(); ++i)
         f.map().SetFieldUnitIndex(row.units[i].x, row.units[i].y, units ? marks[i] : std::int16_t{0});
       for (const Object& o : row.objects) f.map().SetFieldGraphicObjectIndex(o.x, o.y, objects ? o.kind : 0);
+      for (const Base& b : row.bases) f.map().SetFieldUnitIndex(b.x, b.y, b.number);
     };
     // What each pixel shows of the units and objects the pointer takes: a
     // layer it passes over is left out, so what lies behind shows.
@@ -784,28 +816,36 @@ TEST(FieldDrawing, APointOnAUnitsOrAnObjectsPicturePicksItsCellWhereverTheFrameD
     // The frame pointed at.
     place(true, true);
     f.Draw(row.design, true, row.step, row.lr);
-    int thingPixels = 0, wrong = 0;
+    int thingPixels = 0, wrong = 0, wrongGround = 0;
     for (int y = 0; y < kFieldHeight; ++y)
       for (int x = 0; x < kFieldWidth; ++x) {
         const std::uint8_t shown = f.At(x, y);
         if (!near[y * kFieldWidth + x]) {
-          EXPECT_EQ(FigureShown(shown) + ObjectShown(shown), 0) << x << "," << y;
+          EXPECT_EQ(FigureShown(shown) + ObjectShown(shown) + BaseShown(shown), 0) << x << "," << y;
           continue;
         }
-        thingPixels += FigureShown(shown) != 0 || ObjectShown(shown) != 0;
+        thingPixels += FigureShown(shown) != 0 || ObjectShown(shown) != 0 || BaseShown(shown) != 0;
         const std::uint8_t taken = all ? shown : seen[y * kFieldWidth + x];
-        const std::int16_t unit = FigureShown(taken), object = ObjectShown(taken);
-        std::pair<int, int> want = bare[y * kFieldWidth + x];
+        const std::int16_t unit = FigureShown(taken), object = ObjectShown(taken), base = BaseShown(taken);
+        const std::pair<int, int> ground = bare[y * kFieldWidth + x];
+        std::pair<int, int> want = ground;
         for (const Unit& u : row.units)
           if (FieldUnitNumberOf(u.player, u.slot) == unit) want = {u.x, u.y};
+        for (const Base& b : row.bases)
+          if (b.number == base) want = {b.x, b.y};
         for (const Object& o : row.objects)
           if (o.kind == object) want = {o.x, o.y};
         const std::pair<int, int> got = {f.field.GetCursorPositionX(x, y, 0), f.field.GetCursorPositionY(x, y, 0)};
         if (got != want && ++wrong <= 3)
           ADD_FAILURE() << "(" << x << ", " << y << ") shows index " << int{shown} << ", picked " << got.first << ","
                         << got.second << ", not " << want.first << "," << want.second;
+        const FieldCell under = FieldCellAt(f.field, static_cast<float>(x), static_cast<float>(y), FieldPick::Ground);
+        if (std::pair<int, int>{under.x, under.y} != ground && ++wrongGround <= 3)
+          ADD_FAILURE() << "(" << x << ", " << y << ") has the ground " << under.x << "," << under.y << ", not "
+                        << ground.first << "," << ground.second;
       }
     EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(wrongGround, 0);
     EXPECT_EQ(thingPixels > 0, row.shown);
     SetRandomSequence({});
   }

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/FieldCursor.h"
 #include "designer/wizards/WizardFrame.h"
 #include "designer/wizards/stages/frmWizBattleStageMap.h"
 
@@ -213,8 +214,14 @@ class frmWizBattleStage : public WizardFrame {
   void EnableEditor(bool on);
   void ShowUnitPositions();
   void Redraw();
-  // The cell under a point of the field view, kept inside the field; false
-  // when it had to be moved (a point outside the field).
+  // How the selected tool takes the cell under a point: the painting tools
+  // the ground, the others the front-most thing drawn there.
+  FieldPick ToolPick() const;
+  // The cell under a point of the field view as the selected tool takes it;
+  // it may lie off the map.
+  FieldCell PointedCell(float x, float y) const;
+  // That cell, kept inside the field; false when it had to be moved (a
+  // point outside the field).
   bool CellAt(float x, float y, std::int16_t& cx, std::int16_t& cy);
   // The selected tool on a cell of the field: paints it or places a unit.
   void UseTool(std::int16_t cx, std::int16_t cy);

@@ -74,9 +74,19 @@ void frmWizBattleStage::EnableEditor(bool on) {
 
 void frmWizBattleStage::Redraw() { cBattleField->ReDrawField(true, false, 0, 0, 0, 0); }
 
+FieldPick frmWizBattleStage::ToolPick() const {
+  // Painting goes on the ground the pointer is over, through the trees and
+  // marks drawn in front of it; choosing a unit or a mark takes what is seen.
+  const std::int16_t tool = cBattleField->SelectedPenType;
+  return tool == kToolTerrain || tool == kToolObject ? FieldPick::Ground : FieldPick::FrontMost;
+}
+
+FieldCell frmWizBattleStage::PointedCell(float x, float y) const { return FieldCellAt(*cBattleField, x, y, ToolPick()); }
+
 bool frmWizBattleStage::CellAt(float x, float y, std::int16_t& cx, std::int16_t& cy) {
-  cx = cBattleField->GetCursorPositionX(x, y, 0);
-  cy = cBattleField->GetCursorPositionY(x, y, 0);
+  const FieldCell at = PointedCell(x, y);
+  cx = at.x;
+  cy = at.y;
   bool inside = true;
   auto keep = [&inside](std::int16_t& v, std::int16_t count) {
     if (v < 0) {
@@ -171,8 +181,10 @@ void frmWizBattleStage::picScreen_MouseMove(int button, int shift, float x, floa
     return;
   }
   clsGorvBattleField& field = *cBattleField;
-  field.CursorPosX = field.GetCursorPositionX(x, y, 0);
-  field.CursorPosY = field.GetCursorPositionY(x, y, 0);
+  // The label and the frame show the cell a click of the tool would take.
+  const FieldCell pointed = PointedCell(x, y);
+  field.CursorPosX = pointed.x;
+  field.CursorPosY = pointed.y;
   SetCursorText(std::to_string(field.CursorPosX) + "," + std::to_string(field.CursorPosY));
   // The frame covers the middle band of the cell's diamond as drawn, lifted by its height.
   const FieldPoint at = CellDiamondOrigin(field, field.CursorPosX, field.CursorPosY);

@@ -13,6 +13,7 @@
 #include "battle/BattleFieldFixture.h"
 #include "battle/FieldPainter.h"
 #include "battle/FieldPictures.h"
+#include "battle/FieldUnitNumber.h"
 #include "battle/ui/BattleMessageWindows.h"
 #include "common/CWinG.h"
 #include "common/CWinG2Multi.h"
@@ -177,9 +178,9 @@ int CellKey(int x, int y) { return x * 100 + y; }
 
 // What lies on top at each pixel of a frame among the things a point picks:
 // each cell's side tile (its black clear), then the unit picture the frame
-// drew on it, then its object, from 96 pixels above its top (their index 0
-// clear), cell by cell from the top row down, left to right. The unit
-// pictures are the frame's own draws of sprite frames.
+// drew on it, then its base mark, then its object, from 96 pixels above its
+// top (their index 0 clear), cell by cell from the top row down, left to
+// right. The unit pictures and base marks are the frame's own draws.
 struct TopOfFrame {
   std::vector<int> cell = std::vector<int>(kFieldWidth * kFieldHeight, -1);
   std::vector<bool> standing = std::vector<bool>(kFieldWidth * kFieldHeight, false);  // a unit's or an object's
@@ -191,9 +192,11 @@ TopOfFrame DrawAndTrace(clsGorvBattleField& f, bool design) {
   pictures.ListDraws(&draws);
   f.ReDrawField(design, true, 0, 0, 0, 0);
   pictures.ListDraws(nullptr);
-  // Each slot has 24 frames of its own: a sprite drawn tells its unit.
+  // Each slot has 24 frames of its own: a sprite drawn tells its unit; a
+  // base mark's frame tells its base.
   std::map<int, FieldDraw> spriteOf;
-  for (const FieldDraw& d : draws)
+  const CWinG2Multi& bases = pictures.Set(FieldSet::Bases);
+  for (const FieldDraw& d : draws) {
     for (auto [set, first] : {std::pair{FieldSet::OwnSprites, 1}, {FieldSet::EnemySprites, 9}}) {
       const CWinG2Multi& sprites = pictures.Set(set);
       for (int k = 0; k < 6 * kSpriteFrames; ++k) {
@@ -201,6 +204,9 @@ TopOfFrame DrawAndTrace(clsGorvBattleField& f, bool design) {
         if (sprites.HasFrame(frame) && &sprites.Frame(frame) == d.picture) spriteOf[first + k / kSpriteFrames] = d;
       }
     }
+    for (std::int16_t b = 0; b < 2; ++b)
+      if (bases.HasFrame(b) && &bases.Frame(b) == d.picture) spriteOf[kBaseMarker1 + b] = d;
+  }
   const clsResBattleField& map = f.File();
   const CWinG2Multi& sides = pictures.Set(FieldSet::Sides);
   TopOfFrame top;

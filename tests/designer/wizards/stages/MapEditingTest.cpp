@@ -5,8 +5,12 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <set>
 #include <vector>
 
+#include "battle/FieldCursor.h"
 #include "battle/FieldPicturesFixture.h"
 #include "common/ui/PictureBox.h"
 #include "designer/wizards/stages/BattleFixture.h"
@@ -50,6 +54,39 @@ class MapEditing : public BattleStageTest {
     QPointF p = DrawnPoint(w, x, y);
     w->picScreen_MouseMove(button, 0, static_cast<float>(p.x()), static_cast<float>(p.y()));
   }
+  // A drag with the left button as a steady hand makes it: a press at the
+  // first point, then a move every 2 pixels along straight lines through
+  // the others.
+  void Drag(const std::vector<QPointF>& points) {
+    w->picScreen_MouseDown(1, 0, static_cast<float>(points[0].x()), static_cast<float>(points[0].y()));
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      const QPointF a = points[i - 1], b = points[i];
+      const int n = std::max(1, static_cast<int>(std::ceil(QLineF(a, b).length() / 2)));
+      for (int k = 1; k <= n; ++k) {
+        const QPointF p = a + (b - a) * k / n;
+        w->picScreen_MouseMove(1, 0, static_cast<float>(p.x()), static_cast<float>(p.y()));
+      }
+    }
+  }
+  // The cells whose terrain, object or unit differs from `before`.
+  std::set<std::pair<int, int>> ChangedCells(const std::vector<int>& before) {
+    const std::vector<int> now = Layers();
+    std::set<std::pair<int, int>> out;
+    for (std::size_t i = 0; i < now.size(); ++i)
+      if (now[i] != before[i]) out.insert({static_cast<int>(i / 4 % clsResBattleField::MaxCells),
+                                           static_cast<int>(i / 4 / clsResBattleField::MaxCells)});
+    return out;
+  }
+  // The sample stage as level grass, a level up, without objects, centred
+  // on (cx, cy); the units stay where the sample puts them, away from the
+  // middle.
+  void LevelGrass(std::int16_t cx, std::int16_t cy) {
+    Stage().FormatCellSide(kGrass);
+    Stage().FormatObject(0);
+    ASSERT_EQ(Stage().CellHeight(kGrass), 1);
+    w->BattleField().FieldCenter(cx, cy, true, false);
+  }
+  static constexpr std::int16_t kGrass = 1, kTree = 25, kTower = 30;
 
   frmWizBattleStage* w = nullptr;
 };
@@ -370,6 +407,140 @@ TEST_F(MapEditing, TheLeavesOfATreeInFrontOfAMarkPickTheTreesCell) {
   w->chkDraw[1]->click();
   ASSERT_FALSE(w->BattleField().DrawObject);
   EXPECT_EQ(pointAt(), "8,6");
+}
+
+// The painting tools take the ground under the pointer by its height, as
+// if nothing stood on it: a drag across a tree's crown paints the cells
+// whose tops it passes behind the tree, never the tree's own cell, which
+// the front-most pick gives there.
+TEST_F(MapEditing, ADragAcrossATreesCrownPaintsTheCellsBehindIt) {
+  struct Case {
+    const char* tool;
+    int tab;
+    int tile;
+    std::int16_t (clsResBattleField::*layer)(std::int16_t, std::int16_t) const;
+  } const cases[] = {
+      {"terrain", 1, 7, &clsResBattleField::FieldGraphicSideIndex},
+      {"object", 2, 28, &clsResBattleField::FieldGraphicObjectIndex},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    LevelGrass(6, 6);
+    // The tree at (8, 8); its crown covers the tops of (6, 6) and its
+    // neighbours along x, two rows behind.
+    Stage().SetFieldGraphicObjectIndex(8, 8, kTree);
+    w->BattleField().ReDrawField(true, false, 0, 0, 0, 0);
+    const QPointF from = DrawnPoint(w, 5, 6, 32, 16), over = DrawnPoint(w, 6, 6, 32, 16),
+                  to = DrawnPoint(w, 7, 6, 32, 16);
+    ASSERT_EQ(FieldCellAt(w->BattleField(), static_cast<float>(over.x()), static_cast<float>(over.y())),
+              (FieldCell{8, 8}))
+        << "the crown is drawn over the middle of the stroke";
+    Tab(w, c.tab);
+    PickSide(c.tile);
+    const std::vector<int> before = Layers();
+    Drag({from, to});
+    EXPECT_EQ(ChangedCells(before), (std::set<std::pair<int, int>>{{5, 6}, {6, 6}, {7, 6}}));
+    for (std::int16_t x = 5; x <= 7; ++x) EXPECT_EQ((Stage().*c.layer)(x, 6), c.tile) << x;
+    EXPECT_EQ(Stage().FieldGraphicObjectIndex(8, 8), kTree);
+    SaveScreen(w, std::string("battle_stage_editor_drag_behind_tree_") + c.tool);
+  }
+}
+
+// The object tool paints a tower, 64 x 128, on (8, 8) and the drag goes
+// on straight up over its picture, which covers six rows behind it: one
+// cell of each is reached, as on open ground.
+TEST_F(MapEditing, AnUpwardDragFromAJustPlacedObjectReachesTheSixCellsBehindIt) {
+  LevelGrass(6, 6);
+  Tab(w, 2);
+  PickSide(kTower);
+  const std::vector<int> before = Layers();
+  // A quarter of the way across the diamonds, where each row's cell holds
+  // 16 pixels of the line.
+  const QPointF foot = DrawnPoint(w, 8, 8, 16, 16), top = foot - QPointF(0, 96);
+  Drag({foot, top});
+  SaveScreen(w, "battle_stage_editor_drag_up_from_tower");
+  const std::set<std::pair<int, int>> reached = {{8, 8}, {7, 8}, {7, 7}, {6, 7}, {6, 6}, {5, 6}, {5, 5}};
+  EXPECT_EQ(ChangedCells(before), reached);
+  for (const auto& [x, y] : reached)
+    EXPECT_EQ(Stage().FieldGraphicObjectIndex(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)), kTower)
+        << x << "," << y;
+  // The stroke went over the tower's wall, where the front-most pick gives
+  // the tower's cell.
+  Stage().FormatObject(0);
+  Stage().SetFieldGraphicObjectIndex(8, 8, kTower);
+  w->BattleField().ReDrawField(true, false, 0, 0, 0, 0);
+  for (int up : {16, 48, 80}) {
+    const QPointF wall = foot - QPointF(0, up);
+    EXPECT_EQ(FieldCellAt(w->BattleField(), static_cast<float>(wall.x()), static_cast<float>(wall.y())),
+              (FieldCell{8, 8}))
+        << up;
+  }
+}
+
+// A base's mark is a flag standing on its cell, its top half over the cells
+// behind, as a unit's mark is. A click on the flag's cloth, over the cell
+// two rows behind, takes the base with the unit tool, and the ground behind
+// with the terrain tool.
+TEST_F(MapEditing, AClickOnABasesFlagTakesTheBaseAndAPaintingToolTheGroundBehind) {
+  struct Case {
+    const char* what;
+    int tab;
+    int chosen;  // the unit or the tile
+    std::int16_t base, x, y;
+  } const cases[] = {
+      {"the player's base, chosen, is taken off", 3, 100, 100, 6, 8},
+      {"the enemy's base, chosen, is taken off", 3, 101, 101, 8, 6},
+      {"another unit chosen: the base's cell is left alone", 3, 1, 100, 6, 8},
+      {"the terrain tool paints the ground behind the flag", 1, 7, 101, 8, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LevelGrass(6, 6);
+    // The base placed with the unit tool.
+    Tab(w, 3);
+    Click(w, QString("optUnit_%1").arg(c.base));
+    if (Where(c.base) != std::make_pair(int{c.x}, int{c.y})) LeftClickCell(w, c.x, c.y);
+    ASSERT_EQ(Where(c.base), std::make_pair(int{c.x}, int{c.y}));
+    Tab(w, c.tab);
+    if (c.tab == 3) {
+      Click(w, QString("optUnit_%1").arg(c.chosen));
+    } else {
+      PickSide(c.chosen);
+    }
+    w->BattleField().ReDrawField(true, false, 0, 0, 0, 0);
+    const Surface8& flag = w->BattleField().Pictures()->Set(FieldSet::Bases).Frame(c.base == 100 ? 0 : 1);
+    ASSERT_NE(flag.Pixel(44, 16), 0) << "the cloth";
+    // The flag's (44, 16), 32 pixels above the base's top: inside the top
+    // of the cell two rows behind.
+    const QPointF cloth = DrawnPoint(w, c.x, c.y, 44, 16 - 32);
+    ASSERT_EQ(cloth, DrawnPoint(w, c.x - 1, c.y - 1, 44, 16));
+
+    w->SkipNextMouseMove = false;
+    w->picScreen_MouseMove(0, 0, static_cast<float>(cloth.x()), static_cast<float>(cloth.y()));
+    const std::pair<int, int> taken = c.tab == 3 ? std::pair<int, int>{c.x, c.y} : std::pair{c.x - 1, c.y - 1};
+    EXPECT_EQ(w->lblCursor->text().toStdString(), std::to_string(taken.first) + "," + std::to_string(taken.second))
+        << "the label tells the cell a click takes";
+    if (&c == &cases[0]) SaveScreen(w, "battle_stage_editor_base_flag");
+
+    const std::vector<int> before = Layers();
+    w->picScreen_MouseDown(1, 0, static_cast<float>(cloth.x()), static_cast<float>(cloth.y()));
+    if (c.tab == 1) {
+      EXPECT_EQ(ChangedCells(before), (std::set<std::pair<int, int>>{taken}));
+      EXPECT_EQ(Stage().FieldGraphicSideIndex(c.x - 1, c.y - 1), c.chosen);
+      EXPECT_EQ(Where(c.base), std::make_pair(int{c.x}, int{c.y}));
+    } else if (c.chosen == c.base) {
+      EXPECT_EQ(ChangedCells(before), (std::set<std::pair<int, int>>{taken}));
+      EXPECT_EQ(Where(c.base), std::make_pair(-1, -1));
+      Undo();
+      EXPECT_EQ(Where(c.base), std::make_pair(int{c.x}, int{c.y}));
+    } else {
+      EXPECT_EQ(Layers(), before);
+    }
+
+    // A right click on the flag walks the view onto the cell it takes.
+    w->picScreen_MouseDown(2, 0, static_cast<float>(cloth.x()), static_cast<float>(cloth.y()));
+    EXPECT_EQ(Centre(w), taken);
+  }
 }
 
 TEST_F(MapEditing, PalettesMarkTheTileUnderThePointerAndScrollByTileRows) {
