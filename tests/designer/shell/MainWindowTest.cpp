@@ -468,7 +468,9 @@ TEST_F(MainWindow, SaveAsAsksBeforeItWritesOverAnotherProjectsFilesAndOnlyThen) 
       EXPECT_EQ(ProjectFolder, target + "/");
       EXPECT_EQ(ProjectFileTitle, "Gamma.gvp");
       for (const auto& [file, bytes] : before) {
-        if (bytes != "<folder>") EXPECT_EQ(TempDir::Read(target + "/" + file), bytes) << file << " stays";
+        if (bytes != "<folder>") {
+          EXPECT_EQ(TempDir::Read(target + "/" + file), bytes) << file << " stays";
+        }
       }
       continue;
     }
