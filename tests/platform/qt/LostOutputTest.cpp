@@ -7,7 +7,8 @@
 // stands still for good. A synchronous play returns at the latest a second
 // past its sound's length, whatever the output does. Opening an output never
 // holds its caller, and a play asked for while the server stood still is
-// heard once it goes on, also after the audio library gave up an opening.
+// heard once it goes on, also after the audio library gave up an opening;
+// so is a MIDI tune.
 // The next play looks for the output again, as does one after a device was
 // replaced between plays. Each such case runs in a child process with a
 // sound server of its own, which the case unloads, suspends, stops or
@@ -40,6 +41,7 @@
 #include "platform/WavePlayer.h"
 #include "platform/qt/VideoHost.h"
 #include "platform/qt/media/DecodingWave.h"
+#include "platform/qt/media/FluidMidiPlayer.h"
 #include "platform/qt/media/QtMediaPlayer.h"
 #include "platform/qt/media/QtWavePlayer.h"
 #include "platform/qt/media/WaveOutputThread.h"
@@ -368,9 +370,9 @@ void PlayWhileTheServerStandsStill(const TempDir& dir) {
 }
 
 // The server stops still for longer than the audio library waits for an
-// opening: a bell and a music file are asked for as it stops. Once it goes
-// on, both are heard; the music's play, timed by its sound, has stood
-// meanwhile.
+// opening: a bell, a music file and a MIDI tune are asked for as it stops.
+// Once it goes on, all are heard; the music's play, timed by its sound,
+// has stood meanwhile.
 void PlayAfterALongStandStill(const TempDir& dir) {
   const Voice bell = MakeVoice(dir, "bell.wav", 1, 880);
   const std::string music = dir.File("music.mp3");
@@ -389,7 +391,15 @@ void PlayAfterALongStandStill(const TempDir& dir) {
   ASSERT_TRUE(gvtest::SignalNullAudio(SIGSTOP));
   waves.Play(bell.path, snd::Async | snd::NoDefault);
   player.SetFileName(music);
-  EXPECT_TRUE(gvtest::WaitForMedia([&] { return player.CurrentState() == MediaState::Running; }, kPromptlyMs))
+  const bool midi = FluidMidiPlayer::Available();
+  FluidMidiPlayer tune(std::string(GV_BIN_DIR) + "/System/gorvegop.rs");
+  tune.Play(0);
+  EXPECT_TRUE(gvtest::WaitForMedia(
+      [&] {
+        tune.Update();
+        return player.CurrentState() == MediaState::Running && (tune.Playing() || !midi);
+      },
+      kPromptlyMs))
       << "the music did not run";
   std::this_thread::sleep_for(std::chrono::seconds(32));
   gvtest::ResetServerWrites();
@@ -399,9 +409,46 @@ void PlayAfterALongStandStill(const TempDir& dir) {
     return std::find(streams.begin(), streams.end(), bell.samples) != streams.end();
   };
   EXPECT_TRUE(gvtest::WaitForMedia(bellHeard, kPromptlyMs)) << "the bell was not heard, from its start";
-  EXPECT_TRUE(gvtest::WaitForMedia([] { return gvtest::ServerStreamStarts(1).size() >= 2; }, kPromptlyMs))
-      << "the music was not heard once the server went on";
+  const std::size_t streams = midi ? 3 : 2;
+  EXPECT_TRUE(gvtest::WaitForMedia([&] { return gvtest::ServerStreamStarts(1).size() >= streams; }, kPromptlyMs))
+      << "the music or the tune was not heard once the server went on";
   EXPECT_FALSE(ended) << "the music ended while it was not heard";
+}
+
+// A MIDI tune asked for while the server stands still: the player's calls
+// return at once, the synthesizer's device opening beside them, and the
+// tune is heard once the server goes on.
+void PlayMidiWhileTheServerStandsStill(const TempDir&) {
+  if (!FluidMidiPlayer::Available()) GTEST_SKIP() << "no synthesizer on this machine";
+  FluidMidiPlayer tune(std::string(GV_BIN_DIR) + "/System/gorvegop.rs");
+  ASSERT_TRUE(tune.Loaded());
+  ASSERT_TRUE(gvtest::SignalNullAudio(SIGSTOP));
+  gvtest::ResetServerWrites();
+  qint64 longest = 0;
+  const auto timed = [&](const std::function<void()>& call) {
+    const SteadyClock::time_point from = SteadyClock::now();
+    call();
+    longest = std::max(longest, MsBetween(from, SteadyClock::now()));
+  };
+  timed([&] { tune.Play(0); });
+  // As the media player's watch looks at it, a while after it started.
+  EXPECT_TRUE(gvtest::WaitForMedia(
+      [&] {
+        timed([&] { tune.Update(); });
+        return tune.Playing();
+      },
+      kPromptlyMs))
+      << "the tune never started";
+  gvtest::WaitForMedia(
+      [&] {
+        timed([&] { tune.Update(); });
+        return false;
+      },
+      2000);
+  EXPECT_LT(longest, kPromptlyMs / 2) << "a call waited for the server";
+  ASSERT_TRUE(gvtest::SignalNullAudio(SIGCONT));
+  EXPECT_TRUE(gvtest::WaitForMedia([] { return gvtest::ServerBytes() > 0; }, kPromptlyMs))
+      << "the tune was not heard once the server went on";
 }
 
 struct Case {
@@ -424,6 +471,7 @@ std::vector<Case> Cases() {
   cases.push_back({"device_replaced_between_plays", PlayAfterTheDeviceWasReplaced});
   cases.push_back({"plays_while_the_server_stands_still", PlayWhileTheServerStandsStill});
   cases.push_back({"plays_after_a_long_stand_still", PlayAfterALongStandStill});
+  cases.push_back({"midi_while_the_server_stands_still", PlayMidiWhileTheServerStandsStill});
   return cases;
 }
 
