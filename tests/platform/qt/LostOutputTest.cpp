@@ -18,11 +18,7 @@
 // decoding falls behind is starved, not lost.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMediaDevices>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -33,7 +29,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/FakeClock.h"
@@ -45,6 +40,7 @@
 #include "platform/qt/media/QtMediaPlayer.h"
 #include "platform/qt/media/QtWavePlayer.h"
 #include "platform/qt/media/WaveOutputThread.h"
+#include "support/ChildCase.h"
 #include "support/Ffmpeg.h"
 #include "support/MediaTesting.h"
 #include "support/NullAudio.h"
@@ -501,28 +497,11 @@ TEST(LostOutputChild, DISABLED_LosesItsOutput) {
 }
 
 TEST_P(LostOutputs, ThePlayGoesOnOrEndsAndTheNextFindsTheOutput) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  // The child starts a server of its own, to do with as the case says.
-  env.remove("PULSE_SERVER");
-  env.insert("GV_LOST_OUTPUT_CASE", QString::fromStdString(GetParam()));
-  QProcess child;
-  child.setProcessEnvironment(env);
-  child.setProcessChannelMode(QProcess::MergedChannels);
-  // A group of its own, its server in it: one that hangs is ended whole,
-  // a server stopped still included.
-  child.setChildProcessModifier([] { ::setsid(); });
-  child.start(QCoreApplication::applicationFilePath(),
-              {"--gtest_also_run_disabled_tests", "--gtest_filter=LostOutputChild.DISABLED_LosesItsOutput"});
-  ASSERT_TRUE(child.waitForStarted(10000));
-  const bool ended = child.waitForFinished(100000);
-  if (!ended) {
-    ::kill(-static_cast<pid_t>(child.processId()), SIGKILL);
-    child.waitForFinished();
-  }
-  const std::string said = child.readAll().toStdString();
-  ASSERT_TRUE(ended) << "a play never ended, or a call never returned:\n" << said;
-  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << said;
-  EXPECT_EQ(child.exitCode(), 0) << said;
+  const gvtest::ChildEnd child = gvtest::RunCaseInChild("LostOutputChild.DISABLED_LosesItsOutput",
+                                                        "GV_LOST_OUTPUT_CASE", GetParam(), 100000);
+  ASSERT_TRUE(child.ended) << "a play never ended, or a call never returned:\n" << child.said;
+  EXPECT_TRUE(child.normal) << child.said;
+  EXPECT_EQ(child.code, 0) << child.said;
 }
 
 INSTANTIATE_TEST_SUITE_P(AudioServer, LostOutputs, ::testing::ValuesIn(CaseNames()),
