@@ -53,10 +53,10 @@ class WaveSink {
   // none is.
   std::chrono::milliseconds Opening() const;
 
+ private:
   struct Shared;
   class Feeder;
 
- private:
   std::shared_ptr<Shared> shared_;  // with the feeder, which may outlive this
   QThread* thread_;                 // the feeder's; let go of once it has ended
   Feeder* feeder_;                  // lives on thread_, and ends with it
