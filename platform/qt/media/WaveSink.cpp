@@ -50,6 +50,8 @@ void LetGoOfEndedThreads() {
   const std::lock_guard<std::mutex> lock(g_leftMutex);
   std::erase_if(g_left, [](QThread* thread) {
     if (!thread->isFinished()) return false;
+    // Ended, it may still be on its way out.
+    thread->wait();
     delete thread;
     return true;
   });
