@@ -161,6 +161,10 @@ bool LoadNullSink(const std::string& name) {
   return TheServer().pid > 0 && Pactl("load-module module-null-sink sink_name=" + name);
 }
 
+bool SuspendNullSink(bool suspended) {
+  return TheServer().pid > 0 && Pactl(std::string("suspend-sink null ") + (suspended ? "1" : "0"));
+}
+
 bool SignalNullAudio(int signal) { return TheServer().pid > 0 && ::kill(TheServer().pid, signal) == 0; }
 
 bool RestartNullAudio() { return TheServer().Restart(); }

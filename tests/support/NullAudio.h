@@ -17,11 +17,12 @@ namespace gvtest {
 // away, done to the server StartNullAudio started in this process (not to
 // one inherited from a parent): its sink's module unloaded, as when the
 // only device is removed (and loaded again, under the name given); the
-// server itself signalled,
-// stopped still (SIGSTOP; SIGCONT goes on) or killed (SIGKILL). False when
-// it could not be done.
+// server itself signalled, stopped still (SIGSTOP; SIGCONT goes on) or
+// killed (SIGKILL). False when it could not be done.
 bool UnloadNullSink();
 bool LoadNullSink(const std::string& name = "null");
+// The sink suspended, as the server does with an idle device, or resumed.
+bool SuspendNullSink(bool suspended);
 bool SignalNullAudio(int signal);
 // Starts the server again, at the same address, as an audio system does
 // after its server was killed.

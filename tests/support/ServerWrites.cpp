@@ -6,6 +6,8 @@
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -15,6 +17,8 @@ std::int64_t g_bytes = 0;
 std::optional<std::chrono::steady_clock::time_point> g_first;
 std::string g_start;  // the first bytes since the reset
 constexpr std::size_t kKept = 1 << 20;
+// Each stream's first bytes since the reset, in the order of its first write.
+std::vector<std::pair<void*, std::string>> g_streams;
 
 using WriteFunction = int (*)(void*, const void*, std::size_t, void (*)(void*), std::int64_t, int);
 
@@ -34,6 +38,10 @@ extern "C" __attribute__((visibility("default"))) int pa_stream_write(void* stre
       g_bytes += static_cast<std::int64_t>(length);
       if (g_start.size() < kKept)
         g_start.append(static_cast<const char*>(data), std::min(length, kKept - g_start.size()));
+      auto it = std::find_if(g_streams.begin(), g_streams.end(), [&](const auto& s) { return s.first == stream; });
+      if (it == g_streams.end()) it = g_streams.insert(g_streams.end(), {stream, std::string()});
+      if (it->second.size() < kKept)
+        it->second.append(static_cast<const char*>(data), std::min(length, kKept - it->second.size()));
     }
     g_written.notify_all();
   }
@@ -51,6 +59,7 @@ void ResetServerWrites() {
   g_bytes = 0;
   g_first.reset();
   g_start.clear();
+  g_streams.clear();
 }
 
 std::int64_t ServerBytes() {
@@ -61,6 +70,13 @@ std::int64_t ServerBytes() {
 std::string FirstServerBytes(std::size_t most) {
   const std::lock_guard<std::mutex> lock(g_mutex);
   return g_start.substr(0, most);
+}
+
+std::vector<std::string> ServerStreamStarts(std::size_t most) {
+  const std::lock_guard<std::mutex> lock(g_mutex);
+  std::vector<std::string> starts;
+  for (const auto& [stream, bytes] : g_streams) starts.push_back(bytes.substr(0, most));
+  return starts;
 }
 
 std::optional<std::chrono::steady_clock::time_point> FirstServerWrite(std::chrono::milliseconds within) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace gvtest {
 
@@ -19,6 +20,10 @@ void ResetServerWrites();
 std::int64_t ServerBytes();
 // The first bytes written since the reset, `most` at the most.
 std::string FirstServerBytes(std::size_t most);
+// The first bytes of each stream written to since the reset, `most` at the
+// most, in the order the streams were first written to: what each of the
+// sounds playing at once handed the server.
+std::vector<std::string> ServerStreamStarts(std::size_t most);
 // When the first bytes since the reset were written, waiting `within` for
 // them; nothing when none came.
 std::optional<std::chrono::steady_clock::time_point> FirstServerWrite(std::chrono::milliseconds within);

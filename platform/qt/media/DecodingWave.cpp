@@ -71,6 +71,11 @@ qint64 DecodingWave::UsOf(qint64 bytes) const {
   return frame > 0 && rate > 0 ? bytes / frame * 1'000'000 / rate : 0;
 }
 
+void DecodingWave::ReportOpened() {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  opened_ = true;
+}
+
 void DecodingWave::ReportPlayed(qint64 playedUs, qint64 written) {
   const std::lock_guard<std::mutex> lock(mutex_);
   if (stopped_) return;
@@ -111,6 +116,7 @@ DecodingWave::Account DecodingWave::Now() const {
   account.playedUs = PlayedLocked();
   account.writtenUs = writtenUs_;
   account.waiting = !samples_.isEmpty();
+  account.opened = opened_;
   account.finished = finished_;
   account.stopped = stopped_;
   account.stoppedAt = stoppedAt_;

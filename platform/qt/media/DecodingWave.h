@@ -49,9 +49,12 @@ class DecodingWave {
   void Cancel() { cancelled_ = true; }
   bool Cancelled() const { return cancelled_; }
 
-  // The output's account, from its thread: how long the sound has played
-  // (the server's own count) when `written` bytes of it were written; and
-  // that it has stopped playing it, at `clockMs` of the program's clock.
+  // The output's account, from its thread: that its sink has opened (until
+  // then the audio server has taken none of it); how long the sound has
+  // played (the server's own count) when `written` bytes of it were
+  // written; and that it has stopped playing it, at `clockMs` of the
+  // program's clock.
+  void ReportOpened();
   void ReportPlayed(qint64 playedUs, qint64 written);
   void ReportStopped(std::uint32_t clockMs);
   // From any thread: how long the sound has played by now, moved on by the
@@ -70,6 +73,7 @@ class DecodingWave {
     qint64 playedUs = 0;   // as PlayedUs
     qint64 writtenUs = 0;  // what the output has been given
     bool waiting = false;  // samples added that the output has not taken
+    bool opened = false;   // the output's sink has opened
     bool finished = false;
     bool stopped = false;
     std::uint32_t stoppedAt = 0;
@@ -93,6 +97,7 @@ class DecodingWave {
 
   // The output's account, under the same lock: written by the output
   // thread, read by any.
+  bool opened_ = false;
   qint64 playedUs_ = 0;
   qint64 writtenUs_ = 0;
   std::uint32_t playedAtMs_ = 0;  // on the program's clock

@@ -1,10 +1,14 @@
 #include "platform/qt/media/FluidMidiPlayer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -91,13 +95,19 @@ struct FluidMidiPlayer::Parts {
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
   fluid_player_t* player = nullptr;
-  fluid_audio_driver_t* driver = nullptr;
+  std::atomic<fluid_audio_driver_t*> driver{nullptr};  // set by its opening
   bool ready = false;  // the file is queued on the player
+  // The audio device's opening, beside the thread that plays; guarded by
+  // `mutex`.
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool opening = false;
+  bool closing = false;  // the tune's player has gone
 
   ~Parts() {
     const FluidLibrary* f = Fluid();
     if (!f) return;  // nothing was made
-    if (driver) f->deleteDriver(driver);
+    if (fluid_audio_driver_t* d = driver.load()) f->deleteDriver(d);
     if (player) {
       f->stop(player);
       f->deletePlayer(player);
@@ -128,6 +138,36 @@ std::unique_ptr<FluidMidiPlayer::Parts> LoadSynthesizer(const std::string& data)
   return parts;
 }
 
+// The audio device drives the synthesizer. It is opened beside the thread
+// that plays: the audio server may hold an opening for long (one stopped
+// still answers nobody), and a window must not wait for it. An opening
+// that fails is tried again now and then, so that the tune is heard once
+// such a server goes on; until then it stands at its start.
+constexpr auto kOpeningAgain = std::chrono::seconds(2);
+
+void OpenDevice(const std::shared_ptr<FluidMidiPlayer::Parts>& parts) {
+  {
+    const std::lock_guard<std::mutex> lock(parts->mutex);
+    if (parts->opening || parts->driver.load()) return;
+    parts->opening = true;
+  }
+  // Holds the parts while it opens: whoever lets go of them last closes them.
+  std::thread([parts] {
+    const FluidLibrary* f = Fluid();
+    for (;;) {
+      fluid_audio_driver_t* driver = f->newDriver(parts->settings, parts->synth);
+      std::unique_lock<std::mutex> lock(parts->mutex);
+      if (driver) {
+        parts->driver = driver;
+        break;
+      }
+      if (parts->changed.wait_for(lock, kOpeningAgain, [&] { return parts->closing; })) break;
+    }
+    const std::lock_guard<std::mutex> lock(parts->mutex);
+    parts->opening = false;
+  }).detach();
+}
+
 }  // namespace
 
 FluidMidiPlayer::FluidMidiPlayer(const std::string& path) {
@@ -138,7 +178,17 @@ FluidMidiPlayer::FluidMidiPlayer(const std::string& path) {
   if (loaded_) loading_ = std::async(std::launch::async, LoadSynthesizer, std::move(data));
 }
 
-FluidMidiPlayer::~FluidMidiPlayer() = default;
+FluidMidiPlayer::~FluidMidiPlayer() {
+  if (!parts_) return;
+  {
+    const std::lock_guard<std::mutex> lock(parts_->mutex);
+    parts_->closing = true;
+  }
+  parts_->changed.notify_all();
+  // Closing the device may wait for the audio server too: done beside the
+  // caller.
+  if (parts_->driver.load()) std::thread([parts = std::move(parts_)]() mutable { parts.reset(); }).detach();
+}
 
 bool FluidMidiPlayer::Available() { return Fluid() != nullptr; }
 
@@ -154,8 +204,8 @@ void FluidMidiPlayer::Start(Parts& parts, int count) {
   const FluidLibrary* f = Fluid();
   f->setLoop(parts.player, count <= 0 ? -1 : count);
   f->play(parts.player);
-  // The audio device drives the synthesizer; without one the music is silent.
-  if (!parts.driver) parts.driver = f->newDriver(parts.settings, parts.synth);
+  // Without a device the music is silent.
+  OpenDevice(parts_);
 }
 
 void FluidMidiPlayer::Play(int count) {
@@ -207,7 +257,7 @@ int FluidMidiPlayer::RenderWithoutDevice(int frames) {
 }
 
 bool FluidMidiPlayer::Finished() const {
-  return loaded_ && !loading_.valid() && parts_ && parts_->ready && parts_->driver &&
+  return loaded_ && !loading_.valid() && parts_ && parts_->ready && parts_->driver.load() &&
          Fluid()->status(parts_->player) == FLUID_PLAYER_DONE;
 }
 

@@ -3,7 +3,10 @@
 // MIDI sound font of the system's packages. Without a sound font or an
 // audio device it stays silent and never finishes. The synthesizer loads
 // on a thread of its own from the moment the file is set; a play asked for
-// before the load is over starts at the first Update after it.
+// before the load is over starts at the first Update after it. The audio
+// device is opened and closed beside the thread that plays, never holding
+// it, however long the audio server takes to answer; the tune is heard
+// from its start once the device has opened.
 #include <future>
 #include <memory>
 #include <string>
@@ -46,7 +49,7 @@ class FluidMidiPlayer {
   void Start(Parts& parts, int count);
 
   std::future<std::unique_ptr<Parts>> loading_;
-  std::unique_ptr<Parts> parts_;
+  std::shared_ptr<Parts> parts_;  // shared with the opening of the audio device
   bool loaded_ = false;
   // A play asked for while the synthesizer loads, and its count.
   bool playPending_ = false;

@@ -9,7 +9,6 @@
 #include "platform/qt/media/DecodingWave.h"
 #include "platform/qt/media/FfmpegMovieDecoder.h"
 #include "platform/qt/media/MovieSchedule.h"
-#include "platform/qt/media/WaveOutput.h"
 #include "platform/qt/media/WaveOutputThread.h"
 
 namespace gv {
@@ -111,6 +110,11 @@ void MovieSession::Run() {
     // A file with nothing to play in it is not played again and again.
     if (count <= 0 && clock_.NowUs() <= 0) break;
   }
+  // A sound whose output still stands is not heard after its play.
+  if (clock_.SoundStands()) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (sound_) sound_->Cancel();
+  }
   if (!Cancelled()) events_.ended();
 }
 
@@ -118,7 +122,7 @@ std::shared_ptr<DecodingWave> MovieSession::SoundFor(FfmpegMovieDecoder& decoder
   std::shared_ptr<DecodingWave> sound;
   if (!decoder.HasSound() || !output_) return sound;
   const int rate = decoder.SoundRate(), channels = decoder.SoundChannels();
-  output_->Call([&](WaveOutput& output) { sound = output.PlayStream(rate, channels); });
+  sound = output_->PlayStream(rate, channels);
   if (sound && !decoder.ConvertSoundTo(SoundFormatOf(sound->Format()))) {
     sound->Cancel();
     sound.reset();
@@ -142,8 +146,11 @@ MovieSession::Pass MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
     now.decodedUs = decoder.SoundEndUs();
     if (sound) {
       now.waitingUs = bytesPerSecond > 0 ? sound->Waiting() * 1'000'000 / bytesPerSecond : 0;
-      now.done = sound->PlayedOut();
-      now.stopped = sound->Stopped();
+      // A sound whose output stands is read on, and done once its length
+      // has gone by, as one without an output.
+      const bool stands = clock_.SoundStands();
+      now.done = sound->PlayedOut() || (stands && sound->Finished() && clock_.NowUs() >= now.decodedUs);
+      now.stopped = sound->Stopped() || stands;
     }
     return now;
   };

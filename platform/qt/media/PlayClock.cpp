@@ -17,6 +17,12 @@ qint64 UsBetween(std::uint32_t from, std::uint32_t to) {
 // The output holds nothing more to play: what it was given has played.
 bool Dry(const DecodingWave::Account& sound) { return !sound.waiting && sound.playedUs >= sound.writtenUs; }
 
+// The longest an output's count stands still while it plays, and while it
+// opens and starts: a server on a busy machine may take over a second and
+// a half to take its first samples.
+constexpr std::uint32_t kLongestStandMs = 500;
+constexpr std::uint32_t kLongestStartMs = 5000;
+
 }  // namespace
 
 void PlayClock::Start(std::shared_ptr<const DecodingWave> sound) {
@@ -28,6 +34,8 @@ void PlayClock::Start(std::shared_ptr<const DecodingWave> sound) {
   fromMs_ = GetClock().Now();
   fromPlayedUs_ = 0;
   told_ = 0;
+  standPlayedUs_ = -1;
+  stands_ = false;
 }
 
 void PlayClock::AwaitSound(bool awaited) {
@@ -58,8 +66,13 @@ void PlayClock::Change(State to, const DecodingWave::Account& sound, std::uint32
   state_ = to;
 }
 
+bool PlayClock::Stood(const DecodingWave::Account& sound, std::uint32_t nowMs, std::uint32_t ms) const {
+  return !Dry(sound) && UsBetween(standFromMs_, nowMs) > qint64{ms} * 1000;
+}
+
 void PlayClock::Follow(const DecodingWave::Account& sound, std::uint32_t nowMs) const {
   if (sound.stopped) {
+    stands_ = false;
     if (state_ == State::Stopped) return;
     // On from the moment it stopped: its played time has stood since.
     const bool wasBySound = !ByProgram(state_);
@@ -74,17 +87,25 @@ void PlayClock::Follow(const DecodingWave::Account& sound, std::uint32_t nowMs) 
         Change(State::BySound, sound, nowMs);
       else if (dry && (sound.finished || !awaited_))
         Change(sound.finished ? State::SoundEnded : State::Starved, sound, nowMs);
+      else if ((stands_ = Stood(sound, nowMs, kLongestStartMs)))
+        Change(State::Starved, sound, nowMs);
       break;
     case State::BySound:
-      if (dry) Change(sound.finished ? State::SoundEnded : State::Starved, sound, nowMs);
+      if (dry)
+        Change(sound.finished ? State::SoundEnded : State::Starved, sound, nowMs);
+      else if ((stands_ = Stood(sound, nowMs, kLongestStandMs)))
+        Change(State::Starved, sound, nowMs);
       break;
     case State::Starved:
       // The samples come again once the output's count moves on from
       // where it stood.
-      if (sound.playedUs > fromPlayedUs_)
+      if (sound.playedUs > fromPlayedUs_) {
+        stands_ = false;
         Change(State::BySound, sound, nowMs);
-      else if (sound.finished && dry)
+      } else if (sound.finished && dry) {
+        stands_ = false;
         Change(State::SoundEnded, sound, nowMs);
+      }
       break;
     default: break;
   }
@@ -95,6 +116,10 @@ qint64 PlayClock::NowUs() const {
   if (state_ == State::Idle) return 0;
   const std::uint32_t nowMs = GetClock().Now();
   const DecodingWave::Account sound = sound_ ? sound_->Now() : DecodingWave::Account{};
+  if (sound.playedUs != standPlayedUs_) {
+    standPlayedUs_ = sound.playedUs;
+    standFromMs_ = nowMs;
+  }
   // A sound that started and ran dry while nobody looked goes through
   // both changes.
   for (int change = 0; sound_ && change < 3; ++change) {
@@ -113,5 +138,11 @@ PlayClock::State PlayClock::Now() const {
 }
 
 bool PlayClock::ByProgram() const { return ByProgram(Now()); }
+
+bool PlayClock::SoundStands() const {
+  NowUs();
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return stands_;
+}
 
 }  // namespace gv

@@ -39,12 +39,21 @@ class PlayClock {
   State Now() const;
   // Whether the program's clock times the play now: waits then move it.
   bool ByProgram() const;
+  // Stop-gap while the clock still counts the sound's samples from its
+  // start: the play has left its sound because the output's count stood
+  // still, with samples left to play, for longer than a starting or a
+  // playing output ever stands (on the program's clock). The play then goes
+  // on as one without an output, and comes back to the sound once its
+  // count moves again.
+  bool SoundStands() const;
 
  private:
   // Moves to the state the sound's account calls for; under the lock.
   void Follow(const DecodingWave::Account& sound, std::uint32_t nowMs) const;
   qint64 ValueAt(const DecodingWave::Account& sound, std::uint32_t nowMs) const;
   void Change(State to, const DecodingWave::Account& sound, std::uint32_t nowMs) const;
+  // The sound's count has stood for more than `ms` with samples left to play.
+  bool Stood(const DecodingWave::Account& sound, std::uint32_t nowMs, std::uint32_t ms) const;
   static bool ByProgram(State state);
 
   mutable std::mutex mutex_;
@@ -56,6 +65,10 @@ class PlayClock {
   mutable std::uint32_t fromMs_ = 0;  // the program's clock then (by the program's clock)
   mutable qint64 fromPlayedUs_ = 0;  // the sound's played time then (by the sound)
   mutable qint64 told_ = 0;          // what NowUs last said: it never goes back
+  // The stop-gap's look at the sound's count.
+  mutable qint64 standPlayedUs_ = -1;     // the count last seen
+  mutable std::uint32_t standFromMs_ = 0;  // since when it has stood, on the program's clock
+  mutable bool stands_ = false;           // the play left the sound for it
 };
 
 }  // namespace gv

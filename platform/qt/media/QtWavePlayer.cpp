@@ -1,8 +1,16 @@
 #include "platform/qt/media/QtWavePlayer.h"
 
+#include <chrono>
+
 #include "platform/qt/media/WaveOutput.h"
 
 namespace gv {
+namespace {
+
+// A wait for a play's first samples never lasts longer than a decoding may.
+constexpr auto kLongestStart = std::chrono::seconds(30);
+
+}  // namespace
 
 QtWavePlayer::QtWavePlayer() : output_("wave output") {}
 
@@ -17,7 +25,7 @@ void QtWavePlayer::Play(const std::string& path, int flags) {
 
 void QtWavePlayer::Settle() {
   if (!output_.Call([](WaveOutput&) {})) return;
-  if (WaveOutput* output = output_.Output()) output->WaitStarted();
+  if (WaveOutput* output = output_.Output()) output->WaitStarted(kLongestStart);
 }
 
 int QtWavePlayer::Decodes() {

@@ -12,12 +12,13 @@ namespace gv {
 class QtWavePlayer : public WavePlayer {
  public:
   QtWavePlayer();
-  // A synchronous play holds the calling thread until the sound has ended,
-  // or its output was lost, and runs none of its events meanwhile: its
-  // window stays still.
+  // A synchronous play holds the calling thread until the sound has played,
+  // or at the latest a second past its length (its output may stand still,
+  // or not open), and runs none of its events meanwhile: its window stays
+  // still.
   void Play(const std::string& path, int flags) override;
   // Returns once every play asked for has handed its first samples to the
-  // audio server (or been found silent).
+  // audio server (or been found silent), or after half a minute.
   void Settle();
   // Files read and decoded so far: each once while it is kept.
   int Decodes();

@@ -1,15 +1,11 @@
 #include "platform/qt/media/WaveOutput.h"
 
 #include <QAudioFormat>
-#include <QAudioSink>
-#include <QEventLoop>
-#include <QIODevice>
 #include <QThread>
 #include <QTimer>
-#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
-#include <limits>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -102,26 +98,31 @@ void DecodeInto(DecodingWave& wave, const std::vector<std::uint8_t>& file, bool 
   wave.Finish(!converted.empty());
 }
 
-// Past its end a synchronous sound is waited for no longer.
-constexpr qint64 kSyncSlackMs = 2000;
-// A server that takes nothing from a full buffer, its count standing, for
-// this long has stopped playing. One starting on a filled buffer (the first,
-// or the first after running dry) may stand still far longer before it
-// takes its first samples: over a second and a half on a busy machine.
-constexpr qint64 kLongestStandMs = 500;
-constexpr qint64 kLongestStartMs = 5000;
-// A wait for a play's first samples never lasts longer than a decoding may.
-constexpr auto kLongestStart = std::chrono::seconds(30);
+// Past its length a synchronous sound is waited for no longer; a look at
+// it every step.
+constexpr std::uint32_t kSyncSlackMs = 1000;
+constexpr auto kSyncStep = std::chrono::milliseconds(10);
+// The audio library gives the server 30 s to answer an opening, and the
+// framework then waits for good: an opening held longer than this is left
+// to itself, and one started anew, so that one is always there to be
+// answered once the server goes on.
+constexpr auto kLongestOpening = std::chrono::seconds(25);
+constexpr int kOpeningLookMs = 1000;
+
+qint64 MsOf(const DecodingWave& wave) {
+  const QAudioFormat& format = wave.Format();
+  const qint64 bytesPerSecond = qint64{format.sampleRate()} * format.bytesPerFrame();
+  return bytesPerSecond > 0 ? wave.Size() * 1000 / bytesPerSecond : 0;
+}
 
 }  // namespace
 
-// The feeder is a child: it moves with the output to the output's thread.
-WaveOutput::WaveOutput() : feeder_(this) {
+WaveOutput::WaveOutput() : openingWatch_(this), sink_(std::make_shared<WaveSink>()) {
   decodingThread_.setObjectName(QStringLiteral("wave decoding"));
   decoder_.moveToThread(&decodingThread_);
   decodingThread_.start();
-  feeder_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&feeder_, &QTimer::timeout, this, [this] { Feed(); });
+  openingWatch_.setInterval(kOpeningLookMs);
+  QObject::connect(&openingWatch_, &QTimer::timeout, this, [this] { LookAtTheOpening(); });
 }
 
 WaveOutput::~WaveOutput() {
@@ -133,34 +134,26 @@ WaveOutput::~WaveOutput() {
   decodingThread_.wait();
 }
 
-void WaveOutput::SetStarting(bool starting) {
+void WaveOutput::WaitStarted(std::chrono::milliseconds most) {
+  std::shared_ptr<WaveSink> sink;
+  unsigned playing = 0;
   {
-    const std::lock_guard<std::mutex> lock(startMutex_);
-    starting_ = starting;
+    const std::lock_guard<std::mutex> lock(sinkMutex_);
+    sink = sink_;
+    playing = playing_;
   }
-  startChanged_.notify_all();
-}
-
-void WaveOutput::WaitStarted() {
-  std::unique_lock<std::mutex> lock(startMutex_);
-  startChanged_.wait_for(lock, kLongestStart, [this] { return !starting_; });
+  sink->WaitStarted(playing, most);
 }
 
 void WaveOutput::Stop() {
-  feeder_.stop();
-  if (sink_) {
-    sink_->disconnect(this);
-    sink_->stop();
-    // Its destruction runs events: never inside a call of ours.
-    sink_->deleteLater();
-  }
-  sink_ = nullptr;
-  io_ = nullptr;
+  openingWatch_.stop();
   // A movie's player goes on by the program's clock from here.
-  if (wave_ && wave_->Streamed()) wave_->ReportStopped(GetClock().Now());
-  wave_.reset();
-  SetStarting(false);
-  if (waiting_) waiting_->quit();
+  if (play_.wave && play_.wave->Streamed()) play_.wave->ReportStopped(GetClock().Now());
+  if (play_.wave) {
+    const std::lock_guard<std::mutex> lock(sinkMutex_);
+    playing_ = sink_->Start({});
+  }
+  play_ = {};
 }
 
 std::shared_ptr<DecodingWave> WaveOutput::SoundFor(const std::string& path, const QAudioDevice& device) {
@@ -233,66 +226,61 @@ void WaveOutput::AskFeed() {
 }
 
 void WaveOutput::Play(const std::string& path, int flags) {
+  const std::uint32_t from = GetClock().Now();
   Stop();
   if (path.empty()) return;
   const QAudioDevice device = device_.Device();
   if (device.isNull()) return;
   std::shared_ptr<DecodingWave> wave = SoundFor(path, device);
-  if (!wave || !Start(device, std::move(wave), (flags & snd::Loop) != 0)) return;
-  if ((flags & snd::Async) == 0 && !loop_ && sink_) {
-    // Synchronous play: the sound is waited for here, on the output's own
-    // thread, while the caller waits for this call.
-    QEventLoop wait;
-    waiting_ = &wait;
-    wait.exec();
-    waiting_ = nullptr;
-    Stop();
+  if (!wave) return;
+  const bool loop = (flags & snd::Loop) != 0;
+  Start(device, wave, loop);
+  if ((flags & snd::Async) != 0 || loop) return;
+  // Synchronous play: the sound is waited for here, on the output's own
+  // thread, while the caller waits for this call; whatever the output
+  // does, no longer than a second past the sound's length.
+  const unsigned playing = playing_;
+  while (!sink_->WaitEnded(playing, kSyncStep)) {
+    if (wave->Finished() && GetClock().Now() - from >= MsOf(*wave) + kSyncSlackMs) break;
   }
+  Stop();
 }
 
-std::shared_ptr<DecodingWave> WaveOutput::PlayStream(int rate, int channels) {
-  Stop();
-  const QAudioDevice device = device_.Device();
+std::shared_ptr<DecodingWave> WaveOutput::StreamWave(const QAudioDevice& device, int rate, int channels) {
   if (device.isNull() || rate <= 0 || channels <= 0) return nullptr;
   QAudioFormat format;
   format.setSampleRate(rate);
   format.setChannelCount(channels);
   format.setSampleFormat(QAudioFormat::Int16);
   if (!device.isFormatSupported(format)) format = device.preferredFormat();
-  auto wave = std::make_shared<DecodingWave>(format, true);
-  if (!Start(device, wave, false)) return nullptr;
-  return wave;
+  return std::make_shared<DecodingWave>(format, true);
 }
 
-bool WaveOutput::Start(const QAudioDevice& device, std::shared_ptr<DecodingWave> wave, bool loop) {
-  auto* sink = new QAudioSink(device, wave->Format());
-  // Pushed, the samples reach the audio server as they are written, not at
-  // the output's first timer tick.
-  QIODevice* io = sink->start();
-  if (!io || sink->error() != QAudio::NoError) {
-    sink->deleteLater();
-    return false;
+void WaveOutput::PlayStream(std::shared_ptr<DecodingWave> wave, const QAudioDevice& device) {
+  Stop();
+  if (wave) Start(device, std::move(wave), false);
+}
+
+void WaveOutput::Start(const QAudioDevice& device, std::shared_ptr<DecodingWave> wave, bool loop) {
+  play_ = {std::move(wave), device, loop};
+  {
+    const std::lock_guard<std::mutex> lock(sinkMutex_);
+    playing_ = sink_->Start(play_);
   }
-  sink_ = sink;
-  io_ = io;
-  wave_ = std::move(wave);
-  at_ = 0;
-  loop_ = loop;
-  padded_ = false;
-  playedSeen_ = 0;
-  roomLeft_ = std::numeric_limits<qint64>::max();  // the first fill is no take
-  begun_ = false;
-  standing_.start();
-  bufferMs_ = sink->format().durationForBytes(static_cast<qint32>(sink->bufferSize())) / 1000;
-  SetStarting(true);
-  // The server's running out tells the end of the sound. Looked at later:
-  // the sink tells its state from within its own calls.
-  QObject::connect(sink, &QAudioSink::stateChanged, this, [this] { AskFeed(); });
-  // A movie's clock is told more often than the buffer needs filling.
-  const qint64 tick = wave_->Streamed() ? 10 : bufferMs_ / 4;
-  feeder_.start(static_cast<int>(std::clamp<qint64>(tick, 5, 40)));
-  Feed();
-  return true;
+  openingWatch_.start();
+  LookAtTheOpening();
+}
+
+void WaveOutput::LookAtTheOpening() {
+  if (!play_.wave || sink_->Ended(playing_)) {
+    openingWatch_.stop();
+    return;
+  }
+  if (sink_->Opening() < kLongestOpening) return;
+  // The play goes on where it was: a stream is not told it stopped.
+  const std::lock_guard<std::mutex> lock(sinkMutex_);
+  sink_ = std::make_shared<WaveSink>();
+  playing_ = sink_->Start(play_);
 }
 
 void WaveOutput::Feed() {
@@ -305,77 +293,7 @@ void WaveOutput::Feed() {
     cache_.Keep(it->first, it->second->Whole());
     it = decoding_.erase(it);
   }
-  if (!sink_) return;
-  DecodingWave& wave = *wave_;
-  // A movie closed while its sound plays.
-  if (wave.Cancelled()) {
-    Stop();
-    return;
-  }
-  const qint64 free = sink_->bytesFree();
-  // The server ended the stream (it went, or the device did): the sink
-  // stops by itself, or takes nothing any more.
-  if (free < 0 || sink_->state() == QAudio::StoppedState) {
-    Lose();
-    return;
-  }
-  qint64 room = free;
-  while (room > 0) {
-    const qint64 n = wave.WriteTo(*io_, at_, room);
-    if (n > 0) {
-      at_ += n;
-      room -= n;
-      SetStarting(false);
-    } else if (loop_ && at_ > 0 && at_ >= wave.Size() && wave.Finished()) {
-      at_ = 0;
-    } else {
-      break;
-    }
-  }
-  if (Standing(free, room)) {
-    Lose();
-    return;
-  }
-  if (wave.Streamed()) wave.ReportPlayed(sink_->processedUSecs(), at_);
-  if (!wave.Finished()) return;
-  if (wave.Size() == 0) {
-    Stop();  // nothing came of the decoding
-    return;
-  }
-  if (loop_ || at_ < wave.Size()) return;
-  if (!padded_) {
-    // The server starts a stream once its buffer holds enough: silence after
-    // a short sound's end fills it.
-    const char silence = wave.Format().sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0';
-    if (room > 0) io_->write(QByteArray(static_cast<qsizetype>(room), silence));
-    padded_ = true;
-    paddedAt_.start();
-    return;
-  }
-  // All is written: the sound has ended once the server has run out, or at
-  // the latest when what its buffer held has had time to play.
-  if (sink_->state() != QAudio::ActiveState || paddedAt_.elapsed() > bufferMs_ + kSyncSlackMs) Stop();
-}
-
-bool WaveOutput::Standing(qint64 free, qint64 room) {
-  const qint64 played = sink_->processedUSecs();
-  const bool took = free > roomLeft_;
-  roomLeft_ = room;
-  // A sink with room is not waiting for the server: the sound's decoding is
-  // behind, or the sound has ended. Filled again, the server starts anew.
-  begun_ = room == 0 && (begun_ || took);
-  if (room > 0 || took || played != playedSeen_) {
-    playedSeen_ = played;
-    standing_.start();
-    return false;
-  }
-  return standing_.elapsed() > (begun_ ? kLongestStandMs : kLongestStartMs);
-}
-
-void WaveOutput::Lose() {
-  // A synchronous play returns, and a movie's clock leaves its sound; the
-  // next play looks for the default device again, as every play does.
-  Stop();
+  if (play_.wave) sink_->Wake();
 }
 
 }  // namespace gv

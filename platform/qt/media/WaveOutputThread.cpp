@@ -6,6 +6,8 @@
 #include <future>
 #include <vector>
 
+#include "platform/qt/media/DecodingWave.h"
+#include "platform/qt/media/DefaultAudioOutput.h"
 #include "platform/qt/media/WaveOutput.h"
 
 namespace gv {
@@ -59,12 +61,20 @@ WaveOutput* WaveOutputThread::Output() {
   return output_;
 }
 
-void WaveOutputThread::Post(std::function<void(WaveOutput&)> job) {
+bool WaveOutputThread::Post(std::function<void(WaveOutput&)> job) {
   const std::lock_guard<std::mutex> lock(mutex_);
-  if (!output_) return;
+  if (!output_) return false;
   WaveOutput* output = output_;
   QMetaObject::invokeMethod(
       output, [output, job = std::move(job)] { job(*output); }, Qt::QueuedConnection);
+  return true;
+}
+
+std::shared_ptr<DecodingWave> WaveOutputThread::PlayStream(int rate, int channels) {
+  const QAudioDevice device = DefaultAudioOutput().Device();
+  std::shared_ptr<DecodingWave> wave = WaveOutput::StreamWave(device, rate, channels);
+  if (!wave || !Post([wave, device](WaveOutput& output) { output.PlayStream(wave, device); })) return nullptr;
+  return wave;
 }
 
 bool WaveOutputThread::Call(const std::function<void(WaveOutput&)>& job) {

@@ -126,6 +126,7 @@ struct Step {
   int ms;  // of sound decoded, taken or played, or of the program's clock
   PlayClock::State state;
   qint64 nowMs;
+  bool stands = false;  // the play left its sound because the output stands
 };
 
 struct Script {
@@ -212,6 +213,29 @@ TEST(PlayClock, EachStateAndEachChangeBetweenThem) {
         {Step::Wait, 250, S::Stopped, 400},
         // What it still reports is of no account.
         {Step::Play, 200, S::Stopped, 400}}},
+      {"the output stands with samples left: the program's clock once its count has stood half a second, "
+       "back to the sound when it moves",
+       true,
+       {{Step::Decode, 1000, S::SoundStarting, 0},
+        {Step::Take, 400, S::SoundStarting, 0},
+        {Step::Play, 100, S::BySound, 100},
+        // Carried on within what was taken, then standing.
+        {Step::Wait, 100, S::BySound, 200},
+        {Step::Wait, 400, S::BySound, 200},
+        {Step::Wait, 101, S::Starved, 200, true},
+        {Step::Wait, 300, S::Starved, 500, true},
+        // The output goes on where it stood.
+        {Step::Play, 150, S::BySound, 500},
+        {Step::Play, 50, S::BySound, 550}}},
+      {"the output does not open: the program's clock once the play has waited five seconds for it",
+       true,
+       {{Step::Decode, 500, S::SoundStarting, 0},
+        {Step::Wait, 4999, S::SoundStarting, 0},
+        {Step::Wait, 2, S::Starved, 0, true},
+        {Step::Wait, 100, S::Starved, 100, true},
+        // It opens, and plays.
+        {Step::Take, 100, S::Starved, 100, true},
+        {Step::Play, 50, S::BySound, 100}}},
       {"the output fails while starved: the program's clock runs on as it was",
        true,
        {{Step::Decode, 100, S::SoundStarting, 0},
@@ -248,6 +272,7 @@ TEST(PlayClock, EachStateAndEachChangeBetweenThem) {
       EXPECT_EQ(now, step.nowMs * 1000);
       EXPECT_GE(now, before) << "the clock went back";
       EXPECT_EQ(clock.ByProgram(), step.state >= S::NoSound);
+      EXPECT_EQ(clock.SoundStands(), step.stands);
       before = now;
     }
   }
