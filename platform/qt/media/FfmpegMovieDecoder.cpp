@@ -15,8 +15,10 @@ extern "C" {
 #include <mutex>
 #include <set>
 #include <thread>
+#include <atomic>
 
 #include "platform/qt/media/FfmpegOwners.h"
+#include "platform/qt/media/PacketQueue.h"
 
 namespace gv {
 namespace {
@@ -25,13 +27,8 @@ namespace {
 // own limits would.
 constexpr int kLargestSide = 16384;
 constexpr std::int64_t kLargestArea = 64LL * 1024 * 1024;
-// A sound that starts this much later than the picture is not waited for.
-constexpr std::int64_t kLongestLeadUs = 10'000'000;
 // Decoding threads of a picture: more do not pay for the movies played.
 constexpr unsigned kMostDecodingThreads = 4;
-// A jump of the pictures' times further than this either way is a break in
-// the file's times, not a pause of the movie.
-constexpr std::int64_t kLongestJumpUs = 10'000'000;
 // Packet times kept for the frames still in a decoder: more than any
 // decoder holds; the earliest of more are those of packets that made no
 // frame.
@@ -142,8 +139,26 @@ struct FfmpegMovieDecoder::State {
   int soundStream = -1;
   CodecOwner picture;
   CodecOwner sound;
+  bool declaresBreaks = false;
+  // The reading's.
   PacketOwner packet{av_packet_alloc()};
   FrameOwner frame{av_frame_alloc()};
+  // How far the picture packets reach, from the first one's time.
+  std::int64_t firstPictureReadUs = AV_NOPTS_VALUE;
+  std::int64_t picturesReadUs = 0;
+  std::size_t pictureBytesRead = 0;
+  // The pictures' decoding's.
+  PacketQueue pictures;
+  PacketOwner picturePacket{av_packet_alloc()};
+  FrameOwner pictureFrame{av_frame_alloc()};
+  bool pictureFlushed = false;  // the queue closed and the decoder told so
+  bool skipToKey = false;       // packets up to the next key picture are passed over
+  bool pictureDone = false;
+  std::atomic<std::size_t> pictureBytesTried{0};
+  std::int64_t firstPictureTriedUs = AV_NOPTS_VALUE;
+  std::atomic<std::int64_t> pictureTriedUs{0};
+  std::atomic<bool> anyPicture{false};
+  std::atomic<int> passedOver{0};
   std::int64_t startUs = 0;  // the movie's start, in the file's time
   std::shared_ptr<PixelPool> pixelPool = std::make_shared<PixelPool>();
 
@@ -152,9 +167,7 @@ struct FfmpegMovieDecoder::State {
   int scaledWidth = 0, scaledHeight = 0, scaledFormat = AV_PIX_FMT_NONE;
   int scaledSpace = -1, scaledRange = -1;
   std::int64_t frameUs = 0;  // a frame's length where a frame does not tell
-  std::int64_t nextPictureUs = 0;
-  bool pictureStarted = false;
-  std::int64_t pictureShiftUs = 0;  // taken from every picture's time: the breaks in the file's times
+  std::int64_t nextPictureUs = 0;  // a picture without a time follows the one before
   // A file that stores no presentation times (AVI) gives the frames of a
   // decoder that reorders them the times of the packets that made them
   // come out, late by the reordering. The packets' times in decoding order
@@ -171,13 +184,13 @@ struct FfmpegMovieDecoder::State {
   ResamplerOwner resampler;
   int resampledFormat = AV_SAMPLE_FMT_NONE, resampledRate = 0;
   AVChannelLayout resampledLayout{};
-  bool soundStarted = false;
   bool resamplerDrained = false;
-  double soundEndUs = 0;
+  std::atomic<std::int64_t> soundEndUs{0};
 
   // Where the reading is: packets left to read, frames left in a decoder.
   bool readEnd = false;
-  bool picturePending = false, soundPending = false;
+  bool soundPending = false;
+  bool picturePending = false;  // the pictures' decoding's
 
   ~State() {
     av_channel_layout_uninit(&resampledLayout);
@@ -264,25 +277,31 @@ struct FfmpegMovieDecoder::State {
     while (packetTimes.size() > kMostPacketTimes) packetTimes.erase(packetTimes.begin());
   }
 
-  bool TakePicture(DecodedPicture& into) {
-    const AVFrame& f = *frame;
+  // The frame's time and length into `into`, then its pixels unless
+  // `place` passes it over.
+  bool TakePicture(DecodedPicture& into, const std::function<FfmpegMovieDecoder::Placed(DecodedPicture&)>& place) {
+    const AVFrame& f = *pictureFrame;
     const std::int64_t stamp = FrameStamp(f);
-    std::int64_t start = stamp != AV_NOPTS_VALUE ? TimeOf(stamp, pictureStream) - pictureShiftUs : nextPictureUs;
-    // After a break in the file's times the pictures go on from the one
-    // before it.
-    if (pictureStarted && (start - nextPictureUs > kLongestJumpUs || nextPictureUs - start > kLongestJumpUs)) {
-      pictureShiftUs += start - nextPictureUs;
-      start = nextPictureUs;
-    }
-    pictureStarted = true;
+    const std::int64_t start = stamp != AV_NOPTS_VALUE ? TimeOf(stamp, pictureStream) : nextPictureUs;
     const std::int64_t stated = DurationOf(f);
     const std::int64_t duration =
         stated > 0 ? av_rescale_q(stated, format->streams[pictureStream]->time_base, AV_TIME_BASE_Q) : frameUs;
     nextPictureUs = start + duration;
-    if (!Convert(f, into)) return false;
+    anyPicture = true;
     into.startUs = start;
     into.durationUs = duration;
-    return true;
+    const FfmpegMovieDecoder::Placed placed = place ? place(into) : FfmpegMovieDecoder::Placed::Show;
+    if (placed != FfmpegMovieDecoder::Placed::Show) {
+      ++passedOver;
+      skipToKey = placed == FfmpegMovieDecoder::Placed::SkipToKey;
+      // Late already: the decoder may leave out the frames nothing refers
+      // to until one is shown, unless their times come from the packets'
+      // order.
+      if (packetTimes.empty()) picture->skip_frame = AVDISCARD_NONREF;
+      return false;
+    }
+    picture->skip_frame = AVDISCARD_DEFAULT;
+    return Convert(f, into);
   }
 
   // The resampler for the frame's sound.
@@ -314,26 +333,19 @@ struct FfmpegMovieDecoder::State {
     return true;
   }
 
-  void AddSilence(std::int64_t us, std::vector<std::uint8_t>& samples) const {
-    const std::size_t frames = static_cast<std::size_t>(us * out.rate / 1'000'000);
-    samples.insert(samples.end(), frames * out.BytesPerFrame(), out.kind == SoundFormat::UInt8 ? 0x80 : 0);
-  }
-
-  void TakeSound(std::vector<std::uint8_t>& samples) {
+  void TakeSound(std::vector<std::uint8_t>& samples, SoundPiece& piece) {
     const AVFrame& f = *frame;
-    if (f.sample_rate <= 0 || f.nb_samples <= 0) return;
-    if (!soundStarted) {
-      soundStarted = true;
-      // A sound that starts after the picture is heard at its time.
-      const std::int64_t stamp = f.best_effort_timestamp;
-      const std::int64_t lead = stamp != AV_NOPTS_VALUE ? TimeOf(stamp, soundStream) : 0;
-      if (lead > 0 && lead < kLongestLeadUs) {
-        soundEndUs = static_cast<double>(lead);
-        if (converting) AddSilence(lead, samples);
-      }
+    const std::int64_t length = f.sample_rate > 0 ? std::int64_t{f.nb_samples} * 1'000'000 / f.sample_rate : 0;
+    const std::int64_t stamp = f.best_effort_timestamp;
+    std::int64_t start = stamp != AV_NOPTS_VALUE ? TimeOf(stamp, soundStream) : soundEndUs.load();
+    if (converting && f.sample_rate > 0 && f.nb_samples > 0 && Resampler(f)) {
+      // What comes out of the resampler now started that much earlier.
+      start -= swr_get_delay(resampler.get(), 1'000'000);
+      Resample(const_cast<const std::uint8_t**>(f.extended_data), f.nb_samples, samples);
     }
-    soundEndUs += f.nb_samples * 1e6 / f.sample_rate;
-    if (converting && Resampler(f)) Resample(const_cast<const std::uint8_t**>(f.extended_data), f.nb_samples, samples);
+    piece.startUs = start;
+    piece.durationUs = length;
+    soundEndUs = std::max(soundEndUs.load(), start + length);
   }
 
   // `count` samples of each channel through the resampler into `samples`;
@@ -358,11 +370,24 @@ struct FfmpegMovieDecoder::State {
 
   void EndOfReading() {
     readEnd = true;
-    // What the decoders still hold comes out as they are drained.
-    for (auto* d : {picture.get(), sound.get()})
-      if (d) avcodec_send_packet(d, nullptr);
-    picturePending = picture != nullptr;
+    // What the sound's decoder still holds comes out as it is drained; the
+    // pictures' as their queue runs out.
+    if (sound) avcodec_send_packet(sound.get(), nullptr);
     soundPending = sound != nullptr;
+    pictures.Close();
+  }
+
+  void TrySending(AVPacket& p) {
+    pictureBytesTried += static_cast<std::size_t>(std::max(p.size, 0));
+    const std::int64_t time = p.dts != AV_NOPTS_VALUE ? p.dts : p.pts;
+    if (time != AV_NOPTS_VALUE) {
+      const std::int64_t at = TimeOf(time, pictureStream);
+      if (firstPictureTriedUs == AV_NOPTS_VALUE) firstPictureTriedUs = at;
+      pictureTriedUs = std::max(pictureTriedUs.load(), at - firstPictureTriedUs);
+    }
+    // A packet the decoder refuses is passed over.
+    if (avcodec_send_packet(picture.get(), &p) >= 0) KeepPacketTime(p);
+    picturePending = true;
   }
 };
 
@@ -373,7 +398,7 @@ std::unique_ptr<FfmpegMovieDecoder> FfmpegMovieDecoder::Open(const std::string& 
                                                              std::function<bool()> wanted) {
   auto s = std::make_unique<State>();
   s->wanted = std::move(wanted);
-  if (!s->packet || !s->frame) return nullptr;
+  if (!s->packet || !s->frame || !s->picturePacket || !s->pictureFrame) return nullptr;
   s->format = avformat_alloc_context();
   if (!s->format) return nullptr;
   s->format->interrupt_callback = {&State::Interrupt, s.get()};
@@ -406,6 +431,7 @@ std::unique_ptr<FfmpegMovieDecoder> FfmpegMovieDecoder::Open(const std::string& 
   }
   if (!s->picture && !s->sound) return nullptr;
   s->startUs = f.start_time != AV_NOPTS_VALUE ? f.start_time : 0;
+  s->declaresBreaks = f.iformat && (f.iformat->flags & AVFMT_TS_DISCONT);
   return std::unique_ptr<FfmpegMovieDecoder>(new FfmpegMovieDecoder(std::move(s)));
 }
 
@@ -415,15 +441,17 @@ int FfmpegMovieDecoder::Height() const { return s_->picture ? s_->picture->heigh
 bool FfmpegMovieDecoder::HasSound() const { return s_->sound != nullptr; }
 int FfmpegMovieDecoder::SoundRate() const { return s_->sound ? s_->sound->sample_rate : 0; }
 int FfmpegMovieDecoder::SoundChannels() const { return s_->sound ? s_->sound->ch_layout.nb_channels : 0; }
-std::int64_t FfmpegMovieDecoder::SoundEndUs() const { return static_cast<std::int64_t>(s_->soundEndUs); }
-
-std::int64_t FfmpegMovieDecoder::SoundStatedEndUs() const {
-  if (!s_->sound) return -1;
-  const AVStream& st = *s_->format->streams[s_->soundStream];
-  if (st.duration == AV_NOPTS_VALUE || st.duration <= 0) return -1;
-  const std::int64_t start = st.start_time != AV_NOPTS_VALUE ? st.start_time : 0;
-  return std::max<std::int64_t>(0, s_->TimeOf(start + st.duration, s_->soundStream));
-}
+bool FfmpegMovieDecoder::DeclaresBreaks() const { return s_->declaresBreaks; }
+std::int64_t FfmpegMovieDecoder::SoundEndUs() const { return s_->soundEndUs; }
+std::size_t FfmpegMovieDecoder::QueuedPictures() const { return s_->pictures.Count(); }
+std::size_t FfmpegMovieDecoder::QueuedPictureBytes() const { return s_->pictures.Bytes(); }
+std::int64_t FfmpegMovieDecoder::PicturesReadUs() const { return s_->picturesReadUs; }
+std::size_t FfmpegMovieDecoder::PictureBytesRead() const { return s_->pictureBytesRead; }
+std::size_t FfmpegMovieDecoder::PictureBytesTried() const { return s_->pictureBytesTried; }
+std::int64_t FfmpegMovieDecoder::PictureTriedUs() const { return s_->pictureTriedUs; }
+bool FfmpegMovieDecoder::AnyPicture() const { return s_->anyPicture; }
+int FfmpegMovieDecoder::PicturesPassedOver() const { return s_->passedOver; }
+void FfmpegMovieDecoder::StopPictures() { s_->pictures.Cancel(); }
 
 bool FfmpegMovieDecoder::ConvertSoundTo(const SoundFormat& format) {
   if (!s_->sound || format.rate <= 0 || format.channels <= 0 || format.channels > AV_NUM_DATA_POINTERS * 4)
@@ -434,28 +462,23 @@ bool FfmpegMovieDecoder::ConvertSoundTo(const SoundFormat& format) {
   return true;
 }
 
-FfmpegMovieDecoder::Piece FfmpegMovieDecoder::Next(DecodedPicture& picture, std::vector<std::uint8_t>& samples) {
+FfmpegMovieDecoder::Piece FfmpegMovieDecoder::Read(std::vector<std::uint8_t>& samples, SoundPiece& sound) {
   State& s = *s_;
   for (;;) {
-    if (s.picturePending && State::Receive(*s.picture, *s.frame, s.picturePending)) {
-      const bool shown = s.TakePicture(picture);
-      av_frame_unref(s.frame.get());
-      // A frame that cannot be converted is passed over like one that
-      // does not decode.
-      if (shown) return Picture;
-      continue;
-    }
     if (s.soundPending && State::Receive(*s.sound, *s.frame, s.soundPending)) {
-      s.TakeSound(samples);
+      s.TakeSound(samples, sound);
       av_frame_unref(s.frame.get());
       return Sound;
     }
     if (s.readEnd) {
-      // Both decoders are drained: what the resampler still holds comes last.
+      // The sound's decoder is drained: what the resampler still holds
+      // comes last.
       if (s.resampler && !s.resamplerDrained) {
         s.resamplerDrained = true;
         const std::size_t had = samples.size();
+        sound.startUs = s.soundEndUs;
         s.Resample(nullptr, 0, samples);
+        sound.durationUs = std::int64_t(samples.size() - had) / s.out.BytesPerFrame() * 1'000'000 / s.out.rate;
         if (samples.size() > had) return Sound;
       }
       return End;
@@ -473,15 +496,96 @@ FfmpegMovieDecoder::Piece FfmpegMovieDecoder::Next(DecodedPicture& picture, std:
       continue;
     }
     AVPacket& p = *s.packet;
-    // A packet a decoder refuses is passed over.
     if (p.stream_index == s.pictureStream && s.picture) {
-      if (avcodec_send_packet(s.picture.get(), &p) >= 0) s.KeepPacketTime(p);
-      s.picturePending = true;
-    } else if (p.stream_index == s.soundStream && s.sound) {
+      const std::int64_t time = p.pts != AV_NOPTS_VALUE ? p.pts : p.dts;
+      if (time != AV_NOPTS_VALUE) {
+        const std::int64_t at = s.TimeOf(time, s.pictureStream);
+        if (s.firstPictureReadUs == AV_NOPTS_VALUE) s.firstPictureReadUs = at;
+        s.picturesReadUs = std::max(s.picturesReadUs, at - s.firstPictureReadUs);
+      }
+      s.pictureBytesRead += static_cast<std::size_t>(std::max(p.size, 0));
+      s.pictures.Push(p);
+      return Picture;
+    }
+    // A packet the decoder refuses is passed over.
+    if (p.stream_index == s.soundStream && s.sound) {
       avcodec_send_packet(s.sound.get(), &p);
       s.soundPending = true;
     }
     av_packet_unref(&p);
+  }
+}
+
+FfmpegMovieDecoder::Decoded FfmpegMovieDecoder::DecodePicture(DecodedPicture& picture,
+                                                             const std::function<Placed(DecodedPicture&)>& place,
+                                                             bool wait) {
+  State& s = *s_;
+  if (!s.picture || s.pictureDone) return Decoded::End;
+  for (;;) {
+    if (s.picturePending) {
+      const int got = avcodec_receive_frame(s.picture.get(), s.pictureFrame.get());
+      if (got >= 0) {
+        const bool shown = s.TakePicture(picture, place);
+        av_frame_unref(s.pictureFrame.get());
+        // A frame passed over, or that cannot be converted, is passed over
+        // like one that does not decode.
+        if (shown) return Decoded::Picture;
+        continue;
+      }
+      s.picturePending = false;
+      if (s.pictureFlushed) {
+        s.pictureDone = true;
+        return Decoded::End;
+      }
+    }
+    switch (s.pictures.Pop(*s.picturePacket, wait)) {
+      case PacketQueue::Took::Empty: return Decoded::NotYet;
+      case PacketQueue::Took::Cancelled: s.pictureDone = true; return Decoded::End;
+      case PacketQueue::Took::Closed:
+        avcodec_send_packet(s.picture.get(), nullptr);
+        s.pictureFlushed = true;
+        s.picturePending = true;
+        break;
+      case PacketQueue::Took::Packet:
+        if (s.skipToKey && !(s.picturePacket->flags & AV_PKT_FLAG_KEY)) {
+          ++s.passedOver;
+        } else {
+          if (s.skipToKey) {
+            // The decoding starts again from the key picture.
+            s.skipToKey = false;
+            avcodec_flush_buffers(s.picture.get());
+            s.packetTimes.clear();
+          }
+          s.TrySending(*s.picturePacket);
+        }
+        av_packet_unref(s.picturePacket.get());
+        break;
+    }
+  }
+}
+
+FfmpegMovieDecoder::Piece FfmpegMovieDecoder::Next(DecodedPicture& picture, std::vector<std::uint8_t>& samples,
+                                                   SoundPiece* sound) {
+  SoundPiece piece;
+  for (bool read = false;;) {
+    switch (DecodePicture(picture, {}, false)) {
+      case Decoded::Picture: return Picture;
+      case Decoded::End:
+        if (read) return End;
+        break;
+      case Decoded::NotYet: break;
+    }
+    switch (Read(samples, piece)) {
+      case Picture: break;
+      case Sound:
+        if (sound) *sound = piece;
+        return Sound;
+      case End:
+        read = true;
+        // Without a picture stream the reading's end is the end.
+        if (!s_->picture) return End;
+        break;
+    }
   }
 }
 

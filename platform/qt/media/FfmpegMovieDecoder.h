@@ -45,10 +45,25 @@ struct SoundFormat {
   int BytesPerFrame() const { return channels * (kind == UInt8 ? 1 : kind == Int16 ? 2 : 4); }
 };
 
+// A piece of sound as the decoder gives it: its time from the movie's
+// start, as the file stamps it, and its length.
+struct SoundPiece {
+  std::int64_t startUs = 0;
+  std::int64_t durationUs = 0;
+};
+
+class PacketQueue;
+
 class FfmpegMovieDecoder {
  public:
-  // What Next gave.
+  // What Read or Next gave.
   enum Piece { Picture, Sound, End };
+  // What DecodePicture gave.
+  enum class Decoded { Picture, NotYet, End };
+  // What becomes of a decoded picture, before it is converted: shown,
+  // passed over, or passed over with every packet up to the stream's next
+  // key picture, which the decoding starts again from.
+  enum class Placed { Show, PassOver, SkipToKey };
 
   // Opens `path`, with its picture stream when `picture`, and its sound.
   // Nothing when libavformat cannot open it, when its picture stream has no
@@ -67,25 +82,54 @@ class FfmpegMovieDecoder {
   bool HasSound() const;
   int SoundRate() const;
   int SoundChannels() const;
+  // The file's format says its times may break (jump) mid-file.
+  bool DeclaresBreaks() const;
 
   // From now on the sound comes as samples of `format`; until then, and
   // when it cannot be converted, only its length is counted.
   bool ConvertSoundTo(const SoundFormat& format);
 
-  // Decodes on until a picture (into `picture`) or a piece of sound (added
-  // to `samples` when converted) comes out, or the end. A packet that does
-  // not decode is passed over; a file cut short ends where it stops. The
-  // pictures come at their presentation times, also from a file that
-  // stores none (AVI) of a stream whose frames are reordered; a jump of the
-  // pictures' times of more than 10 s either way is taken for a break in
-  // the file's times, and the times after it go on from the picture before.
-  Piece Next(DecodedPicture& picture, std::vector<std::uint8_t>& samples);
+  // The times handed on are the file's own, from the movie's start: each
+  // picture's presentation time, also from a file that stores none (AVI) of
+  // a stream whose frames are reordered, and each piece of sound's. What a
+  // jump of them means is the play's business.
+
+  // The reading, on one thread: the next packet of the file. A picture's is
+  // queued for DecodePicture (Picture); a sound's is decoded (Sound: the
+  // samples added to `samples` when converted, the piece's time in
+  // `sound`); End once the file is read and the sound drained. A packet
+  // that does not decode is passed over; a file cut short ends where it
+  // stops.
+  Piece Read(std::vector<std::uint8_t>& samples, SoundPiece& sound);
+  // The picture packets read and not yet decoded; how far those read so
+  // far reach from the first one's time, and their bytes.
+  std::size_t QueuedPictures() const;
+  std::size_t QueuedPictureBytes() const;
+  std::int64_t PicturesReadUs() const;
+  std::size_t PictureBytesRead() const;
+
+  // The pictures' decoding, on one thread, the reading's or another: the
+  // next picture out of the queued packets. `place` is given each decoded
+  // picture's time and length first (no pixels yet), may move its time, and
+  // says what becomes of it: one not shown is passed over unconverted.
+  // With `wait`, waits for packets; NotYet when none are queued; End once
+  // the stream is drained or StopPictures was called.
+  Decoded DecodePicture(DecodedPicture& picture, const std::function<Placed(DecodedPicture&)>& place, bool wait);
+  // Ends a DecodePicture that waits, and every one after it.
+  void StopPictures();
+  // What the pictures' decoding has been given, from any thread: the bytes
+  // of its packets, and how far they reach from the first one's time; whether a
+  // picture came of them; how many were passed over.
+  std::size_t PictureBytesTried() const;
+  std::int64_t PictureTriedUs() const;
+  bool AnyPicture() const;
+  int PicturesPassedOver() const;
+
+  // Both on one thread: a picture or a piece of sound, or the end.
+  Piece Next(DecodedPicture& picture, std::vector<std::uint8_t>& samples, SoundPiece* sound = nullptr);
 
   // How far the sound decoded so far reaches, from the movie's start.
   std::int64_t SoundEndUs() const;
-  // Where the file says its sound ends, from the movie's start; -1 when it
-  // does not say.
-  std::int64_t SoundStatedEndUs() const;
 
  private:
   struct State;

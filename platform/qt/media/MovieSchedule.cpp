@@ -7,87 +7,94 @@ namespace {
 
 // Decoded ahead of the play: a few pictures, and enough sound that the
 // output never runs dry between two steps.
-constexpr std::size_t kPicturesAhead = 3;
+constexpr std::size_t kPicturesAhead = 2;
 constexpr std::int64_t kSoundAheadUs = 500'000;
-// Pictures this far ahead of the sound decoded: in a file whose streams
-// are interleaved as usual, the sound has ended (or pauses) there.
-constexpr std::int64_t kSoundBehindUs = 2'000'000;
-// Pictures kept while the sound is read; past this the earliest are passed
-// over, and then only when the sound lies far on in the file.
-constexpr std::size_t kMostPictureBytes = 64u << 20;
-// Streams that lie further apart than this in a file are not waited for.
+// Picture packets read ahead of their decoding: enough for a decoder's
+// threads and a burst of small packets.
+constexpr std::size_t kPacketsAhead = 32;
+// The reading goes on for the sound while the picture packets it holds
+// stay under this, and lie no further ahead of the sound than the next.
+constexpr std::size_t kMostQueuedBytes = 64u << 20;
 constexpr std::int64_t kLongestApartUs = 10'000'000;
-// A picture is passed over only when the one after it is this late too: a
-// sound's clock may step on by a few of its blocks at once, and a picture
-// shown a little late is better than none.
+// A picture is passed over only when it is this late, past its own end:
+// a sound's clock may step on by a few of its blocks at once, and a
+// picture shown a little late is better than none. One a second late or
+// more has the decoding skip to the next key picture.
 constexpr std::int64_t kMostLateUs = 100'000;
-// The length a file states for its sound may be rounded.
-constexpr std::int64_t kStatedSlackUs = 100'000;
-
-std::size_t BytesOf(const DecodedPicture& picture) { return std::size_t(picture.stride) * picture.height; }
+constexpr std::int64_t kCatchUpUs = 1'000'000;
+// What a movie is read for in vain before it is refused: a few seconds of
+// its pictures, or what a few of the largest (4K, each its own key picture)
+// take while a decoder's threads fill.
+constexpr std::size_t kRefusalBytes = 32u << 20;
+constexpr std::int64_t kRefusalUs = 5'000'000;
 
 }  // namespace
 
-bool MovieSchedule::SoundBehind(const Sound& sound) const {
-  return streams_.picture && latestUs_ > sound.decodedUs + kSoundBehindUs;
+bool MovieSchedule::BeforeRefusal(const Streams& streams, const Reading& reading) {
+  return streams.picture && !reading.anyPicture &&
+         (reading.pictureBytesRead >= kRefusalBytes || reading.picturesReadUs >= kRefusalUs);
 }
 
-bool MovieSchedule::AwaitsSound(const Sound& sound) const {
-  if (!streams_.sound || !streams_.output || sound.done || read_) return false;
-  if (!SoundBehind(sound)) return true;
-  // The sound has ended in the file, or pauses, unless the file says it
-  // goes on: then it lies further on in the file.
-  return streams_.soundStatedEndUs > sound.decodedUs + kStatedSlackUs &&
-         latestUs_ - sound.decodedUs <= kLongestApartUs;
-}
-
-bool MovieSchedule::WantsSound(const Sound& sound) const {
+bool MovieSchedule::WantsSound(const Reading& reading, const Sound& sound) const {
   // Without an output the sound is still decoded: its length is the play's
-  // when there is no picture. So is one whose output gave it up, so that
-  // the pass reaches the file's end.
+  // when there is no picture. So is one whose output gave it up, and one
+  // whose output stands, as far as the play has gone.
   if (!streams_.output || sound.stopped) return streams_.sound && !streams_.picture;
-  if (!AwaitsSound(sound) || sound.waitingUs >= kSoundAheadUs) return false;
-  // As usual the sound comes with its pictures: more pictures are kept for
-  // it only up to a bound, and then the play shows them first.
-  return SoundBehind(sound) || ahead_.size() < kPicturesAhead || aheadBytes_ < kMostPictureBytes;
+  if (sound.stands) return !streams_.picture && sound.placedUs < sound.playUs + kSoundAheadUs;
+  return AwaitsSound(reading, sound) && sound.waitingUs < kSoundAheadUs;
 }
 
-MovieSchedule::Read MovieSchedule::NextRead(const Sound& sound) const {
-  if (read_) return Read::No;
-  if (streams_.picture && ahead_.size() < kPicturesAhead) return Read::Yes;
-  if (!WantsSound(sound)) return Read::No;
-  if (aheadBytes_ >= kMostPictureBytes && ahead_.size() > 1) return Read::PassingOverTheEarliest;
-  return Read::Yes;
+bool MovieSchedule::AwaitsSound(const Reading& reading, const Sound& sound) const {
+  if (!streams_.sound || !streams_.output || sound.done || sound.stopped || read_) return false;
+  if (!streams_.picture) return true;
+  // The pictures read are held for it only up to a bound: past it the
+  // sound has ended in the file, or lies too far on.
+  return reading.queuedBytes < kMostQueuedBytes && reading.picturesReadUs - sound.decodedUs <= kLongestApartUs &&
+         !BeforeRefusal(streams_, reading);
 }
+
+bool MovieSchedule::ReadsOn(const Reading& reading, const Sound& sound) const {
+  if (read_ || BeforeRefusal(streams_, reading)) return false;
+  if (streams_.picture && reading.queued < kPacketsAhead) return true;
+  return WantsSound(reading, sound);
+}
+
+FfmpegMovieDecoder::Placed MovieSchedule::Place(std::int64_t startUs, std::int64_t durationUs, std::int64_t nowUs) {
+  const std::int64_t late = nowUs - (startUs + durationUs);
+  if (late > kCatchUpUs) return Placed::SkipToKey;
+  if (late > kMostLateUs) return Placed::PassOver;
+  return Placed::Show;
+}
+
+bool MovieSchedule::WantsPicture() const { return ahead_.size() < kPicturesAhead; }
 
 void MovieSchedule::Add(DecodedPicture&& picture) {
-  anyPicture_ = true;
-  latestUs_ = std::max(latestUs_, picture.startUs);
   pictureEndUs_ = std::max(pictureEndUs_, picture.startUs + picture.durationUs);
-  aheadBytes_ += BytesOf(picture);
   ahead_.push_back(std::move(picture));
-}
-
-void MovieSchedule::PassOverEarliest() {
-  if (ahead_.empty()) return;
-  aheadBytes_ -= BytesOf(ahead_.front());
-  ahead_.pop_front();
 }
 
 bool MovieSchedule::Due(std::int64_t nowUs) const { return !ahead_.empty() && ahead_.front().startUs <= nowUs; }
 
 DecodedPicture MovieSchedule::TakeDue(std::int64_t nowUs) {
-  while (ahead_.size() > 1 && nowUs - ahead_[1].startUs > kMostLateUs) PassOverEarliest();
+  while (ahead_.size() > 1 && nowUs - ahead_[1].startUs > kMostLateUs) {
+    ahead_.pop_front();
+    ++passedOver_;
+  }
   DecodedPicture due = std::move(ahead_.front());
-  aheadBytes_ -= BytesOf(due);
   ahead_.pop_front();
   return due;
 }
 
-bool MovieSchedule::Ended(std::int64_t nowUs, const Sound& sound) const {
-  if (!read_ || !ahead_.empty() || nowUs < pictureEndUs_) return false;
+bool MovieSchedule::Refused(const Streams& streams, const Reading& reading, std::size_t bytesTried,
+                            std::int64_t triedUs) {
+  if (!streams.picture || reading.anyPicture) return false;
+  return reading.picturesDone || bytesTried >= kRefusalBytes || triedUs >= kRefusalUs;
+}
+
+bool MovieSchedule::Ended(std::int64_t nowUs, const Reading& reading, const Sound& sound) const {
+  if (!read_ || (streams_.picture && !reading.picturesDone) || !ahead_.empty() || nowUs < pictureEndUs_) return false;
   if (!streams_.sound) return true;
-  return streams_.output ? sound.done : nowUs >= sound.decodedUs;
+  return streams_.output && !sound.stopped ? sound.done : nowUs >= sound.placedUs;
 }
 
 std::int64_t MovieSchedule::WaitUs(std::int64_t nowUs, const Sound& sound, std::int64_t most) const {
@@ -95,7 +102,7 @@ std::int64_t MovieSchedule::WaitUs(std::int64_t nowUs, const Sound& sound, std::
   if (!ahead_.empty())
     next = ahead_.front().startUs;
   else if (read_ && !streams_.output)
-    next = std::max(pictureEndUs_, streams_.sound ? sound.decodedUs : 0);
+    next = std::max(pictureEndUs_, streams_.sound ? sound.placedUs : 0);
   return std::clamp<std::int64_t>(next - nowUs, 0, most);
 }
 

@@ -9,6 +9,10 @@
 #include "platform/qt/media/DecodingWave.h"
 #include "platform/qt/media/FfmpegMovieDecoder.h"
 #include "platform/qt/media/MovieSchedule.h"
+#include "platform/qt/media/MovieTimeline.h"
+#include "platform/qt/media/PictureThread.h"
+#include "platform/qt/media/SoundFeed.h"
+#include "platform/qt/media/SoundPlacer.h"
 #include "platform/qt/media/WaveOutputThread.h"
 
 namespace gv {
@@ -16,6 +20,12 @@ namespace {
 
 // The longest wait between two looks at the play.
 constexpr qint64 kStepUs = 5'000;
+// Packets read at most before the play looks at its pictures again.
+constexpr int kMostReadsAStep = 64;
+// Sound handed to the output ahead of it, of what waits to be fed.
+constexpr qint64 kSoundFedUs = 1'000'000;
+// An output that stands is given up this long after its sound's end.
+constexpr qint64 kStandsPastEndUs = 1'000'000;
 
 using Pixels = std::unique_ptr<std::uint8_t, FreePixels>;
 
@@ -132,53 +142,91 @@ std::shared_ptr<DecodingWave> MovieSession::SoundFor(FfmpegMovieDecoder& decoder
 
 MovieSession::Pass MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
   std::shared_ptr<DecodingWave> sound = SoundFor(decoder);
+  const std::shared_ptr<SoundPlacer> placer =
+      sound ? std::make_shared<SoundPlacer>(sound->Format().sampleRate()) : nullptr;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     sound_ = sound;
     if (sound && Cancelled()) sound->Cancel();
   }
+  clock_.Start(sound, placer);
+  const int bytesPerFrame = sound ? sound->Format().bytesPerFrame() : 0;
+  const qint64 bytesPerSecond = sound ? qint64{sound->Format().sampleRate()} * bytesPerFrame : 0;
+  const MovieSchedule::Streams streams{decoder.HasPicture(), decoder.HasSound(), sound != nullptr};
+  MovieSchedule schedule(streams);
+  MovieTimeline soundTimes(decoder.DeclaresBreaks());
+  MovieTimeline pictureTimes(decoder.DeclaresBreaks());  // the pictures' thread's
+  SoundFeed feed(sound);
+  bool finishing = false;  // the file is read: the sound ends once fed
   // Without an output the sound is still decoded: its length is the play's.
-  clock_.Start(sound);
-  const qint64 bytesPerSecond = sound ? qint64{sound->Format().sampleRate()} * sound->Format().bytesPerFrame() : 0;
-  MovieSchedule schedule({decoder.HasPicture(), decoder.HasSound(), sound != nullptr, decoder.SoundStatedEndUs()});
   const auto soundNow = [&] {
     MovieSchedule::Sound now;
     now.decodedUs = decoder.SoundEndUs();
+    now.placedUs = placer ? placer->EndUs() : soundTimes.EndUs();
     if (sound) {
-      now.waitingUs = bytesPerSecond > 0 ? sound->Waiting() * 1'000'000 / bytesPerSecond : 0;
-      // A sound whose output stands is read on, and done once its length
-      // has gone by, as one without an output.
-      const bool stands = clock_.SoundStands();
-      now.done = sound->PlayedOut() || (stands && sound->Finished() && clock_.NowUs() >= now.decodedUs);
-      now.stopped = sound->Stopped() || stands;
+      now.waitingUs = bytesPerSecond > 0 ? (sound->Waiting() + feed.Bytes()) * 1'000'000 / bytesPerSecond : 0;
+      // A sound whose output stands is done once its length and a second
+      // have gone by.
+      now.stands = clock_.SoundStands();
+      now.playUs = clock_.NowUs();
+      now.done = sound->PlayedOut() || (now.stands && finishing && now.playUs >= now.placedUs + kStandsPastEndUs);
+      now.stopped = sound->Stopped();
     }
+    return now;
+  };
+  std::unique_ptr<PictureThread> pictures;
+  if (decoder.HasPicture())
+    pictures = std::make_unique<PictureThread>(
+        decoder,
+        [&](DecodedPicture& picture) {
+          picture.startUs = pictureTimes.Place(picture.startUs, picture.durationUs);
+          return MovieSchedule::Place(picture.startUs, picture.durationUs, clock_.NowUs());
+        },
+        [this] { changed_.notify_all(); });
+  const auto reading = [&] {
+    MovieSchedule::Reading now;
+    now.queued = decoder.QueuedPictures();
+    now.queuedBytes = decoder.QueuedPictureBytes();
+    now.picturesReadUs = decoder.PicturesReadUs();
+    now.pictureBytesRead = decoder.PictureBytesRead();
+    now.picturesDone = !pictures || pictures->Done();
+    now.anyPicture = decoder.AnyPicture();
     return now;
   };
   std::vector<std::uint8_t> samples;
   for (;;) {
     if (Cancelled()) return Pass::Cancelled;
-    for (MovieSchedule::Read read; (read = schedule.NextRead(soundNow())) != MovieSchedule::Read::No;) {
-      if (read == MovieSchedule::Read::PassingOverTheEarliest) schedule.PassOverEarliest();
-      DecodedPicture picture;
+    for (int read = 0; read < kMostReadsAStep && schedule.ReadsOn(reading(), soundNow()); ++read) {
       samples.clear();
-      switch (decoder.Next(picture, samples)) {
-        case FfmpegMovieDecoder::Picture: schedule.Add(std::move(picture)); break;
-        case FfmpegMovieDecoder::Sound:
+      SoundPiece piece;
+      switch (decoder.Read(samples, piece)) {
+        case FfmpegMovieDecoder::Picture: break;
+        case FfmpegMovieDecoder::Sound: {
+          const std::int64_t startUs = soundTimes.Place(piece.startUs, piece.durationUs);
           // A sound its output gave up is played no more.
-          if (sound && !samples.empty() && !sound->Stopped()) sound->Add(samples.data(), samples.size());
+          if (!sound || samples.empty() || sound->Stopped()) break;
+          const DecodingWave::Account account = sound->Now();
+          const bool dry = feed.Empty() && !account.waiting && account.playedUs >= account.writtenUs;
+          const std::int64_t frames = static_cast<std::int64_t>(samples.size()) / bytesPerFrame;
+          const SoundPlacer::Placing placing = placer->Place(startUs, frames, clock_.NowUs(), dry);
+          feed.Add(placing.silenceFrames * bytesPerFrame, samples, placing.cutFrames * bytesPerFrame);
           break;
-        case FfmpegMovieDecoder::End:
-          schedule.ReadToEnd();
-          if (sound) sound->Finish(true);
-          break;
+        }
+        case FfmpegMovieDecoder::End: schedule.ReadToEnd(); finishing = true; break;
       }
       if (Cancelled()) return Pass::Cancelled;
-      // A picture due is shown before more is decoded.
-      if (schedule.Due(clock_.NowUs())) break;
     }
-    if (schedule.NoPicture()) return Pass::NoPicture;
-    const MovieSchedule::Sound now = soundNow();
-    clock_.AwaitSound(schedule.AwaitsSound(now));
+    feed.Feed(bytesPerSecond * kSoundFedUs / 1'000'000);
+    if (sound && finishing && feed.Empty() && !sound->Finished()) sound->Finish(true);
+    const MovieSchedule::Reading now = reading();
+    if (MovieSchedule::Refused(streams, now, decoder.PictureBytesTried(), decoder.PictureTriedUs())) {
+      // Not a sound of it is heard after its refusal.
+      if (sound) sound->Cancel();
+      return Pass::NoPicture;
+    }
+    clock_.AwaitSound(schedule.AwaitsSound(now, soundNow()));
+    for (DecodedPicture decoded; schedule.WantsPicture() && pictures && pictures->Take(decoded);)
+      schedule.Add(std::move(decoded));
     const qint64 nowUs = clock_.NowUs();
     if (schedule.Due(nowUs)) {
       // Each picture due is shown in turn, unless it is late beyond help.
@@ -187,17 +235,20 @@ MovieSession::Pass MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
       events_.picture(ImageOf(std::move(due)), start);
       continue;
     }
-    if (schedule.Ended(nowUs, now)) return Pass::Played;
+    const MovieSchedule::Sound soundAt = soundNow();
+    if (schedule.Ended(nowUs, reading(), soundAt)) return Pass::Played;
     // Until the next picture, or the end; meanwhile the output may want
-    // more sound.
-    Wait(schedule.WaitUs(nowUs, now, kStepUs));
+    // more sound. A picture still being decoded is waited for, not let
+    // fall behind a clock that a wait moves on.
+    const bool pictureComing = pictures && schedule.Ahead() == 0 && !pictures->Done();
+    Wait(schedule.WaitUs(nowUs, soundAt, kStepUs), pictureComing);
   }
 }
 
-void MovieSession::Wait(qint64 us) {
+void MovieSession::Wait(qint64 us, bool pictureComing) {
   if (us <= 0) return;
   std::unique_lock<std::mutex> lock(mutex_, std::defer_lock);
-  if (!clock_.ByProgram()) {
+  if (!clock_.ByProgram() || pictureComing) {
     lock.lock();
     changed_.wait_for(lock, std::chrono::microseconds(us), [this] { return Cancelled(); });
     return;

@@ -4,7 +4,9 @@
 // opens the file (FfmpegMovieDecoder), and once started decodes ahead of the
 // play as its schedule asks (MovieSchedule): the sound goes to the audio
 // output as it comes, each picture is handed on at its time by the play's
-// clock (PlayClock: the sound's while it plays), late ones passed over. A
+// clock (PlayClock: the sound's while it plays), late ones passed over. The
+// pictures are decoded on a thread of their own (PictureThread), the sound
+// placed by its own times (SoundPlacer). A
 // pass ends when both streams are done: the file read to its end, the last
 // picture shown for its duration, and the output has played every sample it
 // was given. Then the next pass starts from the top, or the play ends. A
@@ -69,8 +71,9 @@ class MovieSession {
   Pass PlayOnce(FfmpegMovieDecoder& decoder);
   // The output's stream for the decoder's sound; nothing without one.
   std::shared_ptr<DecodingWave> SoundFor(FfmpegMovieDecoder& decoder);
-  // Waits up to `us` for the play's clock to move on, or for a cancel.
-  void Wait(qint64 us);
+  // Waits up to `us` for the play's clock to move on, or for a cancel; for
+  // a picture whose decoding is under way without moving the clock on.
+  void Wait(qint64 us, bool pictureComing);
   bool Cancelled() const { return cancelled_; }
 
   // Set at construction, read by the session's thread.

@@ -1,8 +1,7 @@
 #include "platform/qt/media/PlayClock.h"
 
-#include <algorithm>
-
 #include "platform/Clock.h"
+#include "platform/qt/media/SoundPlacer.h"
 
 namespace gv {
 namespace {
@@ -25,15 +24,15 @@ constexpr std::uint32_t kLongestStartMs = 5000;
 
 }  // namespace
 
-void PlayClock::Start(std::shared_ptr<const DecodingWave> sound) {
+void PlayClock::Start(std::shared_ptr<const DecodingWave> sound, std::shared_ptr<const SoundPlacer> placer) {
   const std::lock_guard<std::mutex> lock(mutex_);
   sound_ = std::move(sound);
+  placer_ = std::move(placer);
   awaited_ = true;
   state_ = sound_ ? State::SoundStarting : State::NoSound;
   baseUs_ = 0;
   fromMs_ = GetClock().Now();
   fromPlayedUs_ = 0;
-  told_ = 0;
   standPlayedUs_ = -1;
   stands_ = false;
 }
@@ -49,7 +48,7 @@ qint64 PlayClock::ValueAt(const DecodingWave::Account& sound, std::uint32_t nowM
   switch (state_) {
     case State::Idle: return 0;
     case State::SoundStarting: return baseUs_;
-    case State::BySound: return baseUs_ + std::max<qint64>(0, sound.playedUs - fromPlayedUs_);
+    case State::BySound: return placer_ ? placer_->TimeAt(sound.playedUs) : sound.playedUs;
     default: return baseUs_ + UsBetween(fromMs_, nowMs);
   }
 }
@@ -58,10 +57,9 @@ void PlayClock::Change(State to, const DecodingWave::Account& sound, std::uint32
   // From one state by the program's clock to another the time runs on as
   // it was.
   if (!(ByProgram(state_) && ByProgram(to))) {
-    baseUs_ = std::max(told_, ValueAt(sound, nowMs));
+    baseUs_ = ValueAt(sound, nowMs);
     fromMs_ = nowMs;
-    // The sound's start is the play's.
-    fromPlayedUs_ = state_ == State::SoundStarting ? 0 : sound.playedUs;
+    fromPlayedUs_ = sound.playedUs;
   }
   state_ = to;
 }
@@ -127,8 +125,7 @@ qint64 PlayClock::NowUs() const {
     Follow(sound, nowMs);
     if (state_ == was) break;
   }
-  told_ = std::max(told_, ValueAt(sound, nowMs));
-  return told_;
+  return ValueAt(sound, nowMs);
 }
 
 PlayClock::State PlayClock::Now() const {

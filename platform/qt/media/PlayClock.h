@@ -1,11 +1,29 @@
 #pragma once
-// The clock of a movie's play, in named states: by its sound while the
-// output plays it; by the program's clock, going on from where the play
-// stood, while there is no sound to follow (none, or no output for it, the
-// output starved or stopped, the sound's stream ended); back to the sound
-// once the output plays again. Each change keeps the time where it was, so
-// the play never goes back: time spent off the sound is carried as an
-// offset. Read from any thread.
+// The clock of a movie's play: where on the movie's timeline the play is.
+// While the output plays the sound it is the place of the last sample
+// played (SoundPlacer::TimeAt of how long the stream has played, carried on
+// by the program's clock between the output's accounts); otherwise the
+// program's clock, going on from where the play stood.
+//
+//          Start(sound)                 Start(none)
+//               |                            |
+//               v                            v
+//        SoundStarting --stands 5 s--> +-----------+       NoSound
+//          |   (holds at 0)  \         |  Starved  |<--+
+//   plays  |        dry, not  '------->| (program) |   | dry, or stands 0.5 s
+//          v        awaited            +-----------+   |
+//       BySound <-------- plays again ------'     |    |
+//          |  '-------------------------------------------'
+//          | dry, finished                         | dry, finished
+//          v                                       v
+//      SoundEnded (program)  <---------------------'
+//
+//   any state with a sound --the output stops it--> Stopped (program)
+//
+// By the program's clock the time goes on from the value at the change.
+// Back on the sound it is the sound's place again: after an output stood,
+// that is behind the pictures already shown, and the next ones wait for it.
+// Read from any thread.
 #include <QtGlobal>
 #include <cstdint>
 #include <memory>
@@ -15,22 +33,24 @@
 
 namespace gv {
 
+class SoundPlacer;
+
 class PlayClock {
  public:
   enum class State {
     Idle,           // not started: 0
     SoundStarting,  // its sound is on its way to the output: the play waits at its start
-    BySound,        // the output plays the sound: how much of it has played
+    BySound,        // the output plays the sound: the place of the sample it plays
     // By the program's clock:
     NoSound,     // no sound, or no output for it
-    Starved,     // the output has played all it was given, and more may come
+    Starved,     // the output has played all it was given, or stands, and more may come
     SoundEnded,  // the sound's stream has ended and all of it has played
     Stopped,     // the output stopped the sound (its end, or a failed device)
   };
 
-  // A play starting now, timed by `sound` while it plays, or by the
-  // program's clock when there is none.
-  void Start(std::shared_ptr<const DecodingWave> sound);
+  // A play starting now, timed by `sound` (its samples placed by `placer`)
+  // while it plays, or by the program's clock when there is none.
+  void Start(std::shared_ptr<const DecodingWave> sound, std::shared_ptr<const SoundPlacer> placer);
   // Whether the play still reads on for its sound: a sound not yet heard
   // holds the play at its start only while it is awaited.
   void AwaitSound(bool awaited);
@@ -39,12 +59,8 @@ class PlayClock {
   State Now() const;
   // Whether the program's clock times the play now: waits then move it.
   bool ByProgram() const;
-  // Stop-gap while the clock still counts the sound's samples from its
-  // start: the play has left its sound because the output's count stood
-  // still, with samples left to play, for longer than a starting or a
-  // playing output ever stands (on the program's clock). The play then goes
-  // on as one without an output, and comes back to the sound once its
-  // count moves again.
+  // The output stands, with samples left to play: the play went on
+  // without it.
   bool SoundStands() const;
 
  private:
@@ -58,17 +74,16 @@ class PlayClock {
 
   mutable std::mutex mutex_;
   std::shared_ptr<const DecodingWave> sound_;
+  std::shared_ptr<const SoundPlacer> placer_;
   bool awaited_ = true;
   // Moved on by whoever reads the clock.
   mutable State state_ = State::Idle;
-  mutable qint64 baseUs_ = 0;        // the play's time at the last change
-  mutable std::uint32_t fromMs_ = 0;  // the program's clock then (by the program's clock)
-  mutable qint64 fromPlayedUs_ = 0;  // the sound's played time then (by the sound)
-  mutable qint64 told_ = 0;          // what NowUs last said: it never goes back
-  // The stop-gap's look at the sound's count.
-  mutable qint64 standPlayedUs_ = -1;     // the count last seen
+  mutable qint64 baseUs_ = 0;          // the play's time at the last change
+  mutable std::uint32_t fromMs_ = 0;    // the program's clock then
+  mutable qint64 fromPlayedUs_ = 0;     // the sound's played time then
+  mutable qint64 standPlayedUs_ = -1;   // the sound's count last seen
   mutable std::uint32_t standFromMs_ = 0;  // since when it has stood, on the program's clock
-  mutable bool stands_ = false;           // the play left the sound for it
+  mutable bool stands_ = false;          // the play went on without the output for it
 };
 
 }  // namespace gv

@@ -2,7 +2,8 @@
 // they are however many pictures follow (the decoder reuses only what was
 // given back), a movie's sound comes converted to the output's format, as
 // long as ffmpeg's own decoding of it, and the pictures come at their
-// presentation times, across a break in the file's times too.
+// presentation times, and on the play's timeline across a break in the
+// file's times too.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -14,6 +15,7 @@
 
 #include "platform/qt/media/FfmpegMovieDecoder.h"
 #include "platform/qt/media/MovieSession.h"
+#include "platform/qt/media/MovieTimeline.h"
 #include "support/Ffmpeg.h"
 #include "support/MediaTesting.h"
 #include "support/TempDir.h"
@@ -23,16 +25,18 @@ using gvtest::TempDir;
 
 namespace {
 
-// Hands each picture of the movie on, as an image, with its time.
+// Hands each picture of the movie on, as an image, with its place on the
+// play's timeline.
 void EachPicture(const std::string& path, const std::function<void(QImage, std::int64_t)>& take) {
   std::unique_ptr<FfmpegMovieDecoder> decoder = FfmpegMovieDecoder::Open(path, true);
   if (!decoder) return;
+  MovieTimeline timeline(decoder->DeclaresBreaks());
   DecodedPicture picture;
   std::vector<std::uint8_t> samples;
   for (FfmpegMovieDecoder::Piece piece; (piece = decoder->Next(picture, samples)) != FfmpegMovieDecoder::End;) {
     samples.clear();
     if (piece != FfmpegMovieDecoder::Picture) continue;
-    const std::int64_t start = picture.startUs;
+    const std::int64_t start = timeline.Place(picture.startUs, picture.durationUs);
     take(ImageOf(std::move(picture)), start);
   }
 }

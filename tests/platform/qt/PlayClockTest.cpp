@@ -3,7 +3,8 @@
 // how much has played never goes back nor past what was written; the play's
 // clock in each of its states, and each change between them, on a fake
 // program clock and a fake output: it never stands while no sound can move
-// it, and never goes back.
+// it, and by the sound it is the place of the sample played, also after the
+// output stood or ran dry.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -14,6 +15,7 @@
 #include "platform/FakeClock.h"
 #include "platform/qt/media/DecodingWave.h"
 #include "platform/qt/media/PlayClock.h"
+#include "platform/qt/media/SoundPlacer.h"
 
 using namespace gv;
 
@@ -140,8 +142,11 @@ using S = PlayClock::State;
 }  // namespace
 
 // Each state, and each change between two, as a play goes through it. The
-// clock never goes back, and never stands where nothing but a sound could
-// move it: a starved or stopped output, a sound stream that has ended.
+// clock never stands where nothing but a sound could move it (a starved or
+// stopped output, a sound stream that has ended), and by the sound it is
+// the place of the sample played: the samples that come after the output
+// ran dry play from the play's time, and after the output stood the clock
+// is behind where the program's clock had taken it.
 TEST(PlayClock, EachStateAndEachChangeBetweenThem) {
   const Script scripts[] = {
       {"no sound: the program's clock from the start",
@@ -176,15 +181,16 @@ TEST(PlayClock, EachStateAndEachChangeBetweenThem) {
         {Step::Take, 100, S::SoundStarting, 0},
         {Step::Play, 100, S::Starved, 100},
         {Step::Wait, 300, S::Starved, 400},
-        // Samples come, but until the output plays them the play goes on.
+        // Samples come, placed at the play's time; until the output plays
+        // them the play goes on.
         {Step::Decode, 200, S::Starved, 400},
         {Step::Take, 200, S::Starved, 400},
         {Step::Wait, 10, S::Starved, 410},
-        // Back to the sound, the time spent off it carried on.
-        {Step::Play, 50, S::BySound, 410},
-        {Step::Play, 50, S::BySound, 460},
-        {Step::Play, 100, S::Starved, 560},
-        {Step::Wait, 40, S::Starved, 600}}},
+        // Back to the sound: the place of what it plays.
+        {Step::Play, 50, S::BySound, 450},
+        {Step::Play, 50, S::BySound, 500},
+        {Step::Play, 100, S::Starved, 600},
+        {Step::Wait, 40, S::Starved, 640}}},
       {"the sound's stream ends: by the sound until all is heard, then the program's clock",
        true,
        {{Step::Decode, 300, S::SoundStarting, 0},
@@ -224,18 +230,19 @@ TEST(PlayClock, EachStateAndEachChangeBetweenThem) {
         {Step::Wait, 400, S::BySound, 200},
         {Step::Wait, 101, S::Starved, 200, true},
         {Step::Wait, 300, S::Starved, 500, true},
-        // The output goes on where it stood.
-        {Step::Play, 150, S::BySound, 500},
-        {Step::Play, 50, S::BySound, 550}}},
+        // The output goes on where it stood, and so does the clock: the
+        // pictures shown meanwhile are ahead, and the next wait for it.
+        {Step::Play, 150, S::BySound, 250},
+        {Step::Play, 50, S::BySound, 300}}},
       {"the output does not open: the program's clock once the play has waited five seconds for it",
        true,
        {{Step::Decode, 500, S::SoundStarting, 0},
         {Step::Wait, 4999, S::SoundStarting, 0},
         {Step::Wait, 2, S::Starved, 0, true},
         {Step::Wait, 100, S::Starved, 100, true},
-        // It opens, and plays.
+        // It opens, and plays its sound from the start.
         {Step::Take, 100, S::Starved, 100, true},
-        {Step::Play, 50, S::BySound, 100}}},
+        {Step::Play, 50, S::BySound, 50}}},
       {"the output fails while starved: the program's clock runs on as it was",
        true,
        {{Step::Decode, 100, S::SoundStarting, 0},
@@ -252,14 +259,20 @@ TEST(PlayClock, EachStateAndEachChangeBetweenThem) {
     EXPECT_EQ(clock.Now(), S::Idle);
     EXPECT_EQ(clock.NowUs(), 0);
     auto wave = std::make_shared<DecodingWave>(MillisecondFormat(), true);
+    auto placer = std::make_shared<SoundPlacer>(1000);
     FakeOutput output(*wave);
-    clock.Start(script.sound ? wave : nullptr);
-    qint64 before = 0;
+    clock.Start(script.sound ? wave : nullptr, placer);
     for (std::size_t i = 0; i < script.steps.size(); ++i) {
       const Step& step = script.steps[i];
       SCOPED_TRACE("step " + std::to_string(i + 1));
       switch (step.kind) {
-        case Step::Decode: Add(*wave, static_cast<std::size_t>(step.ms) * 2); break;
+        case Step::Decode: {
+          // Placed as a play places it: right after what came before.
+          const DecodingWave::Account account = wave->Now();
+          placer->Place(placer->EndUs(), step.ms, clock.NowUs(), !account.waiting && account.playedUs >= account.writtenUs);
+          Add(*wave, static_cast<std::size_t>(step.ms) * 2);
+          break;
+        }
         case Step::Take: output.Take(step.ms); break;
         case Step::Play: output.Play(step.ms); break;
         case Step::Wait: fake.clock().Advance(static_cast<std::uint32_t>(step.ms)); break;
@@ -270,10 +283,8 @@ TEST(PlayClock, EachStateAndEachChangeBetweenThem) {
       const qint64 now = clock.NowUs();
       EXPECT_EQ(NameOf(clock.Now()), std::string(NameOf(step.state)));
       EXPECT_EQ(now, step.nowMs * 1000);
-      EXPECT_GE(now, before) << "the clock went back";
       EXPECT_EQ(clock.ByProgram(), step.state >= S::NoSound);
       EXPECT_EQ(clock.SoundStands(), step.stands);
-      before = now;
     }
   }
 }
@@ -286,7 +297,7 @@ TEST(PlayClock, AStopSeenLateCountsFromWhenItHappened) {
   PlayClock clock;
   auto wave = std::make_shared<DecodingWave>(MillisecondFormat(), true);
   FakeOutput output(*wave);
-  clock.Start(wave);
+  clock.Start(wave, nullptr);
   Add(*wave, 2000);
   output.Take(500);
   output.Play(200);

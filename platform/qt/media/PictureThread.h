@@ -1,0 +1,47 @@
+#pragma once
+// A movie's pictures decoded on a thread of their own, so that neither the
+// reading nor the sound ever waits for a picture's decoding: on a slow
+// machine the sound plays whole and the pictures follow as they can. One
+// picture is decoded ahead; the thread waits while it is not taken.
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "platform/qt/media/FfmpegMovieDecoder.h"
+
+namespace gv {
+
+class PictureThread {
+ public:
+  // Decodes `decoder`'s queued picture packets, each picture placed by
+  // `place` (on this thread), and calls `changed` once one is ready or the
+  // decoding has ended.
+  PictureThread(FfmpegMovieDecoder& decoder, std::function<FfmpegMovieDecoder::Placed(DecodedPicture&)> place,
+                std::function<void()> changed);
+  // Stops the decoding and waits for the thread.
+  ~PictureThread();
+  PictureThread(const PictureThread&) = delete;
+  PictureThread& operator=(const PictureThread&) = delete;
+
+  // The picture decoded ahead, if there is one.
+  bool Take(DecodedPicture& into);
+  // The decoding has ended and every picture was taken.
+  bool Done() const;
+
+ private:
+  void Run();
+
+  FfmpegMovieDecoder& decoder_;
+  const std::function<FfmpegMovieDecoder::Placed(DecodedPicture&)> place_;
+  const std::function<void()> changed_;
+  mutable std::mutex mutex_;
+  std::condition_variable taken_;
+  std::deque<DecodedPicture> ready_;
+  bool ended_ = false;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace gv
