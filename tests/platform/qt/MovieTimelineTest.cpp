@@ -323,16 +323,24 @@ void PlayOnItsTimeline(const Timeline& row) {
   const qint64 frameUs = row.FrameUs();
   const qint64 soundEndUs = (row.soundFromMs + row.soundMs) * 1000LL;
   std::vector<qint64> starts;
-  std::vector<std::string> early;
+  // The pictures handed on before the sound reached them (one handed on
+  // later than that has only come late): how many, the first, and the one
+  // furthest ahead.
+  int early = 0;
+  qint64 furthestAheadUs = 0;
+  std::string firstEarly, furthestEarly;
   QObject::connect(&host, &VideoHost::frameShown, &host, [&](const QImage&, qint64 start) {
     starts.push_back(start);
-    // Handed on before the sound reached it; one handed on later than that
-    // has only come late.
     if (!row.Sounds() || start >= soundEndUs - frameUs) return;
     const qint64 played = player.SoundPlayedUs();
-    if (played < start - frameUs - kOutputStepUs)
-      early.push_back("the picture of " + std::to_string(start) + " us when the sound had played " +
-                      std::to_string(played) + " us");
+    if (played >= start - frameUs - kOutputStepUs) return;
+    const std::string said =
+        "the picture of " + std::to_string(start) + " us when the sound had played " + std::to_string(played) + " us";
+    if (early++ == 0) firstEarly = said;
+    if (start - played > furthestAheadUs) {
+      furthestAheadUs = start - played;
+      furthestEarly = said;
+    }
   });
   bool ended = false;
   qint64 endedAtUs = -1;
@@ -360,7 +368,10 @@ void PlayOnItsTimeline(const Timeline& row) {
       },
       row.endMs + 60000);
   if (standing.joinable()) standing.join();
-  ASSERT_TRUE(endedInTime) << "the play never ended";
+  ASSERT_TRUE(endedInTime) << "the play never ended: " << starts.size() << " of " << fileTimes.size()
+                           << " pictures handed on, the last at " << (starts.empty() ? -1 : starts.back())
+                           << " us; the play at " << player.Position() << " us, its sound played "
+                           << player.SoundPlayedUs() << " us";
   ASSERT_EQ(errors, std::vector<std::string>{});
   ASSERT_TRUE(stood || row.stand == Stand::None) << "the output could not be made to stand";
 
@@ -380,7 +391,8 @@ void PlayOnItsTimeline(const Timeline& row) {
       break;
     }
   }
-  EXPECT_EQ(early, std::vector<std::string>{}) << "pictures were handed on ahead of the sound";
+  EXPECT_EQ(early, 0) << "pictures were handed on ahead of the sound; the first: " << firstEarly
+                     << "; the furthest ahead: " << furthestEarly;
   EXPECT_GE(endedAtUs, row.endMs * 1000LL - 50'000) << "the play ended before its longer stream";
   // On the program's clock the end is exact; on the sound's, load may make
   // it late.
