@@ -77,8 +77,8 @@ struct Timeline {
   } change = AsMade;
   // The pictures' times are the file's; otherwise they count from the first.
   bool fileTimes = true;
-  // For the pictures decoded while the sound lags, the sound's packets lie
-  // this far behind the pictures' in the file.
+  // How far the sound's packets lie behind the pictures of the same time in
+  // the file, all along.
   int soundBehindMs = 0;
   Stand stand = Stand::None;
 
