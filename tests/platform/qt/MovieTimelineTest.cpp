@@ -555,8 +555,9 @@ TEST_P(RefusedMovie, OnceAfterALittleOfItAndNotHeard) {
   EXPECT_EQ(errors, std::vector<std::string>{kUnknownFormat});
   EXPECT_FALSE(ended) << "the play ended as if it had been played";
   EXPECT_EQ(pictures, 0);
-  // A few MB of the file, not all of it.
-  EXPECT_LE(readAtRefusal - readBefore, 8 << 20) << "of a file of " << fileBytes << " bytes";
+  // What opening it reads (up to 5 MB while its streams are looked at) and
+  // a few seconds more, not all of it.
+  EXPECT_LE(readAtRefusal - readBefore, 16 << 20) << "of a file of " << fileBytes << " bytes";
   const std::vector<gvtest::ServerStream> streams = gvtest::ServerStreams();
   const std::int64_t second = streams.empty() ? 0 : streams.front().BytesPerSecond();
   EXPECT_LE(gvtest::ServerBytes() - writtenAtRefusal, second / 10) << "sound was written after the refusal";
