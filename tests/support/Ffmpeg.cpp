@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <locale>
 #include <sstream>
 
@@ -53,6 +54,20 @@ std::vector<double> FfprobeFrameTimes(const std::string& path) {
     times.push_back(line.rfind("N/A", 0) == 0 ? (times.empty() ? 0 : times.back()) : Number(line) - start);
   }
   return times;
+}
+
+std::vector<FfprobePacket> FfprobePackets(const std::string& path) {
+  std::vector<FfprobePacket> packets;
+  std::istringstream lines(
+      Output("ffprobe -v error -show_entries packet=codec_type,pts_time -of csv=p=0 '" + path + "'"));
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t comma = line.find(',');
+    if (comma == std::string::npos) continue;
+    const std::string time = line.substr(comma + 1, line.find(',', comma + 1) - comma - 1);
+    packets.push_back({line.compare(0, comma, "video") == 0,
+                       time.rfind("N/A", 0) == 0 ? std::numeric_limits<double>::quiet_NaN() : Number(time)});
+  }
+  return packets;
 }
 
 std::string TestPicture(int seconds) {

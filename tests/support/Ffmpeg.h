@@ -14,6 +14,15 @@ std::string FfmpegFile(const std::string& path, const std::string& arguments);
 // ffmpeg decodes them, in seconds from the movie's start.
 std::vector<double> FfprobeFrameTimes(const std::string& path);
 
+// ffprobe's account of the movie's packets, in the order they lie in the
+// file: whether each is a picture's, and its time as the file states it,
+// in seconds (NaN where it states none).
+struct FfprobePacket {
+  bool picture = false;
+  double time = 0;
+};
+std::vector<FfprobePacket> FfprobePackets(const std::string& path);
+
 // ffmpeg's inputs of a picture of 160 x 120 at 10 frames a second that
 // changes with every frame, and of a tone, lasting `seconds`.
 std::string TestPicture(int seconds);

@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
@@ -17,10 +19,22 @@ std::int64_t g_bytes = 0;
 std::optional<std::chrono::steady_clock::time_point> g_first;
 std::string g_start;  // the first bytes since the reset
 constexpr std::size_t kKept = 1 << 20;
-// Each stream's first bytes since the reset, in the order of its first write.
-std::vector<std::pair<void*, std::string>> g_streams;
+constexpr std::size_t kKeptOfAStream = std::size_t{256} << 20;
+// Each stream's bytes since the reset, in the order of its first write.
+std::vector<std::pair<void*, gvtest::ServerStream>> g_streams;
 
 using WriteFunction = int (*)(void*, const void*, std::size_t, void (*)(void*), std::int64_t, int);
+
+// The library's description of a stream's samples.
+struct SampleSpec {
+  int format;
+  std::uint32_t rate;
+  std::uint8_t channels;
+};
+using SpecFunction = const SampleSpec* (*)(void*);
+
+// The library's sample format numbers these tests read.
+enum : int { kU8 = 0, kS16Le = 3, kFloat32Le = 5, kS32Le = 7 };
 
 }  // namespace
 
@@ -39,9 +53,22 @@ extern "C" __attribute__((visibility("default"))) int pa_stream_write(void* stre
       if (g_start.size() < kKept)
         g_start.append(static_cast<const char*>(data), std::min(length, kKept - g_start.size()));
       auto it = std::find_if(g_streams.begin(), g_streams.end(), [&](const auto& s) { return s.first == stream; });
-      if (it == g_streams.end()) it = g_streams.insert(g_streams.end(), {stream, std::string()});
-      if (it->second.size() < kKept)
-        it->second.append(static_cast<const char*>(data), std::min(length, kKept - it->second.size()));
+      if (it == g_streams.end()) {
+        gvtest::ServerStream fresh;
+        // Asked here, where the library's own write is about to run on the
+        // same stream.
+        static const auto spec = reinterpret_cast<SpecFunction>(::dlsym(RTLD_DEFAULT, "pa_stream_get_sample_spec"));
+        if (const SampleSpec* told = spec ? spec(stream) : nullptr) {
+          fresh.rate = static_cast<int>(told->rate);
+          fresh.channels = told->channels;
+          fresh.format = told->format;
+        }
+        it = g_streams.insert(g_streams.end(), {stream, std::move(fresh)});
+      }
+      gvtest::ServerStream& kept = it->second;
+      kept.writes.push_back({now, kept.bytes.size()});
+      if (kept.bytes.size() < kKeptOfAStream)
+        kept.bytes.append(static_cast<const char*>(data), std::min(length, kKeptOfAStream - kept.bytes.size()));
     }
     g_written.notify_all();
   }
@@ -75,8 +102,57 @@ std::string FirstServerBytes(std::size_t most) {
 std::vector<std::string> ServerStreamStarts(std::size_t most) {
   const std::lock_guard<std::mutex> lock(g_mutex);
   std::vector<std::string> starts;
-  for (const auto& [stream, bytes] : g_streams) starts.push_back(bytes.substr(0, most));
+  for (const auto& [stream, kept] : g_streams) starts.push_back(kept.bytes.substr(0, most));
   return starts;
+}
+
+std::vector<ServerStream> ServerStreams() {
+  const std::lock_guard<std::mutex> lock(g_mutex);
+  std::vector<ServerStream> streams;
+  for (const auto& [stream, kept] : g_streams) streams.push_back(kept);
+  return streams;
+}
+
+namespace {
+
+int SampleBytes(int format) {
+  return format == kU8 ? 1 : format == kS16Le ? 2 : format == kFloat32Le || format == kS32Le ? 4 : 0;
+}
+
+}  // namespace
+
+std::int64_t ServerStream::BytesPerSecond() const {
+  return std::int64_t{SampleBytes(format)} * std::max(channels, 0) * std::max(rate, 0);
+}
+
+std::vector<float> ServerStream::Loudness() const {
+  const int size = SampleBytes(format);
+  if (size == 0 || channels <= 0) return {};
+  const auto sample = [&](std::size_t at) -> float {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
+    switch (format) {
+      case kU8: return (static_cast<float>(p[0]) - 128.0f) / 128.0f;
+      case kS16Le: return static_cast<float>(static_cast<std::int16_t>(p[0] | p[1] << 8)) / 32768.0f;
+      case kS32Le: {
+        const std::uint32_t word = p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t{p[3]} << 24;
+        return static_cast<float>(static_cast<std::int32_t>(word)) / 2147483648.0f;
+      }
+      default: {
+        float value;
+        std::memcpy(&value, p, sizeof value);
+        return value;
+      }
+    }
+  };
+  const std::size_t frame = static_cast<std::size_t>(size) * channels;
+  std::vector<float> loudness;
+  loudness.reserve(bytes.size() / frame);
+  for (std::size_t at = 0; at + frame <= bytes.size(); at += frame) {
+    float loudest = 0;
+    for (int c = 0; c < channels; ++c) loudest = std::max(loudest, std::abs(sample(at + c * size)));
+    loudness.push_back(loudest);
+  }
+  return loudness;
 }
 
 std::optional<std::chrono::steady_clock::time_point> FirstServerWrite(std::chrono::milliseconds within) {

@@ -5,6 +5,7 @@
 // media framework passes here on its way to the library's own: a test or a
 // benchmark sees when, and what, a sound really hands to the server.
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,29 @@ std::string FirstServerBytes(std::size_t most);
 // most, in the order the streams were first written to: what each of the
 // sounds playing at once handed the server.
 std::vector<std::string> ServerStreamStarts(std::size_t most);
+// Every byte written to one stream since the reset, with the stream's
+// samples as the server was told them, and when each write came: what a
+// sound handed the server, whole, to be looked at once it has played.
+struct ServerStream {
+  int rate = 0;
+  int channels = 0;
+  int format = -1;  // the audio library's number for its sample format
+  std::string bytes;
+  struct Write {
+    std::chrono::steady_clock::time_point at;
+    std::size_t offset;  // where its bytes start in `bytes`
+  };
+  std::vector<Write> writes;
+  // Bytes of a second of its samples; 0 for a sample format these tests
+  // do not read.
+  std::int64_t BytesPerSecond() const;
+  // Each sample frame's loudest channel, from 0 to 1; empty when the
+  // sample format is one these tests do not read.
+  std::vector<float> Loudness() const;
+};
+// Each stream written to since the reset, in the order of its first write;
+// the bytes of a stream past the first 256 MB are not kept.
+std::vector<ServerStream> ServerStreams();
 // When the first bytes since the reset were written, waiting `within` for
 // them; nothing when none came.
 std::optional<std::chrono::steady_clock::time_point> FirstServerWrite(std::chrono::milliseconds within);
