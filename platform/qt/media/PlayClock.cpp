@@ -18,9 +18,12 @@ bool Dry(const DecodingWave::Account& sound) { return !sound.waiting && sound.pl
 
 // The longest an output's count stands still while it plays, and while it
 // opens and starts: a server on a busy machine may take over a second and
-// a half to take its first samples.
+// a half to take its first samples, and a sink counts its first buffer
+// once written, then may stand a second or more until the server starts
+// taking more. Its first seconds count as its start.
 constexpr std::uint32_t kLongestStandMs = 500;
 constexpr std::uint32_t kLongestStartMs = 5000;
+constexpr std::uint32_t kStartingMs = 3000;
 
 }  // namespace
 
@@ -33,6 +36,7 @@ void PlayClock::Start(std::shared_ptr<const DecodingWave> sound, std::shared_ptr
   baseUs_ = 0;
   fromMs_ = GetClock().Now();
   fromPlayedUs_ = 0;
+  startedMs_ = fromMs_ - kStartingMs;
   standPlayedUs_ = -1;
   stands_ = false;
 }
@@ -81,8 +85,10 @@ void PlayClock::Follow(const DecodingWave::Account& sound, std::uint32_t nowMs) 
   const bool dry = Dry(sound);
   switch (state_) {
     case State::SoundStarting:
-      if (sound.playedUs > 0)
+      if (sound.playedUs > 0) {
+        startedMs_ = nowMs;
         Change(State::BySound, sound, nowMs);
+      }
       else if (dry && (sound.finished || !awaited_))
         Change(sound.finished ? State::SoundEnded : State::Starved, sound, nowMs);
       else if ((stands_ = Stood(sound, nowMs, kLongestStartMs)))
@@ -91,7 +97,9 @@ void PlayClock::Follow(const DecodingWave::Account& sound, std::uint32_t nowMs) 
     case State::BySound:
       if (dry)
         Change(sound.finished ? State::SoundEnded : State::Starved, sound, nowMs);
-      else if ((stands_ = Stood(sound, nowMs, kLongestStandMs)))
+      else if ((stands_ = Stood(sound, nowMs,
+                                UsBetween(startedMs_, standFromMs_) < qint64{kStartingMs} * 1000 ? kLongestStartMs
+                                                                                         : kLongestStandMs)))
         Change(State::Starved, sound, nowMs);
       break;
     case State::Starved:

@@ -5,20 +5,17 @@
 // by the program's clock between the output's accounts); otherwise the
 // program's clock, going on from where the play stood.
 //
-//          Start(sound)                 Start(none)
-//               |                            |
-//               v                            v
-//        SoundStarting --stands 5 s--> +-----------+       NoSound
-//          |   (holds at 0)  \         |  Starved  |<--+
-//   plays  |        dry, not  '------->| (program) |   | dry, or stands 0.5 s
-//          v        awaited            +-----------+   |
-//       BySound <-------- plays again ------'     |    |
-//          |  '-------------------------------------------'
-//          | dry, finished                         | dry, finished
-//          v                                       v
-//      SoundEnded (program)  <---------------------'
-//
-//   any state with a sound --the output stops it--> Stopped (program)
+//   Start(sound) ---> SoundStarting (holds at 0)
+//                       |  plays              | stands 5 s, or dry and
+//                       v                     v the sound not awaited
+//                     BySound --------------> Starved (program's clock)
+//                       ^   dry, or stands      |
+//                       |   0.5 s (5 s from its |
+//                       |   first 3 s)          |
+//                       '------ plays again ----'
+//   BySound, Starved, SoundStarting --dry, finished--> SoundEnded (program's)
+//   any of them --the output stops the sound--> Stopped (program's)
+//   Start(none) ---> NoSound (program's)
 //
 // By the program's clock the time goes on from the value at the change.
 // Back on the sound it is the sound's place again: after an output stood,
@@ -81,6 +78,7 @@ class PlayClock {
   mutable qint64 baseUs_ = 0;          // the play's time at the last change
   mutable std::uint32_t fromMs_ = 0;    // the program's clock then
   mutable qint64 fromPlayedUs_ = 0;     // the sound's played time then
+  mutable std::uint32_t startedMs_ = 0;  // when the sound first played, on the program's clock
   mutable qint64 standPlayedUs_ = -1;   // the sound's count last seen
   mutable std::uint32_t standFromMs_ = 0;  // since when it has stood, on the program's clock
   mutable bool stands_ = false;          // the play went on without the output for it

@@ -262,7 +262,13 @@ Heard FfmpegHears(const std::string& path, const std::string& scratch) {
 
 // Done to the process's own server, the stand included; false when it could
 // not be done.
-bool StandStill(Stand stand) {
+// `stands` is set while the output stands.
+bool StandStill(Stand stand, std::atomic<bool>& stands) {
+  stands = true;
+  struct Goes {
+    std::atomic<bool>& stands;
+    ~Goes() { stands = false; }
+  } goes{stands};
   if (stand == Stand::Stopped) {
     const bool stopped = gvtest::SignalNullAudio(SIGSTOP);
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
@@ -329,10 +335,24 @@ void PlayOnItsTimeline(const Timeline& row) {
   int early = 0;
   qint64 furthestAheadUs = 0;
   std::string firstEarly, furthestEarly;
+  // While the output stands the pictures go on by the program's clock;
+  // once its sound moves on again they wait for it.
+  std::atomic<bool> standsNow{false};
+  bool pictureWhileStanding = false;
+  qint64 playedOnceItWentOn = -1;
   QObject::connect(&host, &VideoHost::frameShown, &host, [&](const QImage&, qint64 start) {
     starts.push_back(start);
     if (!row.Sounds() || start >= soundEndUs - frameUs) return;
     const qint64 played = player.SoundPlayedUs();
+    if (standsNow) {
+      pictureWhileStanding = true;
+      return;
+    }
+    if (pictureWhileStanding) {
+      if (playedOnceItWentOn < 0) playedOnceItWentOn = played;
+      if (played <= playedOnceItWentOn) return;
+      pictureWhileStanding = false;
+    }
     if (played >= start - frameUs - kOutputStepUs) return;
     const std::string said =
         "the picture of " + std::to_string(start) + " us when the sound had played " + std::to_string(played) + " us";
@@ -363,7 +383,7 @@ void PlayOnItsTimeline(const Timeline& row) {
   const bool endedInTime = gvtest::WaitForMedia(
       [&] {
         if (row.stand != Stand::None && !standing.joinable() && player.Position() >= 1'500'000)
-          standing = std::thread([&] { stood = StandStill(row.stand); });
+          standing = std::thread([&] { stood = StandStill(row.stand, standsNow); });
         return ended || !errors.empty();
       },
       row.endMs + 60000);

@@ -219,21 +219,27 @@ TEST(PlayClock, EachStateAndEachChangeBetweenThem) {
         {Step::Wait, 250, S::Stopped, 400},
         // What it still reports is of no account.
         {Step::Play, 200, S::Stopped, 400}}},
-      {"the output stands with samples left: the program's clock once its count has stood half a second, "
-       "back to the sound when it moves",
+      {"the output stands with samples left: the program's clock once its count has stood half a second "
+       "(five seconds in its first three), back to the sound when it moves",
        true,
-       {{Step::Decode, 1000, S::SoundStarting, 0},
-        {Step::Take, 400, S::SoundStarting, 0},
+       {{Step::Decode, 5000, S::SoundStarting, 0},
+        {Step::Take, 300, S::SoundStarting, 0},
         {Step::Play, 100, S::BySound, 100},
+        // A sink counts its first buffer at once, then may stand while the
+        // server starts.
+        {Step::Wait, 200, S::BySound, 200},
+        {Step::Wait, 2900, S::BySound, 200},
+        {Step::Take, 3700, S::BySound, 200},
+        {Step::Play, 3000, S::BySound, 3100},
         // Carried on within what was taken, then standing.
-        {Step::Wait, 100, S::BySound, 200},
-        {Step::Wait, 400, S::BySound, 200},
-        {Step::Wait, 101, S::Starved, 200, true},
-        {Step::Wait, 300, S::Starved, 500, true},
+        {Step::Wait, 100, S::BySound, 3200},
+        {Step::Wait, 400, S::BySound, 3200},
+        {Step::Wait, 101, S::Starved, 3200, true},
+        {Step::Wait, 300, S::Starved, 3500, true},
         // The output goes on where it stood, and so does the clock: the
         // pictures shown meanwhile are ahead, and the next wait for it.
-        {Step::Play, 150, S::BySound, 250},
-        {Step::Play, 50, S::BySound, 300}}},
+        {Step::Play, 150, S::BySound, 3250},
+        {Step::Play, 50, S::BySound, 3300}}},
       {"the output does not open: the program's clock once the play has waited five seconds for it",
        true,
        {{Step::Decode, 500, S::SoundStarting, 0},
