@@ -3,10 +3,11 @@
 // movie (every frame decoded, converted to the window's RGB and handed to a
 // movie area) against FFmpeg's libraries decoding and converting the same
 // frames to RGB alone. "WithSound": a 60 s 640 x 480 movie with sound
-// played by the player on an audio output, in real time: `max_gap_ms` is the
-// largest gap between a frame's time and how much of the sound the output
-// has played by its own account (the samples the server has played) when
-// the window thread shows the frame; `max_hold_ms` the longest the window
+// played by the player on an audio output, in real time: `median_gap_ms`
+// and `max_gap_ms` are the median and the largest gap between a frame's
+// time and how much of the sound the output has played by its own account
+// (the samples the server has played) when the window thread shows the
+// frame; `max_hold_ms` the longest the window
 // thread was held by the
 // movie: the longest call to the player, or the processor time of the
 // longest of the player's events and the movie area's paints (its work, not
@@ -20,10 +21,19 @@
 // than: `max_leap_ms`, how far it leapt beyond the time gone by between two
 // looks a millisecond apart, and `max_stand_ms`, how long it stood still
 // before the sound's end; `beyond_40ms` counts the frames shown further
-// than 40 ms from it.
+// than 40 ms from it. "DecodingSlowerThanRealTime": a 10 s 4K 60 fps H.264
+// movie with a tone, whose decoding takes about 1.5 x its length, played
+// the same way: `longest_silence_ms` is the longest the audio server had
+// none of the sound to play, by what was handed to it when (written late,
+// a sample is heard late, after a silence); `heard_share` the share of the
+// sound handed to it; `passed_over` the frames of `frames` not shown.
+// `decode_x_real` is how long the movie path's decoder takes for the movie,
+// over its length, on the machine as it is during the run;
+// `ref_decode_x_real` the same for FFmpeg's libraries alone, and `ratio`
+// the first over the second.
 //
-// The second needs an audio output; with none it says so and stops. A server
-// with a null sink does: `pulseaudio -n --daemonize=no
+// All but "Decoding" need an audio output; with none they say so and stop.
+// A server with a null sink does: `pulseaudio -n --daemonize=no
 // --load=module-null-sink --load="module-native-protocol-unix
 // socket=/tmp/gv-pulse"` and PULSE_SERVER=unix:/tmp/gv-pulse.
 #include <benchmark/benchmark.h>
@@ -36,15 +46,21 @@ extern "C" {
 
 #include <QApplication>
 #include <QAudioDevice>
+#include <QAudioFormat>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMediaDevices>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -54,6 +70,7 @@ extern "C" {
 #include "platform/qt/media/FfmpegMovieDecoder.h"
 #include "platform/qt/media/MovieSession.h"
 #include "platform/qt/media/QtMediaPlayer.h"
+#include "support/ServerWrites.h"
 
 namespace {
 
@@ -61,6 +78,12 @@ using gvbench::RunPaired;
 
 gvbench::ScratchFolder& Folder() {
   static gvbench::ScratchFolder folder("movie");
+  // The program ends without its teardown, and the movies are large.
+  static const bool removedAtEnd = std::at_quick_exit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder.Path(), ignored);
+  }) == 0;
+  (void)removedAtEnd;
   return folder;
 }
 
@@ -303,7 +326,8 @@ void QuitAtTheEnd(gv::QtMediaPlayer& player, QEventLoop& loop, bool& ended) {
 
 void BM_WithSound(benchmark::State& state) {
   if (!CanPlay(state, MinuteWithSound())) return;
-  double maxGap = 0, maxHold = 0, maxLate = 0, maxLeap = 0, maxStand = 0;
+  double maxHold = 0, maxLate = 0, maxLeap = 0, maxStand = 0;
+  std::vector<double> gaps;  // of each frame shown while the sound plays, in ms
   int shown = 0, beyond40 = 0;
   bool ended = false;
   for (auto _ : state) {
@@ -314,7 +338,7 @@ void BM_WithSound(benchmark::State& state) {
     QObject::connect(&area, &gv::VideoHost::frameShown, &area, [&](const QImage&, qint64 start) {
       // Against the samples the output has played, not the play's clock.
       const qint64 played = player.SoundPlayedUs();
-      if (played >= 0) maxGap = std::max(maxGap, std::abs(played - start) / 1000.0);
+      if (played >= 0) gaps.push_back(std::abs(played - start) / 1000.0);
       if (played >= 0 && std::abs(played - start) > 40'000) ++beyond40;
       ++shown;
     });
@@ -342,7 +366,8 @@ void BM_WithSound(benchmark::State& state) {
     maxStand = std::max(maxStand, account.longestStandMs);
   }
   if (!ended) state.SkipWithError("the movie did not end");
-  state.counters["max_gap_ms"] = maxGap;
+  state.counters["median_gap_ms"] = gvbench::Median(gaps);
+  state.counters["max_gap_ms"] = gaps.empty() ? 0 : *std::max_element(gaps.begin(), gaps.end());
   state.counters["beyond_40ms"] = beyond40;
   state.counters["max_leap_ms"] = maxLeap;
   state.counters["max_stand_ms"] = maxStand;
@@ -391,5 +416,164 @@ void BM_SoundEndsEarly(benchmark::State& state) {
   state.counters["frames"] = 20 * 25;
 }
 BENCHMARK(BM_SoundEndsEarly)->Unit(benchmark::kSecond)->Iterations(1);
+
+// A 4K 60 fps H.264 movie whose decoding takes about 1.5 x its length on
+// an 8-core machine (the grain makes it so), with a 440 Hz tone as long as
+// its pictures for its sound.
+constexpr int kSlowSeconds = 10;
+constexpr int kSlowRate = 60;
+constexpr int kSlowSoundRate = 44100;
+constexpr int kSlowSoundChannels = 2;
+
+const std::string& SlowMovie() {
+  static const std::string path = Movie(
+      "slow.mkv", "-f lavfi -i testsrc2=size=3840x2160:rate=" + std::to_string(kSlowRate) +
+                      ":duration=" + std::to_string(kSlowSeconds) +
+                      ",noise=alls=7:allf=t -f lavfi -i sine=frequency=440:duration=" + std::to_string(kSlowSeconds) +
+                      " -c:v libx264 -preset superfast -pix_fmt yuv420p -c:a pcm_s16le -ar " +
+                      std::to_string(kSlowSoundRate) + " -ac " + std::to_string(kSlowSoundChannels) + " -f matroska");
+  return path;
+}
+
+// The bytes a second of the slow movie's sound takes as the output plays
+// it: its own rate and channels in 16 bits, when the device takes them.
+qint64 SlowSoundBytesPerSecond() {
+  QAudioFormat format;
+  format.setSampleRate(kSlowSoundRate);
+  format.setChannelCount(kSlowSoundChannels);
+  format.setSampleFormat(QAudioFormat::Int16);
+  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+  if (!device.isFormatSupported(format)) format = device.preferredFormat();
+  return format.bytesForDuration(1'000'000);
+}
+
+// The sound handed to the audio server, as a thread that looks every
+// millisecond at how much has been written sees it. The server plays it at
+// its rate from the first write on, and is silent whenever it has played
+// all it was given before the sound's end: samples written late are heard
+// late, after a silence, never in time.
+class ServerSilence {
+ public:
+  ServerSilence(qint64 bytesPerSecond, qint64 soundBytes)
+      : bytesPerSecond_(static_cast<double>(bytesPerSecond)), soundBytes_(soundBytes) {
+    gvtest::ResetServerWrites();
+    thread_ = std::thread([this] {
+      for (;;) {
+        {
+          std::unique_lock<std::mutex> lock(mutex_);
+          if (stop_.wait_for(lock, std::chrono::milliseconds(1), [this] { return stopping_; })) break;
+        }
+        Look(std::chrono::steady_clock::now(), gvtest::ServerBytes());
+      }
+    });
+  }
+  ~ServerSilence() { Stop(); }
+  ServerSilence(const ServerSilence&) = delete;
+  ServerSilence& operator=(const ServerSilence&) = delete;
+
+  // Ends the looks; what follows is not heard.
+  void Stop() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+    }
+    stop_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+  double LongestMs() const { return longestS_ * 1e3; }
+  // The share of the sound written to the server; the silence written
+  // after its end does not count.
+  double HeardShare() const {
+    return soundBytes_ > 0 ? static_cast<double>(std::min(written_, soundBytes_)) / static_cast<double>(soundBytes_) : 0;
+  }
+
+ private:
+  void Look(std::chrono::steady_clock::time_point now, std::int64_t written) {
+    if (!began_) {
+      if (written <= 0) return;
+      began_ = true;
+      last_ = now;
+      written_ = written;
+      return;
+    }
+    const double soundS = static_cast<double>(soundBytes_) / bytesPerSecond_;
+    const double givenS = static_cast<double>(std::min(written_, soundBytes_)) / bytesPerSecond_;
+    const double passedS = std::chrono::duration<double>(now - last_).count();
+    if (playedS_ < soundS) {
+      const double left = givenS - playedS_;
+      if (passedS <= left) {
+        playedS_ += passedS;
+        silentS_ = 0;
+      } else {
+        // What was given runs out, and the server is silent until more comes.
+        playedS_ = givenS;
+        silentS_ = (left > 0 ? 0 : silentS_) + (passedS - std::max(left, 0.0));
+        longestS_ = std::max(longestS_, silentS_);
+      }
+    }
+    // Bytes written since the last look are there from now on.
+    written_ = written;
+    last_ = now;
+  }
+
+  const double bytesPerSecond_;
+  const std::int64_t soundBytes_;
+  std::mutex mutex_;
+  std::condition_variable stop_;
+  bool stopping_ = false;  // guarded by mutex_
+  // The looking thread's until it has ended.
+  bool began_ = false;
+  std::chrono::steady_clock::time_point last_;
+  std::int64_t written_ = 0;
+  double playedS_ = 0, silentS_ = 0, longestS_ = 0;
+  std::thread thread_;
+};
+
+void BM_DecodingSlowerThanRealTime(benchmark::State& state) {
+  if (!CanPlay(state, SlowMovie())) return;
+  if (!gvtest::SeesServerWrites()) {
+    state.SkipWithError("the program does not export its pa_stream_write: the sound cannot be followed");
+    return;
+  }
+  const std::string& path = SlowMovie();
+  const qint64 bytesPerSecond = SlowSoundBytesPerSecond();
+  double decodeS = 0, refDecodeS = 0, longestSilence = 0, heard = 0;
+  int frames = 0, shown = 0;
+  bool ended = false;
+  for (auto _ : state) {
+    // How slow the decoding is on the machine now: the movie path's
+    // decoder, and FFmpeg's libraries alone.
+    {
+      gv::VideoHost hidden;
+      decodeS = Held([&] { OurPath(path, hidden); }) / 1e3;
+    }
+    refDecodeS = Held([&] { frames = LibrariesAlone(path); }) / 1e3;
+
+    Stage stage;
+    gv::QtMediaPlayer& player = stage.player;
+    QEventLoop loop;
+    shown = 0;
+    QObject::connect(&stage.area, &gv::VideoHost::frameShown, &stage.area, [&](const QImage&, qint64) { ++shown; });
+    player.onOpenComplete = [&] { player.Run(); };
+    QuitAtTheEnd(player, loop, ended);
+    QTimer::singleShot(kSlowSeconds * 12'000, &loop, &QEventLoop::quit);
+    ServerSilence silence(bytesPerSecond, bytesPerSecond * kSlowSeconds);
+    player.SetFileName(path);
+    loop.exec();
+    silence.Stop();
+    longestSilence = silence.LongestMs();
+    heard = silence.HeardShare();
+  }
+  if (!ended) state.SkipWithError("the movie did not end");
+  state.counters["longest_silence_ms"] = longestSilence;
+  state.counters["heard_share"] = heard;
+  state.counters["passed_over"] = frames - shown;
+  state.counters["shown"] = shown;
+  state.counters["frames"] = frames;
+  state.counters["decode_x_real"] = decodeS / kSlowSeconds;
+  state.counters["ref_decode_x_real"] = refDecodeS / kSlowSeconds;
+  state.counters["ratio"] = refDecodeS > 0 ? decodeS / refDecodeS : 0;
+}
+BENCHMARK(BM_DecodingSlowerThanRealTime)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
