@@ -153,6 +153,7 @@ struct FfmpegMovieDecoder::State {
   FrameOwner pictureFrame{av_frame_alloc()};
   bool pictureFlushed = false;  // the queue closed and the decoder told so
   bool skipToKey = false;       // packets up to the next key picture are passed over
+  std::int64_t skippedToUs = INT64_MIN;  // the key picture the last skip went to
   bool pictureDone = false;
   std::atomic<std::size_t> pictureBytesTried{0};
   std::int64_t firstPictureTriedUs = AV_NOPTS_VALUE;
@@ -293,14 +294,11 @@ struct FfmpegMovieDecoder::State {
     const FfmpegMovieDecoder::Placed placed = place ? place(into) : FfmpegMovieDecoder::Placed::Show;
     if (placed != FfmpegMovieDecoder::Placed::Show) {
       ++passedOver;
-      skipToKey = placed == FfmpegMovieDecoder::Placed::SkipToKey;
-      // Late already: the decoder may leave out the frames nothing refers
-      // to until one is shown, unless their times come from the packets'
-      // order.
-      if (packetTimes.empty()) picture->skip_frame = AVDISCARD_NONREF;
+      // Frames of packets sent before the last skip ended do not skip
+      // again.
+      if (placed == FfmpegMovieDecoder::Placed::SkipToKey && start >= skippedToUs) skipToKey = true;
       return false;
     }
-    picture->skip_frame = AVDISCARD_DEFAULT;
     return Convert(f, into);
   }
 
@@ -547,14 +545,16 @@ FfmpegMovieDecoder::Decoded FfmpegMovieDecoder::DecodePicture(DecodedPicture& pi
         s.picturePending = true;
         break;
       case PacketQueue::Took::Packet:
+        // The frames still in the decoder come out, late, and are passed
+        // over as they come.
         if (s.skipToKey && !(s.picturePacket->flags & AV_PKT_FLAG_KEY)) {
           ++s.passedOver;
         } else {
           if (s.skipToKey) {
-            // The decoding starts again from the key picture.
             s.skipToKey = false;
-            avcodec_flush_buffers(s.picture.get());
-            s.packetTimes.clear();
+            const AVPacket& key = *s.picturePacket;
+            const std::int64_t time = key.pts != AV_NOPTS_VALUE ? key.pts : key.dts;
+            if (time != AV_NOPTS_VALUE) s.skippedToUs = s.TimeOf(time, s.pictureStream);
           }
           s.TrySending(*s.picturePacket);
         }

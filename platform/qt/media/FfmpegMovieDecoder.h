@@ -62,7 +62,7 @@ class FfmpegMovieDecoder {
   enum class Decoded { Picture, NotYet, End };
   // What becomes of a decoded picture, before it is converted: shown,
   // passed over, or passed over with every packet up to the stream's next
-  // key picture, which the decoding starts again from.
+  // key picture, which the decoding goes on from.
   enum class Placed { Show, PassOver, SkipToKey };
 
   // Opens `path`, with its picture stream when `picture`, and its sound.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/qt/media/FfmpegMovieDecoder.h"
+#include "platform/qt/media/MovieSchedule.h"
 #include "platform/qt/media/MovieSession.h"
 #include "platform/qt/media/MovieTimeline.h"
 #include "support/Ffmpeg.h"
@@ -186,5 +187,55 @@ TEST(MovieDecoder, PicturesComeAtTheirPresentationTimes) {
       EXPECT_EQ(gvtest::PixelsApart(ours[i].image, own.frames[i].rgb), 0) << "not ffmpeg's frame of its place";
       EXPECT_NEAR(ours[i].startUs, static_cast<std::int64_t>(i) * 40'000, 1000);
     }
+  }
+}
+
+// Pictures decoded late are passed over unconverted, and one a second late
+// or more has the decoding skip the packets up to the next key picture: on
+// a machine too slow for the movie the pictures catch up with the play
+// rather than fall further behind. Those shown after the skip are ffmpeg's
+// own frames of their place, the decoding started cleanly from the key.
+TEST(MovieDecoder, LatePicturesArePassedOverAndFarLateOnesSkipToTheNextKey) {
+  TempDir dir;
+  const std::string path = dir.File("keys.mp4");
+  // A key picture every second, B-frames between.
+  ASSERT_FALSE(gvtest::FfmpegFile(path, "-f lavfi -i testsrc=size=320x240:rate=25:duration=4 -c:v libx264 -g 25 "
+                                        "-keyint_min 25 -sc_threshold 0 -bf 2 -pix_fmt yuv420p -f mp4")
+                   .empty());
+  const gvtest::FfmpegFrames own = gvtest::DecodeFrames(path, 320, 240, dir.File("frames.rgb"));
+  ASSERT_EQ(own.frames.size(), 100u);
+  std::unique_ptr<FfmpegMovieDecoder> decoder = FfmpegMovieDecoder::Open(path, true);
+  ASSERT_NE(decoder, nullptr);
+  // The play stands at 2 s: pictures before 0.86 s are a second late.
+  constexpr std::int64_t kPlayUs = 2'000'000;
+  std::vector<std::int64_t> placed;
+  const auto place = [&](DecodedPicture& picture) {
+    placed.push_back(picture.startUs);
+    return MovieSchedule::Place(picture.startUs, picture.durationUs, kPlayUs);
+  };
+  std::vector<Timed> shown;
+  std::vector<std::uint8_t> samples;
+  SoundPiece piece;
+  for (bool read = false;;) {
+    DecodedPicture picture;
+    const FfmpegMovieDecoder::Decoded got = decoder->DecodePicture(picture, place, false);
+    if (got == FfmpegMovieDecoder::Decoded::Picture) {
+      const std::int64_t start = picture.startUs;
+      shown.push_back({ImageOf(std::move(picture)), start});
+      continue;
+    }
+    if (got == FfmpegMovieDecoder::Decoded::End && read) break;
+    read = decoder->Read(samples, piece) == FfmpegMovieDecoder::End;
+  }
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front().startUs, 1'880'000) << "the first picture not late beyond help";
+  EXPECT_EQ(shown.size(), 53u) << "every picture from 1.88 s on";
+  EXPECT_LT(placed.size(), 100u) << "the decoding did not skip to the next key";
+  EXPECT_EQ(decoder->PicturesPassedOver() + static_cast<int>(shown.size()), 100)
+      << "every picture is shown or counted as passed over";
+  for (const Timed& t : shown) {
+    const std::size_t i = static_cast<std::size_t>(t.startUs / 40'000);
+    ASSERT_LT(i, own.frames.size());
+    EXPECT_EQ(gvtest::PixelsApart(t.image, own.frames[i].rgb), 0) << "picture " << i << " is not ffmpeg's";
   }
 }
