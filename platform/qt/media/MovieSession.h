@@ -1,17 +1,17 @@
 #pragma once
 // One play of a movie or a sound file, on a thread of its own, so that the
 // window thread never waits for a file, a decoder or the audio server. It
-// opens the file (FfmpegMovieDecoder), and once started decodes ahead of the
-// play as its schedule asks (MovieSchedule): the sound goes to the audio
-// output as it comes, each picture is handed on at its time by the play's
-// clock (PlayClock: the sound's while it plays), late ones passed over. The
-// pictures are decoded on a thread of their own (PictureThread), the sound
-// placed by its own times (SoundPlacer). A
-// pass ends when both streams are done: the file read to its end, the last
-// picture shown for its duration, and the output has played every sample it
-// was given. Then the next pass starts from the top, or the play ends. A
-// movie of which not one picture decodes is refused, as one that cannot be
-// opened.
+// opens the file (FfmpegMovieDecoder), and once started reads ahead of the
+// play as its schedule asks (MovieSchedule). The pictures are decoded on a
+// thread of their own (PictureThread), late ones passed over before they
+// are converted; the sound is placed by its own times (SoundPlacer) and goes
+// to the audio output as it comes; each picture is handed on at its time by
+// the play's clock (PlayClock: the sound's while it plays). A pass ends when
+// both streams are done: the file read to its end, the last picture shown
+// for its duration, and the output has played every sample it was given.
+// Then the next pass starts from the top, or the play ends. A movie of which
+// not one picture decodes in its first seconds is refused, as one that
+// cannot be opened, its sound stopped first.
 #include <QImage>
 #include <atomic>
 #include <condition_variable>
