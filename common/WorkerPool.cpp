@@ -20,27 +20,19 @@ struct WorkerPool::Pool {
   unsigned started = 0, idle = 0;
 };
 
-namespace {
-
-// Never freed: workers still wait on it while the program's statics are
-// destroyed. A forked child leaves its parent's behind, whose threads,
-// locks and waits do not exist there, and makes a fresh one.
-std::atomic<void*> g_pool{nullptr};
-
-}  // namespace
-
 WorkerPool::Pool& WorkerPool::ThePool() {
-  static const bool watched = [] {
-    ::pthread_atfork(nullptr, nullptr, [] { g_pool.store(nullptr); });
-    return true;
-  }();
+  // Never freed: workers still wait on it while the program's statics are
+  // destroyed. A forked child leaves its parent's behind, whose threads,
+  // locks and waits do not exist there, and makes a fresh one.
+  static std::atomic<Pool*> made{nullptr};
+  static const bool watched = ::pthread_atfork(nullptr, nullptr, [] { made.store(nullptr); }) == 0;
   (void)watched;
-  void* pool = g_pool.load();
-  if (pool) return *static_cast<Pool*>(pool);
+  Pool* pool = made.load();
+  if (pool) return *pool;
   Pool* fresh = new Pool;
-  if (g_pool.compare_exchange_strong(pool, fresh)) return *fresh;
+  if (made.compare_exchange_strong(pool, fresh)) return *fresh;
   delete fresh;  // another thread's came first
-  return *static_cast<Pool*>(pool);
+  return *pool;
 }
 
 unsigned WorkerPool::Size() {
