@@ -33,7 +33,9 @@ DeferredSync* g_deferred = nullptr;
 
 // A set's files are synced side by side: the syncs wait on the disk, not on
 // the processor, and the more wait together the fewer flushes of its cache
-// the disk makes. As many as the program's workers allow.
+// the disk makes; a file system without a journal writes each file's record
+// on its own sync, so a large set gains from many at once. As many as the
+// program has workers, with the caller.
 unsigned SyncThreads() { return WorkerPool::Size() + 1; }
 
 int NumberOf(const std::error_code& ec) {
@@ -626,9 +628,8 @@ void DeferredSync::Sync() {
   // would also wait for every other program's unwritten data. The files go
   // side by side, so that the system serves their flushes of the disk's
   // cache together rather than one after the other; a file that is gone
-  // fails the set.
-  // A file still open is synced through its descriptor; one closed is
-  // looked up again.
+  // fails the set. A file still open is synced through the descriptor it
+  // was written by; one closed is looked up again.
   std::atomic<bool> ok{true};
   OrderedSteps steps;
   steps.after.resize(files_.size());
