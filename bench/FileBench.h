@@ -11,6 +11,11 @@ namespace gvbench {
 std::vector<std::uint8_t> PlainSizedRead(const std::string& path);
 // The bytes written to a new file beside `path`, synced, and renamed over it.
 void PlainWriteSyncRename(const std::string& path, const std::vector<std::uint8_t>& bytes);
+// A copy of the files of `from` into the new folder `to` as lasting as a
+// published set: each file copied, as `cp -r` does, then all synced side by
+// side on 32 threads, so that their waits on the disk overlap, then the new
+// folder and the one holding it. Throws when a step fails.
+void PlainDurableCopy(const std::string& from, const std::string& to);
 
 // A fresh folder under the system's temporary folder, removed with what it holds.
 class ScratchFolder {

@@ -1,11 +1,13 @@
-// Publishing the sample project (169 files, 10 MB) against `cp -r` of the
-// same published files into a new folder, the cost of a plain copy: the
+// Publishing the sample project (169 files, 10 MB) against a plain copy of
+// the same published files into a new folder that lasts as well (each file
+// and the folders synced; `cp -r` alone leaves them to the system): the
 // designer's publishing page as the user runs it (collection, size check,
 // existence test, the one-step replacement), into an empty folder, over the
 // previous publication of the same project, and over one whose every file
 // differs, the last also for the sample grown to 1,000 and 5,000 files; and
-// the build tool's publishing into an empty folder. (A `cp -r` over an earlier copy is no yardstick: it truncates
-// every file, which the file system may make wait on the disk.)
+// the build tool's publishing into an empty folder. (A copy over an earlier
+// copy is no yardstick: it truncates every file, which the file system may
+// make wait on the disk.)
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -17,7 +19,6 @@
 
 #include "FileBench.h"
 #include "Paired.h"
-#include "Spawn.h"
 #include "common/clsHistory.h"
 #include "designer/publish/PublishPages.h"
 #include "designer/publish/frmProjectBuild.h"
@@ -142,9 +143,14 @@ class OpenDesigner {
   gv::frmProjectBuild* page_ = nullptr;
 };
 
-// `cp -r` of the published files into a new folder.
-int CopyPublished(const std::string& published, const std::string& copy) {
-  return gvbench::RunProgram("cp", {"-r", published, copy});
+// The published files copied into a new folder, synced; false when that failed.
+bool CopyPublished(const std::string& published, const std::string& copy) {
+  try {
+    gvbench::PlainDurableCopy(published, copy);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 // What the folder published into holds before each run.
@@ -174,7 +180,7 @@ void DesignerPublishing(benchmark::State& state, Before before, std::size_t file
         if (!designer.Publish(ours)) state.SkipWithError("publishing failed");
       },
       [&] {
-        if (CopyPublished(staging, copied) != 0) state.SkipWithError("cp -r failed");
+        if (!CopyPublished(staging, copied)) state.SkipWithError("the copy failed");
       },
       [&] {
         // The earlier files a publication replaced are freed after the user
@@ -229,7 +235,7 @@ void BM_PublishSample(benchmark::State& state) {
   gvbench::RunPaired(
       state, [&] { publishInto(ours); },
       [&] {
-        if (CopyPublished(staging, copied) != 0) state.SkipWithError("cp -r failed");
+        if (!CopyPublished(staging, copied)) state.SkipWithError("the copy failed");
       },
       [&] {
         fs::remove_all(ours);

@@ -18,8 +18,10 @@
 #include "common/Functions.h"
 #include "common/OrderedSteps.h"
 #include "common/RunError.h"
+#include "common/WorkerPool.h"
 #include "platform/AppInfo.h"
 #include "platform/AtomicFile.h"
+#include "platform/DescriptorRoom.h"
 #include "platform/FileLookup.h"
 
 namespace fs = std::filesystem;
@@ -31,15 +33,10 @@ DeferredSync* g_deferred = nullptr;
 
 // A set's files are synced side by side: the syncs wait on the disk, not on
 // the processor, and the more wait together the fewer flushes of its cache
-// the disk makes. A file system without a journal writes each file's record
-// on its own sync, so a large set gains from still more at once (measured:
-// 5,000 files synced in 80 ms on 32 threads, in 47 ms on 128); one with a
-// journal takes them together either way. A thread for every few files, so
-// that a small set starts no more than it did.
-unsigned SyncThreads(std::size_t files) {
-  constexpr std::size_t kFewest = 32, kMost = 128, kFilesPerThread = 8;
-  return static_cast<unsigned>(std::clamp(files / kFilesPerThread, kFewest, kMost));
-}
+// the disk makes; a file system without a journal writes each file's record
+// on its own sync, so a large set gains from many at once. As many as the
+// program has workers, with the caller.
+unsigned SyncThreads() { return WorkerPool::Size() + 1; }
 
 int NumberOf(const std::error_code& ec) {
   if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
@@ -132,19 +129,33 @@ template <typename Fill>
 void ReplaceFile(const fs::path& target, SyncWhen when, Fill fill) {
   const FileSync sync = when == SyncWhen::Now ? FileSync::Now : when == SyncWhen::WithTheSet ? FileSync::Started
                                                                                                : FileSync::None;
+  // A file of the set keeps a descriptor of its own, for the set to sync
+  // it through.
+  int kept = -1;
   const int e = ReplaceFileWith(
       target.string(),
       [&](int fd) {
         errno = 0;
+        int filled;
         try {
-          return fill(fd) ? 0 : (errno != 0 ? errno : ENOSPC);
+          filled = fill(fd) ? 0 : (errno != 0 ? errno : ENOSPC);
         } catch (const RunError&) {
-          return EIO;  // the source could not be read
+          filled = EIO;  // the source could not be read
         }
+        if (filled == 0 && when == SyncWhen::WithTheSet) {
+          if (kept >= 0) ::close(kept);
+          kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        }
+        return filled;
       },
       sync);
-  if (e != 0) throw RunError(NumberOfErrno(e));
-  if (when == SyncWhen::WithTheSet) g_deferred->Add(target.string());
+  if (e != 0) {
+    if (kept >= 0) ::close(kept);
+    throw RunError(NumberOfErrno(e));
+  }
+  if (when != SyncWhen::WithTheSet) return;
+  // The file is in place whatever the close of a second descriptor says.
+  if (kept < 0 || g_deferred->Add(target.string(), kept) != 0) g_deferred->Add(target.string());
 }
 
 // A write of the open set: a new name is written in place, since nothing
@@ -173,12 +184,16 @@ void WriteWithTheSet(const fs::path& target, std::size_t size, Fill fill) {
   // its own would.
   const std::size_t startAt = CopyThreads() > 1 ? 0 : 64 * 1024;
   if (e == 0 && size >= startAt) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-  if (::close(fd) != 0 && e == 0) e = errno;
+  // The set syncs it through the descriptor it was written by.
+  if (e == 0) {
+    e = g_deferred->Add(target.string(), fd);
+  } else {
+    ::close(fd);
+  }
   if (e != 0) {
     ::unlink(target.c_str());
     throw RunError(NumberOfErrno(e));
   }
-  g_deferred->Add(target.string());
 }
 
 // A replacing write, into the open set or on its own.
@@ -435,6 +450,7 @@ std::int64_t FileLength(const std::string& path) {
 
 DeferredSync::DeferredSync() {
   if (g_deferred) throw RunError(err::InvalidCall);
+  mayHold_ = DescriptorsToSpare();
   g_deferred = this;
 }
 
@@ -462,7 +478,21 @@ void DeferredSync::Watch(const std::string& folder) {
 
 void DeferredSync::Add(const std::string& path) {
   const std::lock_guard<std::mutex> hold(lock_);
-  files_.push_back(path);
+  files_.push_back({path, -1});
+}
+
+int DeferredSync::Add(const std::string& path, int fd) {
+  {
+    const std::lock_guard<std::mutex> hold(lock_);
+    if (held_ < mayHold_) {
+      ++held_;
+      files_.push_back({path, fd});
+      return 0;
+    }
+  }
+  if (::close(fd) != 0) return errno;
+  Add(path);
+  return 0;
 }
 
 namespace {
@@ -598,23 +628,35 @@ void DeferredSync::Sync() {
   // would also wait for every other program's unwritten data. The files go
   // side by side, so that the system serves their flushes of the disk's
   // cache together rather than one after the other; a file that is gone
-  // fails the set.
+  // fails the set. A file still open is synced through the descriptor it
+  // was written by; one closed is looked up again.
   std::atomic<bool> ok{true};
   OrderedSteps steps;
   steps.after.resize(files_.size());
   steps.run = [&](std::size_t i) {
-    const int fd = ::open(files_[i].c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) ok = false;
-    if (fd >= 0) ::close(fd);
+    const Written& file = files_[i];
+    const int fd = file.fd >= 0 ? file.fd : ::open(file.path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+      ok = false;
+    } else if (st.st_nlink == 0) {
+      // An open file that lost its name: a later write of the set that
+      // replaced it is synced instead, and one that is gone fails the set.
+      if (::access(file.path.c_str(), F_OK) != 0) ok = false;
+    } else if (::fsync(fd) != 0) {
+      ok = false;
+    }
+    if (fd >= 0 && ::close(fd) != 0) ok = false;
     return true;
   };
-  RunOrderedSteps(steps, SyncThreads(files_.size()));
+  RunOrderedSteps(steps, SyncThreads());
+  held_ = 0;
   // Then each folder whose entries the set made. They were opened before
   // they were written into, so a failure of the writing meanwhile is
   // reported here.
   std::set<std::string> folders;
-  for (const std::string& file : files_) {
-    const fs::path p(file);
+  for (const Written& file : files_) {
+    const fs::path p(file.path);
     folders.insert(p.has_parent_path() ? p.parent_path().string() : ".");
   }
   for (const std::string& folder : folders) {

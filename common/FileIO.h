@@ -154,6 +154,11 @@ class DeferredSync {
   void Watch(const std::string& folder);
   // A file written while this is open.
   void Add(const std::string& path);
+  // The same with its open descriptor handed over: kept open until Sync
+  // forces the file through it, or, past the descriptors the set may hold
+  // (DescriptorsToSpare when it opened), closed now and opened again then. 0, or the errno of a close that failed; the file is then not
+  // part of the set.
+  int Add(const std::string& path, int fd);
   // Gives the copy of `source` to `target`, a new name straight inside the
   // set's folder, by linking the earlier file of that name when it holds
   // the same bytes and is an ordinary writable file of the user's own, left
@@ -168,9 +173,17 @@ class DeferredSync {
   // `source`: an ordinary writable file of the user's own of their length.
   std::unique_ptr<ReadableFile> EarlierTwin(const ReadableFile& source, const std::string& title);
 
+  // A file written, open when it was kept so (-1 when not).
+  struct Written {
+    std::string path;
+    int fd;
+  };
+
   // Files are written into the set from several threads at once.
   std::mutex lock_;
-  std::vector<std::string> files_;
+  std::vector<Written> files_;
+  // The descriptors it may hold open, and holds.
+  std::size_t mayHold_ = 0, held_ = 0;
   // The watched folders, each open.
   std::map<std::string, int> folders_;
   // The set's folder and the folder it replaces files of; the latter is

@@ -6,8 +6,9 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
-#include <system_error>
 #include <thread>
+
+#include "common/WorkerPool.h"
 
 namespace gv {
 namespace {
@@ -94,25 +95,15 @@ std::size_t RunOrderedSteps(const OrderedSteps& steps, unsigned threads) {
     }
   };
 
-  std::vector<std::thread> helpers;
-  // The helpers need nothing of this thread to finish: should it leave
-  // early, it only waits for them.
-  struct Joined {
-    std::vector<std::thread>& threads;
-    ~Joined() {
-      for (std::thread& t : threads) t.join();
-    }
-  } joined{helpers};
-  for (unsigned t = 1; t < threads && t < count; ++t) {
-    try {
-      helpers.emplace_back([&] {
+  // The program's workers help as they are free; the steps need nothing of
+  // them to finish, and those that took none are withdrawn at the end.
+  const std::size_t helpers = std::min<std::size_t>(threads, count);
+  WorkerPool::Offer help(
+      [&] {
         std::unique_lock<std::mutex> lock(m);
         work(lock, false);
-      });
-    } catch (const std::system_error&) {
-      break;  // fewer threads do the same work
-    }
-  }
+      },
+      helpers > 1 ? static_cast<unsigned>(helpers - 1) : 0u);
   std::unique_lock<std::mutex> lock(m);
   report(lock);
   work(lock, true);

@@ -24,7 +24,8 @@ struct OrderedSteps {
 };
 
 // Runs the steps on up to `threads` threads, the calling thread among them
-// (1 runs them one by one on it), and gives the number of steps of the
+// and the rest taken from the program's workers as they are free (1 runs
+// them one by one on it), and gives the number of steps of the
 // one-by-one run: all of them, or those up to where the run was stopped,
 // the stopping step included. A later step may have run too, having started
 // before the stop. An exception from a step stops the run there and is

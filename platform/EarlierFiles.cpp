@@ -1,5 +1,6 @@
 #include "platform/EarlierFiles.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/DescriptorRoom.h"
 #include "platform/Leftovers.h"
 #include "platform/SideBySide.h"
 
@@ -95,7 +97,10 @@ EarlierFiles::~EarlierFiles() {
 }
 
 bool EarlierFiles::Keep(int folder, const std::string& name) {
-  if (kept_.size() >= kMostKept) return false;
+  // Fewer under a low limit of open files: freeing them opens the folder
+  // beside while they are still open.
+  if (mayKeep_ == kNotYetAsked) mayKeep_ = std::min(kMostKept, DescriptorsToSpare());
+  if (kept_.size() >= mayKeep_) return false;
   // A path of its own holds the file without reading it, whatever its
   // permission bits.
   const int fd = ::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);

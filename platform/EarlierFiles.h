@@ -8,6 +8,7 @@
 // threads of their own, while the writer's caller goes on (and tells the
 // user). A process that ends first frees them as it ends; one killed leaves
 // the folder beside for the next reader's recovery to remove.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ class EarlierFiles {
   void FreeLater();
 
  private:
+  static constexpr std::size_t kNotYetAsked = static_cast<std::size_t>(-1);
+  // As many as may be kept open, asked at the first.
+  std::size_t mayKeep_ = kNotYetAsked;
   std::vector<int> kept_;
   std::filesystem::path beside_;
   WriterLock besideLock_;

@@ -3,7 +3,9 @@
 // other file is replaced as before, so the folder ends the same either way.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -411,5 +413,52 @@ TEST(FileSet, ALargeSetKeepsEachEarlierFilesNameAndPermissionBits) {
     for (const auto& e : fs::directory_iterator(out.path()))
       found[e.path().filename().string()] = StatOf(e.path().string()).st_mode & 07777;
     EXPECT_TRUE(found == expected) << "names or permission bits differ from the earlier files'";
+  }
+}
+
+// With few descriptors left to open, a large set is still written whole,
+// into an empty folder and over earlier files that all differ, byte for
+// byte what a plain copy gives: the set keeps no more of its files open
+// than leaves the copies and the rest of the program room. (Run in a child,
+// whose limit ends with it.)
+TEST(FileSet, ALargeSetIsWrittenWithFewDescriptorsToOpen) {
+  TempDir sources, out;
+  std::vector<std::string> names;
+  for (int k = 0; k < 1000; ++k) {
+    names.push_back("f" + std::to_string(k) + ".dat");
+    std::string bytes;
+    for (int n = 0; n <= k % 40; ++n) bytes += names.back() + " " + std::to_string(n) + "\n";
+    sources.Write(names.back(), bytes);
+  }
+  for (const bool over : {false, true}) {
+    SCOPED_TRACE(over ? "over earlier files that differ" : "into an empty folder");
+    if (over)
+      for (const std::string& name : names) std::ofstream(out.File(name), std::ios::binary | std::ios::app) << '~';
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::alarm(60);
+      struct rlimit limit {};
+      ::getrlimit(RLIMIT_NOFILE, &limit);
+      limit.rlim_cur = 256;
+      bool written = false;
+      try {
+        written = ::setrlimit(RLIMIT_NOFILE, &limit) == 0 && ReplaceFiles(out.path(), [&](const std::string& fresh) {
+          for (const std::string& name : names) CopyFileReplace(sources.File(name), fresh + name);
+          return true;
+        });
+        WaitForEarlierFilesFreed();
+      } catch (...) {
+      }
+      ::_exit(written ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    const auto published = Contents(out.path()), copied = Contents(sources.path());
+    std::string differs;
+    for (const auto& [name, bytes] : published)
+      if (differs.empty() && (!copied.count(name) || copied.at(name) != bytes)) differs = name;
+    EXPECT_EQ(differs, "") << "not as copied";
+    EXPECT_EQ(published.size(), copied.size());
   }
 }
