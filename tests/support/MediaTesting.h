@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/qt/VideoHost.h"
+#include "platform/qt/media/QtMediaPlayer.h"
 #include "support/Ffmpeg.h"
 #include "support/NullAudio.h"
 
@@ -52,6 +53,26 @@ inline bool WaitForMedia(const std::function<bool()>& condition, int millisecond
     QThread::msleep(5);
   }
   return condition();
+}
+
+// What a player tells of its play from now on: that it ended, and where
+// the play stood then, and each error as its code and text. The player
+// starts the play once the file is open.
+struct PlayOutcome {
+  bool ended = false;
+  qint64 endedAtUs = -1;
+  std::vector<std::string> errors;
+};
+inline void Follow(gv::QtMediaPlayer& player, PlayOutcome& outcome) {
+  player.onOpenComplete = [&player] { player.Run(); };
+  player.onStateChange = [&player, &outcome](gv::MediaState, gv::MediaState to) {
+    if (to != gv::MediaState::Stopped || outcome.ended) return;
+    outcome.ended = true;
+    outcome.endedAtUs = player.Position();
+  };
+  player.onError = [&outcome](std::int16_t code, const std::string& text) {
+    outcome.errors.push_back(std::to_string(code) + " " + text);
+  };
 }
 
 struct ShownFrame {

@@ -136,18 +136,11 @@ TEST_P(MovieClock, EveryPictureOnceInOrderAndTheEndWithTheLongerStream) {
   });
   QtMediaPlayer player(&host);
   player.SetPlayCount(1);
-  bool ended = false;
-  qint64 endedAtUs = -1;
-  std::vector<std::string> errors;
-  player.onOpenComplete = [&] { player.Run(); };
-  player.onStateChange = [&](MediaState, MediaState to) {
-    if (to != MediaState::Stopped || ended) return;
-    ended = true;
-    endedAtUs = player.Position();
-  };
-  player.onError = [&](std::int16_t code, const std::string& text) {
-    errors.push_back(std::to_string(code) + " " + text);
-  };
+  gvtest::PlayOutcome outcome;
+  gvtest::Follow(player, outcome);
+  const bool& ended = outcome.ended;
+  const qint64& endedAtUs = outcome.endedAtUs;
+  const std::vector<std::string>& errors = outcome.errors;
   player.SetFileName(path);
   // The bound leaves room for a loaded machine.
   ASSERT_TRUE(gvtest::WaitForMedia([&] { return ended || !errors.empty(); }, movie.soundMs + 30000))

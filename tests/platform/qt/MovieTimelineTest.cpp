@@ -362,18 +362,11 @@ void PlayOnItsTimeline(const Timeline& row) {
       furthestEarly = said;
     }
   });
-  bool ended = false;
-  qint64 endedAtUs = -1;
-  std::vector<std::string> errors;
-  player.onOpenComplete = [&] { player.Run(); };
-  player.onStateChange = [&](MediaState, MediaState to) {
-    if (to != MediaState::Stopped || ended) return;
-    ended = true;
-    endedAtUs = player.Position();
-  };
-  player.onError = [&](std::int16_t code, const std::string& text) {
-    errors.push_back(std::to_string(code) + " " + text);
-  };
+  gvtest::PlayOutcome outcome;
+  gvtest::Follow(player, outcome);
+  const bool& ended = outcome.ended;
+  const qint64& endedAtUs = outcome.endedAtUs;
+  const std::vector<std::string>& errors = outcome.errors;
   gvtest::ResetServerWrites();
   player.SetFileName(path);
   std::thread standing;
