@@ -47,8 +47,12 @@ frmShell* Main() {
 
     shell = new frmShell();
     shell->setAttribute(Qt::WA_DeleteOnClose);
-    // Its close box under the chooser is the chooser's quit (closeEvent).
-    TakeClosesUnderModals(shell);
+    // Its close box under the chooser is the chooser's quit (closeEvent);
+    // under its other dialogs, the quit question among them, it does
+    // nothing, as a blocked window's close does.
+    TakeClosesUnderModals(shell, [window = QPointer<frmShell>(shell)](const QWidget* modal) {
+      return window && window->IsChooser(modal);
+    });
     shell->setCursor(Qt::WaitCursor);
     UpdateCaptions();
     // The hidden pages load once the main window is on the screen, before

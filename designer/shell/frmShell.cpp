@@ -1001,6 +1001,8 @@ void frmShell::ShowChooser(int option) {
   if (quit) close();
 }
 
+bool frmShell::IsChooser(const QWidget* dialog) const { return dialog && dialog == chooser_.data(); }
+
 void frmShell::ProjectOpened() {
   mnuFileSave->setEnabled(false);
   Changed = false;

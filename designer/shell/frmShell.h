@@ -105,6 +105,8 @@ class frmShell : public QMainWindow {
   void ShowChooser(int option);
   // What the chooser does once a project is open: saved state, normal pointer.
   void ProjectOpened();
+  // Whether `dialog` is the chooser running over this window.
+  bool IsChooser(const QWidget* dialog) const;
   // True once the window has unloaded (the designer has ended).
   bool Unloaded() const { return unloaded_; }
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -55,7 +56,9 @@ std::optional<CloseAtoms> Atoms() {
 
 class CloseFilter : public QAbstractNativeEventFilter {
  public:
-  void Add(QWidget* window) { windows_.emplace_back(window); }
+  void Add(QWidget* window, std::function<bool(const QWidget*)> takesUnder) {
+    windows_.push_back(Taker{window, std::move(takesUnder)});
+  }
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
     if (eventType != "xcb_generic_event_t" || !message) return false;
@@ -66,13 +69,16 @@ class CloseFilter : public QAbstractNativeEventFilter {
     if (!atoms || client->format != 32 || client->type != atoms->protocols ||
         client->data.data32[0] != atoms->deleteWindow)
       return false;
-    std::erase_if(windows_, [](const QPointer<QWidget>& w) { return w.isNull(); });
+    std::erase_if(windows_, [](const Taker& t) { return t.window.isNull(); });
     QWidget* modal = QApplication::activeModalWidget();
-    for (const QPointer<QWidget>& window : windows_) {
+    for (const Taker& taker : windows_) {
+      const QPointer<QWidget>& window = taker.window;
       // Unblocked, the close takes Qt's own way.
       if (!modal || modal == window || !window->testAttribute(Qt::WA_WState_Created) ||
           window->winId() != client->window)
         continue;
+      // Under a dialog the window does not answer for, it is dropped.
+      if (!taker.takesUnder || !taker.takesUnder(modal)) return false;
       QTimer::singleShot(0, window, [window] {
         if (window) window->close();
       });
@@ -82,12 +88,16 @@ class CloseFilter : public QAbstractNativeEventFilter {
   }
 
  private:
-  std::vector<QPointer<QWidget>> windows_;
+  struct Taker {
+    QPointer<QWidget> window;
+    std::function<bool(const QWidget*)> takesUnder;
+  };
+  std::vector<Taker> windows_;
 };
 
 }  // namespace
 
-void TakeClosesUnderModals(QWidget* window) {
+void TakeClosesUnderModals(QWidget* window, std::function<bool(const QWidget* modal)> takesUnder) {
   QCoreApplication* app = QCoreApplication::instance();
   if (!window || !app) return;
   // One filter for the program's life: the application does not own it.
@@ -97,7 +107,7 @@ void TakeClosesUnderModals(QWidget* window) {
     app->installNativeEventFilter(&filter);
     installedOn = app;
   }
-  filter.Add(window);
+  filter.Add(window, std::move(takesUnder));
 }
 
 void SetWindowManagerCloseAtoms(std::uint32_t protocols, std::uint32_t deleteWindow) {

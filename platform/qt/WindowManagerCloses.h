@@ -3,18 +3,21 @@
 // another program asks of the window manager) while a modal dialog of the
 // program runs over it. Qt drops such a close on the X window system, as
 // the dialog blocks the window; a window whose close handling knows what a
-// close under its dialog means (the designer's main window under its
-// chooser: the chooser's quit) is given it all the same, from the event
-// loop, as a close of its own.
+// close under one of its dialogs means (the designer's main window under
+// its chooser: the chooser's quit) is given it all the same, from the event
+// loop, as a close of its own. Under any other dialog it stays dropped: the
+// window's close handling would run beside the dialog's own.
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
 namespace gv {
 
-// `window` is given the window manager's closes that a modal dialog
-// blocks, for as long as it lives. Call once its window exists.
-void TakeClosesUnderModals(QWidget* window);
+// `window` is given the window manager's closes that a modal dialog blocks
+// while `takesUnder` says yes of that dialog, for as long as it lives. Call
+// once its window exists.
+void TakeClosesUnderModals(QWidget* window, std::function<bool(const QWidget* modal)> takesUnder);
 
 // The numbers of the two X atoms that make the window manager's close
 // (WM_PROTOCOLS, WM_DELETE_WINDOW) where no X connection can name them:

@@ -1,7 +1,9 @@
 // The designer's start as its program puts it together, every page and
 // wizard registered: the pages loaded under the chooser leave the empty
 // project unchanged, so a close in the first moments after the window shows
-// ends the program without a question.
+// ends the program without a question. The window manager's close of the
+// main window under the chooser is the chooser's quit; under the designer's
+// other dialogs it does nothing.
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCloseEvent>
@@ -16,6 +18,7 @@
 #include "designer/GvDesign/DesignerParts.h"
 #include "designer/shell/DesignerFixture.h"
 #include "platform/qt/FirstPaint.h"
+#include "platform/qt/QtDialogs.h"
 #include "platform/qt/WindowManagerCloses.h"
 
 namespace gvtest {
@@ -81,6 +84,30 @@ class ClosingAfterShown : public QObject {
   bool started_ = false;
   QElapsedTimer closed_;
 };
+
+// Any two numbers stand for the atoms of the window manager's close
+// without an X connection.
+constexpr std::uint32_t kProtocols = 301, kDeleteWindow = 302;
+
+// The window manager's close of `window` (its close box, Alt+F4 with it
+// focused, a close another program asks for) as the X window system hands
+// it to the program: a client message naming the window. True when the
+// program took it; not taken, it goes nowhere, Qt's way for a window a
+// modal dialog blocks.
+bool CloseFromTheWindowManager(QWidget* window) {
+  gv::SetWindowManagerCloseAtoms(kProtocols, kDeleteWindow);
+  // ClientMessage: code 33, format 32, window, type, the protocol as its
+  // first datum; in the host's byte order, as the connection hands events on.
+  std::array<unsigned char, 32> event{};
+  event[0] = 33;
+  event[1] = 32;
+  const auto put = [&](std::size_t at, std::uint32_t value) { std::memcpy(event.data() + at, &value, sizeof value); };
+  put(4, static_cast<std::uint32_t>(window->winId()));
+  put(8, kProtocols);
+  put(12, kDeleteWindow);
+  qintptr answer = 0;
+  return QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event.data(), &answer);
+}
 
 }  // namespace
 
@@ -164,9 +191,6 @@ TEST_F(EarlyClose, AMainWindowClosedUnderTheChooserEndsTheDesignerAsTheChoosersQ
 // without a question, whether the chooser has just come or the close comes
 // later.
 TEST_F(EarlyClose, TheWindowManagersCloseOfTheMainWindowUnderTheChooserEndsTheDesigner) {
-  // Any two numbers stand for the atoms without an X connection.
-  constexpr std::uint32_t kProtocols = 301, kDeleteWindow = 302;
-  gv::SetWindowManagerCloseAtoms(kProtocols, kDeleteWindow);
   for (const int afterMs : {0, 200}) {
     SCOPED_TRACE(std::to_string(afterMs) + " ms after the chooser came");
     dialogs.Clear();
@@ -176,21 +200,7 @@ TEST_F(EarlyClose, TheWindowManagersCloseOfTheMainWindowUnderTheChooserEndsTheDe
                 QTimer::singleShot(afterMs, [] {
                   gv::frmShell* main = gv::frmShell::Instance();
                   ASSERT_NE(main, nullptr);
-                  // ClientMessage: code 33, format 32, window, type, the
-                  // protocol as its first datum; in the host's byte order,
-                  // as the connection hands events on.
-                  std::array<unsigned char, 32> event{};
-                  event[0] = 33;
-                  event[1] = 32;
-                  const auto put = [&](std::size_t at, std::uint32_t value) {
-                    std::memcpy(event.data() + at, &value, sizeof value);
-                  };
-                  put(4, static_cast<std::uint32_t>(main->winId()));
-                  put(8, kProtocols);
-                  put(12, kDeleteWindow);
-                  qintptr answer = 0;
-                  // Not taken, the close goes nowhere: Qt's way for a blocked window.
-                  QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event.data(), &answer);
+                  EXPECT_TRUE(CloseFromTheWindowManager(main));
                 });
               });
     EXPECT_EQ(result, nullptr) << "the designer runs on";
@@ -199,6 +209,64 @@ TEST_F(EarlyClose, TheWindowManagersCloseOfTheMainWindowUnderTheChooserEndsTheDe
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(gv::frmShell::Instance(), nullptr) << "the main window is still there";
   }
+}
+
+// Under the designer's other dialogs (the about box, the options, the quit
+// question) the window manager's close of the main window does nothing, as
+// desktops have it for a window a modal dialog blocks: the dialog stays up
+// and is answered as ever, and the designer runs on with its changes, none
+// saved and none lost, however often the close comes.
+TEST_F(EarlyClose, TheWindowManagersCloseOfTheMainWindowUnderItsOtherDialogsDoesNothing) {
+  const std::string project = MakeProject("Projects/Alpha", "Alpha.gvp");
+  const std::string folder = fs::path(project).parent_path().string();
+  gv::clsHistory stored;
+  stored.AddHistory(project);
+  ASSERT_TRUE(stored.OutputFile(App() + "/regp.gorv"));
+  gv::frmShell* main = nullptr;
+  WithModal([&] { main = gv::Main(); }, [](QWidget* chooser) { Control<QPushButton>(chooser, "cmdOK")->click(); });
+  ASSERT_NE(main, nullptr) << "the project did not open";
+  ASSERT_EQ(gv::ProjectFolder + gv::ProjectFileTitle, project);
+  main->ProjectInfo().SetScenarioTitle("바뀐 제목");
+  main->Changing();
+  const auto files = Contents(folder);
+  // The quit question is a real message box, a modal dialog of its own.
+  gv::QtDialogs boxes;
+  const struct {
+    const char* what;
+    const char* item;
+    bool box;  // the dialog comes through the dialog service
+  } cases[] = {{"the about box", "mnuHelpAbout", false},
+               {"the options", "mnuToolOption", false},
+               {"the quit question", "mnuFileQuit", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialogs.Clear();
+    if (c.box) gv::SetDialogs(&boxes);
+    int taken = 0;
+    WithModal([&] { Action(main, c.item)->trigger(); },
+              [&](QWidget* dialog) {
+                for (int click = 0; click < 2; ++click) {
+                  taken += CloseFromTheWindowManager(main);
+                  // What a close taken would do runs from the event loop.
+                  QCoreApplication::processEvents();
+                  QCoreApplication::processEvents();
+                  EXPECT_EQ(QApplication::activeModalWidget(), dialog) << "the dialog went, or another came";
+                }
+                // Closed, each dialog changes nothing: the quit question so answers cancel.
+                dialog->close();
+              });
+    gv::SetDialogs(&dialogs);
+    EXPECT_EQ(taken, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(gv::frmShell::Instance(), main) << "the designer ended";
+    EXPECT_FALSE(main->Unloaded());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_NE(main->windowHandle()->handle(), nullptr) << "the main window's own window is gone";
+    EXPECT_TRUE(main->Changed);
+    EXPECT_EQ(Contents(folder), files) << "a save was made";
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown()[0].text;
+  }
+  EXPECT_EQ(main->ProjectInfo().ScenarioTitle(), "바뀐 제목") << "the changes are still there to save";
 }
 
 }  // namespace gvtest
