@@ -858,9 +858,9 @@ bool frmShell::SaveAsProject(bool useGivenName, const std::string& name) {
     request.filter = "Vantorra 프로젝트 파일 (*.gvp)|*.gvp";
     request.folder = TrimFixedString(ProjectsFolder);
     request.fileName = ProjectFileTitle;
-    // The dialog asks nothing itself: Save As asks its one overwrite
-    // question below, about the chosen file and about another project's
-    // files in the folder alike.
+    // The dialog asks nothing itself: Save As asks its one question below,
+    // about the chosen file and about another project's files in the folder
+    // alike.
     request.confirmOverwrite = false;
     const std::string from = FolderWithSeparator(GetFolderName(TrimFixedString(oldFolder)));
     std::string newTitle, newFolder, to;
@@ -901,27 +901,18 @@ bool frmShell::SaveAsProject(bool useGivenName, const std::string& name) {
     }
     setCursor(Qt::WaitCursor);
     repaint();
-    bool saved = false;
-    bool titleChanged = TrimFixedString(oldTitle) != TrimFixedString(newTitle);
-    bool hasFolder = !TrimFixedString(WorkFolder).empty();
-    if (DirectEdit && hasFolder) {
-      // The project as it is goes to the new folder in one step, as a save
-      // does; the old folder keeps the project as it was last saved.
-      saved = SaveProjectFilesFrom(WorkFolder, oldTitle);
-      if (saved) WorkFolder = newFolder;
-    } else if (!hasFolder) {
-      // A project that has no folder yet brings nothing along.
-      WorkFolder = newFolder;
-      saved = SaveProjectFiles();
-    } else {
-      saved = SaveProjectFiles();
-      if (saved && titleChanged && !TrimFixedString(oldTitle).empty())
-        RemoveFile(to + TrimFixedString(oldTitle));
-    }
-    if (!saved) {
+    // The project as it is goes to the new folder in one step over whatever
+    // project is there, the files of its folder with it (a project that has
+    // no folder yet brings nothing along); the old folder keeps the project
+    // as it was last saved.
+    const bool hasFolder = !TrimFixedString(WorkFolder).empty();
+    if (!SaveProjectFilesFrom(hasFolder ? WorkFolder : std::string(), oldTitle)) {
       restore();
       return false;
     }
+    // Editing goes on in the new folder, unless a work folder of its own
+    // holds the project.
+    if (DirectEdit || !hasFolder) WorkFolder = newFolder;
     mnuFileSave->setEnabled(false);
     Changed = false;
     unsetCursor();
@@ -936,9 +927,23 @@ bool frmShell::SaveAsProject(bool useGivenName, const std::string& name) {
 bool frmShell::MayReplaceFiles(const std::string& folder, const std::string& title) {
   // A folder that is no place of its own is refused by the save itself.
   if (!IsAbsolutePath(folder)) return true;
+  constexpr int kAsked = mb::YesNo | mb::Exclamation | mb::DefaultButton2;
+  // Another project goes whole, its project file with its other files: the
+  // question names it as the user knows it.
+  const std::vector<ReplacedProject> projects = ProjectsSaveAsReplaces(folder, title);
+  if (!projects.empty()) {
+    std::string named;
+    for (const ReplacedProject& p : projects) {
+      if (!named.empty()) named += ", ";
+      named += p.title.empty() ? p.file : "「" + p.title + "」(" + p.file + ")";
+    }
+    const std::string question =
+        named + " 이미 존재하는 프로젝트입니다.\r\n이 프로젝트를 지우고 저장하는 프로젝트로 바꾸겠습니까？";
+    return Say(question, kAsked, "다른 이름으로 저장") == mb::Yes;
+  }
   const std::string file = FileSaveAsReplaces(folder, WorkFolder, title);
   if (file.empty()) return true;
-  return Say(OverwriteQuestion(file), mb::YesNo | mb::Exclamation | mb::DefaultButton2, SaveDialogCaption()) == mb::Yes;
+  return Say(OverwriteQuestion(file), kAsked, SaveDialogCaption()) == mb::Yes;
 }
 
 bool frmShell::CloseProject() {

@@ -94,8 +94,8 @@ class frmShell : public QMainWindow {
   // Saves the project into another folder; the name is the path of the new
   // project file (a bare name lies in the Projects folder), else the save
   // dialog asks. A folder holding another project's files is written into
-  // only after the overwrite question's yes. True only when the project was
-  // written there.
+  // only after the question's yes, and that project goes whole. True only
+  // when the project was written there.
   bool SaveAsProject(bool useGivenName, const std::string& name);
   void Changing();
   // Closes the project after asking about unsaved changes; false when it stays open.
@@ -166,8 +166,10 @@ class frmShell : public QMainWindow {
   void mnuProject_Click(ProjectPage page);
   void mnuFileSaveAs_Click();
   // Save As into the folder under `title`, when the save there would write
-  // over or remove files of another project (FileSaveAsReplaces), asks the
-  // save dialog's overwrite question about them; false on the answer no.
+  // over or remove files of another project, asks once: naming the projects
+  // it replaces by their titles and project files (ProjectsSaveAsReplaces),
+  // else in the save dialog's overwrite question the file it names
+  // (FileSaveAsReplaces). False on the answer no.
   bool MayReplaceFiles(const std::string& folder, const std::string& title);
   void RestartWithChooser(bool newProject);
   void mnuToolGuide_Click();

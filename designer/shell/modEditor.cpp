@@ -15,8 +15,10 @@
 #include "designer/shell/appEditor.h"
 #include "designer/shell/frmShell.h"
 #include "designer/shell/modDesignerCommon.h"
+#include "model/clsProjectGORV.h"
 #include "platform/AppInfo.h"
 #include "platform/DialogService.h"
+#include "platform/HeldMessages.h"
 #include "platform/StagedFiles.h"
 
 namespace gv {
@@ -66,6 +68,11 @@ bool IsKindFile(const std::string& name) {
   for (const char* kind : kKindDeletions)
     if (extension == UpperAscii(kind)) return true;
   return false;
+}
+
+// A project file: the project extension in any letter case.
+bool IsProjectFile(const std::string& name) {
+  return UpperAscii(FileExtension(name)) == UpperAscii(kProjectExtension);
 }
 
 // Setting the progress never stops a procedure.
@@ -175,9 +182,10 @@ bool SaveProjectFiles() {
 bool SaveProjectFilesFrom(const std::string& from, const std::string& oldTitle) {
   frmShell* shell = frmShell::Instance();
   if (!shell) return false;
-  const std::string source = Folder(from);
+  const bool bringsFiles = !TrimFixedString(from).empty();
+  const std::string source = bringsFiles ? Folder(from) : std::string();
   const std::string project = Folder(ProjectFolder);
-  if (!IsAbsolutePath(source) || !IsAbsolutePath(project)) throw RunError(err::PathNotFound);
+  if ((bringsFiles && !IsAbsolutePath(source)) || !IsAbsolutePath(project)) throw RunError(err::PathNotFound);
   if (!FolderExists(project)) MakeFolder(project);
   // The project files come from memory; the earlier project file of another
   // name stays behind, in the source folder and out of the target.
@@ -189,13 +197,17 @@ bool SaveProjectFilesFrom(const std::string& from, const std::string& oldTitle) 
     return std::find(written.begin(), written.end(), UpperAscii(name)) != written.end() || UpperAscii(name) == old;
   };
   // One step: the target keeps its whole earlier project until the whole
-  // new one takes its place; its resource files that the project lacks go.
+  // new one takes its place; its resource files that the project lacks go,
+  // and so do its other project files, kept with the earlier files until
+  // then: none of them opens the new tables as a mix.
   const bool saved = ReplaceFiles(
       project,
       [&](const std::string& fresh) {
-        return CopyFolderFiles(source, fresh, leftOut) && WriteProjectFiles(*shell, project, fresh);
+        return (!bringsFiles || CopyFolderFiles(source, fresh, leftOut)) && WriteProjectFiles(*shell, project, fresh);
       },
-      [&](const std::string& name) { return IsKindFile(name) || (renamed && UpperAscii(name) == old); });
+      [&](const std::string& name) {
+        return IsKindFile(name) || IsProjectFile(name) || (renamed && UpperAscii(name) == old);
+      });
   if (!saved) return ProjectNotSaved();
   AddToHistory();
   return true;
@@ -212,11 +224,26 @@ std::string FileSaveAsReplaces(const std::string& folder, const std::string& sou
     const std::string upper = UpperAscii(name);
     if (upper == chosen) return name;
     // Another project file reads whatever tables the save leaves there.
-    const bool isProject = UpperAscii(FileExtension(name)) == UpperAscii(kProjectExtension);
+    const bool isProject = IsProjectFile(name);
     if (isProject && projectFile.empty()) projectFile = name;
     if (first.empty() && (isProject || IsKindFile(name) || written.count(upper))) first = name;
   }
   return projectFile.empty() ? first : projectFile;
+}
+
+std::vector<ReplacedProject> ProjectsSaveAsReplaces(const std::string& folder, const std::string& title) {
+  const std::string chosen = UpperAscii(TrimFixedString(title));
+  std::vector<ReplacedProject> projects;
+  // The titles are read without a word: a file that cannot be read is
+  // named by its file name alone.
+  HeldMessages quiet;
+  for (const std::string& name : FileNamesOf(folder, "*")) {
+    if (!IsProjectFile(name) && UpperAscii(name) != chosen) continue;
+    clsProjectGORV info;
+    const bool read = info.InputFile(Folder(folder) + name);
+    projects.push_back({name, read ? TrimFixedString(info.ScenarioTitle()) : std::string()});
+  }
+  return projects;
 }
 
 bool LoadProjectFiles(const WaitTurn& turn, QProgressBar* progress) {

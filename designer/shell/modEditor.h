@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/WaitTurn.h"
 
@@ -53,15 +54,26 @@ extern const std::array<const char*, kSystemPictureCount> kSystemPictures;
 // a kill, leaves the folder its whole earlier project. Adds the project to
 // the list. False after a failure, which it has reported.
 bool SaveProjectFiles();
-// Save As of a project edited in its folder `from`: the project as it
-// stands, the files of `from` with the project files from memory, goes into
-// the project folder (made when missing) under ProjectFileTitle, in one
-// step over whatever project is there. The target's resource files that
-// the project lacks go, and so does its project file named `oldTitle`; its
+// Save As of a project edited in its folder `from` (empty: a project with
+// no folder yet, which brings no files along): the project as it stands,
+// the files of `from` with the project files from memory, goes into the
+// project folder (made when missing) under ProjectFileTitle, in one step
+// over whatever project is there. The target's resource files that the
+// project lacks go, and so do its other project files (their tables are
+// replaced: each would open as a mix) and its file named `oldTitle`; its
 // other files stay. Adds the project to the list. False after a failure
 // that it has reported, the target then as it was; a folder that cannot be
 // reached or made raises RunError.
 bool SaveProjectFilesFrom(const std::string& from, const std::string& oldTitle);
+// A project file of `folder` that a Save As there under `title` replaces:
+// the chosen file, or another project file (any file of the project
+// extension), with the scenario title it holds ("" when it cannot be read).
+struct ReplacedProject {
+  std::string file;
+  std::string title;
+};
+// Those of `folder`, by name; none when it holds no project.
+std::vector<ReplacedProject> ProjectsSaveAsReplaces(const std::string& folder, const std::string& title);
 // The file of `folder` that a Save As there under `title` would write over
 // or remove, bringing the files of `source` (empty: none) with the
 // project's own: the chosen file itself when it exists, else another

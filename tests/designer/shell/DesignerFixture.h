@@ -37,6 +37,14 @@ inline const std::string kProjectNotSaved =
     "프로젝트의 저장은 정상적으로 완료되지 않았습니다.\r\n"
     "디스크의 파손이나 빈용량 부족등의 문제를 해결한 후, 다시 저장을 실행해주세요.";
 
+// The question Save As asks before it replaces the projects of a folder,
+// `named` as it names them ("「title」(file.gvp)", or the file alone when
+// its title cannot be read, ", " between two), and its caption.
+inline std::string ProjectsReplacedQuestion(const std::string& named) {
+  return named + " 이미 존재하는 프로젝트입니다.\r\n이 프로젝트를 지우고 저장하는 프로젝트로 바꾸겠습니까？";
+}
+inline const std::string kSaveAsCaption = "다른 이름으로 저장";
+
 // The designer's state as a fresh start leaves it before any project.
 inline void ResetDesignerState(const std::string& app) {
   gv::ProjectFileTitle.clear();

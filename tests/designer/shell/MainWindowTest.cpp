@@ -21,6 +21,7 @@
 #include "common/RunError.h"
 #include "designer/shell/DesignerArt.h"
 #include "designer/shell/GuideTexts.h"
+#include "designer/shell/modDesignerCommon.h"
 #include "model/clsProjectGORV.h"
 #include "model/clsProjectGorvSTORY.h"
 #include "model/clsProjectUnitNames.h"
@@ -418,32 +419,35 @@ TEST_F(MainWindow, AFailedSaveAsKeepsTheProjectWhereItWas) {
   EXPECT_TRUE(w.Changed);
 }
 
-// Save As asks the save dialog's one overwrite question before it writes
-// over or removes any file of a project in the chosen folder, naming the
-// chosen file when it exists, else another project's file, else the first
-// such file; the answer no leaves that folder as it was and brings the
-// dialog back where it was left. A folder it touches nothing of is saved
-// into unasked.
+// Save As asks one question before it writes over or removes any file of
+// a project in the chosen folder: the projects there it replaces, named by
+// their project files (these hold no title to read), else in the save
+// dialog's overwrite question the first file it touches; the answer no
+// leaves that folder as it was and brings the dialog back where it was
+// left. A folder it touches nothing of is saved into unasked.
 TEST_F(MainWindow, SaveAsAsksBeforeItWritesOverAnotherProjectsFilesAndOnlyThen) {
   const struct {
     const char* what;
     std::vector<std::string> holds;  // files in the folder; none and `made` false: no folder
     bool made;
     const char* named;  // what the question names; nullptr: nothing is asked
+    bool projects;      // it names projects, else a file in the toolkit's words
   } cases[] = {
-      {"a folder not there yet", {}, false, nullptr},
-      {"an empty folder", {}, true, nullptr},
+      {"a folder not there yet", {}, false, nullptr, false},
+      {"an empty folder", {}, true, nullptr, false},
       {"the user's own files", {"notes.txt", "hero.bmp", "theme.mid", "old/Beta.gvp", "old/gorvstry.gpr"}, true,
-       nullptr},
-      {"the chosen file", {"Gamma.gvp"}, true, "Gamma.gvp"},
-      {"the chosen file in another letter case", {"Beta.gvp", "GAMMA.GVP"}, true, "GAMMA.GVP"},
-      {"another project's file", {"notes.txt", "Beta.gvp"}, true, "Beta.gvp"},
-      {"the chosen file beside another project's", {"Beta.gvp", "Gamma.gvp"}, true, "Gamma.gvp"},
-      {"another project's file beside its tables", {"gorvpl1.gorv", "Zeta.gvp"}, true, "Zeta.gvp"},
-      {"tables without their project file", {"notes.txt", "namemale.gorv", "gorvstry.gpr"}, true, "gorvstry.gpr"},
-      {"a resource file the save removes", {"notes.txt", "wolf.unt"}, true, "wolf.unt"},
-      {"a system picture the save brings", {"gorvpk.rg"}, true, "gorvpk.rg"},
-      {"a resource file the save brings", {"goblin1.unt.r1"}, true, "goblin1.unt.r1"},
+       nullptr, false},
+      {"the chosen file", {"Gamma.gvp"}, true, "Gamma.gvp", true},
+      {"the chosen file in another letter case", {"Beta.gvp", "GAMMA.GVP"}, true, "Beta.gvp, GAMMA.GVP", true},
+      {"another project's file", {"notes.txt", "Beta.gvp"}, true, "Beta.gvp", true},
+      {"another project's file in another letter case", {"notes.txt", "beta.GVP"}, true, "beta.GVP", true},
+      {"the chosen file beside another project's", {"Beta.gvp", "Gamma.gvp"}, true, "Beta.gvp, Gamma.gvp", true},
+      {"another project's file beside its tables", {"gorvpl1.gorv", "Zeta.gvp"}, true, "Zeta.gvp", true},
+      {"tables without their project file", {"notes.txt", "namemale.gorv", "gorvstry.gpr"}, true, "gorvstry.gpr",
+       false},
+      {"a resource file the save removes", {"notes.txt", "wolf.unt"}, true, "wolf.unt", false},
+      {"a system picture the save brings", {"gorvpk.rg"}, true, "gorvpk.rg", false},
+      {"a resource file the save brings", {"goblin1.unt.r1"}, true, "goblin1.unt.r1", false},
   };
   frmShell w;
   int n = 0;
@@ -478,8 +482,8 @@ TEST_F(MainWindow, SaveAsAsksBeforeItWritesOverAnotherProjectsFilesAndOnlyThen) 
     ASSERT_EQ(dialogs.shown().size(), 3u);
     const ScriptedDialogs::Shown& question = dialogs.shown()[1];
     EXPECT_EQ(question.kind, "msgbox");
-    EXPECT_EQ(question.text, OverwriteQuestion(c.named));
-    EXPECT_EQ(question.title, SaveDialogCaption());
+    EXPECT_EQ(question.text, c.projects ? ProjectsReplacedQuestion(c.named) : OverwriteQuestion(c.named));
+    EXPECT_EQ(question.title, c.projects ? kSaveAsCaption : SaveDialogCaption());
     EXPECT_EQ(question.style, mb::YesNo | mb::Exclamation | mb::DefaultButton2);
     EXPECT_EQ(dialogs.shown()[2].kind, "save") << "the dialog comes back";
     EXPECT_EQ(dialogs.shown()[2].request.folder, target + "/");
@@ -546,7 +550,11 @@ TEST_F(MainWindow, SaveAsIntoAnotherProjectsFolderAnsweredNoKeepsBothAsTheyWere)
     } else {
       EXPECT_FALSE(w.SaveAsProject(true, sample.folder + "/New.gvp"));
     }
-    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{OverwriteQuestion("DawnBlade.gvp")});
+    ASSERT_EQ(dialogs.Messages(), std::vector<std::string>{ProjectsReplacedQuestion("「새벽의 검」(DawnBlade.gvp)")});
+    const auto asked = std::find_if(dialogs.shown().begin(), dialogs.shown().end(),
+                                    [](const ScriptedDialogs::Shown& d) { return d.kind == "msgbox"; });
+    EXPECT_EQ(asked->title, kSaveAsCaption);
+    EXPECT_EQ(asked->style, mb::YesNo | mb::Exclamation | mb::DefaultButton2) << "No as default";
     EXPECT_EQ(Tree(sample.folder), sample.files) << "the other project is whole";
     EXPECT_EQ(Tree(Folder()), source);
     EXPECT_EQ(ProjectFileTitle, "Alpha.gvp");
@@ -560,9 +568,10 @@ TEST_F(MainWindow, SaveAsIntoAnotherProjectsFolderAnsweredNoKeepsBothAsTheyWere)
   }
 }
 
-// Answered yes, Save As into another project's folder goes on as over an
-// existing project file: the project saved there opens whole, every file
-// as the project had it.
+// Answered yes, Save As into another project's folder replaces that
+// project whole: its project files go with its tables, whatever their
+// letter case, so the folder holds one project, which opens as the one
+// saved there, every file as the project had it.
 TEST_F(MainWindow, SaveAsIntoAnotherProjectsFolderAnsweredYesSavesTheProjectWhole) {
   frmShell w;
   const SampleInTheWay sample = SampleProjectIn(*this, "Projects/DawnBlade");
@@ -579,12 +588,16 @@ TEST_F(MainWindow, SaveAsIntoAnotherProjectsFolderAnsweredYesSavesTheProjectWhol
   ASSERT_TRUE(w.SaveAsProject(true, control + "/New.gvp"));
   openAndEdit();
   const auto expected = Contents(control);
+  // A copy of its project file, under a name of another letter case.
+  fs::copy_file(sample.folder + "/DawnBlade.gvp", sample.folder + "/Copy.GVP");
   dialogs.Clear();
   dialogs.AnswerFile(sample.folder + "/New.gvp");
   dialogs.AnswerMsgBox(mb::Yes);
 
   EXPECT_TRUE(w.SaveAsProject(false, ""));
-  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{OverwriteQuestion("DawnBlade.gvp")});
+  EXPECT_EQ(dialogs.Messages(),
+            std::vector<std::string>{ProjectsReplacedQuestion("「새벽의 검」(Copy.GVP), 「새벽의 검」(DawnBlade.gvp)")});
+  EXPECT_EQ(FileNamesOf(sample.folder, "gvp"), std::vector<std::string>{"New.gvp"}) << "one project in the folder";
   EXPECT_EQ(ProjectFileTitle, "New.gvp");
   EXPECT_EQ(ProjectFolder, sample.folder + "/");
   EXPECT_FALSE(w.Changed);

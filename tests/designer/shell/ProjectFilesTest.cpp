@@ -10,8 +10,10 @@
 #include "support/KilledSaves.h"
 #include "support/SetBeingPutInPlace.h"
 #include "support/WatchingClock.h"
+#include "common/FileSet.h"
 #include "common/Functions.h"
 #include "common/RunError.h"
+#include "designer/shell/modDesignerCommon.h"
 #include "model/clsProjectGORV.h"
 #include "model/clsProjectUnitNames.h"
 #include "platform/AtomicFile.h"
@@ -301,9 +303,11 @@ TEST_F(ProjectFiles, ASaveAsStoppedAtAnyFileLeavesTheTargetsProjectAsItWas) {
   w.ProjectInfo().SetScenarioTitle("새 제목");
   const std::string failed = "프로젝트의 저장에 실패했습니다.";
   const std::string access = RunError::DescriptionOf(err::PathFileAccess);
-  // The overwrite question names the chosen file, or with a folder in its
-  // place the first by name of the other files the save replaces.
-  const std::string question = OverwriteQuestion("Beta.gvp");
+  // The question names the project, or with a folder in place of its
+  // project file the first by name of the other files the save replaces.
+  clsProjectGORV beta;
+  ASSERT_TRUE(beta.InputFile(target + "/Beta.gvp"));
+  const std::string question = ProjectsReplacedQuestion("「" + beta.ScenarioTitle() + "」(Beta.gvp)");
   const struct {
     const char* blocked;
     std::vector<std::string> messages;
@@ -356,7 +360,9 @@ TEST_F(ProjectFiles, ASaveAsStoppedAtAnyFileLeavesTheTargetsProjectAsItWas) {
 // whole project that was there or the whole new one, and the user's other
 // files and folders there stay. The two versions come from folders that
 // differ in every file, so a target written file by file in place is a mix
-// wherever the kill falls.
+// wherever the kill falls; saved under names of their own, each replaces
+// the other's project file as well, so a kill that left both, or neither,
+// would be a mix too.
 TEST_F(ProjectFiles, ASaveAsKilledAtAnyMomentLeavesTheWholeEarlierOrTheWholeNewProject) {
   frmShell w;
   OpenProject(w, project);
@@ -366,26 +372,39 @@ TEST_F(ProjectFiles, ASaveAsKilledAtAnyMomentLeavesTheWholeEarlierOrTheWholeNewP
   for (const auto& e : fs::directory_iterator(other)) std::ofstream(e.path(), std::ios::app) << '1';
   std::ofstream(other + "/extra.unt") << "unit";
   const std::string sources[2] = {project, other + "/Alpha.gvp"};
-  auto save = [&](int version) {
-    EditIn(sources[version]);
-    MarkProject(w, version);
-    dialogs.AnswerMsgBox(mb::Yes);
-    w.SaveAsProject(true, target + "/Beta.gvp");
-  };
-  FileContents versions[2];
-  for (int v : {0, 1}) {
-    save(v);
-    versions[v] = Contents(target);
+  for (const bool ownNames : {false, true}) {
+    SCOPED_TRACE(ownNames ? "under names of their own" : "under the other project's name");
+    const std::string names[2] = {"Beta.gvp", ownNames ? "Gamma.gvp" : "Beta.gvp"};
+    auto save = [&](int version) {
+      EditIn(sources[version]);
+      MarkProject(w, version);
+      dialogs.AnswerMsgBox(mb::Yes);
+      w.SaveAsProject(true, target + "/" + names[version]);
+    };
+    FileContents versions[2];
+    for (int v : {0, 1}) {
+      save(v);
+      versions[v] = Contents(target);
+    }
+    std::vector<std::string> differing = DifferingNames(versions[0], versions[1]);
+    differing.push_back("notes.txt");
+    // Under their own names each version's project file is in it alone.
+    EXPECT_EQ(differing.size(), versions[1].size() + (ownNames ? 1 : 0))
+        << "the versions differ in every file but the user's";
+    // What a kill left is recovered, then the one project file left opened.
+    auto open = [&] {
+      {
+        const WaitTurn turn;
+        RecoverFileSet(target, turn);
+      }
+      const std::vector<std::string> left = FileNamesOf(target, "gvp");
+      if (!left.empty()) OpenProject(w, target + "/" + left.front());
+    };
+    KillProjectSaves(target, save, open, false, {}, [&](int round) {
+      EXPECT_EQ(TempDir::Read(target + "/backup/Beta.gvp"), "an older copy") << "round " << round;
+      EXPECT_EQ(TempDir::Read(target + "/notes.txt"), "mine") << "round " << round;
+    });
   }
-  std::vector<std::string> differing = DifferingNames(versions[0], versions[1]);
-  differing.push_back("notes.txt");
-  EXPECT_EQ(differing.size(), versions[1].size()) << "the versions differ in every file but the user's";
-  KillProjectSaves(
-      target, save, [&] { OpenProject(w, target + "/Beta.gvp"); }, false, {},
-      [&](int round) {
-        EXPECT_EQ(TempDir::Read(target + "/backup/Beta.gvp"), "an older copy") << "round " << round;
-        EXPECT_EQ(TempDir::Read(target + "/notes.txt"), "mine") << "round " << round;
-      });
 }
 
 TEST_F(ProjectFiles, SavingEditedProjectFolderTouchesNoOtherFolderAndListsItOnce) {
