@@ -15,7 +15,9 @@
 #include "designer/shell/frmOpen.h"
 #include "designer/shell/frmOpenMessage.h"
 #include "model/clsProjectGORV.h"
+#include "model/clsProjectGorvSTORY.h"
 #include "support/Screens.h"
+#include "support/NestedWaits.h"
 #include "support/SetBeingPutInPlace.h"
 
 using namespace gv;
@@ -248,6 +250,39 @@ TEST_F(Chooser, ANewProjectWhoseFolderAnotherDesignerIsStillSavingIntoIsNotOpene
   EXPECT_EQ(std::find(listed.begin(), listed.end(), folder + "/Gamma.gvp"), listed.end());
   EXPECT_EQ(TempDir::Read(folder + "/" + SetBeingPutInPlace::kStaging + "/gorvstry.gpr"), "another designer's")
       << "its set is left to it";
+}
+
+// A recent project another designer is still putting its save in place in
+// is read after a wait that lets window events run. What the user does in
+// the chooser meanwhile (OK again, a double click on the list, Enter)
+// starts no second wait or load inside the first: the project opens once,
+// with the other designer's save whole.
+TEST_F(Chooser, WhatTheUserDoesWhileARecentProjectWaitsStartsNoWaitInside) {
+  ProjectHistory->AddHistory(beta);
+  clsProjectGorvSTORY story;
+  story.SetSceneCaption(3, 4, "남의 장면");
+  const std::string made = settings.dir().File("theirs.gpr");
+  ASSERT_TRUE(story.OutputFile(made));
+  SetBeingPutInPlace other(fs::path(beta).parent_path().string(), {{"gorvstry.gpr", TempDir::Read(made)}}, 0);
+  ASSERT_TRUE(other.Held());
+  frmShell w;
+  frmOpen c(&w);
+  c.show();
+  QListWidget* list = History(c);
+  int presses = 0;
+  NestedWaits waits(clock.clock(), [&](std::uint32_t waited) {
+    ++presses;
+    Push(c, "cmdOK")->click();
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QTest::keyClick(&c, Qt::Key_Return);
+    if (waited >= 300) other.Release();
+  });
+  Push(c, "cmdOK")->click();
+  EXPECT_GT(presses, 0) << "the open did not wait";
+  EXPECT_EQ(waits.Deepest(), 1) << "a wait inside the wait";
+  EXPECT_TRUE(dialogs.Messages().empty()) << dialogs.Messages().front();
+  ExpectOpened(w, c, beta, "베타 이야기");
+  EXPECT_EQ(w.ProjectStory().SceneCaption(3, 4), "남의 장면") << "their save, whole";
 }
 
 TEST_F(Chooser, TheCautionComesUntilItIsTurnedOff) {
