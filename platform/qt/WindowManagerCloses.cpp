@@ -77,8 +77,10 @@ class CloseFilter : public QAbstractNativeEventFilter {
       if (!modal || modal == window || !window->testAttribute(Qt::WA_WState_Created) ||
           window->winId() != client->window)
         continue;
-      // Under a dialog the window does not answer for, it is dropped.
-      if (!taker.takesUnder || !taker.takesUnder(modal)) return false;
+      // Under a dialog the window does not answer for, it is dropped here:
+      // left to Qt, it reaches a window that asks from within its own close
+      // (the quit question), and Qt takes that window for closed.
+      if (!taker.takesUnder || !taker.takesUnder(modal)) return true;
       QTimer::singleShot(0, window, [window] {
         if (window) window->close();
       });

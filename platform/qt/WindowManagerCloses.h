@@ -5,8 +5,10 @@
 // the dialog blocks the window; a window whose close handling knows what a
 // close under one of its dialogs means (the designer's main window under
 // its chooser: the chooser's quit) is given it all the same, from the event
-// loop, as a close of its own. Under any other dialog it stays dropped: the
-// window's close handling would run beside the dialog's own.
+// loop, as a close of its own. Under any other dialog it is dropped: the
+// window's close handling would run beside the dialog's own. Qt's own drop
+// does not hold while the window is closing (a question its close asks), so
+// the drop is ours.
 #include <cstdint>
 #include <functional>
 

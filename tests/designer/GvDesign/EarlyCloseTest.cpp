@@ -92,8 +92,8 @@ constexpr std::uint32_t kProtocols = 301, kDeleteWindow = 302;
 // The window manager's close of `window` (its close box, Alt+F4 with it
 // focused, a close another program asks for) as the X window system hands
 // it to the program: a client message naming the window. True when the
-// program took it; not taken, it goes nowhere, Qt's way for a window a
-// modal dialog blocks.
+// program kept it from Qt, which hands a window a close while that window
+// asks from its own close (the quit question) and then takes it for closed.
 bool CloseFromTheWindowManager(QWidget* window) {
   gv::SetWindowManagerCloseAtoms(kProtocols, kDeleteWindow);
   // ClientMessage: code 33, format 32, window, type, the protocol as its
@@ -242,11 +242,11 @@ TEST_F(EarlyClose, TheWindowManagersCloseOfTheMainWindowUnderItsOtherDialogsDoes
     SCOPED_TRACE(c.what);
     dialogs.Clear();
     if (c.box) gv::SetDialogs(&boxes);
-    int taken = 0;
+    int kept = 0;
     WithModal([&] { Action(main, c.item)->trigger(); },
               [&](QWidget* dialog) {
                 for (int click = 0; click < 2; ++click) {
-                  taken += CloseFromTheWindowManager(main);
+                  kept += CloseFromTheWindowManager(main);
                   // What a close taken would do runs from the event loop.
                   QCoreApplication::processEvents();
                   QCoreApplication::processEvents();
@@ -256,7 +256,7 @@ TEST_F(EarlyClose, TheWindowManagersCloseOfTheMainWindowUnderItsOtherDialogsDoes
                 dialog->close();
               });
     gv::SetDialogs(&dialogs);
-    EXPECT_EQ(taken, 0);
+    EXPECT_EQ(kept, 2) << "a close was left to Qt";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(gv::frmShell::Instance(), main) << "the designer ended";
     EXPECT_FALSE(main->Unloaded());
