@@ -494,6 +494,7 @@ TEST_F(EpisodeStarter, MakeIsOffInAWaitAndAfterItFailsTillTheOtherSaveHasEnded) 
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{said});
     EXPECT_FALSE(opened) << "the start data window opened after the wait failed";
     EXPECT_FALSE(make->isEnabled()) << "作成 offered after the message";
+    if (c.atStart) SaveScreen(&w, "utility_episode_starter_while_end_data_are_saved");
     auto* again = Control<QTimer>(&w, "tmrReadAgain");
     EXPECT_TRUE(again->isActive()) << "nothing looks again by itself";
     w.tmrReadAgain_Timer();
