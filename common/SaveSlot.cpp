@@ -20,21 +20,27 @@ std::string SlotFolder(const std::string& scenarioFolder, int n, const WaitTurn&
 
 std::vector<std::string> SlotFolders(const std::vector<std::string>& scenarioFolders, const std::vector<int>& numbers,
                                      const WaitTurn& turn) {
-  std::vector<std::string> slots, recovered;
-  for (const std::string& scenarioFolder : scenarioFolders) {
-    for (const int n : numbers) {
-      const std::string folder = FolderWithSeparator(scenarioFolder) + "data" + std::to_string(n);
-      // Without a folder of its own the scenario has no slots to recover.
-      if (!IsAbsolutePath(scenarioFolder)) {
-        slots.push_back(FolderWithSeparator(folder));
-        continue;
-      }
-      recovered.push_back(RecoverStagedFolder(folder));
-      slots.push_back(FolderWithSeparator(recovered.back()));
+  std::vector<SlotOf> slots;
+  for (const std::string& scenarioFolder : scenarioFolders)
+    for (const int n : numbers) slots.push_back({scenarioFolder, n});
+  return SlotFolders(slots, turn);
+}
+
+std::vector<std::string> SlotFolders(const std::vector<SlotOf>& slots, const WaitTurn& turn,
+                                     std::chrono::milliseconds wait) {
+  std::vector<std::string> folders, recovered;
+  for (const SlotOf& slot : slots) {
+    const std::string folder = FolderWithSeparator(slot.scenarioFolder) + "data" + std::to_string(slot.n);
+    // Without a folder of its own the scenario has no slots to recover.
+    if (!IsAbsolutePath(slot.scenarioFolder)) {
+      folders.push_back(FolderWithSeparator(folder));
+      continue;
     }
+    recovered.push_back(RecoverStagedFolder(folder));
+    folders.push_back(FolderWithSeparator(recovered.back()));
   }
-  RecoverFileSets(recovered, turn);
-  return slots;
+  RecoverFileSets(recovered, turn, wait);
+  return folders;
 }
 
 bool ReplaceSlot(const std::string& slot, const std::function<bool(const std::string& folder)>& write) {

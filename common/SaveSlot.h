@@ -5,11 +5,13 @@
 // ReplaceSlot and every reader finds the slot through SlotFolder, so no
 // reader meets part of one save beside part of another, even after a save
 // was cut short by a kill.
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "common/WaitTurn.h"
+#include "platform/StagedFiles.h"
 
 namespace gv {
 
@@ -24,6 +26,16 @@ std::string SlotFolder(const std::string& scenarioFolder, int n, const WaitTurn&
 // gives them, scenario by scenario, with one wait for all of them.
 std::vector<std::string> SlotFolders(const std::vector<std::string>& scenarioFolders, const std::vector<int>& numbers,
                                      const WaitTurn& turn);
+
+// One slot of one scenario.
+struct SlotOf {
+  std::string scenarioFolder;
+  int n = 0;
+};
+// The folders of `slots`, in their order, as SlotFolder gives them, with one
+// wait of `wait` at the most for all of them.
+std::vector<std::string> SlotFolders(const std::vector<SlotOf>& slots, const WaitTurn& turn,
+                                     std::chrono::milliseconds wait = kWaitForWriter);
 
 // Replaces the files of the slot folder `slot` (as SlotFolder gives it) that
 // `write` writes into the folder it is given (with a separator), in one

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <exception>
@@ -190,12 +191,17 @@ void RegisteredListWindow::Handle(const std::function<void()>& handler) {
   // Every command here reads or changes what a load under way is reading
   // (the lists, the series' slots): refused till it ends.
   if (WaitingLoad::Running()) return;
+  ++handlerDepth_;
   try {
     handler();
   } catch (const std::exception& e) {
     MsgBox(e.what(), mb::OkOnly, texts_.ProgramTitle);
   } catch (...) {
     MsgBox("?", mb::OkOnly, texts_.ProgramTitle);
+  }
+  if (--handlerDepth_ == 0 && closePending_) {
+    closePending_ = false;
+    QTimer::singleShot(0, this, [this] { close(); });
   }
 }
 
@@ -282,7 +288,14 @@ void RegisteredListWindow::ReplaceHistory() {
     }
   }
   if (lstScenario->count() > 0) lstScenario->setCurrentRow(0);
-  ListFilled();
+  // The commands follow the rows, whatever the panel beside them meets:
+  // adding left on at a full list would push its first entry out.
+  try {
+    ListFilled();
+  } catch (...) {
+    MenuEnableCheck();
+    throw;
+  }
   MenuEnableCheck();
 }
 
@@ -383,6 +396,15 @@ void RegisteredListWindow::SaveWindowSettings() {
 
 void RegisteredListWindow::closeEvent(QCloseEvent* event) {
   if (WaitingLoad::PutOffClose(this, event)) return;
+  // A close that comes while a handler runs (a load's put-off close, carried
+  // out in the event loop of the handler's message) waits for the
+  // outermost one: the window does not go from under its own message, and
+  // it closes in the program's event loop, which then ends.
+  if (handlerDepth_ > 0) {
+    closePending_ = true;
+    event->ignore();
+    return;
+  }
   if (!unloaded_) {
     unloaded_ = true;
     Handle([this] { Form_Unload(); });

@@ -93,6 +93,7 @@ class RegisteredListWindow : public QMainWindow {
   void SaveWindowSettings();
 
   // Runs an event handler; whatever it throws is reported, never passed on.
+  // A close asked for inside it waits for the outermost one.
   void Handle(const std::function<void()>& handler);
 
   void closeEvent(QCloseEvent* event) override;
@@ -143,6 +144,8 @@ class RegisteredListWindow : public QMainWindow {
 
   ListWindowTexts texts_;
   bool unloaded_ = false;
+  int handlerDepth_ = 0;
+  bool closePending_ = false;  // asked for while a handler ran
 };
 
 }  // namespace gv

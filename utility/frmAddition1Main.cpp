@@ -7,7 +7,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
+#include <chrono>
 #include <vector>
 
 #include "common/Arith.h"
@@ -28,6 +30,9 @@ namespace gv {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The play-data folders of slots 1 to 3, where an episode's end data lie.
+constexpr int kEndDataFolders[] = {2, 3, 4};
 
 // A registered file stands for the episode when its name without the last
 // four characters (the extension) is JRX01 to JRX06, in any letter case.
@@ -120,6 +125,10 @@ frmAddition1Main::frmAddition1Main(QWidget* parent) : RegisteredListWindow(Japan
   cmdJRXMake = new QPushButton(QString::fromUtf8("第６話開始データの作成(&M)..."), client);
   cmdJRXMake->setObjectName("cmdJRXMake");
   connect(cmdJRXMake, &QPushButton::clicked, this, [this] { Handle([this] { cmdJRXMake_Click(); }); });
+  tmrReadAgain = new QTimer(this);
+  tmrReadAgain->setObjectName("tmrReadAgain");
+  tmrReadAgain->setInterval(500);
+  connect(tmrReadAgain, &QTimer::timeout, this, [this] { tmrReadAgain_Timer(); });
 
   ResizeFormClient(client, 512, 439, true);
   client->setFixedSize(512, 439);
@@ -188,38 +197,47 @@ void frmAddition1Main::SetJRXSaveData(int episode, int slot, std::shared_ptr<Sav
 
 void frmAddition1Main::ListFilled() { ViewJRXInfo(); }
 
+std::array<std::vector<std::string>, frmAddition1Main::kEpisodes> frmAddition1Main::FoundEpisodes() const {
+  // Every match is read, and the one in the lowest slot is kept.
+  std::array<std::vector<std::string>, kEpisodes> found;
+  if (!cHistory) return found;
+  for (int e = 1; e <= kEpisodes; ++e)
+    for (int s = kSlots - 1; s >= 0; --s) {
+      std::string path = TrimFixedString(cHistory->History(s));
+      if (!path.empty() && IsEpisodeFile(path, e) && FileExists(path)) found[e - 1].push_back(path);
+    }
+  return found;
+}
+
 void frmAddition1Main::ViewJRXInfo() {
   const WaitingLoad load;
   if (!load.Begun()) return;
-  // The registered files of each episode, in the order they are read:
-  // every match is read, and the one in the lowest slot is kept.
-  std::array<std::vector<std::string>, kEpisodes> found;
-  if (cHistory) {
-    for (int e = 1; e <= kEpisodes; ++e)
-      for (int s = kSlots - 1; s >= 0; --s) {
-        std::string path = TrimFixedString(cHistory->History(s));
-        if (!path.empty() && IsEpisodeFile(path, e) && FileExists(path)) found[e - 1].push_back(path);
-      }
-  }
+  // No start is made from end data being waited for.
+  cmdJRXMake->setEnabled(false);
+  const std::array<std::vector<std::string>, kEpisodes> found = FoundEpisodes();
   // One wait for the end-data slots of all the episodes, before anything
   // changes. While another program is still saving into one, the panel
   // keeps what it showed, and the start data are not made from it
   // (cmdJRXMake_Click reads them again).
   std::vector<int> episodes;
-  std::vector<std::string> folders;
+  std::vector<SlotOf> places;
   for (int e = 1; e <= 5; ++e) {
     if (found[e - 1].empty()) continue;
     episodes.push_back(e);
-    folders.push_back(GetFolderName(found[e - 1].back()));
+    for (const int n : kEndDataFolders) places.push_back({GetFolderName(found[e - 1].back()), n});
   }
   std::vector<std::string> slotFolders;
   try {
-    slotFolders = SlotFolders(folders, {2, 3, 4}, load.Turn());
+    slotFolders = SlotFolders(places, load.Turn());
   } catch (const RunError&) {
-    endDataRead_ = false;
+    EndDataChanging();
+    throw;
+  } catch (...) {
+    OfferMake();
     throw;
   }
   endDataRead_ = true;
+  OfferMake();
   for (int e = 1; e <= kEpisodes; ++e) {
     JRXScenario(e).LoadedOnUtility = false;
     for (int k = 1; k <= kSaveSlots; ++k) {
@@ -247,7 +265,47 @@ void frmAddition1Main::ViewJRXInfo() {
   for (int e = 1; e <= 5; ++e) ShowEpisode(e);
 }
 
-void frmAddition1Main::EndDataChanging() { endDataRead_ = false; }
+void frmAddition1Main::EndDataChanging() {
+  endDataRead_ = false;
+  MakeAfterTheOtherSave();
+}
+
+void frmAddition1Main::MakeAfterTheOtherSave() {
+  cmdJRXMake->setEnabled(false);
+  tmrReadAgain->start();
+}
+
+void frmAddition1Main::OfferMake() { cmdJRXMake->setEnabled(!tmrReadAgain->isActive()); }
+
+bool frmAddition1Main::SeriesBeingSaved() {
+  const WaitTurn turn;
+  if (!turn.Held()) return true;
+  const std::array<std::vector<std::string>, kEpisodes> found = FoundEpisodes();
+  std::vector<SlotOf> places;
+  for (int e = 1; e <= kEpisodes; ++e) {
+    if (found[e - 1].empty()) continue;
+    const std::string folder = GetFolderName(found[e - 1].back());
+    if (e == kEpisodes) {
+      for (const int n : frmAddition1Save::kFolders) places.push_back({folder, n});
+    } else {
+      for (const int n : kEndDataFolders) places.push_back({folder, n});
+    }
+  }
+  try {
+    SlotFolders(places, turn, std::chrono::milliseconds(0));
+  } catch (const RunError&) {
+    return true;
+  }
+  return false;
+}
+
+void frmAddition1Main::tmrReadAgain_Timer() {
+  Handle([this] {
+    if (SeriesBeingSaved()) return;
+    tmrReadAgain->stop();
+    OfferMake();
+  });
+}
 
 void frmAddition1Main::ShowEpisode(int episode) {
   Scenario& scenario = JRXScenario(episode);
@@ -275,18 +333,26 @@ void frmAddition1Main::ShowEpisode(int episode) {
 
 void frmAddition1Main::cmdJRXMake_Click() {
   // End data that could not be read are read again first; still being saved,
-  // that says so and nothing is made.
+  // that says so and nothing opens.
   if (!endDataRead_) ViewJRXInfo();
   if (!endDataRead_) return;
-  if (JRXScenario(6).LoadedOnUtility) {
-    frmAddition1Save save(*this);
-    save.exec();
+  if (!JRXScenario(6).LoadedOnUtility) {
+    MsgBox(
+        "ヨルデン・クロニクルのシナリオ第６話が登録されていません。\r\nシナリオ第６話を入手し、登録してから第６話開始デー"
+        "タ作成を行なってください。",
+        mb::OkOnly, Texts().ProgramTitle);
     return;
   }
-  MsgBox(
-      "ヨルデン・クロニクルのシナリオ第６話が登録されていません。\r\nシナリオ第６話を入手し、登録してから第６話開始デー"
-      "タ作成を行なってください。",
-      mb::OkOnly, Texts().ProgramTitle);
+  // The window reads episode 6's slots as it is made, with one wait, and
+  // opens only on slots read whole.
+  cmdJRXMake->setEnabled(false);
+  frmAddition1Save save(*this);
+  if (!save.SlotsOffered()) {
+    MakeAfterTheOtherSave();
+    return;
+  }
+  OfferMake();
+  save.exec();
 }
 
 void frmAddition1Main::mnuHelpAbout_Click() {
@@ -296,6 +362,7 @@ void frmAddition1Main::mnuHelpAbout_Click() {
 
 void frmAddition1Main::Form_Unload() {
   hide();
+  tmrReadAgain->stop();
   for (auto& s : scenarios_) s.reset();
   for (auto& d : saves_) d.reset();
   RegisteredListWindow::Form_Unload();

@@ -6,12 +6,15 @@
 // episode's end, and tells whether each hero can be taken into episode 6.
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "model/clsEngineStory.h"
 #include "model/clsProjectGORV.h"
 #include "utility/RegisteredListWindow.h"
 
 class QLabel;
+class QTimer;
 
 namespace gv {
 
@@ -53,8 +56,17 @@ class frmAddition1Main : public RegisteredListWindow {
   // raises RunError 70 and the boxes and series objects stay as they were.
   void ViewJRXInfo();
   // End data were found being saved by another program after the panel
-  // read them: they are read again before start data are made from them.
+  // read them: they are read again before start data are made from them,
+  // and 作成 is not offered till that program has ended.
   void EndDataChanging();
+  // Whether another program is still putting in place files that start
+  // data are made from: the end data of the registered episodes, episode
+  // 6's defaults and slots. A look without a wait, in a turn of its own;
+  // true while a load holds the turn.
+  bool SeriesBeingSaved();
+  // Every half second after a wait for another program's save failed:
+  // 作成 is offered again once that program has ended.
+  void tmrReadAgain_Timer();
 
  protected:
   void ListFilled() override;
@@ -67,6 +79,12 @@ class frmAddition1Main : public RegisteredListWindow {
   void Form_Load();
   void cmdJRXMake_Click();
   void ShowEpisode(int episode);
+  // The registered files of each episode, in the order they are read.
+  std::array<std::vector<std::string>, kEpisodes> FoundEpisodes() const;
+  // 作成 off till another program's save has ended (tmrReadAgain).
+  void MakeAfterTheOtherSave();
+  // 作成 on, unless another program's save is still awaited.
+  void OfferMake();
 
   std::array<std::shared_ptr<Scenario>, kEpisodes> scenarios_;
   // Slot k of episode e at (k - 1) * 6 + (e - 1).
@@ -80,6 +98,7 @@ class frmAddition1Main : public RegisteredListWindow {
   std::array<QLabel*, 5> imgJRXChara;
   std::array<QPlainTextEdit*, 5> txtJRXInfo;
   QPushButton* cmdJRXMake;
+  QTimer* tmrReadAgain;
 };
 
 }  // namespace gv

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <exception>
 #include <vector>
 
@@ -55,6 +56,10 @@ frmAddition1Save::frmAddition1Save(frmAddition1Main& main) : QDialog(&main), mai
   cmdClose = new QPushButton(QString::fromUtf8("閉じる(&C)"), this);
   cmdClose->setObjectName("cmdClose");
   connect(cmdClose, &QPushButton::clicked, this, [this] { accept(); });
+  tmrReadAgain = new QTimer(this);
+  tmrReadAgain->setObjectName("tmrReadAgain");
+  tmrReadAgain->setInterval(500);
+  connect(tmrReadAgain, &QTimer::timeout, this, [this] { tmrReadAgain_Timer(); });
   PlaceControl(this, cmdClose, 247, 22, 6, 264, true);
   ResizeFormClient(this, 260, 291, false);
   setFixedSize(size());
@@ -110,7 +115,9 @@ void frmAddition1Save::ReadSlots(const WaitTurn& turn) {
   OfferNoSlot();
   Episode6Folder = main_.JRXScenario(6).LoadFolder;
   // One wait for the defaults and the three slots.
-  const std::vector<std::string> found = gv::SlotFolders({Episode6Folder}, {0, 2, 3, 4}, turn);
+  std::vector<SlotOf> places;
+  for (const int n : kFolders) places.push_back({Episode6Folder, n});
+  const std::vector<std::string> found = gv::SlotFolders(places, turn);
   SlotFolders[0] = found[0];
   for (int k = 1; k <= kSlots; ++k) {
     SlotFolders[k] = found[static_cast<std::size_t>(k)];
@@ -141,19 +148,22 @@ bool frmAddition1Save::SaveInto(int slot, const WaitTurn& turn) {
   struct Copy {
     std::string from, to;
   };
-  // Targets are names in the slot's new set.
-  std::vector<Copy> copies{{InFolder(SlotFolders[0], "p1.dat"), "p1.dat"}};
+  // One wait for the end data of all the heroes that have them.
+  std::vector<SlotOf> endData;
   for (int hero = 1; hero <= 5; ++hero) {
     const frmAddition1Main::Scenario& episode = main_.JRXScenario(hero);
+    if (episode.LastDataNumber > 0) endData.push_back({episode.LoadFolder, episode.LastDataNumber + 1});
+  }
+  const std::vector<std::string> endFolders = gv::SlotFolders(endData, turn);
+  // Targets are names in the slot's new set.
+  std::vector<Copy> copies{{InFolder(SlotFolders[0], "p1.dat"), "p1.dat"}};
+  auto endFolder = endFolders.begin();
+  for (int hero = 1; hero <= 5; ++hero) {
     const std::string target = "P1U" + std::to_string(hero) + ".unt";
-    std::string from;
-    if (episode.LastDataNumber > 0) {
-      // Episode 5's hero is its party's second member.
-      const std::string endData = gv::SlotFolder(episode.LoadFolder, episode.LastDataNumber + 1, turn);
-      from = InFolder(endData, hero == 5 ? "P1U2.unt" : "P1U1.unt");
-    } else {
-      from = InFolder(SlotFolders[0], target);
-    }
+    // Episode 5's hero is its party's second member.
+    const std::string from = main_.JRXScenario(hero).LastDataNumber > 0
+                                 ? InFolder(*endFolder++, hero == 5 ? "P1U2.unt" : "P1U1.unt")
+                                 : InFolder(SlotFolders[0], target);
     copies.push_back({from, target});
   }
 
@@ -213,14 +223,35 @@ void frmAddition1Save::cmdMake_Click(int index) {
   for (QPushButton* make : cmdMake) make->setEnabled(false);
   try {
     SaveInto(index + 1, load.Turn());
+    ReadSlots(load.Turn());
   } catch (const RunError&) {
-    // End data still being saved at the end of the wait: said by Handle,
-    // and nothing is offered till the series is read again.
-    OfferNoSlot();
+    // Still being saved at the end of the wait: said by Handle, and nothing
+    // is offered till that program has ended and the series and the slots
+    // are read again.
     main_.EndDataChanging();
+    OfferAfterTheOtherSave();
     throw;
   }
-  ReadSlots(load.Turn());
+}
+
+void frmAddition1Save::OfferAfterTheOtherSave() {
+  OfferNoSlot();
+  tmrReadAgain->start();
+}
+
+void frmAddition1Save::tmrReadAgain_Timer() {
+  Handle([this] {
+    if (main_.SeriesBeingSaved()) return;
+    tmrReadAgain->stop();
+    try {
+      main_.ViewJRXInfo();
+      LoadSaveData();
+    } catch (const RunError&) {
+      // Another save began meanwhile: said, and awaited in turn.
+      OfferAfterTheOtherSave();
+      throw;
+    }
+  });
 }
 
 }  // namespace gv

@@ -14,6 +14,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace gv {
 
@@ -24,6 +25,9 @@ class frmAddition1Save : public QDialog {
 
  public:
   static constexpr int kSlots = 3;
+  // The play-data folders of episode 6 the start data are made from and
+  // into: the defaults (data0) and slots 1 to 3 (data2 to data4).
+  static constexpr int kFolders[] = {0, 2, 3, 4};
 
   explicit frmAddition1Save(frmAddition1Main& main);
 
@@ -39,6 +43,12 @@ class frmAddition1Save : public QDialog {
 
   // The folder of slot 1 to 3, or of the defaults (0).
   const std::string& SlotFolder(int slot) const { return SlotFolders.at(slot); }
+  // False while the slots could not be read: another program was saving.
+  bool SlotsOffered() const { return !SlotFolders[1].empty(); }
+
+  // Every half second after a 作成 met another program's save: once that
+  // program has ended, the series and the slots are read again and offered.
+  void tmrReadAgain_Timer();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -51,6 +61,8 @@ class frmAddition1Save : public QDialog {
   bool SaveInto(int slot, const WaitTurn& turn);
   // No slot offered, none known.
   void OfferNoSlot();
+  // None offered till another program's save has ended (tmrReadAgain).
+  void OfferAfterTheOtherSave();
   // Runs an event handler; whatever it throws is reported, never passed on.
   void Handle(const std::function<void()>& handler);
 
@@ -64,6 +76,7 @@ class frmAddition1Save : public QDialog {
   std::array<QPlainTextEdit*, kSlots> txtJRXInfo;
   std::array<QPushButton*, kSlots> cmdMake;
   QPushButton* cmdClose;
+  QTimer* tmrReadAgain;
 };
 
 }  // namespace gv

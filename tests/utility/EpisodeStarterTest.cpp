@@ -4,12 +4,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +26,8 @@
 #include "common/ui/PictureBox.h"
 #include "common/ui/QuestionMailLink.h"
 #include "platform/FakeClock.h"
+#include "platform/qt/QtDialogs.h"
+#include "support/NestedWaits.h"
 #include "support/Screens.h"
 #include "support/SetBeingPutInPlace.h"
 #include "support/TempDir.h"
@@ -251,12 +256,10 @@ TEST_F(EpisodeStarter, EndDataAnotherProgramIsStillSavingLeaveThePanelAsItWas) {
   EXPECT_LT(clock.clock().IdleTotal(), 20000u) << "one wait for the episodes' slots";
   for (int e = 1; e <= 5; ++e) EXPECT_EQ(BoxText(w, e), "") << "episode " << e << " said before it was read";
 
-  dialogs.Clear();
-  dialogs.AnswerMsgBox(mb::Ok);
-  Control<QPushButton>(&w, "cmdJRXMake")->click();  // no window opens: none would be closed
-  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{said});
+  EXPECT_FALSE(Control<QPushButton>(&w, "cmdJRXMake")->isEnabled()) << "作成 offered on end data not read";
 
   other.reset();
+  w.tmrReadAgain_Timer();
   dialogs.Clear();
   WithModal([&] { Control<QPushButton>(&w, "cmdJRXMake")->click(); },
             [&](QWidget* modal) {
@@ -344,6 +347,238 @@ TEST_F(EpisodeStarter, ACloseDuringALoadClosesTheWindowOnceTheLoadHasEnded) {
     EXPECT_FALSE(w->isVisible()) << "the close was dropped";
     EXPECT_NE(ReadRegString(w->Texts().Section, c.leftValue), "") << "the window's place was not kept";
   }
+}
+
+// Closed while it waits for another program's save, as it opens or as
+// 作成 reads episode 6's slots, and the wait fails: the message comes over
+// the window, which closes after it, and the program ends, its event loop
+// stopping by itself. The message boxes are the window system's own, each
+// with its event loop, as the program shows them.
+TEST_F(EpisodeStarter, ClosedDuringAWaitThatFailsItEndsAfterTheMessage) {
+  ScopedFakeClock clock;  // the wait ends at once
+  const char* section = "Talvenmoor\\6271538400513";
+  const std::string said =
+      "他のプログラムがこのフォルダのファイルを保存しています。しばらくしてからもう一度お試しください。";
+  RegisterList({Episode(1), Episode(6)});
+  Defaults();
+  const std::string bytes = TempDir::Read(Save(1, 1, "staff"));
+  struct Case {
+    const char* when;
+    bool atStart;  // else on 作成, in the event loop
+  } const cases[] = {{"as the window opens", true}, {"as 作成 reads episode 6's slots", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    WriteRegString(section, "Addition1Left", "");
+    QtDialogs boxes;
+    SetDialogs(&boxes);
+    // The other program saves episode 1's end data, or episode 6's slot 1.
+    std::unique_ptr<SetBeingPutInPlace> other;
+    auto otherSaves = [&] {
+      other = std::make_unique<SetBeingPutInPlace>(c.atStart ? Data(1, 2) : Data(6, 2),
+                                                   std::map<std::string, std::string>{{"save.gsv", bytes}}, 0);
+    };
+    auto mainWindow = []() -> frmAddition1Main* {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<frmAddition1Main*>(top)) return main;
+      return nullptr;
+    };
+    // The close, as the user's, at the wait's first step.
+    bool armed = c.atStart, asked = false;
+    WatchingClock watch(clock.clock(), [&](std::uint32_t) {
+      if (!armed || asked || !mainWindow() || !mainWindow()->isVisible()) return;
+      asked = true;
+      mainWindow()->close();
+    });
+    // Each message box: what is on the screen with it; then its OK.
+    std::vector<std::string> messages;
+    bool windowUnderIt = true, anotherWindow = false;
+    QTimer user;
+    user.setInterval(5);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      messages.push_back(box->text().toStdString());
+      windowUnderIt = windowUnderIt && mainWindow() && mainWindow()->isVisible();
+      for (QWidget* top : QApplication::topLevelWidgets())
+        anotherWindow = anotherWindow || (qobject_cast<frmAddition1Save*>(top) && top->isVisible());
+      box->buttons().front()->click();
+    });
+    user.start();
+    if (c.atStart) otherSaves();
+    auto w = std::make_unique<frmAddition1Main>();
+    if (!c.atStart) {
+      otherSaves();
+      armed = true;
+      QTimer::singleShot(0, w.get(), [&w] { Control<QPushButton>(w.get(), "cmdJRXMake")->click(); });
+    }
+    bool hung = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+      hung = true;
+      for (QWidget* top : QApplication::topLevelWidgets()) top->hide();
+      QCoreApplication::exit(1);
+    });
+    guard.start(20000);
+    QApplication::exec();
+    SetDialogs(&dialogs);
+    EXPECT_FALSE(hung) << "the program never ended";
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(messages, std::vector<std::string>{said});
+    EXPECT_TRUE(windowUnderIt) << "the window went from under its message";
+    EXPECT_FALSE(anotherWindow) << "the start data window opened";
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_NE(ReadRegString(section, "Addition1Left"), "") << "the window was not unloaded";
+  }
+}
+
+// 作成 is off while a wait for another program's save runs, whichever wait
+// it is: the panel's as the window opens, or episode 6's slots' as 作成 is
+// pressed. After a wait that failed it stays off, and nothing opens, for as
+// long as that program saves; once it has ended 作成 comes back, and the
+// press reads what it needs again and opens the start data window.
+TEST_F(EpisodeStarter, MakeIsOffInAWaitAndAfterItFailsTillTheOtherSaveHasEnded) {
+  ScopedFakeClock clock;  // each wait ends at once
+  const std::string said =
+      "他のプログラムがこのフォルダのファイルを保存しています。しばらくしてからもう一度お試しください。";
+  struct Case {
+    const char* what;
+    int episode, folder;  // the folder data<folder> another program saves into
+    bool atStart;         // read as the window opens; else on 作成
+  } const cases[] = {{"episode 1's end data", 1, 2, true},
+                     {"episode 6's defaults", 6, 0, false},
+                     {"episode 6's slot 3", 6, 4, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(settings.dir().File("JRX"));
+    RegisterList({Episode(1), Episode(6)});
+    Defaults();
+    Save(1, 1, "staff");
+    std::unique_ptr<SetBeingPutInPlace> other;
+    auto otherSaves = [&] {
+      other = std::make_unique<SetBeingPutInPlace>(Data(c.episode, c.folder),
+                                                   std::map<std::string, std::string>{{"notes.txt", c.what}}, 0);
+      ASSERT_TRUE(other->Held());
+    };
+    int steps = 0;
+    bool offered = false;
+    WatchingClock watch(clock.clock(), [&](std::uint32_t) {
+      ++steps;
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<frmAddition1Main*>(top))
+          offered = offered || Control<QPushButton>(main, "cmdJRXMake")->isEnabled();
+    });
+    // The start data window, should one open: closed, and told.
+    bool opened = false;
+    QTimer shut;
+    shut.setInterval(5);
+    QObject::connect(&shut, &QTimer::timeout, [&] {
+      if (auto* save = qobject_cast<frmAddition1Save*>(QApplication::activeModalWidget())) {
+        opened = true;
+        save->close();
+      }
+    });
+    shut.start();
+    dialogs.Clear();
+    dialogs.AnswerMsgBox(mb::Ok);
+    if (c.atStart) otherSaves();
+    frmAddition1Main w;
+    QPushButton* make = Control<QPushButton>(&w, "cmdJRXMake");
+    if (!c.atStart) {
+      ASSERT_TRUE(make->isEnabled());
+      otherSaves();
+      make->click();
+    }
+    EXPECT_GT(steps, 0) << "nothing was waited for";
+    EXPECT_FALSE(offered) << "作成 was offered during the wait";
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{said});
+    EXPECT_FALSE(opened) << "the start data window opened after the wait failed";
+    EXPECT_FALSE(make->isEnabled()) << "作成 offered after the message";
+    if (c.atStart) SaveScreen(&w, "utility_episode_starter_while_end_data_are_saved");
+    auto* again = Control<QTimer>(&w, "tmrReadAgain");
+    EXPECT_TRUE(again->isActive()) << "nothing looks again by itself";
+    w.tmrReadAgain_Timer();
+    EXPECT_FALSE(make->isEnabled()) << "作成 offered while the other program still saves";
+
+    other.reset();
+    w.tmrReadAgain_Timer();
+    EXPECT_TRUE(make->isEnabled()) << "作成 not offered after the other program ended";
+    EXPECT_FALSE(again->isActive());
+    shut.stop();
+    dialogs.Clear();
+    WithModal([&] { make->click(); },
+              [&](QWidget* modal) {
+                ASSERT_NE(qobject_cast<frmAddition1Save*>(modal), nullptr);
+                EXPECT_TRUE(Control<QPushButton>(modal, "cmdMake_0")->isEnabled());
+                Control<QPushButton>(modal, "cmdClose")->click();
+              });
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(w.JRXScenario(1).LastDataNumber, 1) << "the end data were not read again";
+    EXPECT_TRUE(make->isEnabled());
+  }
+}
+
+// Another program saving end data while a registration fills the list to
+// its 32 entries: the panel's wait fails, and adding is off all the same,
+// so no entry can push the first one out.
+TEST_F(EpisodeStarter, AddingIsOffAtAFullListWhenThePanelsWaitFails) {
+  ScopedFakeClock clock;
+  const std::string first = Episode(1);
+  Save(1, 1, "staff");
+  std::vector<std::string> files{first};
+  for (int i = 2; i <= 31; ++i)
+    files.push_back(Scenario("Many/s" + std::to_string(i) + "/S.gvs", "シナリオ" + std::to_string(i)));
+  RegisterList(files);
+  frmAddition1Main w;
+  ASSERT_EQ(Control<QListWidget>(&w, "lstScenario")->count(), 31);
+  ASSERT_TRUE(Control<QPushButton>(&w, "cmdAdd")->isEnabled());
+  SetBeingPutInPlace other(Data(1, 2), std::map<std::string, std::string>{{"notes.txt", "theirs"}}, 0);
+  ASSERT_TRUE(other.Held());
+  dialogs.AnswerFile(Scenario("Many/s32/S.gvs", "シナリオ32"));
+  dialogs.AnswerMsgBox(mb::Ok);
+  Control<QPushButton>(&w, "cmdAdd")->click();
+  ASSERT_EQ(Control<QListWidget>(&w, "lstScenario")->count(), 32);
+  EXPECT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_FALSE(Control<QPushButton>(&w, "cmdAdd")->isEnabled());
+  EXPECT_FALSE(Control<QAction>(&w, "mnuFileAdd")->isEnabled());
+  EXPECT_FALSE(Control<QAction>(&w, "mnuListAdd")->isEnabled());
+  EXPECT_TRUE(Control<QPushButton>(&w, "cmdRemove")->isEnabled());
+  dialogs.AnswerFile(Scenario("Many/s33/S.gvs", "シナリオ33"));
+  Control<QPushButton>(&w, "cmdAdd")->click();
+  const std::vector<std::string> listed = ListEntriesOf();
+  EXPECT_EQ(listed.size(), 32u);
+  EXPECT_NE(std::find(listed.begin(), listed.end(), first), listed.end()) << "the first entry was pushed out";
+}
+
+// The panel's read asked for again from inside its wait, as from another
+// handler the wait's events would run: refused at once, no wait inside the
+// first, and the first ends as it would have.
+TEST_F(EpisodeStarter, ASecondWaitAskedForInsideThePanelsIsRefused) {
+  ScopedFakeClock clock;
+  RegisterList({Episode(1), Episode(2)});
+  Save(1, 1, "staff");
+  frmAddition1Main w;
+  SetBeingPutInPlace other(Data(1, 2), std::map<std::string, std::string>{{"notes.txt", "theirs"}}, 0);
+  ASSERT_TRUE(other.Held());
+  Save(2, 1, "ラスト");  // read by the first one only
+  bool asked = false;
+  NestedWaits waits(clock.clock(), [&](std::uint32_t waited) {
+    if (!asked) {
+      asked = true;
+      try {
+        w.ViewJRXInfo();
+      } catch (const RunError&) {
+        ADD_FAILURE() << "the second one waited, and failed";
+      }
+    }
+    if (waited >= 300) other.Release();
+  });
+  w.ViewJRXInfo();
+  EXPECT_TRUE(asked) << "nothing was waited for";
+  EXPECT_EQ(waits.Deepest(), 1) << "a wait inside the wait";
+  EXPECT_EQ(w.JRXScenario(2).LastDataNumber, 1);
+  EXPECT_EQ(BoxText(w, 2), For(2, kFound));
+  EXPECT_TRUE(Control<QPushButton>(&w, "cmdJRXMake")->isEnabled());
 }
 
 TEST_F(EpisodeStarter, TheLabelAddsNothingHere) {

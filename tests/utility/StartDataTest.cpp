@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 
 #include "SeriesFixture.h"
 #include "common/RunError.h"
@@ -17,6 +19,7 @@
 #include "support/Screens.h"
 #include "support/SetBeingPutInPlace.h"
 #include "support/NestedWaits.h"
+#include "support/WatchingClock.h"
 #include "utility/frmAddition1Main.h"
 #include "utility/frmAddition1Save.h"
 
@@ -164,14 +167,75 @@ TEST_F(StartData, MakingWaitsForEndDataWithNoSlotOfferedAndNoneMadeInsideIt) {
       EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{said});
       EXPECT_FALSE(std::filesystem::exists(Slot(1) + "/save.gsv"));
       for (int k = 1; k <= 3; ++k) EXPECT_FALSE(button(k)->isEnabled()) << k << " offered after the message";
+      EXPECT_FALSE(Control<QPushButton>(&main, "cmdJRXMake")->isEnabled()) << "the main window's 作成 left on";
+      EXPECT_TRUE(Control<QTimer>(&save, "tmrReadAgain")->isActive()) << "nothing looks again by itself";
       EXPECT_FALSE(save.Saving(1));
-      // The main window reads the series again before this window opens anew.
+      // Once the other program has ended, the series and the slots are
+      // read again and offered, here and in the main window.
+      save.tmrReadAgain_Timer();
+      for (int k = 1; k <= 3; ++k) EXPECT_FALSE(button(k)->isEnabled()) << k << " offered while it still saves";
       other.Release();
+      save.tmrReadAgain_Timer();
+      for (int k = 1; k <= 3; ++k) EXPECT_TRUE(button(k)->isEnabled()) << k << " not offered after it ended";
+      EXPECT_FALSE(Control<QTimer>(&save, "tmrReadAgain")->isActive());
+      main.tmrReadAgain_Timer();
       WithModal([&] { Control<QPushButton>(&main, "cmdJRXMake")->click(); },
                 [&](QWidget* modal) {
                   EXPECT_TRUE(Control<QPushButton>(modal, "cmdMake_0")->isEnabled());
                   Control<QPushButton>(modal, "cmdClose")->click();
                 });
+    }
+  }
+}
+
+// Other programs saving the end data of heroes 1 to 3 again, each ending
+// a few seconds after the one before: 作成 waits for all the heroes in one
+// wait of the usual length. Ended within it, the start takes each hero
+// from the end data as that program left them; one still going in at its
+// end fails the press, said once, and nothing is made.
+TEST_F(StartData, MakingWaitsOnceForTheEndDataOfAllTheHeroes) {
+  const std::string said =
+      "他のプログラムがこのフォルダのファイルを保存しています。しばらくしてからもう一度お試しください。";
+  struct Case {
+    const char* what;
+    std::uint32_t apart;  // ms between the ends of the other programs' saves
+    bool made;
+  } const cases[] = {{"all end within the wait", 3000, true}, {"the last ends past it", 6000, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedFakeClock clock;
+    std::filesystem::remove_all(settings.dir().File("JRX"));
+    Series({1, 2, 3, 4, 5});
+    for (int e = 1; e <= 5; ++e) {
+      Save(e, 1, frmAddition1Main::EndMark(e));
+      EndUnits(e, 1);
+    }
+    frmAddition1Main main;
+    frmAddition1Save save(main);
+    std::vector<std::unique_ptr<SetBeingPutInPlace>> others;
+    for (int e = 1; e <= 3; ++e) {
+      const std::string theirs = Unit(Data(e, 0), "theirs.unt", "theirs-ep" + std::to_string(e));
+      others.push_back(std::make_unique<SetBeingPutInPlace>(
+          Data(e, 2), std::map<std::string, std::string>{{"P1U1.unt", TempDir::Read(theirs)}}, 0));
+      ASSERT_TRUE(others.back()->Held());
+    }
+    const std::uint32_t start = clock.clock().Now();
+    WatchingClock watch(clock.clock(), [&](std::uint32_t) {
+      for (std::size_t i = 0; i < others.size(); ++i)
+        if (clock.clock().Now() - start >= c.apart * (i + 1)) others[i]->Release();
+    });
+    dialogs.Clear();
+    dialogs.AnswerMsgBox(mb::Ok);
+    Control<QPushButton>(&save, "cmdMake_0")->click();
+    EXPECT_LE(clock.clock().Now() - start, 10000u) << "a wait for each hero apart";
+    if (c.made) {
+      EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"第６話開始データを1番に保存しました。"});
+      for (int u = 1; u <= 3; ++u)
+        EXPECT_EQ(UnitIn(Slot(1) + "/P1U" + std::to_string(u) + ".unt"), "theirs-ep" + std::to_string(u)) << u;
+      EXPECT_EQ(UnitIn(Slot(1) + "/P1U5.unt"), "ep5-slot1-u2");
+    } else {
+      EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{said});
+      EXPECT_FALSE(std::filesystem::exists(Slot(1) + "/save.gsv"));
     }
   }
 }

@@ -264,6 +264,49 @@ TEST_F(SaveTest, SlotsAnotherProgramIsSavingAreReadInOneWaitThatNothingNests) {
   }
 }
 
+// The town's command carried out again from inside the wait of one under
+// way, as a second tick that did not come through the timer's own guard
+// would: the save page asked for while its slots are read, a save into
+// slot 4 while slot 3's waits. Each is refused, with the refusal sound, and
+// nothing runs inside the first: no second wait, no slot written; the first
+// one ends as it would have.
+TEST_F(SaveTest, ASecondWaitAskedForInsideTheTownsWaitIsRefused) {
+  ToTown();
+  Choose(3);  // the data page
+  ASSERT_EQ(Page(), 5);
+  const std::string slot3 = Slot(3).substr(0, Slot(3).size() - 1);
+  struct Step {
+    const char* what;
+    int press;   // the command pressed to start the first wait
+    int again;   // the one asked for inside it
+  } const steps[] = {{"the save page asked for again", 1, 1}, {"a save into slot 4 inside slot 3's", 3, 4}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    SetBeingPutInPlace other(slot3, Files{{"notes.txt", step.what}}, 0);
+    ASSERT_TRUE(other.Held());
+    bool asked = false;
+    int refusedInside = 0;
+    NestedWaits waits(clock.clock(), [&](std::uint32_t waited) {
+      if (!asked) {
+        asked = true;
+        const int before = Refusals();
+        Town().picCmd_MouseDown(static_cast<std::int16_t>(step.again), 1);
+        Town().Tick();
+        refusedInside = Refusals() - before;
+      }
+      if (waited >= 300) other.Release();
+    });
+    Choose(step.press);
+    EXPECT_TRUE(asked) << "nothing was waited for";
+    EXPECT_EQ(waits.Deepest(), 1) << "a wait inside the wait";
+    EXPECT_EQ(refusedInside, 1) << "the second one was not refused";
+    EXPECT_FALSE(fs::exists(Slot(4) + "save.gsv")) << "slot 4 was saved inside slot 3's save";
+    EXPECT_EQ(Page(), 61);
+    EXPECT_TRUE(fs::exists(Slot(3) + "notes.txt")) << "the other program's set, whole";
+  }
+  EXPECT_EQ(gv::DataFolder, Slot(3)) << "the first save was not carried out";
+}
+
 // Two plays told apart in every file of a save: the party's funds, each
 // member's experience and the save's year.
 void MarkPlay(gv::frmEngineMain& w, int mark) {
