@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -460,5 +461,165 @@ TEST(FileSet, ALargeSetIsWrittenWithFewDescriptorsToOpen) {
       if (differs.empty() && (!copied.count(name) || copied.at(name) != bytes)) differs = name;
     EXPECT_EQ(differs, "") << "not as copied";
     EXPECT_EQ(published.size(), copied.size());
+  }
+}
+
+namespace {
+
+// The number of descriptors this process has open.
+std::size_t OpenDescriptors() {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+}
+
+// A limit of open files this many above those open now, while it lives or
+// till Lift; none for 0.
+class FewDescriptors {
+ public:
+  explicit FewDescriptors(std::size_t more) {
+    if (more == 0) return;
+    ::getrlimit(RLIMIT_NOFILE, &saved_);
+    struct rlimit low = saved_;
+    low.rlim_cur = OpenDescriptors() + more;
+    set_ = ::setrlimit(RLIMIT_NOFILE, &low) == 0;
+  }
+  ~FewDescriptors() { Lift(); }
+  bool Set() const { return set_; }
+  void Lift() {
+    if (set_) ::setrlimit(RLIMIT_NOFILE, &saved_);
+    set_ = false;
+  }
+
+ private:
+  struct rlimit saved_ {};
+  bool set_ = false;
+};
+
+}  // namespace
+
+// Each file of a set reaches the disk through the descriptor its bytes were
+// written by, while the set may hold so many open; past that it is opened
+// again and synced all the same. Into an empty folder and over earlier files
+// that all differ, with a name written twice (the second time through a
+// temporary file of its own), and with room for so few descriptors that
+// most files are closed as they are written.
+TEST(FileSet, EveryFileOfASetIsSyncedThroughTheDescriptorItWasWrittenByOrOpenedAgain) {
+  struct Synced {
+    int written = 0, reopened = 0;  // syncs through a descriptor open for writing, or for reading
+  };
+  for (const bool few : {false, true}) {
+    for (const bool over : {false, true}) {
+      SCOPED_TRACE(std::string(few ? "room for a few descriptors" : "room for all") +
+                   (over ? ", over earlier files" : ", into an empty folder"));
+      TempDir sources, out;
+      std::vector<std::string> names;
+      for (int k = 0; k < 40; ++k) {
+        names.push_back("f" + std::to_string(k) + ".dat");
+        sources.Write(names.back(), std::string(100 + 37 * k, static_cast<char>('a' + k % 26)));
+        if (over) out.Write(names.back(), "earlier " + names.back());
+      }
+      sources.Write("twice.dat", "the second time");
+      sources.Write("once.dat", "the first time");
+      std::mutex m;
+      std::map<ino_t, Synced> synced;
+      gvtest::FileCallHooksCleared cleared;
+      struct FreedFirst {
+        ~FreedFirst() { WaitForEarlierFilesFreed(); }
+      } freedFirst;  // before the hooks go
+      gvtest::BeforeEachSync([&](int fd) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
+        const int mode = ::fcntl(fd, F_GETFL) & O_ACCMODE;
+        const std::lock_guard<std::mutex> hold(m);
+        ++(mode == O_RDONLY ? synced[st.st_ino].reopened : synced[st.st_ino].written);
+      });
+      FewDescriptors limit(few ? 12 : 0);
+      ASSERT_EQ(limit.Set(), few);
+      ASSERT_TRUE(ReplaceFiles(out.path(), [&](const std::string& fresh) {
+        // The set has opened with the room it had; its copies need more.
+        limit.Lift();
+        for (const std::string& name : names) CopyFileReplace(sources.File(name), fresh + name);
+        CopyFileReplace(sources.File("once.dat"), fresh + "twice.dat");
+        CopyFileReplace(sources.File("twice.dat"), fresh + "twice.dat");
+        return true;
+      }));
+      WaitForEarlierFilesFreed();
+      gvtest::ClearFileCallHooks();
+      int throughOwn = 0, reopened = 0;
+      std::vector<std::string> unsynced, openedAgain;
+      for (const auto& e : fs::directory_iterator(out.path())) {
+        const std::string name = e.path().filename().string();
+        const Synced& s = synced[StatOf(e.path().string()).st_ino];
+        if (s.written + s.reopened == 0) unsynced.push_back(name);
+        if (s.reopened > 0) openedAgain.push_back(name);
+        throughOwn += s.written > 0;
+        reopened += s.reopened > 0;
+      }
+      EXPECT_EQ(TempDir::Read(out.File("twice.dat")), "the second time");
+      EXPECT_EQ(unsynced, std::vector<std::string>{}) << "files of the set never synced";
+      if (!few) {
+        EXPECT_EQ(openedAgain, std::vector<std::string>{}) << "opened again, with their own descriptors at hand";
+      } else {
+        EXPECT_GT(throughOwn, 0) << "none kept open";
+        EXPECT_GT(reopened, 20) << "more kept open than the room allows";
+      }
+    }
+  }
+}
+
+// A close that says the file's bytes may not all have been written fails
+// that file's write in the set, whichever way it was written (a new name, or
+// a name the set already holds, through a temporary file), whether the set
+// closes the file as it is written (past the descriptors it may hold) or
+// when it syncs it; the set then leaves the folder as it was.
+TEST(FileSet, AWriteWhoseCloseFailsFailsTheSetAndLeavesTheFolderAsItWas) {
+  for (const bool few : {false, true}) {
+    for (const bool again : {false, true}) {
+      SCOPED_TRACE(std::string(few ? "closed as written" : "closed at the sync") +
+                   (again ? ", a name written again" : ", a new name"));
+      TempDir sources, out;
+      sources.Write("a.dat", "alpha");
+      sources.Write("b.dat", "bravo");
+      out.Write("a.dat", "earlier");
+      const auto before = Contents(out.path());
+      gvtest::FileCallHooksCleared cleared;
+      // Every close of a descriptor that wrote the set's b.dat fails, as a
+      // file system that could not write the bytes tells; the set's own is
+      // the one that must be heard.
+      bool armed = false;
+      std::atomic<int> failed{0};
+      std::string fresh;
+      gvtest::OnEachClose([&](int fd) {
+        struct stat open {}, named {};
+        if (!armed || (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY || ::fstat(fd, &open) != 0 ||
+            ::stat((fresh + "b.dat").c_str(), &named) != 0 || open.st_dev != named.st_dev ||
+            open.st_ino != named.st_ino)
+          return 0;
+        ++failed;
+        return EIO;
+      });
+      FewDescriptors limit(few ? 8 : 0);
+      ASSERT_EQ(limit.Set(), few);
+      int number = 0;
+      try {
+        ReplaceFiles(out.path(), [&](const std::string& folder) {
+          limit.Lift();
+          fresh = folder;
+          // Past the few the set holds open, each file is closed as it is written.
+          for (int k = 0; k < 10; ++k) CopyFileReplace(sources.File("a.dat"), fresh + "f" + std::to_string(k));
+          CopyFileReplace(sources.File("a.dat"), fresh + "a.dat");
+          if (again) CopyFileReplace(sources.File("a.dat"), fresh + "b.dat");
+          armed = true;
+          CopyFileReplace(sources.File("b.dat"), fresh + "b.dat");
+          return true;
+        });
+      } catch (const RunError& e) {
+        number = e.Number();
+      }
+      WaitForEarlierFilesFreed();
+      gvtest::ClearFileCallHooks();
+      EXPECT_GT(failed, 0) << "no close of the file";
+      EXPECT_EQ(number, err::PathFileAccess) << "the failed close was not reported";
+      EXPECT_EQ(Contents(out.path()), before);
+    }
   }
 }

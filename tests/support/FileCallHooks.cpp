@@ -13,6 +13,8 @@
 namespace {
 
 std::function<void(const std::string&)> g_beforeLink, g_beforeUnlink;
+std::function<void(int)> g_beforeSync;
+std::function<int(int)> g_onClose;
 std::function<void(const std::string&, const std::string&)> g_beforeRename, g_afterRename;
 std::atomic<bool> g_refuseFlock{false};
 // A hook's own calls pass straight through.
@@ -42,6 +44,16 @@ std::string PathAt(int folder, const char* name) {
   const ssize_t n = ::readlink(link, target, sizeof target - 1);
   if (n <= 0) return name;
   return std::string(target, static_cast<std::size_t>(n)) + "/" + name;
+}
+
+// Runs the sync hook, if any, for `fd`.
+void BeforeSync(int fd) {
+  if (!g_beforeSync || t_inHook) return;
+  const int saved = errno;
+  t_inHook = true;
+  g_beforeSync(fd);
+  t_inHook = false;
+  errno = saved;
 }
 
 }  // namespace
@@ -104,6 +116,32 @@ __attribute__((visibility("default"))) int unlinkat(int folder, const char* name
   return library(folder, name, flags);
 }
 
+__attribute__((visibility("default"))) int fsync(int fd) {
+  static const auto library = Library<int (*)(int)>("fsync");
+  BeforeSync(fd);
+  return library(fd);
+}
+
+__attribute__((visibility("default"))) int fdatasync(int fd) {
+  static const auto library = Library<int (*)(int)>("fdatasync");
+  BeforeSync(fd);
+  return library(fd);
+}
+
+__attribute__((visibility("default"))) int close(int fd) {
+  static const auto library = Library<int (*)(int)>("close");
+  if (!g_onClose || t_inHook) return library(fd);
+  const int saved = errno;
+  t_inHook = true;
+  const int fails = g_onClose(fd);
+  t_inHook = false;
+  errno = saved;
+  const int result = library(fd);
+  if (result != 0 || fails == 0) return result;
+  errno = fails;
+  return -1;
+}
+
 __attribute__((visibility("default"))) int flock(int fd, int operation) noexcept {
   static const auto library = Library<int (*)(int, int)>("flock");
   if (g_refuseFlock) {
@@ -129,10 +167,16 @@ void AfterEachRename(std::function<void(const std::string& from, const std::stri
 
 void BeforeEachUnlink(std::function<void(const std::string& path)> hook) { g_beforeUnlink = std::move(hook); }
 
+void BeforeEachSync(std::function<void(int fd)> hook) { g_beforeSync = std::move(hook); }
+
+void OnEachClose(std::function<int(int fd)> hook) { g_onClose = std::move(hook); }
+
 void RefuseFlock(bool refuse) { g_refuseFlock = refuse; }
 
 void ClearFileCallHooks() {
   g_beforeLink = g_beforeUnlink = nullptr;
+  g_beforeSync = nullptr;
+  g_onClose = nullptr;
   g_beforeRename = g_afterRename = nullptr;
   g_refuseFlock = false;
 }
