@@ -29,6 +29,7 @@
 #include "platform/Clock.h"
 #include "platform/EarlierFiles.h"
 #include "platform/FakeClock.h"
+#include "platform/StagedFiles.h"
 #include "support/FileCallHooks.h"
 #include "support/SetBeingPutInPlace.h"
 #include "support/TempDir.h"
@@ -621,5 +622,116 @@ TEST(FileSet, AWriteWhoseCloseFailsFailsTheSetAndLeavesTheFolderAsItWas) {
       EXPECT_EQ(number, err::PathFileAccess) << "the failed close was not reported";
       EXPECT_EQ(Contents(out.path()), before);
     }
+  }
+}
+
+namespace {
+
+// What a folder holds, as a reader and a later write see it: each entry's
+// kind, bytes or link target, and permission bits.
+std::map<std::string, std::string> Snapshot(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    const struct stat st = StatOf(e.path().string());
+    const std::string name = fs::relative(e.path(), folder).string();
+    std::string& what = out[name];
+    what = std::to_string(st.st_mode & 07777) + " ";
+    if (S_ISLNK(st.st_mode))
+      what += "-> " + fs::read_symlink(e.path()).string();
+    else if (S_ISDIR(st.st_mode))
+      what += "<folder>";
+    else
+      what += TempDir::Read(e.path().string()) + (st.st_nlink == 1 ? "" : " (linked)");
+  }
+  return out;
+}
+
+}  // namespace
+
+// A set whose fresh folder takes the folder's place holds, byte for byte,
+// what the same set put in file by file holds: the names, the letter case
+// of the earlier ones kept, the bytes, permission bits and links, the files
+// dropped, and the folder's own permission bits. Over each kind of folder a
+// publication meets; where the folder holds another folder the set goes in
+// file by file after all, the folder staying the one it was.
+TEST(FileSet, AFolderMovedIntoPlaceHoldsWhatTheSetPutInFileByFileHolds) {
+  const std::string big(600000, 'g');
+  std::map<std::string, std::string> set{
+      {"a.gpr", "story"}, {"B.DAT", "table"}, {"big.bin", big}, {"e.txt", "lower"}, {"E.TXT", "upper"},
+      {"hero.unt", "unit"}, {"hero.unt.r1", "its picture"}, {"empty.dat", ""}};
+  auto dropUnits = [](const std::string& name) { return name.size() > 4 && name.substr(name.size() - 4) == ".unt"; };
+  const struct {
+    const char* name;
+    std::function<void(const TempDir& dir, const std::string& folder)> before;
+    bool moved;  // the folder is replaced whole
+    std::size_t files = 0;  // more files in the set
+  } cases[] = {
+      {"an empty folder", [](const TempDir&, const std::string&) {}, true},
+      {"a thousand files into an empty folder", [](const TempDir&, const std::string&) {}, true, 1000},
+      {"the previous publication", [&](const TempDir&, const std::string&) {}, true},
+      {"files that differ, in other letter case, read-only, the user's own and a link",
+       [&](const TempDir& dir, const std::string& folder) {
+         const std::string at = fs::relative(folder, dir.path()).string() + "/";
+         dir.Write(at + "A.GPR", "earlier story");
+         dir.Write(at + "b.dat", "earlier table");
+         dir.Write(at + "big.bin", big.substr(1) + "h");
+         dir.Write(at + "empty.dat", "was not empty");
+         dir.Write(at + "old.unt", "a unit no longer used");
+         dir.Write(at + "notes.txt", "mine");
+         fs::create_symlink("notes.txt", folder + "/shortcut");
+         ASSERT_EQ(::chmod((folder + "/b.dat").c_str(), 0444), 0);
+         ASSERT_EQ(::chmod((folder + "/big.bin").c_str(), 0640), 0);
+         ASSERT_EQ(::chmod(folder.c_str(), 0751), 0);
+       },
+       true},
+      {"a folder among its files",
+       [&](const TempDir& dir, const std::string& folder) {
+         dir.Write(fs::relative(folder, dir.path()).string() + "/data2/save.gsv", "a saved play");
+         dir.Write(fs::relative(folder, dir.path()).string() + "/a.gpr", "earlier story");
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir sources, dir;
+    std::map<std::string, std::string> files = set;
+    for (std::size_t k = 0; k < c.files; ++k)
+      files["many" + std::to_string(k) + ".dat"] = std::string(k % 700, static_cast<char>('a' + k % 26));
+    for (const auto& [name, bytes] : files) sources.Write(name, bytes);
+    auto publish = [&](const std::string& folder, SetCommit commit) {
+      return ReplaceFiles(
+          folder,
+          [&](const std::string& fresh) {
+            for (const auto& [name, bytes] : files) CopyFileReplace(sources.File(name), fresh + name);
+            return true;
+          },
+          dropUnits, commit);
+    };
+    const std::string inside = dir.File("inside/scenario"), moved = dir.File("moved/scenario");
+    for (const std::string& folder : {inside, moved}) {
+      fs::create_directories(folder);
+      c.before(dir, folder);
+      if (std::string(c.name) == "the previous publication") {
+        ASSERT_TRUE(publish(folder, SetCommit::InsideTheFolder));
+      }
+    }
+    WaitForEarlierFilesFreed();
+    ASSERT_EQ(Snapshot(inside), Snapshot(moved)) << "not alike before";
+    const ino_t folderBefore = StatOf(moved).st_ino;
+    ASSERT_TRUE(publish(inside, SetCommit::InsideTheFolder));
+    ASSERT_TRUE(publish(moved, SetCommit::FolderMovedIntoPlace));
+    WaitForEarlierFilesFreed();
+    const auto byFile = Snapshot(inside), byFolder = Snapshot(moved);
+    std::vector<std::string> differ;
+    for (const auto& [name, what] : byFile)
+      if (!byFolder.count(name) || byFolder.at(name) != what) differ.push_back(name);
+    for (const auto& [name, what] : byFolder)
+      if (!byFile.count(name)) differ.push_back(name);
+    EXPECT_EQ(differ, std::vector<std::string>{});
+    EXPECT_EQ(byFolder.size(), byFile.size());
+    EXPECT_EQ(StatOf(moved).st_mode, StatOf(inside).st_mode) << "the folder's own permission bits";
+    EXPECT_EQ(StatOf(moved).st_ino != folderBefore, c.moved) << (c.moved ? "put in file by file" : "replaced whole");
+    for (const std::string& holder : {dir.File("inside"), dir.File("moved")})
+      EXPECT_EQ(std::distance(fs::directory_iterator(holder), {}), 1) << "left beside the folder in " << holder;
   }
 }

@@ -99,6 +99,19 @@ __attribute__((visibility("default"))) int renameat(int fromFolder, const char* 
   return result;
 }
 
+__attribute__((visibility("default"))) int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
+                                                     unsigned int flags) noexcept {
+  static const auto library = Library<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+  if (!g_beforeRename && !g_afterRename) return library(fromFolder, from, toFolder, to, flags);
+  const int saved = errno;
+  const std::string fromPath = PathAt(fromFolder, from), toPath = PathAt(toFolder, to);
+  errno = saved;
+  Run(g_beforeRename, fromPath.c_str(), toPath.c_str());
+  const int result = library(fromFolder, from, toFolder, to, flags);
+  if (result == 0) Run(g_afterRename, fromPath.c_str(), toPath.c_str());
+  return result;
+}
+
 __attribute__((visibility("default"))) int unlink(const char* path) noexcept {
   static const auto library = Library<int (*)(const char*)>("unlink");
   Run(g_beforeUnlink, path);

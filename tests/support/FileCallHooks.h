@@ -1,6 +1,6 @@
 #pragma once
 // Moments inside a save, reached from a test: the program defines the C
-// library's link, linkat, rename, renameat, unlink, unlinkat,
+// library's link, linkat, rename, renameat, renameat2, unlink, unlinkat,
 // fsync, fdatasync, close and flock itself, so every call of the code under
 // test passes here on its way to the library's own. A test acts just before
 // a file is linked, unlinked or synced, or just after one is renamed (a
