@@ -263,19 +263,27 @@ bool ExtendedAttributes(const fs::path& folder, std::unordered_map<std::string, 
   return true;
 }
 
+// The group a file made in the folder `in` takes.
+gid_t GroupOfNewFiles(const struct stat& in) { return (in.st_mode & S_ISGID) ? in.st_gid : ::getegid(); }
+
 // Where a set may be made in a fresh folder beside `live` that takes the
 // folder's place whole: the folder is a plain one (no link, no mount point)
 // of the user's own that the user may write to, and one can be made beside
-// it, held by `lock`. Leftovers of such sets cut short are removed first.
+// it, held by `lock`, in which new files take the group they take in the
+// folder. Leftovers of such sets cut short are removed first.
 bool MakeFolderBeside(const fs::path& live, fs::path& fresh, WriterLock& lock) {
-  struct stat folder {}, parent {};
+  struct stat folder {}, parent {}, made {};
   const fs::path above = live.parent_path();
   if (above.empty() || live.filename().empty() || ::lstat(live.c_str(), &folder) != 0 ||
       !S_ISDIR(folder.st_mode) || folder.st_uid != ::geteuid() || ::access(live.c_str(), W_OK) != 0 ||
       ::stat(above.c_str(), &parent) != 0 || parent.st_dev != folder.st_dev || parent.st_ino == folder.st_ino)
     return false;
   RecoverStagedFolder(live.string());
-  return MakeStagingFolder(above, live.filename().string(), fresh, lock) == 0;
+  if (MakeStagingFolder(above, live.filename().string(), fresh, lock) != 0) return false;
+  if (::stat(fresh.c_str(), &made) == 0 && GroupOfNewFiles(made) == GroupOfNewFiles(folder)) return true;
+  RemoveTree(fresh);
+  lock.Release();
+  return false;
 }
 
 // Moves the set's folder `fresh`, made beside `live`, inside it as a

@@ -628,14 +628,14 @@ TEST(FileSet, AWriteWhoseCloseFailsFailsTheSetAndLeavesTheFolderAsItWas) {
 namespace {
 
 // What a folder holds, as a reader and a later write see it: each entry's
-// kind, bytes or link target, and permission bits.
+// kind, bytes or link target, permission bits and group.
 std::map<std::string, std::string> Snapshot(const std::string& folder) {
   std::map<std::string, std::string> out;
   for (const auto& e : fs::recursive_directory_iterator(folder)) {
     const struct stat st = StatOf(e.path().string());
     const std::string name = fs::relative(e.path(), folder).string();
     std::string& what = out[name];
-    what = std::to_string(st.st_mode & 07777) + " ";
+    what = std::to_string(st.st_mode & 07777) + " " + std::to_string(st.st_gid) + " ";
     if (S_ISLNK(st.st_mode))
       what += "-> " + fs::read_symlink(e.path()).string();
     else if (S_ISDIR(st.st_mode))
@@ -650,10 +650,11 @@ std::map<std::string, std::string> Snapshot(const std::string& folder) {
 
 // A set whose fresh folder takes the folder's place holds, byte for byte,
 // what the same set put in file by file holds: the names, the letter case
-// of the earlier ones kept, the bytes, permission bits and links, the files
-// dropped, and the folder's own permission bits. Over each kind of folder a
-// publication meets; where the folder holds another folder the set goes in
-// file by file after all, the folder staying the one it was.
+// of the earlier ones kept, the bytes, permission bits, groups and links,
+// the files dropped, and the folder's own permission bits. Over each kind of
+// folder a publication meets; where the folder holds another folder, or new
+// files would take another group in a fresh folder than in it, the set goes
+// in file by file after all, the folder staying the one it was.
 TEST(FileSet, AFolderMovedIntoPlaceHoldsWhatTheSetPutInFileByFileHolds) {
   const std::string big(600000, 'g');
   std::map<std::string, std::string> set{
@@ -663,12 +664,12 @@ TEST(FileSet, AFolderMovedIntoPlaceHoldsWhatTheSetPutInFileByFileHolds) {
   const struct {
     const char* name;
     std::function<void(const TempDir& dir, const std::string& folder)> before;
-    bool moved;  // the folder is replaced whole
+    int moved;  // the folder is replaced whole (1) or not (0); -1: as the user may give groups
     std::size_t files = 0;  // more files in the set
   } cases[] = {
-      {"an empty folder", [](const TempDir&, const std::string&) {}, true},
-      {"a thousand files into an empty folder", [](const TempDir&, const std::string&) {}, true, 1000},
-      {"the previous publication", [&](const TempDir&, const std::string&) {}, true},
+      {"an empty folder", [](const TempDir&, const std::string&) {}, 1},
+      {"a thousand files into an empty folder", [](const TempDir&, const std::string&) {}, 1, 1000},
+      {"the previous publication", [&](const TempDir&, const std::string&) {}, 1},
       {"files that differ, in other letter case, read-only, the user's own and a link",
        [&](const TempDir& dir, const std::string& folder) {
          const std::string at = fs::relative(folder, dir.path()).string() + "/";
@@ -683,13 +684,26 @@ TEST(FileSet, AFolderMovedIntoPlaceHoldsWhatTheSetPutInFileByFileHolds) {
          ASSERT_EQ(::chmod((folder + "/big.bin").c_str(), 0640), 0);
          ASSERT_EQ(::chmod(folder.c_str(), 0751), 0);
        },
-       true},
+       1},
       {"a folder among its files",
        [&](const TempDir& dir, const std::string& folder) {
          dir.Write(fs::relative(folder, dir.path()).string() + "/data2/save.gsv", "a saved play");
          dir.Write(fs::relative(folder, dir.path()).string() + "/a.gpr", "earlier story");
        },
-       false},
+       0},
+      // A folder made in the one above takes its group, and gives it to the
+      // files made in it; the folder itself does not (a group only the
+      // superuser may give where the user belongs to one alone).
+      {"a folder above that gives its group to what is made in it",
+       [&](const TempDir&, const std::string& folder) {
+         const std::string above = fs::path(folder).parent_path().string();
+         const gid_t other = ::geteuid() == 0 ? 4 : ::getegid();
+         ASSERT_EQ(::chown(above.c_str(), static_cast<uid_t>(-1), other), 0);
+         ASSERT_EQ(::chmod(above.c_str(), 02775), 0);
+         ASSERT_EQ(::chown(folder.c_str(), static_cast<uid_t>(-1), ::getegid()), 0);
+         ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+       },
+       -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -730,7 +744,9 @@ TEST(FileSet, AFolderMovedIntoPlaceHoldsWhatTheSetPutInFileByFileHolds) {
     EXPECT_EQ(differ, std::vector<std::string>{});
     EXPECT_EQ(byFolder.size(), byFile.size());
     EXPECT_EQ(StatOf(moved).st_mode, StatOf(inside).st_mode) << "the folder's own permission bits";
-    EXPECT_EQ(StatOf(moved).st_ino != folderBefore, c.moved) << (c.moved ? "put in file by file" : "replaced whole");
+    if (c.moved >= 0) {
+      EXPECT_EQ(StatOf(moved).st_ino != folderBefore, c.moved == 1) << (c.moved ? "put in file by file" : "replaced whole");
+    }
     for (const std::string& holder : {dir.File("inside"), dir.File("moved")})
       EXPECT_EQ(std::distance(fs::directory_iterator(holder), {}), 1) << "left beside the folder in " << holder;
   }
