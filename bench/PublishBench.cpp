@@ -4,14 +4,17 @@
 // designer's publishing page as the user runs it (collection, size check,
 // existence test, the one-step replacement), into an empty folder, over the
 // previous publication of the same project, and over one whose every file
-// differs, the last also for the sample grown to 1,000 and 5,000 files; and
-// the build tool's publishing into an empty folder. (A copy over an earlier
-// copy is no yardstick: it truncates every file, which the file system may
-// make wait on the disk.)
+// differs; each for the sample as it is and grown to about 1,000 and 5,000
+// files, and each also under a limit of 256 open files, as `ulimit -n 256`
+// sets; and the build tool's publishing into an empty folder. (A copy over
+// an earlier copy is no yardstick: it truncates every file, which the file
+// system may make wait on the disk.)
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -161,8 +164,34 @@ void ChangeEveryFile(const std::string& folder) {
   for (const auto& e : fs::directory_iterator(folder)) std::ofstream(e.path(), std::ios::binary | std::ios::app) << '~';
 }
 
-// `files`: the sample project grown to publish about so many files; 0: as it is.
-void DesignerPublishing(benchmark::State& state, Before before, std::size_t files = 0) {
+// A limit of open files for as long as it lives, as `ulimit -n` sets for a
+// program started under it; none when `most` is 0.
+class OpenFilesLimit {
+ public:
+  explicit OpenFilesLimit(rlim_t most) {
+    if (most == 0 || ::getrlimit(RLIMIT_NOFILE, &saved_) != 0) return;
+    struct rlimit low = saved_;
+    low.rlim_cur = std::min(most, saved_.rlim_max);
+    set_ = ::setrlimit(RLIMIT_NOFILE, &low) == 0;
+  }
+  ~OpenFilesLimit() {
+    if (set_) ::setrlimit(RLIMIT_NOFILE, &saved_);
+  }
+  OpenFilesLimit(const OpenFilesLimit&) = delete;
+  OpenFilesLimit& operator=(const OpenFilesLimit&) = delete;
+  bool Failed(rlim_t most) const { return most != 0 && !set_; }
+
+ private:
+  struct rlimit saved_ {};
+  bool set_ = false;
+};
+
+// `files`: the sample project grown to publish about so many files (the
+// sample as it is when it has as many); `openFiles`: the limit of open
+// files both sides run under, 0 for the process's own.
+void DesignerPublishing(benchmark::State& state, Before before, std::size_t files, rlim_t openFiles) {
+  const OpenFilesLimit limit(openFiles);
+  if (limit.Failed(openFiles)) return state.SkipWithError("the limit of open files cannot be set");
   const bool over = before != Before::Nothing;
   gvbench::ScratchFolder scratch(over ? "publish-over" : "publish-empty");
   OpenDesigner designer(scratch, files);
@@ -189,6 +218,8 @@ void DesignerPublishing(benchmark::State& state, Before before, std::size_t file
         gv::WaitForEarlierFilesFreed();
         for (const auto& e : fs::directory_iterator(ours))
           if (e.path().filename().string().compare(0, 2, ".~") == 0) state.SkipWithError("earlier files left");
+        for (const auto& e : fs::directory_iterator(scratch.Path()))
+          if (e.path().filename().string().compare(0, 2, ".~") == 0) state.SkipWithError("a folder left beside");
         fs::remove_all(copied);
         if (!over) {
           fs::remove_all(ours);
@@ -201,25 +232,34 @@ void DesignerPublishing(benchmark::State& state, Before before, std::size_t file
       });
 }
 
-void BM_DesignerPublishIntoEmptyFolder(benchmark::State& state) { DesignerPublishing(state, Before::Nothing); }
-BENCHMARK(BM_DesignerPublishIntoEmptyFolder)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
-
-void BM_DesignerPublishOverThePrevious(benchmark::State& state) { DesignerPublishing(state, Before::ThePublication); }
-BENCHMARK(BM_DesignerPublishOverThePrevious)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
-
-void BM_DesignerPublishOverOtherFiles(benchmark::State& state) { DesignerPublishing(state, Before::OtherFiles); }
-BENCHMARK(BM_DesignerPublishOverOtherFiles)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
-
-// Past the earlier files a writer keeps open: about 1,000 and 5,000 files.
-void BM_DesignerPublishOverOtherFilesOfAGrownProject(benchmark::State& state) {
-  DesignerPublishing(state, Before::OtherFiles, static_cast<std::size_t>(state.range(0)));
+// Each case for the sample as it is (169 files) and grown to about 1,000
+// and 5,000 (past the earlier files a writer keeps open), each with the
+// process's own limit of open files and under one of 256.
+void PublishingCases(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"files", "open_files"})
+      ->ArgsProduct({{169, 1000, 5000}, {0, 256}})
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond)
+      ->MinTime(3);
 }
-BENCHMARK(BM_DesignerPublishOverOtherFilesOfAGrownProject)
-    ->Arg(1000)
-    ->Arg(5000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(3);
+
+void BM_DesignerPublishIntoEmptyFolder(benchmark::State& state) {
+  DesignerPublishing(state, Before::Nothing, static_cast<std::size_t>(state.range(0)),
+                     static_cast<rlim_t>(state.range(1)));
+}
+BENCHMARK(BM_DesignerPublishIntoEmptyFolder)->Apply(PublishingCases);
+
+void BM_DesignerPublishOverThePrevious(benchmark::State& state) {
+  DesignerPublishing(state, Before::ThePublication, static_cast<std::size_t>(state.range(0)),
+                     static_cast<rlim_t>(state.range(1)));
+}
+BENCHMARK(BM_DesignerPublishOverThePrevious)->Apply(PublishingCases);
+
+void BM_DesignerPublishOverOtherFiles(benchmark::State& state) {
+  DesignerPublishing(state, Before::OtherFiles, static_cast<std::size_t>(state.range(0)),
+                     static_cast<rlim_t>(state.range(1)));
+}
+BENCHMARK(BM_DesignerPublishOverOtherFiles)->Apply(PublishingCases);
 
 // The build tool's publishing of the sample program folder.
 void BM_PublishSample(benchmark::State& state) {

@@ -131,7 +131,7 @@ void ReplaceFile(const fs::path& target, SyncWhen when, Fill fill) {
                                                                                                : FileSync::None;
   // A file of the set keeps a descriptor of its own, for the set to sync
   // it through.
-  int kept = -1;
+  OwnedDescriptor kept;
   const int e = ReplaceFileWith(
       target.string(),
       [&](int fd) {
@@ -142,20 +142,16 @@ void ReplaceFile(const fs::path& target, SyncWhen when, Fill fill) {
         } catch (const RunError&) {
           filled = EIO;  // the source could not be read
         }
-        if (filled == 0 && when == SyncWhen::WithTheSet) {
-          if (kept >= 0) ::close(kept);
-          kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-        }
+        if (filled == 0 && when == SyncWhen::WithTheSet) kept = OwnedDescriptor(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
         return filled;
       },
       sync);
-  if (e != 0) {
-    if (kept >= 0) ::close(kept);
-    throw RunError(NumberOfErrno(e));
-  }
+  if (e != 0) throw RunError(NumberOfErrno(e));
   if (when != SyncWhen::WithTheSet) return;
-  // The file is in place whatever the close of a second descriptor says.
-  if (kept < 0 || g_deferred->Add(target.string(), kept) != 0) g_deferred->Add(target.string());
+  // Without a second descriptor the set opens the file again to sync it.
+  if (!kept.IsOpen()) return g_deferred->Add(target.string());
+  if (const int closed = g_deferred->Add(target.string(), std::move(kept)); closed != 0)
+    throw RunError(NumberOfErrno(closed));
 }
 
 // A write of the open set: a new name is written in place, since nothing
@@ -165,14 +161,14 @@ void ReplaceFile(const fs::path& target, SyncWhen when, Fill fill) {
 template <typename Fill>
 void WriteWithTheSet(const fs::path& target, std::size_t size, Fill fill) {
   g_deferred->Watch(target.has_parent_path() ? target.parent_path().string() : ".");
-  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0 && errno == EEXIST)
+  OwnedDescriptor fd(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (!fd.IsOpen() && errno == EEXIST)
     return ReplaceFile(ReplacementTarget(target.string(), false), SyncWhen::WithTheSet, fill);
-  if (fd < 0) throw RunError(NumberOfErrno(errno));
+  if (!fd.IsOpen()) throw RunError(NumberOfErrno(errno));
   int e = 0;
   errno = 0;
   try {
-    if (!fill(fd)) e = errno != 0 ? errno : ENOSPC;
+    if (!fill(fd.Get())) e = errno != 0 ? errno : ENOSPC;
   } catch (const RunError&) {
     e = EIO;  // the source could not be read
   }
@@ -183,12 +179,12 @@ void WriteWithTheSet(const fs::path& target, std::size_t size, Fill fill) {
   // sync, which hands it over with the others more cheaply than a start of
   // its own would.
   const std::size_t startAt = CopyThreads() > 1 ? 0 : 64 * 1024;
-  if (e == 0 && size >= startAt) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  if (e == 0 && size >= startAt) ::sync_file_range(fd.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
   // The set syncs it through the descriptor it was written by.
   if (e == 0) {
-    e = g_deferred->Add(target.string(), fd);
+    e = g_deferred->Add(target.string(), std::move(fd));
   } else {
-    ::close(fd);
+    fd.Close();
   }
   if (e != 0) {
     ::unlink(target.c_str());
@@ -466,8 +462,6 @@ DeferredSync::~DeferredSync() {
   } catch (...) {
     // Written but maybe not on disk: nothing more to do about it here.
   }
-  for (const auto& [folder, fd] : folders_)
-    if (fd >= 0) ::close(fd);
   g_deferred = nullptr;
 }
 
@@ -478,19 +472,19 @@ void DeferredSync::Watch(const std::string& folder) {
 
 void DeferredSync::Add(const std::string& path) {
   const std::lock_guard<std::mutex> hold(lock_);
-  files_.push_back({path, -1});
+  files_.push_back({path, OwnedDescriptor()});
 }
 
-int DeferredSync::Add(const std::string& path, int fd) {
+int DeferredSync::Add(const std::string& path, OwnedDescriptor fd) {
   {
     const std::lock_guard<std::mutex> hold(lock_);
-    if (held_ < mayHold_) {
+    if (held_ < mayHold_ && fd.IsOpen()) {
       ++held_;
-      files_.push_back({path, fd});
+      files_.push_back({path, std::move(fd)});
       return 0;
     }
   }
-  if (::close(fd) != 0) return errno;
+  if (const int e = fd.Close(); e != 0) return e;
   Add(path);
   return 0;
 }
@@ -616,7 +610,8 @@ bool DeferredSync::TakeEarlier(const ReadableFile& source, const std::string& ta
 }
 
 void DeferredSync::WatchLocked(const std::string& folder) {
-  if (!folders_.count(folder)) folders_[folder] = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (!folders_.count(folder))
+    folders_.emplace(folder, OwnedDescriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
 }
 
 void DeferredSync::Sync() {
@@ -634,8 +629,10 @@ void DeferredSync::Sync() {
   OrderedSteps steps;
   steps.after.resize(files_.size());
   steps.run = [&](std::size_t i) {
-    const Written& file = files_[i];
-    const int fd = file.fd >= 0 ? file.fd : ::open(file.path.c_str(), O_RDONLY | O_CLOEXEC);
+    Written& file = files_[i];
+    OwnedDescriptor reopened;
+    if (!file.fd.IsOpen()) reopened = OwnedDescriptor(::open(file.path.c_str(), O_RDONLY | O_CLOEXEC));
+    const int fd = file.fd.IsOpen() ? file.fd.Get() : reopened.Get();
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0) {
       ok = false;
@@ -646,7 +643,7 @@ void DeferredSync::Sync() {
     } else if (::fsync(fd) != 0) {
       ok = false;
     }
-    if (fd >= 0 && ::close(fd) != 0) ok = false;
+    if (file.fd.Close() != 0 || reopened.Close() != 0) ok = false;
     return true;
   };
   RunOrderedSteps(steps, SyncThreads());
@@ -661,7 +658,7 @@ void DeferredSync::Sync() {
   }
   for (const std::string& folder : folders) {
     WatchLocked(folder);
-    const int fd = folders_[folder];
+    const int fd = folders_[folder].Get();
     if (fd < 0 || ::fsync(fd) != 0) ok = false;
   }
   files_.clear();

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/OwnedDescriptor.h"
+
 struct stat;
 
 namespace gv {
@@ -152,13 +154,17 @@ class DeferredSync {
   // A folder about to be written into: watched from now on, so that a
   // failure of the system's later writing of it is reported by Sync.
   void Watch(const std::string& folder);
-  // A file written while this is open.
+  // A file written while this is open, whose descriptor is closed: Sync
+  // opens it again to force it.
   void Add(const std::string& path);
-  // The same with its open descriptor handed over: kept open until Sync
+  // The same with a descriptor open on the file (the one its bytes were
+  // written through, or a second one of it) handed over: kept until Sync
   // forces the file through it, or, past the descriptors the set may hold
-  // (DescriptorsToSpare when it opened), closed now and opened again then. 0, or the errno of a close that failed; the file is then not
-  // part of the set.
-  int Add(const std::string& path, int fd);
+  // (DescriptorsToSpare when it opened), closed now and the file opened
+  // again then. 0 when the file is now part of the set; else the errno of
+  // that close, which says the file's bytes may not all have been written:
+  // the file is then not part of the set, and the caller fails its write.
+  int Add(const std::string& path, OwnedDescriptor fd);
   // Gives the copy of `source` to `target`, a new name straight inside the
   // set's folder, by linking the earlier file of that name when it holds
   // the same bytes and is an ordinary writable file of the user's own, left
@@ -173,10 +179,10 @@ class DeferredSync {
   // `source`: an ordinary writable file of the user's own of their length.
   std::unique_ptr<ReadableFile> EarlierTwin(const ReadableFile& source, const std::string& title);
 
-  // A file written, open when it was kept so (-1 when not).
+  // A file written, with the descriptor it was kept open by, if any.
   struct Written {
     std::string path;
-    int fd;
+    OwnedDescriptor fd;
   };
 
   // Files are written into the set from several threads at once.
@@ -184,8 +190,8 @@ class DeferredSync {
   std::vector<Written> files_;
   // The descriptors it may hold open, and holds.
   std::size_t mayHold_ = 0, held_ = 0;
-  // The watched folders, each open.
-  std::map<std::string, int> folders_;
+  // The watched folders, each open (none where it could not be opened).
+  std::map<std::string, OwnedDescriptor> folders_;
   // The set's folder and the folder it replaces files of; the latter is
   // listed at the first copy.
   std::string fresh_, earlier_;

@@ -68,7 +68,7 @@ int WriteSet(const std::string& fresh, const std::function<bool(const std::strin
 }
 
 bool ReplaceFiles(const std::string& folder, const std::function<bool(const std::string& folder)>& write,
-                  const std::function<bool(const std::string& name)>& drop) {
+                  const std::function<bool(const std::string& name)>& drop, SetCommit commit) {
   if (!IsAbsolutePath(folder)) throw RunError(err::PathNotFound);
   std::exception_ptr raised;
   bool refused = false;
@@ -80,7 +80,7 @@ bool ReplaceFiles(const std::string& folder, const std::function<bool(const std:
         refused = written == ECANCELED;
         return written;
       },
-      drop, &blocked);
+      drop, &blocked, commit);
   if (raised) std::rethrow_exception(raised);
   if (refused) return false;
   if (e == 0) return true;

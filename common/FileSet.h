@@ -47,7 +47,9 @@ void RecoverFileSets(const std::vector<std::string>& folders, const WaitTurn& tu
 // naming the entry that no file could replace where that was the cause, or
 // as RecoverFileSet does when another program's set is still going in. The
 // folder then holds its earlier files.
+// `commit` as ReplaceFilesIn takes it.
 bool ReplaceFiles(const std::string& folder, const std::function<bool(const std::string& folder)>& write,
-                  const std::function<bool(const std::string& name)>& drop = nullptr);
+                  const std::function<bool(const std::string& name)>& drop = nullptr,
+                  SetCommit commit = SetCommit::InsideTheFolder);
 
 }  // namespace gv

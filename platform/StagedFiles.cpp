@@ -10,9 +10,11 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "platform/EarlierFiles.h"
@@ -237,6 +239,163 @@ int RollForward(const fs::path& live, const fs::path& set) {
   return first;
 }
 
+// A folder's extended attributes (its access lists among them), by name.
+// False when they cannot be read.
+bool ExtendedAttributes(const fs::path& folder, std::unordered_map<std::string, std::string>& out) {
+  out.clear();
+  const ssize_t size = ::llistxattr(folder.c_str(), nullptr, 0);
+  if (size < 0) return errno == ENOTSUP;
+  std::string names(static_cast<std::size_t>(size), '\0');
+  const ssize_t got = ::llistxattr(folder.c_str(), names.data(), names.size());
+  if (got < 0) return false;
+  names.resize(static_cast<std::size_t>(got));
+  for (std::size_t at = 0; at < names.size();) {
+    const std::string name = names.c_str() + at;
+    at += name.size() + 1;
+    const ssize_t length = ::lgetxattr(folder.c_str(), name.c_str(), nullptr, 0);
+    if (length < 0) return false;
+    std::string value(static_cast<std::size_t>(length), '\0');
+    const ssize_t read = ::lgetxattr(folder.c_str(), name.c_str(), value.data(), value.size());
+    if (read < 0) return false;
+    value.resize(static_cast<std::size_t>(read));
+    out.emplace(name, std::move(value));
+  }
+  return true;
+}
+
+// The group a file made in the folder `in` takes.
+gid_t GroupOfNewFiles(const struct stat& in) { return (in.st_mode & S_ISGID) ? in.st_gid : ::getegid(); }
+
+// Where a set may be made in a fresh folder beside `live` that takes the
+// folder's place whole: the folder is a plain one (no link, no mount point)
+// of the user's own that the user may write to, and one can be made beside
+// it, held by `lock`, in which new files take the group they take in the
+// folder. Leftovers of such sets cut short are removed first.
+bool MakeFolderBeside(const fs::path& live, fs::path& fresh, WriterLock& lock) {
+  struct stat folder {}, parent {}, made {};
+  const fs::path above = live.parent_path();
+  if (above.empty() || live.filename().empty() || ::lstat(live.c_str(), &folder) != 0 ||
+      !S_ISDIR(folder.st_mode) || folder.st_uid != ::geteuid() || ::access(live.c_str(), W_OK) != 0 ||
+      ::stat(above.c_str(), &parent) != 0 || parent.st_dev != folder.st_dev || parent.st_ino == folder.st_ino)
+    return false;
+  RecoverStagedFolder(live.string());
+  if (MakeStagingFolder(above, live.filename().string(), fresh, lock) != 0) return false;
+  if (::stat(fresh.c_str(), &made) == 0 && GroupOfNewFiles(made) == GroupOfNewFiles(folder)) return true;
+  RemoveTree(fresh);
+  lock.Release();
+  return false;
+}
+
+// Moves the set's folder `fresh`, made beside `live`, inside it as a
+// staging folder, where the set is committed as any other.
+int MoveInside(const fs::path& live, fs::path& fresh) {
+  for (unsigned attempt = 0; attempt < 100; ++attempt) {
+    const fs::path inside = live / StagingFolderName(kFilesStem, 'n', attempt);
+    if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, inside.c_str(), RENAME_NOREPLACE) == 0) {
+      fresh = inside;
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
+// Says the set goes inside the folder after all.
+constexpr int kInside = -1;
+
+// Puts the fresh folder `fresh`, beside `live` and holding the whole set, in
+// the folder's place: the earlier entries the set neither replaces nor
+// drops are carried over by hard links, the folder's group and permission
+// bits given to it, and it is synced; then one rename puts it in place of
+// an empty folder, or swaps the two. Entries another program made or
+// replaced in the folder meanwhile are moved over after the swap, and the
+// earlier folder is freed later like any set's earlier files. 0 once in
+// place; kInside, with `fresh` as it was, where the folder holds what no
+// link carries (a folder, say) or the system refuses a step; or the errno
+// of a step that failed.
+int MoveIntoPlace(const fs::path& live, const fs::path& fresh, const HeldFolder& liveFolder,
+                  const HeldFolder& freshFolder, const std::unordered_map<std::string, Listed>& earlier,
+                  const std::unordered_set<std::string>& ours, const std::function<bool(const std::string&)>& dropped) {
+  struct Carried {
+    std::string name;
+    ino_t inode;
+  };
+  std::vector<Carried> carried;
+  for (const auto& [name, entry] : earlier) {
+    if (ours.count(name) || dropped(name)) continue;
+    const unsigned char type = EntryType(liveFolder.Fd(), name, entry.type);
+    if (type == DT_UNKNOWN) continue;  // gone meanwhile
+    if (!GivesPlaceToAFile(type)) return kInside;
+    carried.push_back({name, entry.inode});
+  }
+  struct stat folder {}, made {};
+  if (::stat(live.c_str(), &folder) != 0 || ::stat(fresh.c_str(), &made) != 0) return kInside;
+  if (made.st_gid != folder.st_gid && ::chown(fresh.c_str(), static_cast<uid_t>(-1), folder.st_gid) != 0)
+    return kInside;
+  std::unordered_map<std::string, std::string> theirs, mine;
+  if (!ExtendedAttributes(live, theirs) || !ExtendedAttributes(fresh, mine) || theirs != mine) return kInside;
+  auto unlinkCarried = [&](std::size_t upTo) {
+    for (std::size_t i = 0; i < upTo; ++i) ::unlinkat(freshFolder.Fd(), carried[i].name.c_str(), 0);
+  };
+  for (std::size_t i = 0; i < carried.size(); ++i) {
+    if (::linkat(liveFolder.Fd(), carried[i].name.c_str(), freshFolder.Fd(), carried[i].name.c_str(), 0) != 0) {
+      // Gone meanwhile: nothing to carry.
+      if (errno == ENOENT) continue;
+      unlinkCarried(i);
+      return kInside;
+    }
+  }
+  auto back = [&] {
+    unlinkCarried(carried.size());
+    ::chmod(fresh.c_str(), 0700);
+    return kInside;
+  };
+  if (::chmod(fresh.c_str(), folder.st_mode & 07777) != 0) return back();
+  if (const int e = SyncFolder(fresh.string()); e != 0) {
+    back();
+    return e;
+  }
+  // The commit. An empty folder is replaced only while it is still empty.
+  const bool swapped = !earlier.empty();
+  if (!swapped ? ::rename(fresh.c_str(), live.c_str()) != 0
+               : ::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, live.c_str(), RENAME_EXCHANGE) != 0)
+    return back();
+  SyncFolder(live.parent_path().string());
+  if (!swapped) return 0;
+
+  // The earlier folder now goes by the fresh one's name, and the set's
+  // folder is the one held as `freshFolder`.
+  const int set = freshFolder.Fd(), before = liveFolder.Fd();
+  WriterLock beside;
+  beside.Take(fresh);
+  std::unordered_map<std::string, Listed> left;
+  bool moved = false;
+  if (ListFolder(fresh, left)) {
+    std::unordered_map<std::string, ino_t> carriedInode;
+    for (const Carried& c : carried) carriedInode.emplace(c.name, c.inode);
+    for (const auto& [name, entry] : left) {
+      const auto c = carriedInode.find(name);
+      const bool carriedSame = c != carriedInode.end() && c->second == entry.inode;
+      if (carriedSame || ours.count(name) || dropped(name)) continue;
+      // Made, or replaced, by another program since the folder was listed.
+      if (::renameat(before, name.c_str(), set, name.c_str()) == 0) moved = true;
+    }
+    for (const Carried& c : carried) {
+      struct stat now {};
+      // Removed meanwhile: not brought back.
+      if (left.count(c.name) || ::fstatat(set, c.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
+          now.st_ino != c.inode)
+        continue;
+      if (::unlinkat(set, c.name.c_str(), 0) == 0) moved = true;
+    }
+  }
+  if (moved) SyncFolder(live.string());
+  EarlierFiles freed;
+  freed.KeepBeside(fresh, std::move(beside));
+  freed.FreeLater();
+  return 0;
+}
+
 }  // namespace
 
 std::string RecoverStagedFolder(const std::string& folder) {
@@ -309,7 +468,8 @@ int RecoverStagedFiles(const std::string& folder, std::chrono::milliseconds wait
 }
 
 int ReplaceFilesIn(const std::string& folder, const std::function<int(const std::string& stagingFolder)>& fill,
-                   const std::function<bool(const std::string& name)>& drop, std::string* blocked) {
+                   const std::function<bool(const std::string& name)>& drop, std::string* blocked,
+                   SetCommit commit) {
   if (blocked) blocked->clear();
   const fs::path live(WithoutEndSeparator(folder));
   // Another writer's set goes in first, whole.
@@ -321,8 +481,8 @@ int ReplaceFilesIn(const std::string& folder, const std::function<int(const std:
 
   fs::path fresh;
   WriterLock lock;
-  e = MakeStagingFolder(live, kFilesStem, fresh, lock);
-  if (e != 0) return e;
+  const bool beside = commit == SetCommit::FolderMovedIntoPlace && MakeFolderBeside(live, fresh, lock);
+  if (!beside && (e = MakeStagingFolder(live, kFilesStem, fresh, lock)) != 0) return e;
   auto fail = [&](int error) {
     RemoveTree(fresh);
     return error;
@@ -335,11 +495,10 @@ int ReplaceFilesIn(const std::string& folder, const std::function<int(const std:
     unsigned char type;
   };
   std::unordered_map<std::string, Earlier> earlier;
-  std::unordered_map<std::string, Listed> listing;
-  if (!ListFolder(live, listing)) return fail(errno);
-  for (const auto& [name, entry] : listing)
-    if (name != fresh.filename().string()) earlier.emplace(Lower(name), Earlier{name, entry.type});
-  listing.clear();
+  std::unordered_map<std::string, Listed> earlierEntries, listing;
+  if (!ListFolder(live, earlierEntries)) return fail(errno);
+  if (!beside) earlierEntries.erase(fresh.filename().string());
+  for (const auto& [name, entry] : earlierEntries) earlier.emplace(Lower(name), Earlier{name, entry.type});
   if (!ListFolder(fresh, listing)) return fail(errno);
   const HeldFolder liveFolder(live), freshFolder(fresh);
   if (liveFolder.Error() != 0) return fail(liveFolder.Error());
@@ -354,19 +513,24 @@ int ReplaceFilesIn(const std::string& folder, const std::function<int(const std:
   };
   std::vector<Replacing> replacing;
   std::unordered_set<std::string> written;
+  // The set's names as they are to stand in the folder.
+  std::unordered_set<std::string> ours;
   bool alike = false;  // two of the set's names alike without regard to case
   for (const auto& [name, entry] : listing) {
     std::string key = Lower(name);
     const auto same = earlier.find(key);
     alike = !written.insert(std::move(key)).second || alike;
-    if (same != earlier.end()) replacing.push_back(Replacing{&name, &same->second});
+    if (same != earlier.end())
+      replacing.push_back(Replacing{&name, &same->second});
+    else
+      ours.insert(name);
   }
   auto look = [&](Replacing& r) {
-    struct stat old {}, ours {};
+    struct stat old {}, mine {};
     r.seen = ::fstatat(liveFolder.Fd(), r.theirs->name.c_str(), &old, 0) == 0 &&
-             ::fstatat(freshFolder.Fd(), r.ours->c_str(), &ours, 0) == 0;
+             ::fstatat(freshFolder.Fd(), r.ours->c_str(), &mine, 0) == 0;
     r.theirMode = old.st_mode;
-    r.ourMode = ours.st_mode;
+    r.ourMode = mine.st_mode;
   };
   // The looks wait on the system alone: a large set has them made side by
   // side first. Two names alike are put in place one after the other as
@@ -375,6 +539,7 @@ int ReplaceFilesIn(const std::string& folder, const std::function<int(const std:
   for (Replacing& r : replacing) {
     const std::string& name = *r.ours;
     const std::string& theirs = r.theirs->name;
+    ours.insert(theirs);
     // Only a file or a link to one gives its place to a file; an entry gone
     // meanwhile leaves its place free.
     const unsigned char type = EntryType(liveFolder.Fd(), theirs, r.theirs->type);
@@ -391,11 +556,23 @@ int ReplaceFilesIn(const std::string& folder, const std::function<int(const std:
     if (theirs != name && ::renameat(freshFolder.Fd(), name.c_str(), freshFolder.Fd(), theirs.c_str()) != 0)
       return fail(errno);
   }
+  // The earlier files the set lacks that it removes.
+  auto dropped = [&](const std::string& name) {
+    return drop && !written.count(Lower(name)) && earlierEntries.count(name) &&
+           EntryType(liveFolder.Fd(), name, earlierEntries.at(name).type) == DT_REG && drop(name);
+  };
+  if (beside) {
+    e = MoveIntoPlace(live, fresh, liveFolder, freshFolder, earlierEntries, ours, dropped);
+    if (e == 0) return 0;
+    if (e != kInside) return fail(e);
+    // The folder cannot be replaced whole: the set goes in file by file.
+    if ((e = MoveInside(live, fresh)) != 0) return fail(e);
+  }
   if (drop) {
     bool made = false;
     for (const auto& [lower, entry] : earlier) {
       const std::string& name = entry.name;
-      if (written.count(lower) || EntryType(liveFolder.Fd(), name, entry.type) != DT_REG || !drop(name)) continue;
+      if (!dropped(name)) continue;
       if (!made && ::mkdir((fresh / kDropFolder).c_str(), 0700) != 0) return fail(errno);
       made = true;
       const int fd = ::open((fresh / kDropFolder / name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

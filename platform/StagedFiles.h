@@ -1,18 +1,61 @@
 #pragma once
 // Replacing some of a folder's files together (a project's tables, a save
 // slot, a published scenario), so that a reader finds all of the earlier
-// ones or all of the new ones, even after a kill, while the folder itself
-// and its other files and folders stay as they are. The new files are
-// written into a staging folder made inside the folder; once they are on
-// disk, one rename of that folder commits the set, and only then do its
-// files take the places of the earlier ones. A set committed and cut short
-// before its files were in place is rolled forward by the next reader's
-// recovery; one cut short before its commit is removed.
+// ones or all of the new ones, even after a kill, while the folder's other
+// files and folders stay as they are. The new files are written into a
+// staging folder under their own names and forced to disk; one rename then
+// commits the set.
+//
+//                          ReplaceFilesIn
+//                                |
+//        FolderMovedIntoPlace,   |  otherwise
+//        where the folder        |
+//        allows it (below)       |
+//              v                 v
+//      WrittenBeside --refused--> WrittenInside
+//      ".~<folder>.<writer>.n…"   ".~files.<writer>.n…" in
+//      beside the folder: the     the folder: the set,
+//      set and the earlier files  synced
+//      it keeps (hard links),        |
+//      synced                        | renamed ".~files.<writer>.c…"
+//              |                     v (the commit)
+//              | renamed over     Committed
+//              | the folder while    | each file renamed into the folder,
+//              | it is empty, or     | the earlier ones kept (open, or
+//              | swapped with it     | linked beside) till the last
+//              v (the commit)        v
+//      InPlace: the earlier       InPlace: the earlier files
+//      folder, now beside under   freed after the call
+//      the fresh one's name,
+//      freed after the call
+//
+// A folder allows it when it is a folder of the user's own that the user
+// may write to (not a link to one, nor where a disk is mounted), holding
+// only files and links, the folder above it writable, and a fresh folder
+// can be given its group and extended attributes. A file another program
+// makes, replaces or removes there while the set is written keeps what it
+// did. Cut short by a kill (the writer's lock gone), what is left is settled
+// by the next one to look, the folder holding a whole set meanwhile:
+// WrittenInside and Committed by the next reader or writer of the folder
+// (RecoverStagedFiles: the one removed, the other rolled forward);
+// WrittenBeside, or an earlier folder not yet freed, by the next writer
+// beside it (RecoverStagedFolder removes it).
 #include <chrono>
 #include <functional>
 #include <string>
 
 namespace gv {
+
+// How a set is committed.
+enum class SetCommit {
+  // Inside the folder, which stays the folder it was: for a folder that
+  // programs keep working in, as a project's.
+  InsideTheFolder,
+  // By a fresh folder moved into the folder's place where the folder allows
+  // it, inside otherwise: for a folder only written whole, as a published
+  // scenario's. Its files take their names once, in the fresh folder.
+  FolderMovedIntoPlace,
+};
 
 // `fill` writes the new files into the staging folder it is given. The
 // name of another letter case is the one replaced, and keeps its
@@ -25,7 +68,7 @@ namespace gv {
 // the place of (a folder of the name, for one).
 int ReplaceFilesIn(const std::string& folder, const std::function<int(const std::string& stagingFolder)>& fill,
                    const std::function<bool(const std::string& name)>& drop = nullptr,
-                   std::string* blocked = nullptr);
+                   std::string* blocked = nullptr, SetCommit commit = SetCommit::InsideTheFolder);
 
 // How long a reader waits for another writer to put its committed set in
 // place: renames of a few thousand files, on a slow disk.

@@ -257,6 +257,9 @@ void frmProjectBuild::Publish() {
   // one step: a run that fails or is cut short, even by a kill, leaves the
   // folder as it was, and a first one leaves no scenario file. A failure of
   // the scenario file, the ReadMe or that step is reported as a failed run.
+  // A published folder is only ever written whole: a fresh one may take its
+  // place, unless it is the folder the project is edited in.
+  const SetCommit commit = SameFolder(outFolder, work) ? SetCommit::InsideTheFolder : SetCommit::FolderMovedIntoPlace;
   try {
     const bool copied = ReplaceFiles(outFolder, [&](const std::string& fresh) {
       if (!project.UseFiles().Copy(sources, fresh, bar, 50)) {
@@ -267,7 +270,7 @@ void frmProjectBuild::Publish() {
       if (!readme.empty() && FileExists(readme) && !SameFolder(GetFolderName(readme), outFolder))
         CopyFileReplace(readme, fresh + GetFileNamePart(readme));
       return true;
-    });
+    }, nullptr, commit);
     if (!copied) return;
   } catch (const std::exception& e) {
     say(std::string(kFailed) + "\r\n" + e.what());

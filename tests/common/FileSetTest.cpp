@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "platform/Clock.h"
 #include "platform/EarlierFiles.h"
 #include "platform/FakeClock.h"
+#include "platform/StagedFiles.h"
 #include "support/FileCallHooks.h"
 #include "support/SetBeingPutInPlace.h"
 #include "support/TempDir.h"
@@ -460,5 +462,292 @@ TEST(FileSet, ALargeSetIsWrittenWithFewDescriptorsToOpen) {
       if (differs.empty() && (!copied.count(name) || copied.at(name) != bytes)) differs = name;
     EXPECT_EQ(differs, "") << "not as copied";
     EXPECT_EQ(published.size(), copied.size());
+  }
+}
+
+namespace {
+
+// The number of descriptors this process has open.
+std::size_t OpenDescriptors() {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+}
+
+// A limit of open files this many above those open now, while it lives or
+// till Lift; none for 0.
+class FewDescriptors {
+ public:
+  explicit FewDescriptors(std::size_t more) {
+    if (more == 0) return;
+    ::getrlimit(RLIMIT_NOFILE, &saved_);
+    struct rlimit low = saved_;
+    low.rlim_cur = OpenDescriptors() + more;
+    set_ = ::setrlimit(RLIMIT_NOFILE, &low) == 0;
+  }
+  ~FewDescriptors() { Lift(); }
+  bool Set() const { return set_; }
+  void Lift() {
+    if (set_) ::setrlimit(RLIMIT_NOFILE, &saved_);
+    set_ = false;
+  }
+
+ private:
+  struct rlimit saved_ {};
+  bool set_ = false;
+};
+
+}  // namespace
+
+// Each file of a set reaches the disk through the descriptor its bytes were
+// written by, while the set may hold so many open; past that it is opened
+// again and synced all the same. Into an empty folder and over earlier files
+// that all differ, with a name written twice (the second time through a
+// temporary file of its own), and with room for so few descriptors that
+// most files are closed as they are written.
+TEST(FileSet, EveryFileOfASetIsSyncedThroughTheDescriptorItWasWrittenByOrOpenedAgain) {
+  struct Synced {
+    int written = 0, reopened = 0;  // syncs through a descriptor open for writing, or for reading
+  };
+  for (const bool few : {false, true}) {
+    for (const bool over : {false, true}) {
+      SCOPED_TRACE(std::string(few ? "room for a few descriptors" : "room for all") +
+                   (over ? ", over earlier files" : ", into an empty folder"));
+      TempDir sources, out;
+      std::vector<std::string> names;
+      for (int k = 0; k < 40; ++k) {
+        names.push_back("f" + std::to_string(k) + ".dat");
+        sources.Write(names.back(), std::string(100 + 37 * k, static_cast<char>('a' + k % 26)));
+        if (over) out.Write(names.back(), "earlier " + names.back());
+      }
+      sources.Write("twice.dat", "the second time");
+      sources.Write("once.dat", "the first time");
+      std::mutex m;
+      std::map<ino_t, Synced> synced;
+      gvtest::FileCallHooksCleared cleared;
+      struct FreedFirst {
+        ~FreedFirst() { WaitForEarlierFilesFreed(); }
+      } freedFirst;  // before the hooks go
+      gvtest::BeforeEachSync([&](int fd) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
+        const int mode = ::fcntl(fd, F_GETFL) & O_ACCMODE;
+        const std::lock_guard<std::mutex> hold(m);
+        ++(mode == O_RDONLY ? synced[st.st_ino].reopened : synced[st.st_ino].written);
+      });
+      FewDescriptors limit(few ? 12 : 0);
+      ASSERT_EQ(limit.Set(), few);
+      ASSERT_TRUE(ReplaceFiles(out.path(), [&](const std::string& fresh) {
+        // The set has opened with the room it had; its copies need more.
+        limit.Lift();
+        for (const std::string& name : names) CopyFileReplace(sources.File(name), fresh + name);
+        CopyFileReplace(sources.File("once.dat"), fresh + "twice.dat");
+        CopyFileReplace(sources.File("twice.dat"), fresh + "twice.dat");
+        return true;
+      }));
+      WaitForEarlierFilesFreed();
+      gvtest::ClearFileCallHooks();
+      int throughOwn = 0, reopened = 0;
+      std::vector<std::string> unsynced, openedAgain;
+      for (const auto& e : fs::directory_iterator(out.path())) {
+        const std::string name = e.path().filename().string();
+        const Synced& s = synced[StatOf(e.path().string()).st_ino];
+        if (s.written + s.reopened == 0) unsynced.push_back(name);
+        if (s.reopened > 0) openedAgain.push_back(name);
+        throughOwn += s.written > 0;
+        reopened += s.reopened > 0;
+      }
+      EXPECT_EQ(TempDir::Read(out.File("twice.dat")), "the second time");
+      EXPECT_EQ(unsynced, std::vector<std::string>{}) << "files of the set never synced";
+      if (!few) {
+        EXPECT_EQ(openedAgain, std::vector<std::string>{}) << "opened again, with their own descriptors at hand";
+      } else {
+        EXPECT_GT(throughOwn, 0) << "none kept open";
+        EXPECT_GT(reopened, 20) << "more kept open than the room allows";
+      }
+    }
+  }
+}
+
+// A close that says the file's bytes may not all have been written fails
+// that file's write in the set, whichever way it was written (a new name, or
+// a name the set already holds, through a temporary file), whether the set
+// closes the file as it is written (past the descriptors it may hold) or
+// when it syncs it; the set then leaves the folder as it was.
+TEST(FileSet, AWriteWhoseCloseFailsFailsTheSetAndLeavesTheFolderAsItWas) {
+  for (const bool few : {false, true}) {
+    for (const bool again : {false, true}) {
+      SCOPED_TRACE(std::string(few ? "closed as written" : "closed at the sync") +
+                   (again ? ", a name written again" : ", a new name"));
+      TempDir sources, out;
+      sources.Write("a.dat", "alpha");
+      sources.Write("b.dat", "bravo");
+      out.Write("a.dat", "earlier");
+      const auto before = Contents(out.path());
+      gvtest::FileCallHooksCleared cleared;
+      // Every close of a descriptor that wrote the set's b.dat fails, as a
+      // file system that could not write the bytes tells; the set's own is
+      // the one that must be heard.
+      bool armed = false;
+      std::atomic<int> failed{0};
+      std::string fresh;
+      gvtest::OnEachClose([&](int fd) {
+        struct stat open {}, named {};
+        if (!armed || (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY || ::fstat(fd, &open) != 0 ||
+            ::stat((fresh + "b.dat").c_str(), &named) != 0 || open.st_dev != named.st_dev ||
+            open.st_ino != named.st_ino)
+          return 0;
+        ++failed;
+        return EIO;
+      });
+      FewDescriptors limit(few ? 8 : 0);
+      ASSERT_EQ(limit.Set(), few);
+      int number = 0;
+      try {
+        ReplaceFiles(out.path(), [&](const std::string& folder) {
+          limit.Lift();
+          fresh = folder;
+          // Past the few the set holds open, each file is closed as it is written.
+          for (int k = 0; k < 10; ++k) CopyFileReplace(sources.File("a.dat"), fresh + "f" + std::to_string(k));
+          CopyFileReplace(sources.File("a.dat"), fresh + "a.dat");
+          if (again) CopyFileReplace(sources.File("a.dat"), fresh + "b.dat");
+          armed = true;
+          CopyFileReplace(sources.File("b.dat"), fresh + "b.dat");
+          return true;
+        });
+      } catch (const RunError& e) {
+        number = e.Number();
+      }
+      WaitForEarlierFilesFreed();
+      gvtest::ClearFileCallHooks();
+      EXPECT_GT(failed, 0) << "no close of the file";
+      EXPECT_EQ(number, err::PathFileAccess) << "the failed close was not reported";
+      EXPECT_EQ(Contents(out.path()), before);
+    }
+  }
+}
+
+namespace {
+
+// What a folder holds, as a reader and a later write see it: each entry's
+// kind, bytes or link target, permission bits and group.
+std::map<std::string, std::string> Snapshot(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    const struct stat st = StatOf(e.path().string());
+    const std::string name = fs::relative(e.path(), folder).string();
+    std::string& what = out[name];
+    what = std::to_string(st.st_mode & 07777) + " " + std::to_string(st.st_gid) + " ";
+    if (S_ISLNK(st.st_mode))
+      what += "-> " + fs::read_symlink(e.path()).string();
+    else if (S_ISDIR(st.st_mode))
+      what += "<folder>";
+    else
+      what += TempDir::Read(e.path().string()) + (st.st_nlink == 1 ? "" : " (linked)");
+  }
+  return out;
+}
+
+}  // namespace
+
+// A set whose fresh folder takes the folder's place holds, byte for byte,
+// what the same set put in file by file holds: the names, the letter case
+// of the earlier ones kept, the bytes, permission bits, groups and links,
+// the files dropped, and the folder's own permission bits. Over each kind of
+// folder a publication meets; where the folder holds another folder, or new
+// files would take another group in a fresh folder than in it, the set goes
+// in file by file after all, the folder staying the one it was.
+TEST(FileSet, AFolderMovedIntoPlaceHoldsWhatTheSetPutInFileByFileHolds) {
+  const std::string big(600000, 'g');
+  std::map<std::string, std::string> set{
+      {"a.gpr", "story"}, {"B.DAT", "table"}, {"big.bin", big}, {"e.txt", "lower"}, {"E.TXT", "upper"},
+      {"hero.unt", "unit"}, {"hero.unt.r1", "its picture"}, {"empty.dat", ""}};
+  auto dropUnits = [](const std::string& name) { return name.size() > 4 && name.substr(name.size() - 4) == ".unt"; };
+  const struct {
+    const char* name;
+    std::function<void(const TempDir& dir, const std::string& folder)> before;
+    int moved;  // the folder is replaced whole (1) or not (0); -1: as the user may give groups
+    std::size_t files = 0;  // more files in the set
+  } cases[] = {
+      {"an empty folder", [](const TempDir&, const std::string&) {}, 1},
+      {"a thousand files into an empty folder", [](const TempDir&, const std::string&) {}, 1, 1000},
+      {"the previous publication", [&](const TempDir&, const std::string&) {}, 1},
+      {"files that differ, in other letter case, read-only, the user's own and a link",
+       [&](const TempDir& dir, const std::string& folder) {
+         const std::string at = fs::relative(folder, dir.path()).string() + "/";
+         dir.Write(at + "A.GPR", "earlier story");
+         dir.Write(at + "b.dat", "earlier table");
+         dir.Write(at + "big.bin", big.substr(1) + "h");
+         dir.Write(at + "empty.dat", "was not empty");
+         dir.Write(at + "old.unt", "a unit no longer used");
+         dir.Write(at + "notes.txt", "mine");
+         fs::create_symlink("notes.txt", folder + "/shortcut");
+         ASSERT_EQ(::chmod((folder + "/b.dat").c_str(), 0444), 0);
+         ASSERT_EQ(::chmod((folder + "/big.bin").c_str(), 0640), 0);
+         ASSERT_EQ(::chmod(folder.c_str(), 0751), 0);
+       },
+       1},
+      {"a folder among its files",
+       [&](const TempDir& dir, const std::string& folder) {
+         dir.Write(fs::relative(folder, dir.path()).string() + "/data2/save.gsv", "a saved play");
+         dir.Write(fs::relative(folder, dir.path()).string() + "/a.gpr", "earlier story");
+       },
+       0},
+      // A folder made in the one above takes its group, and gives it to the
+      // files made in it; the folder itself does not (a group only the
+      // superuser may give where the user belongs to one alone).
+      {"a folder above that gives its group to what is made in it",
+       [&](const TempDir&, const std::string& folder) {
+         const std::string above = fs::path(folder).parent_path().string();
+         const gid_t other = ::geteuid() == 0 ? 4 : ::getegid();
+         ASSERT_EQ(::chown(above.c_str(), static_cast<uid_t>(-1), other), 0);
+         ASSERT_EQ(::chmod(above.c_str(), 02775), 0);
+         ASSERT_EQ(::chown(folder.c_str(), static_cast<uid_t>(-1), ::getegid()), 0);
+         ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+       },
+       -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir sources, dir;
+    std::map<std::string, std::string> files = set;
+    for (std::size_t k = 0; k < c.files; ++k)
+      files["many" + std::to_string(k) + ".dat"] = std::string(k % 700, static_cast<char>('a' + k % 26));
+    for (const auto& [name, bytes] : files) sources.Write(name, bytes);
+    auto publish = [&](const std::string& folder, SetCommit commit) {
+      return ReplaceFiles(
+          folder,
+          [&](const std::string& fresh) {
+            for (const auto& [name, bytes] : files) CopyFileReplace(sources.File(name), fresh + name);
+            return true;
+          },
+          dropUnits, commit);
+    };
+    const std::string inside = dir.File("inside/scenario"), moved = dir.File("moved/scenario");
+    for (const std::string& folder : {inside, moved}) {
+      fs::create_directories(folder);
+      c.before(dir, folder);
+      if (std::string(c.name) == "the previous publication") {
+        ASSERT_TRUE(publish(folder, SetCommit::InsideTheFolder));
+      }
+    }
+    WaitForEarlierFilesFreed();
+    ASSERT_EQ(Snapshot(inside), Snapshot(moved)) << "not alike before";
+    const ino_t folderBefore = StatOf(moved).st_ino;
+    ASSERT_TRUE(publish(inside, SetCommit::InsideTheFolder));
+    ASSERT_TRUE(publish(moved, SetCommit::FolderMovedIntoPlace));
+    WaitForEarlierFilesFreed();
+    const auto byFile = Snapshot(inside), byFolder = Snapshot(moved);
+    std::vector<std::string> differ;
+    for (const auto& [name, what] : byFile)
+      if (!byFolder.count(name) || byFolder.at(name) != what) differ.push_back(name);
+    for (const auto& [name, what] : byFolder)
+      if (!byFile.count(name)) differ.push_back(name);
+    EXPECT_EQ(differ, std::vector<std::string>{});
+    EXPECT_EQ(byFolder.size(), byFile.size());
+    EXPECT_EQ(StatOf(moved).st_mode, StatOf(inside).st_mode) << "the folder's own permission bits";
+    if (c.moved >= 0) {
+      EXPECT_EQ(StatOf(moved).st_ino != folderBefore, c.moved == 1) << (c.moved ? "put in file by file" : "replaced whole");
+    }
+    for (const std::string& holder : {dir.File("inside"), dir.File("moved")})
+      EXPECT_EQ(std::distance(fs::directory_iterator(holder), {}), 1) << "left beside the folder in " << holder;
   }
 }

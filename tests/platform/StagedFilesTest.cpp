@@ -216,9 +216,11 @@ void SetPastTheFilesKeptOpen(Files& earlier, Files& later, bool someLess) {
   }
 }
 
-// Replaces the folder's files by `files`; `drop` as ReplaceFilesIn takes it.
+// Replaces the folder's files by `files`; `drop` and `commit` as
+// ReplaceFilesIn takes them.
 int WriteSetOf(const std::string& folder, const Files& files,
-               const std::function<bool(const std::string&)>& drop = nullptr) {
+               const std::function<bool(const std::string&)>& drop = nullptr,
+               SetCommit commit = SetCommit::InsideTheFolder) {
   return ReplaceFilesIn(
       folder,
       [&](const std::string& staging) {
@@ -226,7 +228,7 @@ int WriteSetOf(const std::string& folder, const Files& files,
           if (!(std::ofstream(staging + "/" + name, std::ios::binary) << bytes)) return EIO;
         return 0;
       },
-      drop);
+      drop, nullptr, commit);
 }
 
 // The folder's files but for what writes left there.
@@ -458,10 +460,17 @@ ino_t InodeOf(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
+// The set's folder `path` made beside `folder`, to be moved into its place.
+bool IsFolderBeside(const std::string& path, const std::string& folder) {
+  const auto left = ParseStagingFolder(fs::path(path).filename().string());
+  return left && left->stem == fs::path(folder).filename().string() && left->kind == 'n' &&
+         fs::path(path).parent_path() == fs::path(folder).parent_path();
+}
+
 // A writer of `later` over the folder's files, dropping the earlier ones
-// whose names start with "f", in a process of its own, stopped at
-// `moment`. False when that moment never came.
-bool WriterStoppedAt(const std::string& folder, const Files& later, Moment moment) {
+// whose names start with "f", committing as `commit` says, in a process of
+// its own, stopped at `moment`. False when that moment never came.
+bool WriterStoppedAt(const std::string& folder, const Files& later, Moment moment, SetCommit commit) {
   WaitForEarlierFilesFreed();
   // The earlier files by their inodes: the last link of one going is its
   // space being freed.
@@ -478,11 +487,16 @@ bool WriterStoppedAt(const std::string& folder, const Files& later, Moment momen
       if (!told.exchange(true) && ::write(stopped[1], "s", 1) != 1) _exit(2);
       for (;;) ::pause();  // until killed
     };
-    BeforeEachRename([&](const std::string&, const std::string& to) {
-      if (moment == Moment::BeforeTheCommit && IsCommittedSet(to)) stop();
+    // The rename that commits: inside the folder, or the folder beside it
+    // moved into its place.
+    auto commits = [&](const std::string& from, const std::string& to) {
+      return commit == SetCommit::InsideTheFolder ? IsCommittedSet(to) : IsFolderBeside(from, folder);
+    };
+    BeforeEachRename([&](const std::string& from, const std::string& to) {
+      if (moment == Moment::BeforeTheCommit && commits(from, to)) stop();
     });
-    AfterEachRename([&](const std::string&, const std::string& to) {
-      if (moment == Moment::AfterTheCommit && IsCommittedSet(to)) stop();
+    AfterEachRename([&](const std::string& from, const std::string& to) {
+      if (moment == Moment::AfterTheCommit && commits(from, to)) stop();
     });
     BeforeEachUnlink([&](const std::string& path) {
       if (!earlier.count(InodeOf(path))) return;
@@ -490,7 +504,7 @@ bool WriterStoppedAt(const std::string& folder, const Files& later, Moment momen
       // Slow enough that the end comes before all are freed.
       if (moment == Moment::EndAfterTheCall) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     });
-    const int e = WriteSetOf(folder, later, [](const std::string& name) { return name[0] == 'f'; });
+    const int e = WriteSetOf(folder, later, [](const std::string& name) { return name[0] == 'f'; }, commit);
     // As the programs end: what is left to free is freed first.
     if (moment == Moment::EndAfterTheCall && e == 0 && ::write(stopped[1], "e", 1) == 1) std::quick_exit(0);
     WaitForEarlierFilesFreed();
@@ -511,46 +525,209 @@ bool WriterStoppedAt(const std::string& folder, const Files& later, Moment momen
 
 // Past the earlier files a writer keeps open, the rest are kept by links in
 // a folder beside until the set is in place, and all are freed after the
-// call. A writer killed at any of these moments leaves the whole earlier
-// set or, once committed, the whole new one to the next reader, whose
-// recovery removes what it left; one that ends after the call frees them
-// as it ends.
+// call; a folder moved into place keeps them in the earlier folder, freed
+// after the call as well. A writer killed at any of these moments leaves the
+// whole earlier set or, once committed, the whole new one; the next reader's
+// recovery removes what it left inside the folder, the next writer what it
+// left beside. One that ends after the call frees them as it ends.
 TEST(ReplaceFiles, PastTheFilesKeptOpenAKilledWriterLeavesAWholeSetAndTheNextReaderRemovesTheRest) {
   FileCallHooksCleared cleared;
   Files earlier, later;
   SetPastTheFilesKeptOpen(earlier, later, true);
   earlier["notes.txt"] = later["notes.txt"] = "mine";
+  // A file of the user's that the set neither writes nor drops stays all along.
+  earlier["own.txt"] = "the user's own";
+  Files after = later;
+  after["own.txt"] = earlier["own.txt"];
   const struct {
     const char* name;
     Moment moment;
     bool committed;   // the new set is the one read
-    bool leftBehind;  // the writer left something for the next reader
+    bool leftBehind;  // the writer left something for the next reader or writer
   } cases[] = {
       {"killed just before the commit", Moment::BeforeTheCommit, false, true},
       {"killed just after the commit", Moment::AfterTheCommit, true, true},
       {"killed while the earlier files are freed after the call", Moment::WhileTheEarlierFilesAreFreed, true, true},
       {"ending after the call", Moment::EndAfterTheCall, true, false},
   };
+  for (const SetCommit commit : {SetCommit::InsideTheFolder, SetCommit::FolderMovedIntoPlace}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (commit == SetCommit::InsideTheFolder ? ", inside" : ", moved into place"));
+      TempDir dir;
+      const std::string folder = dir.File("publication");
+      fs::create_directories(folder);
+      ASSERT_EQ(WriteSetOf(folder, earlier), 0);
+      ASSERT_TRUE(WriterStoppedAt(folder, later, c.moment, commit)) << "the moment never came";
+      // What is left inside the folder or beside it, and the files that holds.
+      std::size_t leftFiles = 0;
+      bool left = false;
+      for (const std::string& at : {folder, dir.path()}) {
+        for (const auto& e : fs::directory_iterator(at)) {
+          if (e.path().filename().string().compare(0, 2, ".~") != 0) continue;
+          left = true;
+          if (e.is_directory())
+            leftFiles += static_cast<std::size_t>(std::distance(fs::directory_iterator(e.path()), {}));
+        }
+      }
+      EXPECT_EQ(left, c.leftBehind);
+      if (c.moment == Moment::WhileTheEarlierFilesAreFreed) {
+        EXPECT_GT(leftFiles, 0u) << "no earlier file was left";
+      }
+      RecoverStagedFiles(folder);  // as the next run reads the folder
+      WaitForEarlierFilesFreed();
+      EXPECT_EQ(Tree(folder), c.committed ? after : earlier);
+      // The next writer beside it removes what was left there.
+      ASSERT_EQ(WriteSetOf(folder, {{"notes.txt", "mine"}}, nullptr, commit), 0);
+      WaitForEarlierFilesFreed();
+      EXPECT_EQ(Others(dir.path(), {"publication"}), std::vector<std::string>{});
+    }
+  }
+}
+
+namespace {
+
+// The names beside `folder` that sets written beside it left.
+std::vector<std::string> LeftBeside(const std::string& folder) {
+  std::vector<std::string> names;
+  const std::string prefix = ".~" + fs::path(folder).filename().string() + ".";
+  for (const auto& e : fs::directory_iterator(fs::path(folder).parent_path())) {
+    const std::string name = e.path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) == 0) names.push_back(name);
+  }
+  return names;
+}
+
+}  // namespace
+
+// A folder the set may replace whole takes the fresh folder's place: its
+// files are the set's and the earlier ones the set leaves, its permission
+// bits its own. Another program's changes to the folder while the set was
+// written stay: a file made, a file replaced, a file removed; an empty
+// folder that another program writes into meanwhile has the set put in
+// file by file.
+TEST(ReplaceFiles, AFolderMovedIntoPlaceKeepsWhatAnotherProgramDidToTheFolderMeanwhile) {
+  FileCallHooksCleared cleared;
+  TempDir dir;
+  const std::string folder = dir.File("scenario");
+  fs::create_directories(folder);
+  ASSERT_EQ(::chmod(folder.c_str(), 0750), 0);
+  dir.Write("scenario/a.gpr", "a 1");
+  dir.Write("scenario/notes.txt", "mine");
+  dir.Write("scenario/gone.txt", "going");
+  const ino_t before = InodeOf(folder);
+  bool acted = false;
+  BeforeEachRename([&](const std::string& from, const std::string&) {
+    if (acted || !IsFolderBeside(from, folder)) return;
+    acted = true;
+    dir.Write("scenario/late.txt", "made meanwhile");
+    dir.Write("scenario/notes.new", "mine, again");
+    ASSERT_EQ(::rename(dir.File("scenario/notes.new").c_str(), dir.File("scenario/notes.txt").c_str()), 0);
+    ASSERT_EQ(::unlink(dir.File("scenario/gone.txt").c_str()), 0);
+  });
+  ASSERT_EQ(WriteSetOf(folder, {{"a.gpr", "a 2"}, {"b.gpr", "b 2"}}, nullptr, SetCommit::FolderMovedIntoPlace), 0);
+  EXPECT_TRUE(acted) << "never moved into place";
+  WaitForEarlierFilesFreed();
+  EXPECT_EQ(Tree(folder), (Files{{"a.gpr", "a 2"},
+                                 {"b.gpr", "b 2"},
+                                 {"late.txt", "made meanwhile"},
+                                 {"notes.txt", "mine, again"}}));
+  EXPECT_NE(InodeOf(folder), before) << "the folder was not replaced whole";
+  EXPECT_EQ(ModeOf(folder), 0750u);
+  EXPECT_EQ(LeftBeside(folder), std::vector<std::string>{});
+
+  // Empty when listed, written into before the set's folder takes its place.
+  TempDir other;
+  const std::string empty = other.File("scenario");
+  fs::create_directories(empty);
+  const ino_t emptyBefore = InodeOf(empty);
+  acted = false;
+  BeforeEachRename([&](const std::string& from, const std::string&) {
+    if (acted || !IsFolderBeside(from, empty)) return;
+    acted = true;
+    other.Write("scenario/late.txt", "made meanwhile");
+  });
+  ASSERT_EQ(WriteSetOf(empty, {{"a.gpr", "a 2"}}, nullptr, SetCommit::FolderMovedIntoPlace), 0);
+  EXPECT_TRUE(acted);
+  EXPECT_EQ(Tree(empty), (Files{{"a.gpr", "a 2"}, {"late.txt", "made meanwhile"}}));
+  EXPECT_EQ(InodeOf(empty), emptyBefore) << "the folder written into is the one that stays";
+  EXPECT_EQ(LeftBeside(empty), std::vector<std::string>{});
+}
+
+// Where the folder cannot be replaced whole it stays the folder it was and
+// takes the set file by file: a folder among its files, a folder reached
+// through a symbolic link (which stays a link), a folder above that the
+// user may not write to.
+TEST(ReplaceFiles, AFolderThatCannotBeMovedIntoPlaceTakesTheSetFileByFile) {
+  const struct {
+    const char* name;
+    std::function<std::string(const TempDir& dir)> prepare;  // gives the folder written to
+  } cases[] = {
+      {"a folder among its files",
+       [](const TempDir& dir) {
+         dir.Write("scenario/data2/save.gsv", "a saved play");
+         return dir.File("scenario");
+       }},
+      {"reached through a symbolic link",
+       [](const TempDir& dir) {
+         fs::create_directories(dir.File("real"));
+         fs::create_directory_symlink(dir.File("real"), dir.File("scenario"));
+         return dir.File("scenario");
+       }},
+      {"the folder above may not be written to",
+       [](const TempDir& dir) {
+         fs::create_directories(dir.File("above/scenario"));
+         fs::permissions(dir.File("above"), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                         fs::perm_options::remove);
+         return dir.File("above/scenario");
+       }},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    if (std::string(c.name).find("above") != std::string::npos && ::geteuid() == 0) continue;  // root writes anywhere
     TempDir dir;
-    const std::string folder = dir.File("publication");
-    fs::create_directories(folder);
-    ASSERT_EQ(WriteSetOf(folder, earlier), 0);
-    ASSERT_TRUE(WriterStoppedAt(folder, later, c.moment)) << "the moment never came";
-    std::size_t leftFiles = 0;
-    bool left = false;
-    for (const auto& e : fs::directory_iterator(folder)) {
-      if (e.path().filename().string().compare(0, 2, ".~") != 0) continue;
-      left = true;
-      if (e.is_directory()) leftFiles += static_cast<std::size_t>(std::distance(fs::directory_iterator(e.path()), {}));
-    }
-    EXPECT_EQ(left, c.leftBehind);
-    if (c.moment == Moment::WhileTheEarlierFilesAreFreed) {
-      EXPECT_GT(leftFiles, 0u) << "no earlier file was left";
-    }
-    RecoverStagedFiles(folder);  // as the next run reads the folder
+    const std::string folder = c.prepare(dir);
+    dir.Write(fs::relative(folder, dir.path()).string() + "/a.gpr", "a 1");
+    struct stat was {};
+    ASSERT_EQ(::stat(folder.c_str(), &was), 0);
+    const bool link = fs::is_symlink(folder);
+    ASSERT_EQ(WriteSetOf(folder, {{"a.gpr", "a 2"}, {"b.gpr", "b 2"}}, nullptr, SetCommit::FolderMovedIntoPlace), 0);
     WaitForEarlierFilesFreed();
-    EXPECT_EQ(Tree(folder), c.committed ? later : earlier);
+    Files expected{{"a.gpr", "a 2"}, {"b.gpr", "b 2"}};
+    if (fs::exists(folder + "/data2")) expected.insert({{"data2", "/"}, {"data2/save.gsv", "a saved play"}});
+    EXPECT_EQ(Tree(folder), expected);
+    struct stat now {};
+    ASSERT_EQ(::stat(folder.c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, was.st_ino) << "the folder was replaced";
+    EXPECT_EQ(fs::is_symlink(folder), link);
+    fs::permissions(fs::path(folder).parent_path(), fs::perms::owner_all, fs::perm_options::add);
   }
+}
+
+// Writers of a folder moved into place killed at moments spread over many
+// writes, during one or after a whole one, leave one whole set or the
+// other; the next writer removes what they left beside it.
+TEST(ReplaceFiles, KillsSpreadOverWritesOfAFolderMovedIntoPlaceLeaveOneWholeSet) {
+  TempDir dir;
+  const std::string folder = dir.File("publication");
+  fs::create_directories(folder);
+  const Files versions[2] = {VersionOfSet('a'), VersionOfSet('b')};
+  int seen[2] = {0, 0};
+  KillSavesAtSpreadMoments(
+      30,
+      [&](int version) {
+        WriteSetOf(folder, versions[version], nullptr, SetCommit::FolderMovedIntoPlace);
+        WaitForEarlierFilesFreed();
+      },
+      [&](int round) {
+        RecoverStagedFiles(folder);
+        std::string mix;
+        const int version = WhichVersion(FilesIn(folder), versions, mix);
+        ASSERT_GE(version, 0) << "round " << round << ":" << mix;
+        ++seen[version];
+      });
+  EXPECT_GT(seen[1], 0) << "no kill came after a whole write";
+  ASSERT_EQ(WriteSetOf(folder, versions[0], nullptr, SetCommit::FolderMovedIntoPlace), 0);
+  WaitForEarlierFilesFreed();
+  EXPECT_EQ(Tree(folder), versions[0]);
+  EXPECT_EQ(LeftBeside(folder), std::vector<std::string>{});
 }

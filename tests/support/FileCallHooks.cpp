@@ -13,6 +13,8 @@
 namespace {
 
 std::function<void(const std::string&)> g_beforeLink, g_beforeUnlink;
+std::function<void(int)> g_beforeSync;
+std::function<int(int)> g_onClose;
 std::function<void(const std::string&, const std::string&)> g_beforeRename, g_afterRename;
 std::atomic<bool> g_refuseFlock{false};
 // A hook's own calls pass straight through.
@@ -42,6 +44,16 @@ std::string PathAt(int folder, const char* name) {
   const ssize_t n = ::readlink(link, target, sizeof target - 1);
   if (n <= 0) return name;
   return std::string(target, static_cast<std::size_t>(n)) + "/" + name;
+}
+
+// Runs the sync hook, if any, for `fd`.
+void BeforeSync(int fd) {
+  if (!g_beforeSync || t_inHook) return;
+  const int saved = errno;
+  t_inHook = true;
+  g_beforeSync(fd);
+  t_inHook = false;
+  errno = saved;
 }
 
 }  // namespace
@@ -87,6 +99,19 @@ __attribute__((visibility("default"))) int renameat(int fromFolder, const char* 
   return result;
 }
 
+__attribute__((visibility("default"))) int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
+                                                     unsigned int flags) noexcept {
+  static const auto library = Library<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+  if (!g_beforeRename && !g_afterRename) return library(fromFolder, from, toFolder, to, flags);
+  const int saved = errno;
+  const std::string fromPath = PathAt(fromFolder, from), toPath = PathAt(toFolder, to);
+  errno = saved;
+  Run(g_beforeRename, fromPath.c_str(), toPath.c_str());
+  const int result = library(fromFolder, from, toFolder, to, flags);
+  if (result == 0) Run(g_afterRename, fromPath.c_str(), toPath.c_str());
+  return result;
+}
+
 __attribute__((visibility("default"))) int unlink(const char* path) noexcept {
   static const auto library = Library<int (*)(const char*)>("unlink");
   Run(g_beforeUnlink, path);
@@ -102,6 +127,32 @@ __attribute__((visibility("default"))) int unlinkat(int folder, const char* name
     Run(g_beforeUnlink, path.c_str());
   }
   return library(folder, name, flags);
+}
+
+__attribute__((visibility("default"))) int fsync(int fd) {
+  static const auto library = Library<int (*)(int)>("fsync");
+  BeforeSync(fd);
+  return library(fd);
+}
+
+__attribute__((visibility("default"))) int fdatasync(int fd) {
+  static const auto library = Library<int (*)(int)>("fdatasync");
+  BeforeSync(fd);
+  return library(fd);
+}
+
+__attribute__((visibility("default"))) int close(int fd) {
+  static const auto library = Library<int (*)(int)>("close");
+  if (!g_onClose || t_inHook) return library(fd);
+  const int saved = errno;
+  t_inHook = true;
+  const int fails = g_onClose(fd);
+  t_inHook = false;
+  errno = saved;
+  const int result = library(fd);
+  if (result != 0 || fails == 0) return result;
+  errno = fails;
+  return -1;
 }
 
 __attribute__((visibility("default"))) int flock(int fd, int operation) noexcept {
@@ -129,10 +180,16 @@ void AfterEachRename(std::function<void(const std::string& from, const std::stri
 
 void BeforeEachUnlink(std::function<void(const std::string& path)> hook) { g_beforeUnlink = std::move(hook); }
 
+void BeforeEachSync(std::function<void(int fd)> hook) { g_beforeSync = std::move(hook); }
+
+void OnEachClose(std::function<int(int fd)> hook) { g_onClose = std::move(hook); }
+
 void RefuseFlock(bool refuse) { g_refuseFlock = refuse; }
 
 void ClearFileCallHooks() {
   g_beforeLink = g_beforeUnlink = nullptr;
+  g_beforeSync = nullptr;
+  g_onClose = nullptr;
   g_beforeRename = g_afterRename = nullptr;
   g_refuseFlock = false;
 }

@@ -408,38 +408,51 @@ namespace {
 
 void BuildPage::KillPublications(bool asProcessOne) {
   const std::string works[2] = {Work(), SecondVersion(*this, Work(), "Second")};
-  TempDir target, cuts;
-  target.Write("notes.txt", "mine");
+  // The published folder stands in one of its own, where a fresh folder
+  // made beside it to take its place is seen.
+  TempDir holder, cuts;
+  const std::string target = holder.File("scenario");
+  fs::create_directories(target);
+  holder.Write("scenario/notes.txt", "mine");
   auto publish = [&](int version) {
     WorkFolder = works[version];
-    dialogs.AnswerFile(target.File("DawnBlade.gvs"));
+    dialogs.AnswerFile(target + "/DawnBlade.gvs");
     dialogs.AnswerMsgBox(mb::Ok);
     Build();
   };
   FileContents versions[2];
   for (int v : {1, 0}) {
     publish(v);
-    versions[v] = Contents(target.path());
+    versions[v] = Contents(target);
   }
   ASSERT_EQ(dialogs.Messages(), (std::vector<std::string>{kDone, kDone}));
   ASSERT_NE(versions[0], versions[1]);
+  WaitForEarlierFilesFreed();
+  ASSERT_EQ(Leftovers(holder.path()), std::vector<std::string>{});
   int seen[2] = {0, 0};
   int cut = 0;
   auto recover = [&](int round) {
-    if (!Leftovers(target.path()).empty()) cuts.Write(std::to_string(round), "cut");
-    RecoverStagedFiles(target.path());  // as the player reads a scenario folder
+    if (!Leftovers(target).empty() || !Leftovers(holder.path()).empty()) cuts.Write(std::to_string(round), "cut");
+    RecoverStagedFiles(target);  // as the player reads a scenario folder
   };
   auto look = [&](int round) {
     cut += fs::exists(cuts.File(std::to_string(round)));
     std::string mix;
-    const int version = WhichVersion(Contents(target.path()), versions, mix);
+    const int version = WhichVersion(Contents(target), versions, mix);
     ASSERT_GE(version, 0) << "round " << round << ":" << mix;
     ++seen[version];
-    EXPECT_EQ(Leftovers(target.path()), std::vector<std::string>{}) << "round " << round << ": not recovered";
+    EXPECT_EQ(Leftovers(target), std::vector<std::string>{}) << "round " << round << ": not recovered";
   };
   KillSaves(30, asProcessOne, publish, recover, look);
   EXPECT_GT(seen[1], 0) << "no kill came after a whole publication";
   EXPECT_GT(cut, 0) << "no kill came during a publication";
+  // What the kills left beside the folder goes with the next publication.
+  dialogs.Clear();
+  publish(0);
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kDone});
+  WaitForEarlierFilesFreed();
+  EXPECT_EQ(Contents(target), versions[0]);
+  EXPECT_EQ(Leftovers(holder.path()), std::vector<std::string>{});
 }
 
 }  // namespace
