@@ -15,6 +15,7 @@
 
 #include "platform/Clock.h"
 #include "platform/qt/media/DecodingWave.h"
+#include "platform/qt/media/RetiredSinks.h"
 
 namespace gv {
 
@@ -27,6 +28,8 @@ struct WaveSink::Shared {
   unsigned started = 0;  // the latest play that has handed its first samples, or never will
   unsigned ended = 0;    // the latest play that has ended
   bool ending = false;   // the owner has gone: no opening starts any more
+  bool closed = false;   // the feeder has closed for the owner that went
+  bool lingers = false;  // and keeps sinks it gave up, which its thread outlives
   std::optional<std::chrono::steady_clock::time_point> openingSince;
   std::atomic<bool> wakeAsked{false};
 
@@ -41,8 +44,9 @@ struct WaveSink::Shared {
 
 namespace {
 
-// Threads left to an opening the server held when their owner went; each
-// is let go of once it has ended. Shared by every output.
+// Threads left to an opening the server held when their owner went, or to
+// the sinks they gave up; each is let go of once it has ended. Shared by
+// every output.
 std::mutex g_leftMutex;
 std::vector<QThread*> g_left;
 
@@ -87,10 +91,19 @@ class WaveSink::Feeder : public QObject {
     serving_ = false;
   }
 
-  // The owner has gone: nothing plays any more.
+  // The owner has gone: nothing plays any more. The thread ends once none
+  // of the sinks it gave up is kept.
   void Close() {
     CloseSink();
     play_ = {};
+    closed_ = true;
+    {
+      const std::lock_guard<std::mutex> lock(shared_->mutex);
+      shared_->closed = true;
+      shared_->lingers = retired_ > 0;
+    }
+    shared_->changed.notify_all();
+    EndOnceQuiet();
   }
 
  private:
@@ -120,7 +133,7 @@ class WaveSink::Feeder : public QObject {
     // A movie's clock is told more often than the buffer needs filling.
     const qint64 tick = play_.wave->Streamed() ? 10 : bufferMs_ / 4;
     ticker_.start(static_cast<int>(std::clamp<qint64>(tick, 5, 40)));
-    if (play_.wave->Streamed()) play_.wave->ReportOpened();
+    if (play_.wave->Streamed()) TellWave([](DecodingWave& wave) { wave.ReportOpened(); });
   }
 
   bool Replaced() const {
@@ -128,9 +141,25 @@ class WaveSink::Feeder : public QObject {
     return shared_->number != number_;
   }
 
+  // Runs `tell` on the wave while its play is still the one the owner
+  // wants, under the owner's lock, so that no account crosses a change: a
+  // play another has replaced, or whose owner has gone (a sink given up
+  // during its opening, whose play a new one took over), tells its wave
+  // nothing and takes nothing from it. False when it did not run.
+  template <typename Tell>
+  bool TellWave(Tell tell) {
+    const std::lock_guard<std::mutex> lock(shared_->mutex);
+    if (!play_.wave || shared_->ending || shared_->number != number_) return false;
+    tell(*play_.wave);
+    return true;
+  }
+
   // Opens a sink for the play; may wait for the server as long as it holds
   // the opening. False when there is none.
   bool Open() {
+    // Taken before the opening begins, and shows (Opening): its success
+    // proves no more than what was given up until then.
+    const RetiredSinks::Mark before = RetiredSinks::Before();
     {
       const std::lock_guard<std::mutex> lock(shared_->mutex);
       if (shared_->ending) return false;
@@ -140,6 +169,10 @@ class WaveSink::Feeder : public QObject {
     // Pushed, the samples reach the audio server as they are written, not
     // at the output's first timer tick.
     QIODevice* io = sink->start();
+    const bool opened = io && sink->error() == QAudio::NoError;
+    // The library has had the answers to all that was asked before this
+    // opening: the sinks given up until then are called no more.
+    if (opened) RetiredSinks::Opened(before);
     bool ending = false;
     {
       const std::lock_guard<std::mutex> lock(shared_->mutex);
@@ -147,9 +180,8 @@ class WaveSink::Feeder : public QObject {
       ending = shared_->ending;
     }
     // An owner that went meanwhile wants nothing played.
-    if (!io || sink->error() != QAudio::NoError || ending) {
-      sink->stop();
-      sink->deleteLater();
+    if (!opened || ending) {
+      GiveUp(sink);
       return false;
     }
     sink_ = sink;
@@ -185,21 +217,29 @@ class WaveSink::Feeder : public QObject {
       return;
     }
     qint64 room = free;
-    while (room > 0) {
-      const qint64 n = wave.WriteTo(*io_, at_, room);
-      if (n > 0) {
-        at_ += n;
-        room -= n;
-        given_ = true;
-        shared_->Mark(shared_->started, number_);
-      } else if (play_.loop && at_ > 0 && at_ >= wave.Size() && wave.Finished()) {
-        at_ = 0;
-      } else {
-        break;
+    bool gave = false;
+    const bool current = TellWave([&](DecodingWave& told) {
+      while (room > 0) {
+        const qint64 n = told.WriteTo(*io_, at_, room);
+        if (n > 0) {
+          at_ += n;
+          room -= n;
+          gave = true;
+        } else if (play_.loop && at_ > 0 && at_ >= told.Size() && told.Finished()) {
+          at_ = 0;
+        } else {
+          break;
+        }
       }
+      // Told at every look, also while the server's count stands.
+      if (told.Streamed()) told.ReportPlayed(sink_->processedUSecs(), at_);
+    });
+    // What replaced the play is taken at the next look.
+    if (!current) return;
+    if (gave) {
+      given_ = true;
+      shared_->Mark(shared_->started, number_);
     }
-    // Told at every look, also while the server's count stands.
-    if (wave.Streamed()) wave.ReportPlayed(sink_->processedUSecs(), at_);
     if (!wave.Finished()) return;
     if (wave.Size() == 0) {
       Finish();  // nothing came of the decoding
@@ -220,7 +260,9 @@ class WaveSink::Feeder : public QObject {
 
   void Finish() {
     // A movie's player goes on by the program's clock from here.
-    if (play_.wave && play_.wave->Streamed()) play_.wave->ReportStopped(GetClock().Now());
+    TellWave([](DecodingWave& wave) {
+      if (wave.Streamed()) wave.ReportStopped(GetClock().Now());
+    });
     CloseSink();
     play_ = {};
     shared_->Mark(shared_->started, number_);
@@ -230,12 +272,26 @@ class WaveSink::Feeder : public QObject {
   void CloseSink() {
     ticker_.stop();
     if (!sink_) return;
-    sink_->disconnect(this);
-    sink_->stop();
-    // Its destruction runs events: never inside a call of ours.
-    sink_->deleteLater();
+    GiveUp(sink_);
     sink_ = nullptr;
     io_ = nullptr;
+  }
+
+  // Stops `sink`, and nothing it tells reaches the feeder any more. The
+  // audio library may still call it: it is kept until it can no longer,
+  // and this thread, its own, outlives it.
+  void GiveUp(QAudioSink* sink) {
+    sink->disconnect(this);
+    ++retired_;
+    QObject::connect(sink, &QObject::destroyed, this, [this] {
+      --retired_;
+      EndOnceQuiet();
+    });
+    RetiredSinks::Retire(sink);
+  }
+
+  void EndOnceQuiet() {
+    if (closed_ && retired_ == 0) QThread::currentThread()->quit();
   }
 
   const std::shared_ptr<Shared> shared_;
@@ -250,6 +306,8 @@ class WaveSink::Feeder : public QObject {
   qint64 at_ = 0;            // the next byte to write
   qint64 bufferMs_ = 0;
   bool padded_ = false;  // the end, and the silence after it, are written
+  int retired_ = 0;      // sinks given up and not yet destroyed
+  bool closed_ = false;  // the owner has gone
 };
 
 WaveSink::WaveSink() : shared_(std::make_shared<Shared>()), thread_(new QThread) {
@@ -274,19 +332,19 @@ WaveSink::~WaveSink() {
     held = shared_->openingSince.has_value();
   }
   Feeder* feeder = feeder_;
-  QMetaObject::invokeMethod(
-      feeder,
-      [feeder] {
-        feeder->Close();
-        QThread::currentThread()->quit();
-      },
-      Qt::QueuedConnection);
+  QMetaObject::invokeMethod(feeder, [feeder] { feeder->Close(); }, Qt::QueuedConnection);
   if (!held) {
-    thread_->wait();
-    delete thread_;
-    return;
+    std::unique_lock<std::mutex> lock(shared_->mutex);
+    shared_->changed.wait(lock, [&] { return shared_->closed; });
+    if (!shared_->lingers) {
+      lock.unlock();
+      thread_->wait();
+      delete thread_;
+      return;
+    }
   }
-  // The thread goes on with its opening, and ends once it has returned.
+  // The thread goes on with its opening, or keeps the sinks it gave up
+  // until the audio library is done with them, and ends then.
   const std::lock_guard<std::mutex> lock(g_leftMutex);
   g_left.push_back(thread_);
 }

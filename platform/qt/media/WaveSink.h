@@ -8,7 +8,11 @@
 // sink once it opens, when the format is the same; the plays in between
 // are passed over. While a sink exists the wave it plays hears of every
 // look at the server; it hears that it stopped only when the server ended
-// the stream, the sink failed, or the play was stopped or replaced.
+// the stream, the sink failed, or the play was stopped or replaced. A play
+// replaced, or whose owner has gone, tells its wave nothing more, and
+// takes nothing from it: the wave may play on through another output. A
+// sink closed is kept until the audio library can no longer call it
+// (RetiredSinks), and its thread, the one that made it, outlives it.
 #include <QAudioDevice>
 #include <chrono>
 #include <memory>
@@ -29,7 +33,8 @@ class WaveSink {
 
   WaveSink();
   // Closes the sink and ends the thread, waiting for it, unless an opening
-  // holds it: then the thread is left to end once the opening returns.
+  // holds it or it keeps a sink it closed: then the thread is left to end
+  // once the opening returns and those sinks are gone.
   ~WaveSink();
   WaveSink(const WaveSink&) = delete;
   WaveSink& operator=(const WaveSink&) = delete;
