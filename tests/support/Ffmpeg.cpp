@@ -1,5 +1,7 @@
 #include "support/Ffmpeg.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -142,6 +144,38 @@ std::vector<TestMovie> MoviesOfEveryKind() {
   return movies;
 }
 
+namespace {
+
+std::uint32_t Le32(const std::string& bytes, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return v;
+}
+
+// The picture chunks of an AVI's movie list zeroed: their size stays, their
+// bytes are no picture. False when there were none.
+bool Garble(std::string& bytes) {
+  const std::size_t movi = bytes.find("movi"), index = bytes.rfind("idx1");
+  if (movi == std::string::npos || index == std::string::npos) return false;
+  int zeroed = 0;
+  for (std::size_t at = movi + 4; at + 8 <= index;) {
+    if (bytes.compare(at, 4, "LIST") == 0) {
+      at += 12;
+      continue;
+    }
+    const std::size_t size = Le32(bytes, at + 4);
+    if (at + 8 + size > bytes.size()) return false;
+    if (bytes.compare(at + 2, 2, "dc") == 0) {
+      std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at + 8), size, '\0');
+      ++zeroed;
+    }
+    at += 8 + size + (size & 1);
+  }
+  return zeroed > 0;
+}
+
+}  // namespace
+
 bool MakeMovie(const TestMovie& movie, const std::string& path) {
   std::string bytes = FfmpegFile(path, movie.arguments);
   if (bytes.empty()) return false;
@@ -160,6 +194,9 @@ bool MakeMovie(const TestMovie& movie, const std::string& path) {
     case TestMovie::NoDecoder:
       // Where the stream's header and its format name it.
       for (std::size_t at; (at = bytes.find("MJPG")) != std::string::npos;) bytes.replace(at, 4, "QQQQ");
+      break;
+    case TestMovie::Garbled:
+      if (!Garble(bytes)) return false;
       break;
   }
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;

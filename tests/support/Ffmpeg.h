@@ -53,6 +53,7 @@ struct TestMovie {
     CutInHalf,   // its second half dropped, index and all
     Says32Bits,  // its picture header says 32 bits a pixel
     NoDecoder,   // its picture's codec (MJPEG) renamed to one no decoder knows
+    Garbled,     // every picture's bytes of an AVI zeroed, its size kept
   } change = AsMade;
   // Whether it has a sound.
   bool Sounds() const { return arguments.find("-c:a") != std::string::npos; }

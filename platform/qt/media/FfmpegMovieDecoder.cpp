@@ -11,11 +11,12 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <mutex>
 #include <set>
 #include <thread>
-#include <atomic>
 
 #include "platform/qt/media/FfmpegOwners.h"
 #include "platform/qt/media/PacketQueue.h"
@@ -33,6 +34,9 @@ constexpr unsigned kMostDecodingThreads = 4;
 // decoder holds; the earliest of more are those of packets that made no
 // frame.
 constexpr std::size_t kMostPacketTimes = 64;
+
+// How much longer each picture packet's decoding takes, for tests.
+std::atomic<int> slowPicturesMs{0};
 
 AVSampleFormat SampleFormatOf(SoundFormat::Kind kind) {
   switch (kind) {
@@ -132,42 +136,33 @@ void FreePixels::operator()(std::uint8_t* p) const {
     av_free(p);
 }
 
-struct FfmpegMovieDecoder::State {
-  std::function<bool()> wanted;
-  AVFormatContext* format = nullptr;
-  int pictureStream = -1;
-  int soundStream = -1;
-  CodecOwner picture;
-  CodecOwner sound;
-  bool declaresBreaks = false;
-  // The reading's.
+// The pictures' half: the picture stream's decoder and all it keeps, worked
+// on by the pictures' decoding alone; its counts are read from any thread.
+struct FfmpegMovieDecoder::Pictures {
+  CodecOwner decoder;
+  AVRational timeBase{1, 1};
+  std::int64_t startUs = 0;  // the movie's start, in the file's time
+  bool intraOnly = false;
+  std::int64_t frameUs = 0;  // a frame's length where a frame does not tell
+  // The queue is the reading's way in: it pushes, closes and lets go of
+  // what is past; the decoding pops.
+  PacketQueue queue;
   PacketOwner packet{av_packet_alloc()};
   FrameOwner frame{av_frame_alloc()};
-  // How far the picture packets reach, from the first one's time.
-  std::int64_t firstPictureReadUs = AV_NOPTS_VALUE;
-  std::int64_t picturesReadUs = 0;
-  std::size_t pictureBytesRead = 0;
-  // The pictures' decoding's.
-  PacketQueue pictures;
-  PacketOwner picturePacket{av_packet_alloc()};
-  FrameOwner pictureFrame{av_frame_alloc()};
-  bool pictureFlushed = false;  // the queue closed and the decoder told so
-  bool skipToKey = false;       // packets up to the next key picture are passed over
-  std::int64_t skippedToUs = INT64_MIN;  // the key picture the last skip went to
-  bool pictureDone = false;
-  std::atomic<std::size_t> pictureBytesTried{0};
-  std::int64_t firstPictureTriedUs = AV_NOPTS_VALUE;
-  std::atomic<std::int64_t> pictureTriedUs{0};
-  std::atomic<bool> anyPicture{false};
-  std::atomic<int> passedOver{0};
-  std::int64_t startUs = 0;  // the movie's start, in the file's time
+  bool pending = false;  // the decoder may have frames to give
+  bool flushed = false;  // the queue closed and the decoder told so
+  bool done = false;
   std::shared_ptr<PixelPool> pixelPool = std::make_shared<PixelPool>();
+
+  // What it was given and gave.
+  std::atomic<std::size_t> packetsFed{0}, bytesFed{0};
+  std::atomic<int> framesOut{0}, passedOver{0};
+  std::atomic<bool> anyPicture{false}, ended{false};
 
   // The pictures' conversion, made again when the frames change.
   ScalerOwner scaler;
   int scaledWidth = 0, scaledHeight = 0, scaledFormat = AV_PIX_FMT_NONE;
   int scaledSpace = -1, scaledRange = -1;
-  std::int64_t frameUs = 0;  // a frame's length where a frame does not tell
   std::int64_t nextPictureUs = 0;  // a picture without a time follows the one before
   // A file that stores no presentation times (AVI) gives the frames of a
   // decoder that reorders them the times of the packets that made them
@@ -179,32 +174,24 @@ struct FfmpegMovieDecoder::State {
   bool presentationStored = false;
   std::multiset<std::int64_t> packetTimes;
 
-  // The sound's conversion, once asked for.
-  bool converting = false;
-  SoundFormat out;
-  ResamplerOwner resampler;
-  int resampledFormat = AV_SAMPLE_FMT_NONE, resampledRate = 0;
-  AVChannelLayout resampledLayout{};
-  bool resamplerDrained = false;
-  std::atomic<std::int64_t> soundEndUs{0};
-
-  // Where the reading is: packets left to read, frames left in a decoder.
-  bool readEnd = false;
-  bool soundPending = false;
-  bool picturePending = false;  // the pictures' decoding's
-
-  ~State() {
-    av_channel_layout_uninit(&resampledLayout);
-    avformat_close_input(&format);
+  std::int64_t TimeOf(std::int64_t timestamp) const {
+    return av_rescale_q(timestamp, timeBase, AV_TIME_BASE_Q) - startUs;
   }
-
-  bool Wanted() const { return !wanted || wanted(); }
-
-  static int Interrupt(void* opaque) { return static_cast<State*>(opaque)->Wanted() ? 0 : 1; }
-
-  std::int64_t TimeOf(std::int64_t timestamp, int stream) const {
-    return av_rescale_q(timestamp, format->streams[stream]->time_base, AV_TIME_BASE_Q) - startUs;
+  // A packet's own time, and where its picture ends; kNoTime without one.
+  std::int64_t StartOf(const AVPacket& p) const {
+    const std::int64_t time = p.pts != AV_NOPTS_VALUE ? p.pts : p.dts;
+    return time != AV_NOPTS_VALUE ? TimeOf(time) : kNoTime;
   }
+  std::int64_t LengthOf(const AVPacket& p) const {
+    return p.duration > 0 ? av_rescale_q(p.duration, timeBase, AV_TIME_BASE_Q) : frameUs;
+  }
+  std::int64_t EndOf(const AVPacket& p) const {
+    const std::int64_t start = StartOf(p);
+    return start != kNoTime ? start + LengthOf(p) : kNoTime;
+  }
+  // The frames' times are their packets' ones, so each packet must make
+  // its frame.
+  bool TimedByPackets() const { return reorders && !presentationStored; }
 
   // The frame in 32-bit RGB; false when it cannot be converted.
   bool Convert(const AVFrame& f, DecodedPicture& into) {
@@ -255,8 +242,8 @@ struct FfmpegMovieDecoder::State {
     return true;
   }
 
-  // The time of the next frame out of the picture's decoder, in the
-  // stream's time base.
+  // The time of the next frame out of the decoder, in the stream's time
+  // base.
   std::int64_t FrameStamp(const AVFrame& f) {
     if (packetTimes.empty()) return f.best_effort_timestamp;
     const std::int64_t earliest = *packetTimes.begin();
@@ -279,27 +266,149 @@ struct FfmpegMovieDecoder::State {
   }
 
   // The frame's time and length into `into`, then its pixels unless
-  // `place` passes it over.
-  bool TakePicture(DecodedPicture& into, const std::function<FfmpegMovieDecoder::Placed(DecodedPicture&)>& place) {
-    const AVFrame& f = *pictureFrame;
+  // `place` passes it over; false when it is not handed on.
+  bool TakePicture(DecodedPicture& into, const std::function<Placed(DecodedPicture&)>& place) {
+    const AVFrame& f = *frame;
     const std::int64_t stamp = FrameStamp(f);
-    const std::int64_t start = stamp != AV_NOPTS_VALUE ? TimeOf(stamp, pictureStream) : nextPictureUs;
+    const std::int64_t start = stamp != AV_NOPTS_VALUE ? TimeOf(stamp) : nextPictureUs;
     const std::int64_t stated = DurationOf(f);
-    const std::int64_t duration =
-        stated > 0 ? av_rescale_q(stated, format->streams[pictureStream]->time_base, AV_TIME_BASE_Q) : frameUs;
+    const std::int64_t duration = stated > 0 ? av_rescale_q(stated, timeBase, AV_TIME_BASE_Q) : frameUs;
     nextPictureUs = start + duration;
     anyPicture = true;
     into.startUs = start;
     into.durationUs = duration;
-    const FfmpegMovieDecoder::Placed placed = place ? place(into) : FfmpegMovieDecoder::Placed::Show;
-    if (placed != FfmpegMovieDecoder::Placed::Show) {
+    // A picture passed over, or that cannot be converted, is counted.
+    if ((place && place(into) != Placed::Show) || !Convert(f, into)) {
       ++passedOver;
-      // Frames of packets sent before the last skip ended do not skip
-      // again.
-      if (placed == FfmpegMovieDecoder::Placed::SkipToKey && start >= skippedToUs) skipToKey = true;
       return false;
     }
-    return Convert(f, into);
+    return true;
+  }
+
+  // The packet's place ahead, as the choice of its decoding sees it.
+  PacketAhead Ahead(const AVPacket& p) const {
+    PacketAhead ahead;
+    ahead.startUs = StartOf(p);
+    const std::int64_t decoding = p.dts != AV_NOPTS_VALUE ? p.dts : p.pts;
+    ahead.decodingUs = decoding != AV_NOPTS_VALUE ? TimeOf(decoding) : kNoTime;
+    ahead.durationUs = LengthOf(p);
+    ahead.key = (p.flags & AV_PKT_FLAG_KEY) != 0;
+    queue.LookAtFirstKey([&](const AVPacket& key) { ahead.nextKeyUs = StartOf(key); });
+    return ahead;
+  }
+
+  // The packet taken off the queue, decoded as `choose` says.
+  void Take(AVPacket& p, const std::function<Decoding(const PacketAhead&)>& choose) {
+    Decoding decoding = choose && p.size > 0 ? choose(Ahead(p)) : Decoding::All;
+    if (decoding == Decoding::SkipToKey) {
+      ++passedOver;
+      if (!intraOnly) passedOver += queue.DropToFirstKey();
+      return;
+    }
+    if (decoding == Decoding::NonReference && TimedByPackets()) decoding = Decoding::All;
+    decoder->skip_frame = decoding == Decoding::NonReference ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
+    Send(p);
+  }
+
+  void Send(AVPacket& p) {
+    if (const int ms = slowPicturesMs; ms > 0 && p.size > 0) queue.WaitForCancel(std::chrono::milliseconds(ms));
+    // A packet the decoder refuses is passed over: it is fed all the same,
+    // and makes no picture.
+    if (avcodec_send_packet(decoder.get(), &p) >= 0) KeepPacketTime(p);
+    pending = true;
+    if (p.size <= 0) return;
+    ++packetsFed;
+    bytesFed += static_cast<std::size_t>(p.size);
+  }
+
+  Decoded Decode(DecodedPicture& picture, const PictureChoices& choices, bool wait) {
+    if (done) return Decoded::End;
+    for (;;) {
+      if (pending) {
+        if (avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
+          ++framesOut;
+          const bool shown = TakePicture(picture, choices.place);
+          av_frame_unref(frame.get());
+          if (shown) return Decoded::Picture;
+          continue;
+        }
+        pending = false;
+        if (flushed) return End();
+      }
+      switch (queue.Pop(*packet, wait)) {
+        case PacketQueue::Took::Empty: return Decoded::NotYet;
+        case PacketQueue::Took::Cancelled: return End();
+        case PacketQueue::Took::Closed:
+          avcodec_send_packet(decoder.get(), nullptr);
+          flushed = true;
+          pending = true;
+          break;
+        case PacketQueue::Took::Packet:
+          Take(*packet, choices.decoding);
+          av_packet_unref(packet.get());
+          break;
+      }
+    }
+  }
+
+  Decoded End() {
+    done = true;
+    ended = true;
+    return Decoded::End;
+  }
+
+  int PassedOver() const {
+    if (!ended) return passedOver;
+    // What the decoder was given and never gave, and what it was never
+    // given, is not shown either.
+    const int lost = static_cast<int>(packetsFed) - framesOut;
+    return passedOver + std::max(lost, 0) + static_cast<int>(queue.Pictures());
+  }
+};
+
+// The reading's half: the file, its sound's decoder and the sound's
+// conversion, worked on by the reading alone.
+struct FfmpegMovieDecoder::Reading {
+  std::function<bool()> wanted;
+  AVFormatContext* format = nullptr;
+  Pictures* pictures = nullptr;  // where the picture packets go
+  int pictureStream = -1;
+  int soundStream = -1;
+  CodecOwner sound;
+  bool declaresBreaks = false;
+  std::int64_t startUs = 0;  // the movie's start, in the file's time
+  PacketOwner packet{av_packet_alloc()};
+  FrameOwner frame{av_frame_alloc()};
+  // How far the picture packets reach, from the first one's time, and
+  // where the latest ends.
+  std::int64_t firstPictureReadUs = AV_NOPTS_VALUE;
+  std::int64_t picturesReadUs = 0;
+  std::int64_t picturesReadEndUs = kNoTime;
+
+  // The sound's conversion, once asked for.
+  bool converting = false;
+  SoundFormat out;
+  ResamplerOwner resampler;
+  int resampledFormat = AV_SAMPLE_FMT_NONE, resampledRate = 0;
+  AVChannelLayout resampledLayout{};
+  bool resamplerDrained = false;
+  std::atomic<std::int64_t> soundEndUs{0};
+
+  // Where the reading is: packets left to read, frames left in a decoder.
+  bool readEnd = false;
+  bool soundPending = false;
+
+  ~Reading() {
+    av_channel_layout_uninit(&resampledLayout);
+    avformat_close_input(&format);
+  }
+
+  bool Wanted() const { return !wanted || wanted(); }
+
+  static int Interrupt(void* opaque) { return static_cast<Reading*>(opaque)->Wanted() ? 0 : 1; }
+
+  std::int64_t TimeOf(std::int64_t timestamp, int stream) const {
+    return av_rescale_q(timestamp, format->streams[stream]->time_base, AV_TIME_BASE_Q) - startUs;
   }
 
   // The resampler for the frame's sound.
@@ -358,11 +467,12 @@ struct FfmpegMovieDecoder::State {
     samples.resize(at + std::size_t(std::max(got, 0)) * out.BytesPerFrame());
   }
 
-  // One frame out of the decoder, if it has one ready: true when it gave
-  // one; `pending` is cleared once it wants another packet, or has ended.
-  static bool Receive(AVCodecContext& decoder, AVFrame& into, bool& pending) {
-    if (avcodec_receive_frame(&decoder, &into) >= 0) return true;
-    pending = false;
+  // One frame out of the sound's decoder, if it has one ready: true when
+  // it gave one; `soundPending` is cleared once it wants another packet,
+  // or has ended.
+  bool ReceiveSound() {
+    if (avcodec_receive_frame(sound.get(), frame.get()) >= 0) return true;
+    soundPending = false;
     return false;
   }
 
@@ -372,196 +482,176 @@ struct FfmpegMovieDecoder::State {
     // pictures' as their queue runs out.
     if (sound) avcodec_send_packet(sound.get(), nullptr);
     soundPending = sound != nullptr;
-    pictures.Close();
+    if (pictures) pictures->queue.Close();
   }
 
-  void TrySending(AVPacket& p) {
-    pictureBytesTried += static_cast<std::size_t>(std::max(p.size, 0));
-    const std::int64_t time = p.dts != AV_NOPTS_VALUE ? p.dts : p.pts;
+  void KeepPicture(AVPacket& p) {
+    const std::int64_t time = p.pts != AV_NOPTS_VALUE ? p.pts : p.dts;
     if (time != AV_NOPTS_VALUE) {
       const std::int64_t at = TimeOf(time, pictureStream);
-      if (firstPictureTriedUs == AV_NOPTS_VALUE) firstPictureTriedUs = at;
-      pictureTriedUs = std::max(pictureTriedUs.load(), at - firstPictureTriedUs);
+      if (firstPictureReadUs == AV_NOPTS_VALUE) firstPictureReadUs = at;
+      picturesReadUs = std::max(picturesReadUs, at - firstPictureReadUs);
+      const std::int64_t end = pictures->EndOf(p);
+      picturesReadEndUs = picturesReadEndUs == kNoTime ? end : std::max(picturesReadEndUs, end);
     }
-    // A packet the decoder refuses is passed over.
-    if (avcodec_send_packet(picture.get(), &p) >= 0) KeepPacketTime(p);
-    picturePending = true;
+    pictures->queue.Push(p);
   }
 };
 
-FfmpegMovieDecoder::FfmpegMovieDecoder(std::unique_ptr<State> state) : s_(std::move(state)) {}
+FfmpegMovieDecoder::FfmpegMovieDecoder(std::unique_ptr<Reading> reading, std::unique_ptr<Pictures> pictures)
+    : pictures_(std::move(pictures)), reading_(std::move(reading)) {}
 FfmpegMovieDecoder::~FfmpegMovieDecoder() = default;
 
 std::unique_ptr<FfmpegMovieDecoder> FfmpegMovieDecoder::Open(const std::string& path, bool picture,
                                                              std::function<bool()> wanted) {
-  auto s = std::make_unique<State>();
-  s->wanted = std::move(wanted);
-  if (!s->packet || !s->frame || !s->picturePacket || !s->pictureFrame) return nullptr;
-  s->format = avformat_alloc_context();
-  if (!s->format) return nullptr;
-  s->format->interrupt_callback = {&State::Interrupt, s.get()};
+  auto r = std::make_unique<Reading>();
+  r->wanted = std::move(wanted);
+  if (!r->packet || !r->frame) return nullptr;
+  r->format = avformat_alloc_context();
+  if (!r->format) return nullptr;
+  r->format->interrupt_callback = {&Reading::Interrupt, r.get()};
   // The context is freed on failure.
-  if (avformat_open_input(&s->format, path.c_str(), nullptr, nullptr) < 0) return nullptr;
+  if (avformat_open_input(&r->format, path.c_str(), nullptr, nullptr) < 0) return nullptr;
   // A file whose streams cannot all be probed still plays what it can.
-  avformat_find_stream_info(s->format, nullptr);
-  if (!s->Wanted()) return nullptr;
-  AVFormatContext& f = *s->format;
+  avformat_find_stream_info(r->format, nullptr);
+  if (!r->Wanted()) return nullptr;
+  AVFormatContext& f = *r->format;
+  r->startUs = f.start_time != AV_NOPTS_VALUE ? f.start_time : 0;
+  std::unique_ptr<Pictures> p;
   if (picture)
     for (unsigned i = 0; i < f.nb_streams; ++i) {
       const AVStream& st = *f.streams[i];
       // A cover picture of a sound file is no movie.
       if (st.codecpar->codec_type != AVMEDIA_TYPE_VIDEO || (st.disposition & AV_DISPOSITION_ATTACHED_PIC)) continue;
-      s->picture = DecoderOf(st, true);
+      p = std::make_unique<Pictures>();
+      p->decoder = DecoderOf(st, true);
       // A movie whose picture cannot be decoded is refused.
-      if (!s->picture) return nullptr;
-      s->pictureStream = static_cast<int>(i);
+      if (!p->decoder || !p->packet || !p->frame) return nullptr;
+      r->pictureStream = static_cast<int>(i);
+      r->pictures = p.get();
+      p->timeBase = st.time_base;
+      p->startUs = r->startUs;
       const AVCodecDescriptor* described = avcodec_descriptor_get(st.codecpar->codec_id);
-      s->reorders = described && (described->props & AV_CODEC_PROP_REORDER);
+      p->reorders = described && (described->props & AV_CODEC_PROP_REORDER);
+      p->intraOnly = described && (described->props & AV_CODEC_PROP_INTRA_ONLY);
       const AVRational rate = st.avg_frame_rate.num > 0 ? st.avg_frame_rate : st.r_frame_rate;
-      s->frameUs = rate.num > 0 && rate.den > 0 ? av_rescale(1'000'000, rate.den, rate.num) : 100'000;
+      p->frameUs = rate.num > 0 && rate.den > 0 ? av_rescale(1'000'000, rate.den, rate.num) : 100'000;
       break;
     }
-  const int sound = av_find_best_stream(&f, AVMEDIA_TYPE_AUDIO, -1, s->pictureStream, nullptr, 0);
+  const int sound = av_find_best_stream(&f, AVMEDIA_TYPE_AUDIO, -1, r->pictureStream, nullptr, 0);
   if (sound >= 0) {
     // A sound that cannot be decoded leaves the movie silent.
-    s->sound = DecoderOf(*f.streams[sound], false);
-    if (s->sound) s->soundStream = sound;
+    r->sound = DecoderOf(*f.streams[sound], false);
+    if (r->sound) r->soundStream = sound;
   }
-  if (!s->picture && !s->sound) return nullptr;
-  s->startUs = f.start_time != AV_NOPTS_VALUE ? f.start_time : 0;
-  s->declaresBreaks = f.iformat && (f.iformat->flags & AVFMT_TS_DISCONT);
-  return std::unique_ptr<FfmpegMovieDecoder>(new FfmpegMovieDecoder(std::move(s)));
+  if (!p && !r->sound) return nullptr;
+  r->declaresBreaks = f.iformat && (f.iformat->flags & AVFMT_TS_DISCONT);
+  return std::unique_ptr<FfmpegMovieDecoder>(new FfmpegMovieDecoder(std::move(r), std::move(p)));
 }
 
-bool FfmpegMovieDecoder::HasPicture() const { return s_->picture != nullptr; }
-int FfmpegMovieDecoder::Width() const { return s_->picture ? s_->picture->width : 0; }
-int FfmpegMovieDecoder::Height() const { return s_->picture ? s_->picture->height : 0; }
-bool FfmpegMovieDecoder::HasSound() const { return s_->sound != nullptr; }
-int FfmpegMovieDecoder::SoundRate() const { return s_->sound ? s_->sound->sample_rate : 0; }
-int FfmpegMovieDecoder::SoundChannels() const { return s_->sound ? s_->sound->ch_layout.nb_channels : 0; }
-bool FfmpegMovieDecoder::DeclaresBreaks() const { return s_->declaresBreaks; }
-std::int64_t FfmpegMovieDecoder::SoundEndUs() const { return s_->soundEndUs; }
-std::size_t FfmpegMovieDecoder::QueuedPictures() const { return s_->pictures.Count(); }
-std::size_t FfmpegMovieDecoder::QueuedPictureBytes() const { return s_->pictures.Bytes(); }
-std::int64_t FfmpegMovieDecoder::PicturesReadUs() const { return s_->picturesReadUs; }
-std::size_t FfmpegMovieDecoder::PictureBytesRead() const { return s_->pictureBytesRead; }
-std::size_t FfmpegMovieDecoder::PictureBytesTried() const { return s_->pictureBytesTried; }
-std::int64_t FfmpegMovieDecoder::PictureTriedUs() const { return s_->pictureTriedUs; }
-bool FfmpegMovieDecoder::AnyPicture() const { return s_->anyPicture; }
-int FfmpegMovieDecoder::PicturesPassedOver() const { return s_->passedOver; }
-void FfmpegMovieDecoder::StopPictures() { s_->pictures.Cancel(); }
+bool FfmpegMovieDecoder::HasPicture() const { return pictures_ != nullptr; }
+int FfmpegMovieDecoder::Width() const { return pictures_ ? pictures_->decoder->width : 0; }
+int FfmpegMovieDecoder::Height() const { return pictures_ ? pictures_->decoder->height : 0; }
+bool FfmpegMovieDecoder::PicturesIntraOnly() const { return pictures_ && pictures_->intraOnly; }
+bool FfmpegMovieDecoder::HasSound() const { return reading_->sound != nullptr; }
+int FfmpegMovieDecoder::SoundRate() const { return reading_->sound ? reading_->sound->sample_rate : 0; }
+int FfmpegMovieDecoder::SoundChannels() const {
+  return reading_->sound ? reading_->sound->ch_layout.nb_channels : 0;
+}
+bool FfmpegMovieDecoder::DeclaresBreaks() const { return reading_->declaresBreaks; }
+std::int64_t FfmpegMovieDecoder::SoundEndUs() const { return reading_->soundEndUs; }
+std::size_t FfmpegMovieDecoder::QueuedPictures() const { return pictures_ ? pictures_->queue.Count() : 0; }
+std::size_t FfmpegMovieDecoder::QueuedPictureBytes() const { return pictures_ ? pictures_->queue.Bytes() : 0; }
+std::int64_t FfmpegMovieDecoder::PicturesReadUs() const { return reading_->picturesReadUs; }
+std::int64_t FfmpegMovieDecoder::PicturesReadEndUs() const { return reading_->picturesReadEndUs; }
+std::size_t FfmpegMovieDecoder::PicturePacketsFed() const { return pictures_ ? pictures_->packetsFed.load() : 0; }
+std::size_t FfmpegMovieDecoder::PictureBytesFed() const { return pictures_ ? pictures_->bytesFed.load() : 0; }
+bool FfmpegMovieDecoder::AnyPicture() const { return pictures_ && pictures_->anyPicture; }
+int FfmpegMovieDecoder::PicturesPassedOver() const { return pictures_ ? pictures_->PassedOver() : 0; }
+void FfmpegMovieDecoder::SlowPictureDecodingForTests(int ms) { slowPicturesMs = ms; }
+
+void FfmpegMovieDecoder::StopPictures() {
+  if (!pictures_) return;
+  pictures_->ended = true;
+  pictures_->queue.Cancel();
+}
+
+int FfmpegMovieDecoder::DropPastPictures(std::int64_t cutUs) {
+  if (!pictures_) return 0;
+  Pictures& p = *pictures_;
+  const int dropped =
+      p.intraOnly ? p.queue.DropWhile([&](const AVPacket& packet) {
+        const std::int64_t end = p.EndOf(packet);
+        return end != kNoTime && end <= cutUs;
+      })
+                  : p.queue.DropToLastKey([&](const AVPacket& key) {
+                      const std::int64_t end = p.EndOf(key);
+                      return end != kNoTime && end <= cutUs;
+                    });
+  p.passedOver += dropped;
+  return dropped;
+}
 
 bool FfmpegMovieDecoder::ConvertSoundTo(const SoundFormat& format) {
-  if (!s_->sound || format.rate <= 0 || format.channels <= 0 || format.channels > AV_NUM_DATA_POINTERS * 4)
+  Reading& r = *reading_;
+  if (!r.sound || format.rate <= 0 || format.channels <= 0 || format.channels > AV_NUM_DATA_POINTERS * 4)
     return false;
-  s_->out = format;
-  s_->converting = true;
-  s_->resampler.reset();
+  r.out = format;
+  r.converting = true;
+  r.resampler.reset();
   return true;
 }
 
 FfmpegMovieDecoder::Piece FfmpegMovieDecoder::Read(std::vector<std::uint8_t>& samples, SoundPiece& sound) {
-  State& s = *s_;
+  Reading& r = *reading_;
   for (;;) {
-    if (s.soundPending && State::Receive(*s.sound, *s.frame, s.soundPending)) {
-      s.TakeSound(samples, sound);
-      av_frame_unref(s.frame.get());
+    if (r.soundPending && r.ReceiveSound()) {
+      r.TakeSound(samples, sound);
+      av_frame_unref(r.frame.get());
       return Sound;
     }
-    if (s.readEnd) {
+    if (r.readEnd) {
       // The sound's decoder is drained: what the resampler still holds
       // comes last.
-      if (s.resampler && !s.resamplerDrained) {
-        s.resamplerDrained = true;
+      if (r.resampler && !r.resamplerDrained) {
+        r.resamplerDrained = true;
         const std::size_t had = samples.size();
-        sound.startUs = s.soundEndUs;
-        s.Resample(nullptr, 0, samples);
-        sound.durationUs = std::int64_t(samples.size() - had) / s.out.BytesPerFrame() * 1'000'000 / s.out.rate;
+        sound.startUs = r.soundEndUs;
+        r.Resample(nullptr, 0, samples);
+        sound.durationUs = std::int64_t(samples.size() - had) / r.out.BytesPerFrame() * 1'000'000 / r.out.rate;
         if (samples.size() > had) return Sound;
       }
       return End;
     }
-    if (!s.Wanted()) {
-      s.EndOfReading();
+    if (!r.Wanted()) {
+      r.EndOfReading();
       continue;
     }
-    const int r = av_read_frame(s.format, s.packet.get());
-    if (r == AVERROR(EAGAIN)) continue;
-    if (r < 0) {
+    const int got = av_read_frame(r.format, r.packet.get());
+    if (got == AVERROR(EAGAIN)) continue;
+    if (got < 0) {
       // The end, or a file damaged or cut from here on: it ends with what
       // it held.
-      s.EndOfReading();
+      r.EndOfReading();
       continue;
     }
-    AVPacket& p = *s.packet;
-    if (p.stream_index == s.pictureStream && s.picture) {
-      const std::int64_t time = p.pts != AV_NOPTS_VALUE ? p.pts : p.dts;
-      if (time != AV_NOPTS_VALUE) {
-        const std::int64_t at = s.TimeOf(time, s.pictureStream);
-        if (s.firstPictureReadUs == AV_NOPTS_VALUE) s.firstPictureReadUs = at;
-        s.picturesReadUs = std::max(s.picturesReadUs, at - s.firstPictureReadUs);
-      }
-      s.pictureBytesRead += static_cast<std::size_t>(std::max(p.size, 0));
-      s.pictures.Push(p);
+    AVPacket& p = *r.packet;
+    if (p.stream_index == r.pictureStream && r.pictures) {
+      r.KeepPicture(p);
       return Picture;
     }
     // A packet the decoder refuses is passed over.
-    if (p.stream_index == s.soundStream && s.sound) {
-      avcodec_send_packet(s.sound.get(), &p);
-      s.soundPending = true;
+    if (p.stream_index == r.soundStream && r.sound) {
+      avcodec_send_packet(r.sound.get(), &p);
+      r.soundPending = true;
     }
     av_packet_unref(&p);
   }
 }
 
-FfmpegMovieDecoder::Decoded FfmpegMovieDecoder::DecodePicture(DecodedPicture& picture,
-                                                             const std::function<Placed(DecodedPicture&)>& place,
+FfmpegMovieDecoder::Decoded FfmpegMovieDecoder::DecodePicture(DecodedPicture& picture, const PictureChoices& choices,
                                                              bool wait) {
-  State& s = *s_;
-  if (!s.picture || s.pictureDone) return Decoded::End;
-  for (;;) {
-    if (s.picturePending) {
-      const int got = avcodec_receive_frame(s.picture.get(), s.pictureFrame.get());
-      if (got >= 0) {
-        const bool shown = s.TakePicture(picture, place);
-        av_frame_unref(s.pictureFrame.get());
-        // A frame passed over, or that cannot be converted, is passed over
-        // like one that does not decode.
-        if (shown) return Decoded::Picture;
-        continue;
-      }
-      s.picturePending = false;
-      if (s.pictureFlushed) {
-        s.pictureDone = true;
-        return Decoded::End;
-      }
-    }
-    switch (s.pictures.Pop(*s.picturePacket, wait)) {
-      case PacketQueue::Took::Empty: return Decoded::NotYet;
-      case PacketQueue::Took::Cancelled: s.pictureDone = true; return Decoded::End;
-      case PacketQueue::Took::Closed:
-        avcodec_send_packet(s.picture.get(), nullptr);
-        s.pictureFlushed = true;
-        s.picturePending = true;
-        break;
-      case PacketQueue::Took::Packet:
-        // The frames still in the decoder come out, late, and are passed
-        // over as they come.
-        if (s.skipToKey && !(s.picturePacket->flags & AV_PKT_FLAG_KEY)) {
-          ++s.passedOver;
-        } else {
-          if (s.skipToKey) {
-            s.skipToKey = false;
-            const AVPacket& key = *s.picturePacket;
-            const std::int64_t time = key.pts != AV_NOPTS_VALUE ? key.pts : key.dts;
-            if (time != AV_NOPTS_VALUE) s.skippedToUs = s.TimeOf(time, s.pictureStream);
-          }
-          s.TrySending(*s.picturePacket);
-        }
-        av_packet_unref(s.picturePacket.get());
-        break;
-    }
-  }
+  return pictures_ ? pictures_->Decode(picture, choices, wait) : Decoded::End;
 }
 
 FfmpegMovieDecoder::Piece FfmpegMovieDecoder::Next(DecodedPicture& picture, std::vector<std::uint8_t>& samples,
@@ -583,7 +673,7 @@ FfmpegMovieDecoder::Piece FfmpegMovieDecoder::Next(DecodedPicture& picture, std:
       case End:
         read = true;
         // Without a picture stream the reading's end is the end.
-        if (!s_->picture) return End;
+        if (!pictures_) return End;
         break;
     }
   }

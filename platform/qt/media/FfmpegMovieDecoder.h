@@ -52,18 +52,39 @@ struct SoundPiece {
   std::int64_t durationUs = 0;
 };
 
-class PacketQueue;
-
 class FfmpegMovieDecoder {
  public:
   // What Read or Next gave.
   enum Piece { Picture, Sound, End };
   // What DecodePicture gave.
   enum class Decoded { Picture, NotYet, End };
-  // What becomes of a decoded picture, before it is converted: shown,
-  // passed over, or passed over with every packet up to the stream's next
-  // key picture, which the decoding goes on from.
-  enum class Placed { Show, PassOver, SkipToKey };
+  // What becomes of a decoded picture, before it is converted.
+  enum class Placed { Show, PassOver };
+  // How the pictures' decoding takes the packet it is about to decode: it
+  // decodes it; decodes it, its decoder leaving the picture out if no other
+  // picture is made from it (AVDISCARD_NONREF); or passes it over unread
+  // with every packet up to the next key picture queued, which the decoding
+  // goes on from (in a stream of key pictures alone, that is the next
+  // packet).
+  enum class Decoding { All, NonReference, SkipToKey };
+  static constexpr std::int64_t kNoTime = INT64_MIN;
+  // A picture packet about to be decoded, its times the file's, from the
+  // movie's start; kNoTime where the file gives none.
+  struct PacketAhead {
+    std::int64_t startUs = kNoTime;     // its picture's own time
+    std::int64_t decodingUs = kNoTime;  // its time in the decoding's order
+    std::int64_t durationUs = 0;
+    bool key = false;
+    std::int64_t nextKeyUs = kNoTime;  // the first key picture queued after it
+  };
+  // What the pictures' decoding asks, on its thread: how to take each
+  // packet (none: all are decoded), and then what becomes of each picture,
+  // given its time and length first (no pixels yet); it may move its time
+  // (none: each is shown).
+  struct PictureChoices {
+    std::function<Decoding(const PacketAhead&)> decoding;
+    std::function<Placed(DecodedPicture&)> place;
+  };
 
   // Opens `path`, with its picture stream when `picture`, and its sound.
   // Nothing when libavformat cannot open it, when its picture stream has no
@@ -79,6 +100,9 @@ class FfmpegMovieDecoder {
   // The picture's size as the file states it; 0 without a picture.
   int Width() const;
   int Height() const;
+  // Every picture of the stream is a key picture (MJPEG, raw pictures):
+  // its decoding can start again at any packet.
+  bool PicturesIntraOnly() const;
   bool HasSound() const;
   int SoundRate() const;
   int SoundChannels() const;
@@ -102,27 +126,38 @@ class FfmpegMovieDecoder {
   // stops.
   Piece Read(std::vector<std::uint8_t>& samples, SoundPiece& sound);
   // The picture packets read and not yet decoded; how far those read so
-  // far reach from the first one's time, and their bytes.
+  // far reach from the first one's time, and where the latest ends (from
+  // the movie's start; kNoTime before one with a time).
   std::size_t QueuedPictures() const;
   std::size_t QueuedPictureBytes() const;
   std::int64_t PicturesReadUs() const;
-  std::size_t PictureBytesRead() const;
+  std::int64_t PicturesReadEndUs() const;
+  // Lets go of the queued picture packets whose pictures end by `cutUs`
+  // (the file's time from the movie's start), as far as the stream can
+  // start again after them: all such in a stream of key pictures alone,
+  // otherwise those before the last such key picture. From the reading's
+  // thread, so that it can read on for the sound; how many.
+  int DropPastPictures(std::int64_t cutUs);
 
   // The pictures' decoding, on one thread, the reading's or another: the
-  // next picture out of the queued packets. `place` is given each decoded
-  // picture's time and length first (no pixels yet), may move its time, and
-  // says what becomes of it: one not shown is passed over unconverted.
-  // With `wait`, waits for packets; NotYet when none are queued; End once
-  // the stream is drained or StopPictures was called.
-  Decoded DecodePicture(DecodedPicture& picture, const std::function<Placed(DecodedPicture&)>& place, bool wait);
+  // next picture out of the queued packets, each packet and picture taken
+  // as `choices` says; one not shown is passed over unconverted. With
+  // `wait`, waits for packets; NotYet when none are queued; End once the
+  // stream is drained or StopPictures was called.
+  Decoded DecodePicture(DecodedPicture& picture, const PictureChoices& choices, bool wait);
   // Ends a DecodePicture that waits, and every one after it.
   void StopPictures();
-  // What the pictures' decoding has been given, from any thread: the bytes
-  // of its packets, and how far they reach from the first one's time; whether a
-  // picture came of them; how many were passed over.
-  std::size_t PictureBytesTried() const;
-  std::int64_t PictureTriedUs() const;
+  // What the pictures' decoding has been given, from any thread: the
+  // packets holding a picture sent to its decoder (taken or refused), and
+  // their bytes; whether a picture came of them.
+  std::size_t PicturePacketsFed() const;
+  std::size_t PictureBytesFed() const;
   bool AnyPicture() const;
+  // The pictures not handed on: passed over late, their packets let go
+  // unread, or that could not be converted; once the decoding has ended,
+  // also those its decoder left out or never gave, and the packets left
+  // queued. Every picture of the stream is either handed on by
+  // DecodePicture or counted here, once the decoding has ended.
   int PicturesPassedOver() const;
 
   // Both on one thread: a picture or a piece of sound, or the end.
@@ -131,10 +166,20 @@ class FfmpegMovieDecoder {
   // How far the sound decoded so far reaches, from the movie's start.
   std::int64_t SoundEndUs() const;
 
+  // For tests of a machine too slow for a movie: each picture packet's
+  // decoding takes `ms` longer from now on (unless the decoding is
+  // stopped meanwhile), in every decoder.
+  static void SlowPictureDecodingForTests(int ms);
+
  private:
-  struct State;
-  explicit FfmpegMovieDecoder(std::unique_ptr<State> state);
-  std::unique_ptr<State> s_;
+  // The two halves of the decoder, each worked on by one thread: the
+  // reading of the file with the sound's decoding, and the pictures'
+  // decoding. They meet in the pictures' packet queue.
+  struct Reading;
+  struct Pictures;
+  FfmpegMovieDecoder(std::unique_ptr<Reading> reading, std::unique_ptr<Pictures> pictures);
+  std::unique_ptr<Pictures> pictures_;
+  std::unique_ptr<Reading> reading_;
 };
 
 }  // namespace gv

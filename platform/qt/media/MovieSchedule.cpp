@@ -18,21 +18,33 @@ constexpr std::size_t kMostQueuedBytes = 64u << 20;
 constexpr std::int64_t kLongestApartUs = 10'000'000;
 // A picture is passed over only when it is this late, past its own end:
 // a sound's clock may step on by a few of its blocks at once, and a
-// picture shown a little late is better than none. One a second late or
-// more has the decoding skip to the next key picture.
+// picture shown a little late is better than none. A packet whose picture
+// would be passed over even if decoded at once is not decoded where the
+// stream can start again soon: at the next packet, or at a key picture due
+// within a second.
 constexpr std::int64_t kMostLateUs = 100'000;
-constexpr std::int64_t kCatchUpUs = 1'000'000;
-// What a movie is read for in vain before it is refused: a few seconds of
-// its pictures, or what a few of the largest (4K, each its own key picture)
-// take while a decoder's threads fill.
+constexpr std::int64_t kNearKeyUs = 1'000'000;
+// The longest a picture stands past its time while pictures come late:
+// then a late one is shown, and a pass whose decoding lags ends this long
+// after its pictures.
+constexpr std::int64_t kLongestStandUs = 1'000'000;
+// What a picture's decoder is fed in vain before the movie is refused:
+// far more packets than any decoder holds back (its threads, its
+// reordering), or what a few of the largest (4K, each its own key picture)
+// take.
+constexpr std::size_t kRefusalPackets = 64;
 constexpr std::size_t kRefusalBytes = 32u << 20;
-constexpr std::int64_t kRefusalUs = 5'000'000;
+
+bool Past(std::int64_t endUs, std::int64_t nowUs) {
+  return endUs != MovieSchedule::kNoTime && nowUs - endUs > kMostLateUs;
+}
 
 }  // namespace
 
-bool MovieSchedule::BeforeRefusal(const Streams& streams, const Reading& reading) {
-  return streams.picture && !reading.anyPicture &&
-         (reading.pictureBytesRead >= kRefusalBytes || reading.picturesReadUs >= kRefusalUs);
+bool MovieSchedule::SoundToCome(const Reading& reading, const Sound& sound) const {
+  if (!streams_.sound || !streams_.output || sound.done || sound.stopped || read_) return false;
+  // Pictures read this far past it: the sound has ended in the file.
+  return !streams_.picture || reading.picturesReadUs - sound.decodedUs <= kLongestApartUs;
 }
 
 bool MovieSchedule::WantsSound(const Reading& reading, const Sound& sound) const {
@@ -45,26 +57,43 @@ bool MovieSchedule::WantsSound(const Reading& reading, const Sound& sound) const
 }
 
 bool MovieSchedule::AwaitsSound(const Reading& reading, const Sound& sound) const {
-  if (!streams_.sound || !streams_.output || sound.done || sound.stopped || read_) return false;
-  if (!streams_.picture) return true;
-  // The pictures read are held for it only up to a bound: past it the
-  // sound has ended in the file, or lies too far on.
-  return reading.queuedBytes < kMostQueuedBytes && reading.picturesReadUs - sound.decodedUs <= kLongestApartUs &&
-         !BeforeRefusal(streams_, reading);
+  // The pictures read are held for it only up to a bound.
+  return SoundToCome(reading, sound) && (!streams_.picture || reading.queuedBytes < kMostQueuedBytes);
+}
+
+bool MovieSchedule::MakesRoomForSound(const Reading& reading, const Sound& sound) const {
+  return streams_.picture && !sound.stands && SoundToCome(reading, sound) &&
+         reading.queuedBytes >= kMostQueuedBytes && sound.waitingUs < kSoundAheadUs;
 }
 
 bool MovieSchedule::ReadsOn(const Reading& reading, const Sound& sound) const {
-  if (read_ || BeforeRefusal(streams_, reading)) return false;
+  if (read_) return false;
   if (streams_.picture && reading.queued < kPacketsAhead) return true;
   return WantsSound(reading, sound);
 }
 
-FfmpegMovieDecoder::Placed MovieSchedule::Place(std::int64_t startUs, std::int64_t durationUs, std::int64_t nowUs) {
-  const std::int64_t late = nowUs - (startUs + durationUs);
-  if (late > kCatchUpUs) return Placed::SkipToKey;
-  if (late > kMostLateUs) return Placed::PassOver;
+FfmpegMovieDecoder::Decoding MovieSchedule::DecodingOf(const Packet& packet, std::int64_t nowUs, Lag& lag) {
+  if (!Past(packet.endUs, nowUs)) return Decoding::All;
+  const std::int64_t startUs = packet.startUs != kNoTime ? packet.startUs : packet.endUs;
+  lag.behindFromUs = lag.behindFromUs == kNoTime ? startUs : std::min(lag.behindFromUs, startUs);
+  if (packet.intraOnly) return Decoding::SkipToKey;
+  if (packet.nextKeyUs != kNoTime && packet.nextKeyUs - nowUs <= kNearKeyUs) return Decoding::SkipToKey;
+  return Decoding::NonReference;
+}
+
+FfmpegMovieDecoder::Placed MovieSchedule::Place(std::int64_t startUs, std::int64_t durationUs, std::int64_t nowUs,
+                                                Lag& lag) {
+  const std::int64_t behindFrom = lag.behindFromUs == kNoTime ? startUs : std::min(lag.behindFromUs, startUs);
+  if (Past(startUs + durationUs, nowUs) && nowUs - std::max(lag.shownAtUs, behindFrom) < kLongestStandUs) {
+    lag.behindFromUs = behindFrom;
+    return Placed::PassOver;
+  }
+  lag.shownAtUs = std::max(nowUs, startUs);
+  lag.behindFromUs = kNoTime;
   return Placed::Show;
 }
+
+std::int64_t MovieSchedule::PastBy(std::int64_t nowUs) { return nowUs - kMostLateUs - 1; }
 
 bool MovieSchedule::WantsPicture() const { return ahead_.size() < kPicturesAhead; }
 
@@ -85,16 +114,19 @@ DecodedPicture MovieSchedule::TakeDue(std::int64_t nowUs) {
   return due;
 }
 
-bool MovieSchedule::Refused(const Streams& streams, const Reading& reading, std::size_t bytesTried,
-                            std::int64_t triedUs) {
+bool MovieSchedule::Refused(const Streams& streams, const Reading& reading) {
   if (!streams.picture || reading.anyPicture) return false;
-  return reading.picturesDone || bytesTried >= kRefusalBytes || triedUs >= kRefusalUs;
+  return reading.picturesDone || reading.packetsFed >= kRefusalPackets || reading.bytesFed >= kRefusalBytes;
 }
 
 bool MovieSchedule::Ended(std::int64_t nowUs, const Reading& reading, const Sound& sound) const {
-  if (!read_ || (streams_.picture && !reading.picturesDone) || !ahead_.empty() || nowUs < pictureEndUs_) return false;
-  if (!streams_.sound) return true;
-  return streams_.output && !sound.stopped ? sound.done : nowUs >= sound.placedUs;
+  // A movie never ends as played without a picture: it is refused.
+  if (!read_ || (streams_.picture && !reading.anyPicture) || nowUs < pictureEndUs_) return false;
+  if (streams_.sound && !(streams_.output && !sound.stopped ? sound.done : nowUs >= sound.placedUs)) return false;
+  if (!streams_.picture || (reading.picturesDone && ahead_.empty())) return true;
+  // The decoding lags behind the play: what it still holds is let go,
+  // where the packets tell how far the pictures reach.
+  return reading.picturesEndUs != kNoTime && nowUs - std::max(pictureEndUs_, reading.picturesEndUs) >= kLongestStandUs;
 }
 
 std::int64_t MovieSchedule::WaitUs(std::int64_t nowUs, const Sound& sound, std::int64_t most) const {

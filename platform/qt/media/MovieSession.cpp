@@ -2,6 +2,7 @@
 
 #include <QAudioFormat>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <vector>
 
@@ -141,6 +142,9 @@ std::shared_ptr<DecodingWave> MovieSession::SoundFor(FfmpegMovieDecoder& decoder
 }
 
 MovieSession::Pass MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
+  constexpr std::int64_t kNoTime = MovieSchedule::kNoTime;
+  shown_ = 0;
+  passedOver_ = 0;
   std::shared_ptr<DecodingWave> sound = SoundFor(decoder);
   const std::shared_ptr<SoundPlacer> placer =
       sound ? std::make_shared<SoundPlacer>(sound->Format().sampleRate()) : nullptr;
@@ -155,7 +159,6 @@ MovieSession::Pass MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
   const MovieSchedule::Streams streams{decoder.HasPicture(), decoder.HasSound(), sound != nullptr};
   MovieSchedule schedule(streams);
   MovieTimeline soundTimes(decoder.DeclaresBreaks());
-  MovieTimeline pictureTimes(decoder.DeclaresBreaks());  // the pictures' thread's
   SoundFeed feed(sound);
   bool finishing = false;  // the file is read: the sound ends once fed
   // Without an output the sound is still decoded: its length is the play's.
@@ -174,29 +177,64 @@ MovieSession::Pass MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
     }
     return now;
   };
+  // The pictures' thread's: the pictures and their packets on the timeline
+  // (the packets by their decoding's order, whose times run on without
+  // reordering), and how far the pictures shown lag behind.
+  MovieTimeline pictureTimes(decoder.DeclaresBreaks());
+  MovieTimeline packetTimes(decoder.DeclaresBreaks());
+  MovieSchedule::Lag lag;
+  // The timeline's time less the file's of the latest packet decoded.
+  std::atomic<std::int64_t> packetShiftUs{0};
+  const bool intraOnly = decoder.PicturesIntraOnly();
+  FfmpegMovieDecoder::PictureChoices choices;
+  choices.decoding = [&](const FfmpegMovieDecoder::PacketAhead& packet) {
+    if (packet.decodingUs != kNoTime)
+      packetShiftUs = packetTimes.Place(packet.decodingUs, packet.durationUs) - packet.decodingUs;
+    const std::int64_t shift = packetShiftUs;
+    const auto on = [shift](std::int64_t us) { return us == MovieSchedule::kNoTime ? us : us + shift; };
+    MovieSchedule::Packet ahead;
+    ahead.startUs = on(packet.startUs);
+    ahead.endUs = packet.startUs == kNoTime ? kNoTime : ahead.startUs + packet.durationUs;
+    ahead.intraOnly = intraOnly;
+    ahead.nextKeyUs = on(packet.nextKeyUs);
+    return MovieSchedule::DecodingOf(ahead, clock_.NowUs(), lag);
+  };
+  choices.place = [&](DecodedPicture& picture) {
+    picture.startUs = pictureTimes.Place(picture.startUs, picture.durationUs);
+    return MovieSchedule::Place(picture.startUs, picture.durationUs, clock_.NowUs(), lag);
+  };
   std::unique_ptr<PictureThread> pictures;
   if (decoder.HasPicture())
-    pictures = std::make_unique<PictureThread>(
-        decoder,
-        [&](DecodedPicture& picture) {
-          picture.startUs = pictureTimes.Place(picture.startUs, picture.durationUs);
-          return MovieSchedule::Place(picture.startUs, picture.durationUs, clock_.NowUs());
-        },
-        [this] { changed_.notify_all(); });
+    pictures = std::make_unique<PictureThread>(decoder, choices, [this] { changed_.notify_all(); });
   const auto reading = [&] {
     MovieSchedule::Reading now;
+    // Whether the decoding has ended is read before whether a picture
+    // came: a picture that came before its end is then seen.
+    now.picturesDone = !pictures || pictures->Done();
+    now.anyPicture = decoder.AnyPicture();
     now.queued = decoder.QueuedPictures();
     now.queuedBytes = decoder.QueuedPictureBytes();
     now.picturesReadUs = decoder.PicturesReadUs();
-    now.pictureBytesRead = decoder.PictureBytesRead();
-    now.picturesDone = !pictures || pictures->Done();
-    now.anyPicture = decoder.AnyPicture();
+    now.packetsFed = decoder.PicturePacketsFed();
+    now.bytesFed = decoder.PictureBytesFed();
+    const std::int64_t readEnd = decoder.PicturesReadEndUs();
+    now.picturesEndUs = readEnd == kNoTime ? kNoTime : readEnd + packetShiftUs;
     return now;
+  };
+  // Whether to read on; held by the picture packets while the sound is
+  // wanted, those already past are let go first.
+  const auto readsOn = [&] {
+    const MovieSchedule::Reading now = reading();
+    const MovieSchedule::Sound soundAt = soundNow();
+    if (schedule.ReadsOn(now, soundAt)) return true;
+    if (!schedule.MakesRoomForSound(now, soundAt)) return false;
+    const std::int64_t pastUs = MovieSchedule::PastBy(clock_.NowUs()) - packetShiftUs;
+    return decoder.DropPastPictures(pastUs) > 0 && schedule.ReadsOn(reading(), soundNow());
   };
   std::vector<std::uint8_t> samples;
   for (;;) {
     if (Cancelled()) return Pass::Cancelled;
-    for (int read = 0; read < kMostReadsAStep && schedule.ReadsOn(reading(), soundNow()); ++read) {
+    for (int read = 0; read < kMostReadsAStep && readsOn(); ++read) {
       samples.clear();
       SoundPiece piece;
       switch (decoder.Read(samples, piece)) {
@@ -218,8 +256,9 @@ MovieSession::Pass MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
     }
     feed.Feed(bytesPerSecond * kSoundFedUs / 1'000'000);
     if (sound && finishing && feed.Empty() && !sound->Finished()) sound->Finish(true);
+    // The turn's decisions are taken on one reading.
     const MovieSchedule::Reading now = reading();
-    if (MovieSchedule::Refused(streams, now, decoder.PictureBytesTried(), decoder.PictureTriedUs())) {
+    if (MovieSchedule::Refused(streams, now)) {
       // Not a sound of it is heard after its refusal.
       if (sound) sound->Cancel();
       return Pass::NoPicture;
@@ -227,16 +266,24 @@ MovieSession::Pass MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
     clock_.AwaitSound(schedule.AwaitsSound(now, soundNow()));
     for (DecodedPicture decoded; schedule.WantsPicture() && pictures && pictures->Take(decoded);)
       schedule.Add(std::move(decoded));
+    passedOver_ = schedule.PassedOver() + decoder.PicturesPassedOver();
     const qint64 nowUs = clock_.NowUs();
     if (schedule.Due(nowUs)) {
       // Each picture due is shown in turn, unless it is late beyond help.
       DecodedPicture due = schedule.TakeDue(nowUs);
       const qint64 start = due.startUs;
       events_.picture(ImageOf(std::move(due)), start);
+      ++shown_;
       continue;
     }
     const MovieSchedule::Sound soundAt = soundNow();
-    if (schedule.Ended(nowUs, reading(), soundAt)) return Pass::Played;
+    if (schedule.Ended(nowUs, now, soundAt)) {
+      // What the decoding still held is passed over with the rest.
+      if (pictures) pictures->Stop();
+      passedOver_ = schedule.PassedOver() + static_cast<int>(schedule.Ahead()) +
+                    static_cast<int>(pictures ? pictures->Ready() : 0) + decoder.PicturesPassedOver();
+      return Pass::Played;
+    }
     // Until the next picture, or the end; meanwhile the output may want
     // more sound. A picture still being decoded is waited for, not let
     // fall behind a clock that a wait moves on.

@@ -1,4 +1,19 @@
 #pragma once
+// The words of a movie's play, as its classes use them:
+//   stands     the output's count of samples played stays still while it
+//              has samples left (a server stopped still, a suspended
+//              device); a picture stands while it is shown past the time
+//              of the next.
+//   dry        the output has played all it was given, and more may come.
+//   starved    the play goes on by the program's clock because its output
+//              is dry or stands.
+//   stopped    the output gave the sound up: its end, or a failed device.
+//   pass over  a picture is not shown: decoded late, or its packet let go
+//              unread; every one is counted.
+//   skip       picture packets let go unread up to where the stream can
+//              start again: the next key picture (in a stream of key
+//              pictures alone, the next packet).
+//
 // One play of a movie or a sound file, on a thread of its own, so that the
 // window thread never waits for a file, a decoder or the audio server. It
 // opens the file (FfmpegMovieDecoder), and once started reads ahead of the
@@ -6,12 +21,17 @@
 // thread of their own (PictureThread), late ones passed over before they
 // are converted; the sound is placed by its own times (SoundPlacer) and goes
 // to the audio output as it comes; each picture is handed on at its time by
-// the play's clock (PlayClock: the sound's while it plays). A pass ends when
-// both streams are done: the file read to its end, the last picture shown
-// for its duration, and the output has played every sample it was given.
-// Then the next pass starts from the top, or the play ends. A movie of which
-// not one picture decodes in its first seconds is refused, as one that
-// cannot be opened, its sound stopped first.
+// the play's clock (PlayClock: the sound's while it plays). Pictures that
+// come late are passed over, and where the decoding lags, the packets of
+// pictures already past are skipped as far as the stream allows (a
+// lateness with a bound: the picture never stands much over a second). A
+// pass ends when both streams are done: the file read to its end, the last
+// picture shown for its duration, and the output has played every sample
+// it was given; a decoding that still lags a second after the pictures'
+// end has the rest passed over. Then the next pass starts from the top, or
+// the play ends. A movie of which not one picture decodes, however much
+// its decoder is fed, is refused as one that cannot be opened, its sound
+// stopped first; a play with a picture stream never ends without one.
 #include <QImage>
 #include <atomic>
 #include <condition_variable>
@@ -63,6 +83,13 @@ class MovieSession {
   // How much of the pass's sound the output has played, by its own
   // account; -1 without a sound on an output.
   qint64 SoundPlayedUs();
+  // The pass's pictures handed on and passed over, by the play's own
+  // count: once a pass has ended, the two make every picture of the file.
+  struct PictureCount {
+    int shown = 0;
+    int passedOver = 0;
+  };
+  PictureCount Pictures() const { return {shown_, passedOver_}; }
 
  private:
   enum class Pass { Played, Cancelled, NoPicture };
@@ -91,6 +118,8 @@ class MovieSession {
   std::shared_ptr<DecodingWave> sound_;  // the pass's sound; guarded by mutex_
   std::atomic<bool> cancelled_{false};
   std::atomic<bool> done_{false};
+  std::atomic<int> shown_{0};       // the session thread's count
+  std::atomic<int> passedOver_{0};  // so far; whole at the pass's end
 
   std::thread thread_;  // the owner's
 };

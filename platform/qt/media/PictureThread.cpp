@@ -7,14 +7,16 @@ constexpr std::size_t kReady = 1;
 
 }  // namespace
 
-PictureThread::PictureThread(FfmpegMovieDecoder& decoder,
-                             std::function<FfmpegMovieDecoder::Placed(DecodedPicture&)> place,
+PictureThread::PictureThread(FfmpegMovieDecoder& decoder, FfmpegMovieDecoder::PictureChoices choices,
                              std::function<void()> changed)
-    : decoder_(decoder), place_(std::move(place)), changed_(std::move(changed)) {
+    : decoder_(decoder), choices_(std::move(choices)), changed_(std::move(changed)) {
   thread_ = std::thread([this] { Run(); });
 }
 
-PictureThread::~PictureThread() {
+PictureThread::~PictureThread() { Stop(); }
+
+void PictureThread::Stop() {
+  if (!thread_.joinable()) return;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
@@ -32,7 +34,7 @@ void PictureThread::Run() {
       if (stopping_) break;
     }
     DecodedPicture picture;
-    const FfmpegMovieDecoder::Decoded got = decoder_.DecodePicture(picture, place_, true);
+    const FfmpegMovieDecoder::Decoded got = decoder_.DecodePicture(picture, choices_, true);
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       if (got == FfmpegMovieDecoder::Decoded::Picture)
@@ -59,6 +61,11 @@ bool PictureThread::Take(DecodedPicture& into) {
 bool PictureThread::Done() const {
   const std::lock_guard<std::mutex> lock(mutex_);
   return ended_ && ready_.empty();
+}
+
+std::size_t PictureThread::Ready() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return ready_.size();
 }
 
 }  // namespace gv

@@ -15,13 +15,15 @@ namespace gv {
 
 class PictureThread {
  public:
-  // Decodes `decoder`'s queued picture packets, each picture placed by
-  // `place` (on this thread), and calls `changed` once one is ready or the
-  // decoding has ended.
-  PictureThread(FfmpegMovieDecoder& decoder, std::function<FfmpegMovieDecoder::Placed(DecodedPicture&)> place,
-                std::function<void()> changed);
+  // Decodes `decoder`'s queued picture packets, each packet and picture
+  // taken as `choices` says (on this thread), and calls `changed` once one
+  // is ready or the decoding has ended.
+  PictureThread(FfmpegMovieDecoder& decoder, FfmpegMovieDecoder::PictureChoices choices, std::function<void()> changed);
   // Stops the decoding and waits for the thread.
   ~PictureThread();
+  // The same, before the end: the decoder's and this thread's counts stand
+  // from then on.
+  void Stop();
   PictureThread(const PictureThread&) = delete;
   PictureThread& operator=(const PictureThread&) = delete;
 
@@ -29,12 +31,14 @@ class PictureThread {
   bool Take(DecodedPicture& into);
   // The decoding has ended and every picture was taken.
   bool Done() const;
+  // The pictures decoded and not taken.
+  std::size_t Ready() const;
 
  private:
   void Run();
 
   FfmpegMovieDecoder& decoder_;
-  const std::function<FfmpegMovieDecoder::Placed(DecodedPicture&)> place_;
+  const FfmpegMovieDecoder::PictureChoices choices_;
   const std::function<void()> changed_;
   mutable std::mutex mutex_;
   std::condition_variable taken_;

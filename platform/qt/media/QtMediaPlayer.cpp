@@ -111,6 +111,10 @@ qint64 QtMediaPlayer::Position() const { return session_ ? session_->Position() 
 
 qint64 QtMediaPlayer::SoundPlayedUs() const { return session_ ? session_->SoundPlayedUs() : -1; }
 
+MovieSession::PictureCount QtMediaPlayer::Pictures() const {
+  return session_ ? session_->Pictures() : MovieSession::PictureCount{};
+}
+
 void QtMediaPlayer::RunMidi() {
   midi_->Play(count_);
   ChangeState(MediaState::Running);

@@ -11,13 +11,13 @@
 
 #include "platform/MediaPlayer.h"
 #include "platform/qt/VideoHost.h"
+#include "platform/qt/media/MovieSession.h"
 
 class QTimer;
 
 namespace gv {
 
 class FluidMidiPlayer;
-class MovieSession;
 class WaveOutputThread;
 
 class QtMediaPlayer : public MediaPlayer {
@@ -38,6 +38,10 @@ class QtMediaPlayer : public MediaPlayer {
   // How much of its sound the audio output has played, by the output's own
   // account; -1 when no output plays one.
   qint64 SoundPlayedUs() const;
+  // The current movie's pictures handed on and passed over, by its play's
+  // own count: once its pass has ended, the two make every picture of the
+  // file. Zeros when none plays.
+  MovieSession::PictureCount Pictures() const;
 
  private:
   void Close();

@@ -3,7 +3,8 @@
 // given back), a movie's sound comes converted to the output's format, as
 // long as ffmpeg's own decoding of it, and the pictures come at their
 // presentation times, and on the play's timeline across a break in the
-// file's times too.
+// file's times too; the packets of pictures a play has left behind are let
+// go as far as the stream allows, and every picture is counted.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -190,52 +191,193 @@ TEST(MovieDecoder, PicturesComeAtTheirPresentationTimes) {
   }
 }
 
-// Pictures decoded late are passed over unconverted, and one a second late
-// or more has the decoding skip the packets up to the next key picture: on
-// a machine too slow for the movie the pictures catch up with the play
-// rather than fall further behind. Those shown after the skip are ffmpeg's
-// own frames of their place, the decoding started cleanly from the key.
-TEST(MovieDecoder, LatePicturesArePassedOverAndFarLateOnesSkipToTheNextKey) {
-  TempDir dir;
-  const std::string path = dir.File("keys.mp4");
-  // A key picture every second, B-frames between.
-  ASSERT_FALSE(gvtest::FfmpegFile(path, "-f lavfi -i testsrc=size=320x240:rate=25:duration=4 -c:v libx264 -g 25 "
-                                        "-keyint_min 25 -sc_threshold 0 -bf 2 -pix_fmt yuv420p -f mp4")
-                   .empty());
-  const gvtest::FfmpegFrames own = gvtest::DecodeFrames(path, 320, 240, dir.File("frames.rgb"));
-  ASSERT_EQ(own.frames.size(), 100u);
-  std::unique_ptr<FfmpegMovieDecoder> decoder = FfmpegMovieDecoder::Open(path, true);
-  ASSERT_NE(decoder, nullptr);
-  // The play stands at 2 s: pictures before 0.86 s are a second late.
-  constexpr std::int64_t kPlayUs = 2'000'000;
-  std::vector<std::int64_t> placed;
-  const auto place = [&](DecodedPicture& picture) {
-    placed.push_back(picture.startUs);
-    return MovieSchedule::Place(picture.startUs, picture.durationUs, kPlayUs);
-  };
+namespace {
+
+// The movies of the lateness cases: four seconds of 25 pictures a second.
+struct LateMovie {
+  const char* name;
+  std::string arguments;  // ffmpeg's
+};
+
+std::string FourSeconds() { return "-f lavfi -i testsrc=size=320x240:rate=25:duration=4 "; }
+
+// What a play makes of a movie's pictures: those handed on, each picture's
+// time as it was placed (decoded), and the passed over by the decoder's
+// count.
+struct Decoded {
   std::vector<Timed> shown;
+  std::vector<std::int64_t> placed;
+  int passedOver = 0;
+};
+
+// Reads the whole movie into its picture queue, has `before` let go of
+// what it will, then decodes every picture as `choices` says.
+Decoded ReadThenDecode(FfmpegMovieDecoder& decoder, const FfmpegMovieDecoder::PictureChoices& choices,
+                       const std::function<void()>& before = {}) {
   std::vector<std::uint8_t> samples;
   SoundPiece piece;
-  for (bool read = false;;) {
-    DecodedPicture picture;
-    const FfmpegMovieDecoder::Decoded got = decoder->DecodePicture(picture, place, false);
-    if (got == FfmpegMovieDecoder::Decoded::Picture) {
-      const std::int64_t start = picture.startUs;
-      shown.push_back({ImageOf(std::move(picture)), start});
-      continue;
-    }
-    if (got == FfmpegMovieDecoder::Decoded::End && read) break;
-    read = decoder->Read(samples, piece) == FfmpegMovieDecoder::End;
+  while (decoder.Read(samples, piece) != FfmpegMovieDecoder::End) samples.clear();
+  if (before) before();
+  Decoded decoded;
+  for (DecodedPicture picture;
+       decoder.DecodePicture(picture, choices, false) == FfmpegMovieDecoder::Decoded::Picture;) {
+    const std::int64_t start = picture.startUs;
+    decoded.shown.push_back({ImageOf(std::move(picture)), start});
   }
-  ASSERT_FALSE(shown.empty());
-  EXPECT_EQ(shown.front().startUs, 1'880'000) << "the first picture not late beyond help";
-  EXPECT_EQ(shown.size(), 53u) << "every picture from 1.88 s on";
-  EXPECT_LT(placed.size(), 100u) << "the decoding did not skip to the next key";
-  EXPECT_EQ(decoder->PicturesPassedOver() + static_cast<int>(shown.size()), 100)
-      << "every picture is shown or counted as passed over";
+  decoded.passedOver = decoder.PicturesPassedOver();
+  return decoded;
+}
+
+// The movie made by ffmpeg, ffmpeg's own frames of it, and our decoder of
+// it; no decoder when ffmpeg made no movie of 100 pictures.
+struct Opened {
+  gvtest::FfmpegFrames own;
+  std::unique_ptr<FfmpegMovieDecoder> decoder;
+};
+Opened MakeAndOpen(const LateMovie& movie, TempDir& dir) {
+  Opened opened;
+  const std::string path = dir.File(movie.name);
+  if (gvtest::FfmpegFile(path, movie.arguments).empty()) return opened;
+  opened.own = gvtest::DecodeFrames(path, 320, 240, dir.File("frames.rgb"));
+  if (opened.own.frames.size() == 100u) opened.decoder = FfmpegMovieDecoder::Open(path, true);
+  return opened;
+}
+
+// Each picture shown is ffmpeg's own frame of its time.
+void ExpectFfmpegsFrames(const std::vector<Timed>& shown, const gvtest::FfmpegFrames& own) {
   for (const Timed& t : shown) {
-    const std::size_t i = static_cast<std::size_t>(t.startUs / 40'000);
+    const std::size_t i = static_cast<std::size_t>((t.startUs + 20'000) / 40'000);
     ASSERT_LT(i, own.frames.size());
-    EXPECT_EQ(gvtest::PixelsApart(t.image, own.frames[i].rgb), 0) << "picture " << i << " is not ffmpeg's";
+    EXPECT_EQ(gvtest::PixelsApart(t.image, own.frames[i].rgb), 0) << "the picture of " << t.startUs << " us";
+  }
+}
+
+}  // namespace
+
+// The play stands at 2 s while the decoding starts from the top, as after
+// the machine held it: pictures before 1.88 s are past. Each packet is
+// taken as the play's schedule says: in a stream of key pictures alone the
+// past ones are let go unread; with a key picture every second the
+// decoding skips to the next key while it is due within a second; with one
+// key picture it decodes on, the pictures nothing is made from left out;
+// where the frames take their times from their packets (reordered frames
+// in AVI) every packet is decoded. Where a past picture is decoded, the
+// first is shown (nothing has been for two seconds) and the others passed
+// over until they are due. Every picture shown is ffmpeg's own frame of its
+// time, the decoding started cleanly wherever it went on, and every picture
+// is shown or counted as passed over.
+TEST(MovieDecoder, PacketsOfPastPicturesAreSkippedWhereTheStreamAllowsAndEveryPictureIsCounted) {
+  TempDir dir;
+  const std::string h264 = "-c:v libx264 -bf 2 -pix_fmt yuv420p -sc_threshold 0 ";
+  struct Case {
+    LateMovie movie;
+    std::int64_t firstDecodedUs;
+    bool everyPacketDecoded;
+    std::int64_t onTimeFromUs;  // the pictures shown after the first late one
+  } const cases[] = {
+      {{"mjpeg.avi", FourSeconds() + "-c:v mjpeg -q:v 5 -f avi"}, 1'880'000, false, 1'880'000},
+      {{"key-every-second.mp4", FourSeconds() + h264 + "-g 25 -keyint_min 25 -f mp4"}, 2'000'000, false, 2'000'000},
+      {{"one-key.mp4", FourSeconds() + h264 + "-g 1000 -keyint_min 1000 -f mp4"}, 0, false, 1'880'000},
+      {{"b-frames.avi", FourSeconds() + "-c:v mpeg4 -bf 2 -g 1000 -f avi"}, 0, true, 1'880'000},
+  };
+  constexpr std::int64_t kPlayUs = 2'000'000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.movie.name);
+    const Opened opened = MakeAndOpen(c.movie, dir);
+    const std::unique_ptr<FfmpegMovieDecoder>& decoder = opened.decoder;
+    ASSERT_NE(decoder, nullptr) << "ffmpeg made no movie of 100 pictures, or it cannot be opened";
+    EXPECT_EQ(decoder->PicturesIntraOnly(), std::string(c.movie.name) == "mjpeg.avi");
+    MovieSchedule::Lag lag;
+    Decoded decoded;
+    FfmpegMovieDecoder::PictureChoices choices;
+    choices.decoding = [&](const FfmpegMovieDecoder::PacketAhead& packet) {
+      MovieSchedule::Packet ahead{packet.startUs, packet.startUs + packet.durationUs, decoder->PicturesIntraOnly(),
+                                  packet.nextKeyUs};
+      return MovieSchedule::DecodingOf(ahead, kPlayUs, lag);
+    };
+    choices.place = [&](DecodedPicture& picture) {
+      decoded.placed.push_back(picture.startUs);
+      return MovieSchedule::Place(picture.startUs, picture.durationUs, kPlayUs, lag);
+    };
+    const Decoded got = ReadThenDecode(*decoder, choices);
+    ASSERT_FALSE(got.shown.empty());
+    ASSERT_FALSE(decoded.placed.empty());
+    EXPECT_NEAR(decoded.placed.front(), c.firstDecodedUs, 1000) << "where the decoding went on from";
+    EXPECT_EQ(decoded.placed.size() == 100u, c.everyPacketDecoded) << decoded.placed.size() << " pictures decoded";
+    std::vector<Timed> onTime = got.shown;
+    if (c.firstDecodedUs < c.onTimeFromUs) {
+      EXPECT_EQ(got.shown.front().startUs, c.firstDecodedUs) << "the first picture decoded, late, is shown";
+      onTime.erase(onTime.begin());
+    }
+    ASSERT_FALSE(onTime.empty());
+    EXPECT_NEAR(onTime.front().startUs, c.onTimeFromUs, 1000);
+    EXPECT_EQ(onTime.size(), static_cast<std::size_t>((4'000'000 - c.onTimeFromUs + 20'000) / 40'000))
+        << "every picture from then on";
+    EXPECT_EQ(got.passedOver + static_cast<int>(got.shown.size()), 100)
+        << "every picture is shown or counted as passed over";
+    ExpectFfmpegsFrames(got.shown, opened.own);
+  }
+}
+
+// The reading lets go of the packets queued whose pictures are past at 2 s
+// (they end before 1.9 s), to make room for the sound, as far as the
+// stream can start again after them: all of them in a stream of key
+// pictures alone, those before the last key picture past in another, none
+// where the only key is the first.
+// What is decoded after is ffmpeg's own, and every picture is counted.
+TEST(MovieDecoder, TheReadingLetsGoOfPastPacketsUpToWhereTheStreamStartsAgain) {
+  TempDir dir;
+  const std::string h264 = "-c:v libx264 -bf 2 -pix_fmt yuv420p -sc_threshold 0 ";
+  struct Case {
+    LateMovie movie;
+    int dropped;
+  } const cases[] = {
+      {{"mjpeg.mkv", FourSeconds() + "-c:v mjpeg -q:v 5 -f matroska"}, 47},
+      {{"key-every-second.mp4", FourSeconds() + h264 + "-g 25 -keyint_min 25 -f mp4"}, 25},
+      {{"one-key.mp4", FourSeconds() + h264 + "-g 1000 -keyint_min 1000 -f mp4"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.movie.name);
+    const Opened opened = MakeAndOpen(c.movie, dir);
+    const std::unique_ptr<FfmpegMovieDecoder>& decoder = opened.decoder;
+    ASSERT_NE(decoder, nullptr) << "ffmpeg made no movie of 100 pictures, or it cannot be opened";
+    int dropped = -1;
+    const Decoded got = ReadThenDecode(*decoder, {}, [&] {
+      ASSERT_EQ(decoder->QueuedPictures(), 100u);
+      dropped = decoder->DropPastPictures(MovieSchedule::PastBy(2'000'000));
+      EXPECT_EQ(decoder->QueuedPictures(), static_cast<std::size_t>(100 - dropped));
+    });
+    EXPECT_EQ(dropped, c.dropped);
+    EXPECT_EQ(got.shown.size(), static_cast<std::size_t>(100 - c.dropped));
+    EXPECT_EQ(got.passedOver + static_cast<int>(got.shown.size()), 100);
+    ExpectFfmpegsFrames(got.shown, opened.own);
+  }
+}
+
+// A pass that ends while its decoding lags stops the decoding with packets
+// still queued and pictures inside the decoder (its threads, its
+// reordering): once stopped, those count as passed over, and with the ten
+// pictures handed on make every picture of the movie.
+TEST(MovieDecoder, ADecodingStoppedMidWayCountsWhatItLeft) {
+  TempDir dir;
+  for (const LateMovie& movie :
+       {LateMovie{"mjpeg.avi", FourSeconds() + "-c:v mjpeg -q:v 5 -f avi"},
+        LateMovie{"b-frames.mp4", FourSeconds() + "-c:v libx264 -bf 3 -pix_fmt yuv420p -f mp4"}}) {
+    SCOPED_TRACE(movie.name);
+    const Opened opened = MakeAndOpen(movie, dir);
+    FfmpegMovieDecoder* decoder = opened.decoder.get();
+    ASSERT_NE(decoder, nullptr) << "ffmpeg made no movie of 100 pictures, or it cannot be opened";
+    std::vector<std::uint8_t> samples;
+    SoundPiece piece;
+    while (decoder->Read(samples, piece) != FfmpegMovieDecoder::End) samples.clear();
+    int shown = 0;
+    for (DecodedPicture picture; shown < 10 && decoder->DecodePicture(picture, {}, false) ==
+                                                    FfmpegMovieDecoder::Decoded::Picture;)
+      ++shown;
+    ASSERT_EQ(shown, 10);
+    EXPECT_EQ(decoder->PicturesPassedOver(), 0) << "none passed over while it decodes";
+    decoder->StopPictures();
+    EXPECT_GT(decoder->QueuedPictures(), 0u);
+    EXPECT_EQ(decoder->PicturesPassedOver(), 90);
   }
 }

@@ -1,9 +1,11 @@
 // The decisions of a movie's play, each alone: whether to read on in the
-// file and whether the sound is still awaited, what becomes of a decoded
-// picture that is late, which picture is due, when a movie is refused, when
-// the pass ends, and how long it waits.
+// file, whether the sound is still awaited and whether the pictures held
+// make room for it, how a packet of a late picture is decoded, what
+// becomes of a decoded picture that is late, which picture is due, when a
+// movie is refused, when the pass ends, and how long it waits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,82 +34,196 @@ MovieSchedule With(const MovieSchedule::Streams& streams, const std::vector<std:
 
 }  // namespace
 
-// Whether to read on, and whether the play still waits for its sound, in
-// the situations a play meets: the reading goes on for the sound past the
+namespace {
+
+// Where the reading stands: `queued` packets of `queuedMB` held, those read
+// reaching `readMs`; a picture decoded or not.
+MovieSchedule::Reading Read(std::size_t queued, std::size_t queuedMB, std::int64_t readMs, bool anyPicture = true) {
+  MovieSchedule::Reading reading;
+  reading.queued = queued;
+  reading.queuedBytes = queuedMB * kMB;
+  reading.picturesReadUs = readMs * kMs;
+  reading.anyPicture = anyPicture;
+  return reading;
+}
+
+}  // namespace
+
+// Whether to read on, whether the play still waits for its sound, and
+// whether the picture packets held are to make room for it, in the
+// situations a play meets: the reading goes on for the sound past the
 // pictures it holds as packets (an HD movie whose sound lies behind its
-// pictures in the file), but not past a bound; a file no picture decodes
-// in is read no further than its refusal needs.
+// pictures in the file), up to a bound, past which those already past are
+// let go; until a picture decodes the reading never stops, however much it
+// has read: a decoder may hold back many packets before its first picture.
 TEST(MovieSchedule, ReadsOnForPicturesAndForASoundThatLiesBehindThem) {
   const MovieSchedule::Streams movie{true, true, true}, silentOutput{true, true, false}, soundFile{false, true, true},
-      noSoundOutput{false, true, false};
+      noSoundOutput{false, true, false}, pictureOnly{true, false, false};
   struct Case {
     const char* what;
     MovieSchedule::Streams streams;
     MovieSchedule::Reading reading;
     MovieSchedule::Sound sound;
-    bool readsOn, awaits;
+    bool readsOn, awaits, makesRoom;
   } const cases[] = {
-      {"the start: nothing read", movie, {}, {}, true, true},
-      {"packets enough, sound enough waits", movie, {32, 2 * kMB, 400 * kMs, 2 * kMB, false, true},
-       {300 * kMs, 300 * kMs, 600 * kMs}, false, true},
-      {"packets enough, the sound waiting runs low", movie, {32, 2 * kMB, 400 * kMs, 2 * kMB, false, true},
-       {300 * kMs, 300 * kMs, 100 * kMs}, true, true},
-      {"the sound lies half a second behind 1080p pictures: read on for it", movie,
-       {32, 40 * kMB, 500 * kMs, 40 * kMB, false, true}, {0, 0, 0}, true, true},
-      {"64 MB of packets held and no sound: it is not waited for", movie,
-       {900, 64 * kMB, 4000 * kMs, 64 * kMB, false, true}, {0, 0, 0}, false, false},
-      {"the pictures read lie over 10 s past the sound: it has ended in the file", movie,
-       {40, 3 * kMB, 10'001 * kMs, 3 * kMB, false, true}, {0, 0, 0}, false, false},
-      {"10 s apart: still read on for", movie, {40, 3 * kMB, 10'000 * kMs, 3 * kMB, false, true}, {0, 0, 0}, true,
-       true},
-      {"a sound stream without an output is not read for", silentOutput,
-       {32, 2 * kMB, 400 * kMs, 2 * kMB, false, true}, {}, false, false},
-      {"the sound heard whole", movie, {32, 2 * kMB, 400 * kMs, 2 * kMB, false, true}, {0, 0, 0, true}, false,
+      {"the start: nothing read", movie, {}, {}, true, true, false},
+      {"packets enough, sound enough waits", movie, Read(32, 2, 400), {300 * kMs, 300 * kMs, 600 * kMs}, false, true,
        false},
-      {"the output gave the sound up", movie, {32, 2 * kMB, 400 * kMs, 2 * kMB, false, true},
-       {0, 0, 0, true, true}, false, false},
-      {"no picture yet, 32 MB of picture read", movie, {3, 1 * kMB, 400 * kMs, 32 * kMB, false, false}, {}, false,
+      {"packets enough, the sound waiting runs low", movie, Read(32, 2, 400), {300 * kMs, 300 * kMs, 100 * kMs}, true,
+       true, false},
+      {"the sound lies half a second behind 1080p pictures: read on for it", movie, Read(32, 40, 500), {0, 0, 0}, true,
+       true, false},
+      {"64 MB of packets held and the sound wanted: the past ones make room", movie, Read(900, 64, 4000), {0, 0, 0},
+       false, false, true},
+      {"64 MB held, sound enough waits: nothing to make room for", movie, Read(900, 64, 4000),
+       {0, 0, 600 * kMs}, false, false, false},
+      {"the pictures read lie over 10 s past the sound: it has ended in the file", movie, Read(40, 3, 10'001),
+       {0, 0, 0}, false, false, false},
+      {"over 10 s apart and 64 MB held: no room made for a sound that has ended", movie, Read(900, 64, 10'001),
+       {0, 0, 0}, false, false, false},
+      {"10 s apart: still read on for", movie, Read(40, 3, 10'000), {0, 0, 0}, true, true, false},
+      {"a sound stream without an output is not read for", silentOutput, Read(32, 2, 400), {}, false, false, false},
+      {"the sound heard whole", movie, Read(32, 2, 400), {0, 0, 0, true}, false, false, false},
+      {"the output gave the sound up", movie, Read(900, 64, 400), {0, 0, 0, true, true}, false, false, false},
+      {"no picture yet, 60 s and 32 MB of it read: read on, the decoder fed", movie, Read(3, 1, 60'000, false),
+       {59'000 * kMs, 59'000 * kMs, 900 * kMs}, true, true, false},
+      {"no picture yet nor a sound, a minute of slides read", pictureOnly, Read(5, 1, 60'000, false), {}, true, false,
        false},
-      {"no picture yet, five seconds of picture read", movie, {3, 1 * kMB, 5000 * kMs, 2 * kMB, false, false}, {},
-       false, false},
-      {"no picture yet, less read", movie, {3, 1 * kMB, 4999 * kMs, 32 * kMB - 1, false, false}, {}, true, true},
-      {"a sound file on an output", soundFile, {}, {0, 0, 100 * kMs}, true, true},
-      {"a sound file on an output, sound enough waits", soundFile, {}, {0, 0, 500 * kMs}, false, true},
-      {"a sound file without an output: read for its length", noSoundOutput, {}, {}, true, false},
+      {"a sound file on an output", soundFile, {}, {0, 0, 100 * kMs}, true, true, false},
+      {"a sound file on an output, sound enough waits", soundFile, {}, {0, 0, 500 * kMs}, false, true, false},
+      {"a sound file without an output: read for its length", noSoundOutput, {}, {}, true, false, false},
       {"a sound file whose output stands: read as far as the play has gone", soundFile, {},
-       {0, 2400 * kMs, 900 * kMs, false, false, true, 2000 * kMs}, true, true},
+       {0, 2400 * kMs, 900 * kMs, false, false, true, 2000 * kMs}, true, true, false},
       {"a sound file whose output stands: no further", soundFile, {},
-       {0, 2500 * kMs, 900 * kMs, false, false, true, 2000 * kMs}, false, true},
-      {"a movie whose output stands: read for pictures only", movie, {32, 2 * kMB, 400 * kMs, 2 * kMB, false, true},
-       {0, 0, 900 * kMs, false, false, true, 2000 * kMs}, false, true},
+       {0, 2500 * kMs, 900 * kMs, false, false, true, 2000 * kMs}, false, true, false},
+      {"a movie whose output stands: read for pictures only", movie, Read(32, 2, 400),
+       {0, 0, 900 * kMs, false, false, true, 2000 * kMs}, false, true, false},
+      {"a movie whose output stands, 64 MB held: no room made", movie, Read(900, 64, 400),
+       {0, 0, 0, false, false, true, 2000 * kMs}, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const MovieSchedule schedule(c.streams);
     EXPECT_EQ(schedule.ReadsOn(c.reading, c.sound), c.readsOn);
     EXPECT_EQ(schedule.AwaitsSound(c.reading, c.sound), c.awaits);
+    EXPECT_EQ(schedule.MakesRoomForSound(c.reading, c.sound), c.makesRoom);
   }
   MovieSchedule read(movie);
   read.ReadToEnd();
   EXPECT_FALSE(read.ReadsOn({}, {}));
   EXPECT_FALSE(read.AwaitsSound({}, {})) << "a file read to its end has no more sound to wait for";
+  EXPECT_FALSE(read.MakesRoomForSound(Read(900, 64, 400), {})) << "nor room to make for it";
+  EXPECT_EQ(MovieSchedule::PastBy(1000 * kMs), 899 * kMs + 999) << "past: passed over if decoded at once";
 }
 
-// A decoded picture is shown unless it is past its own end by over 100 ms;
-// a second or more late, the decoding skips to the next key picture.
+// How the pictures' decoding takes a packet: decoded while its picture is
+// not past (up to 100 ms late); past, let go where the stream starts again
+// at once (key pictures alone) or at a key picture due within a second of
+// the play; otherwise decoded, the pictures nothing is made from left out.
+// A packet that goes marks the pictures as lagging from its time.
+TEST(MovieSchedule, APacketOfAPastPictureIsSkippedOnlyWhereTheStreamCanStartAgainSoon) {
+  using Decoding = MovieSchedule::Decoding;
+  constexpr std::int64_t kNone = MovieSchedule::kNoTime;
+  struct Case {
+    const char* what;
+    std::int64_t startMs, nowMs;
+    bool intraOnly;
+    std::int64_t nextKeyMs;  // kNone: no key queued
+    Decoding decoding;
+  } const cases[] = {
+      {"due later", 1000, 500, false, kNone, Decoding::All},
+      {"100 ms past its end", 1000, 1140, false, kNone, Decoding::All},
+      {"key pictures alone, 100 ms past", 1000, 1140, true, kNone, Decoding::All},
+      {"key pictures alone, past", 1000, 1141, true, kNone, Decoding::SkipToKey},
+      {"key pictures alone, far past", 1000, 60'000, true, kNone, Decoding::SkipToKey},
+      {"past, no key queued", 1000, 1141, false, kNone, Decoding::NonReference},
+      {"past, the next key a second on", 1000, 1141, false, 2141, Decoding::SkipToKey},
+      {"past, the next key just over a second on", 1000, 1141, false, 2142, Decoding::NonReference},
+      {"past, the next key past too", 1000, 5000, false, 3000, Decoding::SkipToKey},
+      {"far past, the next key ten seconds on", 1000, 5500, false, 15'500, Decoding::NonReference},
+      {"a packet without a time", kNone, 5000, true, kNone, Decoding::All},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MovieSchedule::Packet packet;
+    packet.startUs = c.startMs == kNone ? kNone : c.startMs * kMs;
+    packet.endUs = c.startMs == kNone ? kNone : packet.startUs + 40 * kMs;
+    packet.intraOnly = c.intraOnly;
+    packet.nextKeyUs = c.nextKeyMs == kNone ? kNone : c.nextKeyMs * kMs;
+    MovieSchedule::Lag lag;
+    EXPECT_EQ(MovieSchedule::DecodingOf(packet, c.nowMs * kMs, lag), c.decoding);
+    EXPECT_EQ(lag.behindFromUs, c.decoding == Decoding::All ? kNone : packet.startUs)
+        << "the pictures lag from the packet's time exactly when it is past";
+  }
+}
+
+// A decoded picture is shown unless it is past its own end by over 100 ms
+// and the picture shown has stood under a second past its time.
 TEST(MovieSchedule, ALatePictureIsPassedOverBeforeItIsConverted) {
   using Placed = MovieSchedule::Placed;
+  constexpr std::int64_t kNone = MovieSchedule::kNoTime;
   struct Case {
+    const char* what;
     std::int64_t startMs, nowMs;
+    MovieSchedule::Lag lag;  // in ms
     Placed placed;
   } const cases[] = {
-      {1000, 0, Placed::Show},        {1000, 1000, Placed::Show},        {1000, 1140, Placed::Show},
-      {1000, 1141, Placed::PassOver}, {1000, 2040, Placed::PassOver},    {1000, 2041, Placed::SkipToKey},
-      {0, 0, Placed::Show},
+      {"early", 1000, 0, {0, kNone}, Placed::Show},
+      {"due", 1000, 1000, {0, kNone}, Placed::Show},
+      {"100 ms past its end", 1000, 1140, {1000, kNone}, Placed::Show},
+      {"over 100 ms past its end", 1000, 1141, {1000, kNone}, Placed::PassOver},
+      {"late, the last shown at 200 ms", 1000, 1199, {200, kNone}, Placed::PassOver},
+      {"late, the last shown just under a second ago", 1000, 2039, {1040, kNone}, Placed::PassOver},
+      {"the last shown, and its successor due, a second ago", 1000, 2000, {960, kNone}, Placed::Show},
+      {"pictures behind since 900 ms, the last shown at 0", 1000, 1900, {0, 900}, Placed::Show},
+      {"behind since 1.5 s but one shown half a second ago", 3000, 3600, {3100, 1500}, Placed::PassOver},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(MovieSchedule::Place(c.startMs * kMs, 40 * kMs, c.nowMs * kMs), c.placed)
-        << c.startMs << " ms at " << c.nowMs << " ms";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MovieSchedule::Lag lag{c.lag.shownAtUs * kMs, c.lag.behindFromUs == kNone ? kNone : c.lag.behindFromUs * kMs};
+    EXPECT_EQ(MovieSchedule::Place(c.startMs * kMs, 40 * kMs, c.nowMs * kMs, lag), c.placed);
+    if (c.placed == Placed::Show) {
+      EXPECT_EQ(lag.shownAtUs, std::max(c.startMs, c.nowMs) * kMs);
+      EXPECT_EQ(lag.behindFromUs, kNone);
+    } else {
+      EXPECT_EQ(lag.shownAtUs, c.lag.shownAtUs * kMs);
+      EXPECT_LE(lag.behindFromUs, c.startMs * kMs);
+    }
+  }
+}
+
+// A decoder four times too slow for a 25 pictures a second movie, each
+// packet decoded as its schedule says: its pictures come late all along,
+// yet one is shown at least every second (plus one decoding), and the
+// others are passed over rather than shown late one after another.
+TEST(MovieSchedule, PicturesThatAllComeLateAreStillShownEverySecond) {
+  using Decoding = MovieSchedule::Decoding;
+  for (const bool intraOnly : {true, false}) {
+    SCOPED_TRACE(intraOnly ? "key pictures alone" : "one key picture");
+    constexpr std::int64_t kFrameUs = 40 * kMs, kDecodeUs = 160 * kMs;
+    MovieSchedule::Lag lag;
+    std::int64_t nowUs = 0, lastShownAtUs = 0, longestStandUs = 0;
+    int shown = 0, passed = 0;
+    for (std::int64_t startUs = 0; startUs < 20'000 * kMs; startUs += kFrameUs) {
+      MovieSchedule::Packet packet{startUs, startUs + kFrameUs, intraOnly, MovieSchedule::kNoTime};
+      const Decoding decoding = MovieSchedule::DecodingOf(packet, nowUs, lag);
+      if (decoding == Decoding::SkipToKey) {
+        ++passed;
+        continue;
+      }
+      nowUs += kDecodeUs;
+      if (MovieSchedule::Place(startUs, kFrameUs, nowUs, lag) == MovieSchedule::Placed::PassOver) {
+        ++passed;
+        continue;
+      }
+      ++shown;
+      longestStandUs = std::max(longestStandUs, nowUs - lastShownAtUs);
+      lastShownAtUs = nowUs;
+    }
+    EXPECT_LE(longestStandUs, 1000 * kMs + kDecodeUs);
+    EXPECT_GE(shown, 15) << "a picture a second or more";
+    EXPECT_GT(passed, shown) << "the late ones are passed over";
+  }
 }
 
 TEST(MovieSchedule, EachPictureDueIsHandedOnOnceUnlessLateBeyondHelp) {
@@ -130,28 +246,45 @@ TEST(MovieSchedule, EachPictureDueIsHandedOnOnceUnlessLateBeyondHelp) {
 }
 
 // A movie is refused once its pictures' decoding has ended without one, or
-// was given five seconds or 32 megabytes of them in vain; never once a
-// picture came, nor a sound file.
-TEST(MovieSchedule, RefusedOnlyAfterABoundedReadWithoutAPicture) {
-  const MovieSchedule::Streams movie{true, true, true};
-  MovieSchedule::Reading none, done, one;
-  done.picturesDone = true;
-  one.anyPicture = true;
-  one.picturesDone = true;
-  EXPECT_FALSE(MovieSchedule::Refused(movie, none, 32 * kMB - 1, 4999 * kMs));
-  EXPECT_TRUE(MovieSchedule::Refused(movie, none, 32 * kMB, 0));
-  EXPECT_TRUE(MovieSchedule::Refused(movie, none, 0, 5000 * kMs));
-  EXPECT_TRUE(MovieSchedule::Refused(movie, done, 0, 0));
-  EXPECT_FALSE(MovieSchedule::Refused(movie, one, 100 * kMB, 0));
-  EXPECT_FALSE(MovieSchedule::Refused({false, true, true}, done, 100 * kMB, 0));
+// its decoder was fed 64 packets or 32 megabytes of them in vain (however
+// long those last: slides of five seconds each); never once a picture
+// came, nor a sound file.
+TEST(MovieSchedule, RefusedOnlyOnceItsDecoderWasFedABoundWithoutAPicture) {
+  const MovieSchedule::Streams movie{true, true, true}, soundFile{false, true, true};
+  struct Case {
+    const char* what;
+    MovieSchedule::Streams streams;
+    std::size_t packetsFed, bytesFed;
+    std::int64_t readMs;
+    bool done, anyPicture, refused;
+  } const cases[] = {
+      {"fed 63 packets and just under 32 MB", movie, 63, 32 * kMB - 1, 600'000, false, false, false},
+      {"fed 64 packets", movie, 64, 1 * kMB, 300, false, false, true},
+      {"fed 32 MB", movie, 3, 32 * kMB, 300, false, false, true},
+      {"drained without a picture", movie, 0, 0, 0, true, false, true},
+      {"a picture came", movie, 1000, 100 * kMB, 0, true, true, false},
+      {"a sound file", soundFile, 1000, 100 * kMB, 0, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MovieSchedule::Reading reading = Read(3, 1, c.readMs, c.anyPicture);
+    reading.packetsFed = c.packetsFed;
+    reading.bytesFed = c.bytesFed;
+    reading.picturesDone = c.done;
+    EXPECT_EQ(MovieSchedule::Refused(c.streams, reading), c.refused);
+  }
 }
 
 // A pass ends once the file is read and its pictures decoded, the last
 // picture has stood its time and the sound is done: heard by the output,
-// or without one (or once it gave the sound up), its length gone by.
+// or without one (or once it gave the sound up), its length gone by. A
+// decoding that lags has what it still holds let go a second after the
+// pictures read end; a pass without a picture never ends as played.
 TEST(MovieSchedule, APassEndsWhenBothStreamsAreDone) {
-  MovieSchedule::Reading decoding, decoded;
-  decoded.picturesDone = true;
+  MovieSchedule::Reading decoding, decoded, lagging, none;
+  decoding.anyPicture = decoded.anyPicture = lagging.anyPicture = true;
+  decoded.picturesDone = none.picturesDone = true;
+  lagging.picturesEndUs = 4000 * kMs;  // packets up to 4 s read, the decoding at 1 s
   struct Case {
     const char* what;
     MovieSchedule::Streams streams;
@@ -167,6 +300,12 @@ TEST(MovieSchedule, APassEndsWhenBothStreamsAreDone) {
       {"a picture still to show", {true, false, false}, true, decoded, false, 5000, {}, false},
       {"the last picture still stands", {true, false, false}, true, decoded, true, 1039, {}, false},
       {"the last picture has stood its time", {true, false, false}, true, decoded, true, 1040, {}, true},
+      {"no picture decoded, the decoding over", {true, false, false}, true, none, true, 60'000, {}, false},
+      {"the decoding lags, under a second past the pictures read", {true, false, false}, true, lagging, true, 4999, {},
+       false},
+      {"the decoding lags, a second past the pictures read", {true, false, false}, true, lagging, true, 5000, {}, true},
+      {"the decoding lags a second past them, the sound still plays", {true, true, true}, true, lagging, true, 5000,
+       {0, 6000 * kMs, 0, false}, false},
       {"the output still plays", {true, true, true}, true, decoded, true, 2000, {0, 3000 * kMs, 0, false}, false},
       {"the output has played all", {true, true, true}, true, decoded, true, 2000, {0, 3000 * kMs, 0, true}, true},
       {"no output: the sound's length still to go", {true, true, false}, true, decoded, true, 2999,

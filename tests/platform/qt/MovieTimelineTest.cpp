@@ -454,28 +454,10 @@ const std::string kTenMinutes = "-f lavfi -i testsrc=size=160x120:rate=10:durati
                                 "-c:v mjpeg -q:v 5 -ar 22050 -c:a pcm_s16le -f avi";
 
 bool Make(const Undecodable& movie, const std::string& path) {
-  if (movie.fault == Undecodable::UnknownCodec)
-    return gvtest::MakeMovie({movie.name, kTenMinutes, gvtest::TestMovie::NoDecoder}, path);
-  std::string bytes = gvtest::FfmpegFile(path, kTenMinutes);
-  // The picture chunks of the movie list: their size stays, their bytes
-  // are no picture.
-  const std::size_t movi = bytes.find("movi"), index = bytes.rfind("idx1");
-  if (movi == std::string::npos || index == std::string::npos) return false;
-  int zeroed = 0;
-  for (std::size_t at = movi + 4; at + 8 <= index;) {
-    if (bytes.compare(at, 4, "LIST") == 0) {
-      at += 12;
-      continue;
-    }
-    const std::size_t size = Le32(bytes, at + 4);
-    if (at + 8 + size > bytes.size()) return false;
-    if (bytes.compare(at + 2, 2, "dc") == 0) {
-      std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at + 8), size, '\0');
-      ++zeroed;
-    }
-    at += 8 + size + (size & 1);
-  }
-  return zeroed > 0 && Write(path, bytes);
+  return gvtest::MakeMovie({movie.name, kTenMinutes,
+                            movie.fault == Undecodable::UnknownCodec ? gvtest::TestMovie::NoDecoder
+                                                                     : gvtest::TestMovie::Garbled},
+                           path);
 }
 
 // The bytes the process has read so far, from files, pipes and sockets.

@@ -1,12 +1,12 @@
-// The movie stage with the programs' real media players: the sample movie
-// shows its picture; movies a user makes with common tools (every kind of
-// frame, sounds shorter and longer than their pictures, a cut file, a single
-// frame, sound with no picture) show every frame as ffmpeg decodes it and
-// end the stage, with an audio output when the whole of their sound was
-// heard; a movie that cannot be shown is reported once, and the story goes
-// on; each plays from its own file, whatever kind the designer took it as,
-// and a copy an earlier player left never stands in for it. The fixture's
-// clock is a fake one: what no sound times takes no time.
+// The movie stage with the programs' real media players: the sample movie shows
+// its picture; movies a user makes with common tools (every kind of frame,
+// sounds shorter and longer than their pictures, a cut file, a single frame,
+// sound with no picture) show every frame as ffmpeg decodes it and end the
+// stage, with an audio output when the whole of their sound was heard; a movie
+// that cannot be shown is reported once, two in a row twice, and the story goes
+// on; each plays from its own file, whatever kind the designer took it as, and
+// a copy an earlier player left never stands in for it. The fixture's clock is
+// a fake one: what no sound times takes no time.
 #include <QElapsedTimer>
 #include <csignal>
 #include <cstdlib>
@@ -150,6 +150,45 @@ TEST_F(MovieStage, AMovieThatCannotBeShownIsReportedOnceAndTheStoryGoesOn) {
     EXPECT_TRUE(shown.empty()) << "a frame that cannot be shown was drawn";
     window.reset();
   }
+}
+
+// Two movie stages in a row whose movies cannot be shown, each without a
+// sound and no picture of which decodes (one drained without a picture,
+// one whose decoder is fed in vain): each is told with its one message,
+// while the box is up, and the story goes on past both.
+TEST_F(MovieStage, TwoRefusedMoviesInARowAreEachReportedOnce) {
+  auto modal = std::make_unique<ModalDialogs>();
+  ModalDialogs& boxes = *modal;
+  dialogs = std::move(modal);
+  boxes.AnswerMsgBox(gv::mb::Ok);
+  boxes.AnswerMsgBox(gv::mb::Ok);
+  const std::string mjpeg = " -c:v mjpeg -q:v 5 -f avi";
+  ASSERT_TRUE(MakeMovie({"garbled-short", "-f lavfi -i testsrc=size=160x120:rate=10:duration=2" + mjpeg,
+                         TestMovie::Garbled},
+                        ScenarioFile("opening.stm.r1")));
+  fs::copy_file(ScenarioFile("opening.stm"), ScenarioFile("second.stm"));
+  ASSERT_TRUE(MakeMovie({"garbled-long", "-f lavfi -i testsrc=size=160x120:rate=10:duration=30" + mjpeg,
+                         TestMovie::Garbled},
+                        ScenarioFile("second.stm.r1")));
+  OneScene([](gv::clsProjectGorvSTORY& s) {
+    s.SetSceneType(0, 0, 4);
+    s.SetMovieStageFile(0, 0, "opening");
+    s.SetSceneType(1, 0, 4);
+    s.SetMovieStageFile(1, 0, "second");
+    s.SetSceneType(2, 0, 5);
+  });
+  gv::frmEngineMain& w = ToStartScreen();
+  w.picScreen_Click(9);
+  ASSERT_EQ(w.CurrentScreen(), 10);
+  std::vector<ShownFrame> shown;
+  RecordFrames(w.amvScreen10Area(), shown);
+  EXPECT_TRUE(WaitForMedia([&] { return w.CurrentScreen() == 12; }, 30000)) << "the story never went past both";
+  // Time for another report to come.
+  WaitForMedia([] { return false; }, 1000);
+  const std::string refused = "파일 읽어오기에 실패했습니다. 형식을 인식할 수 없습니다.";
+  EXPECT_EQ(boxes.Messages(), (std::vector<std::string>{refused, refused}));
+  EXPECT_EQ(w.CurrentScreen(), 12);
+  EXPECT_TRUE(shown.empty()) << "a frame that cannot be shown was drawn";
 }
 
 // A click on the stage ends a long movie at once, whatever it plays on.

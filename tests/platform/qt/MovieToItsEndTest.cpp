@@ -1,0 +1,403 @@
+// Movies a user brings that the play refused, left unended or froze,
+// played to their end by the real player: H.264 slides of one picture in
+// two or five seconds, with and without a sound, in AVI and MP4 (a decoder
+// that gives its first picture only after several packets); movies
+// without a sound of which no picture decodes, played again and again,
+// refused once each time; movies whose play is held a second and a half
+// mid-way, as a busy machine holds it (one key picture alone, or key
+// pictures alone): the pictures go on from where the play is and it ends
+// at its time; and a movie of large pictures decoded slower than it plays,
+// whose sound is heard whole. Each play's own count of the pictures shown
+// and passed over makes the file's pictures. On the fake clock what is
+// timed is exact; on a real clock and a real output only what load cannot
+// change is asserted.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/FakeClock.h"
+#include "platform/qt/VideoHost.h"
+#include "platform/qt/media/FfmpegMovieDecoder.h"
+#include "platform/qt/media/QtMediaPlayer.h"
+#include "support/Ffmpeg.h"
+#include "support/MediaTesting.h"
+#include "support/ServerWrites.h"
+#include "support/TempDir.h"
+#include "support/WatchingClock.h"
+
+extern char** environ;
+
+using namespace gv;
+using gvtest::TempDir;
+
+namespace {
+
+const bool kBackendChosen = gvtest::ChooseMediaBackend();
+const std::string kUnknownFormat = "536 파일 형식을 인식할 수 없습니다.";
+
+// What a play of a movie did, to its end.
+struct Played {
+  gvtest::PlayOutcome outcome;
+  std::vector<qint64> starts;  // each picture handed on
+  MovieSession::PictureCount count;
+};
+
+// Plays `path` once on a shown movie area until it ends or is refused,
+// `boundMs` at the most; `during` is called as it plays.
+Played Play(const std::string& path, int boundMs, const std::function<void(QtMediaPlayer&)>& during = {}) {
+  Played played;
+  VideoHost host;
+  host.show();
+  QObject::connect(&host, &VideoHost::frameShown, &host,
+                   [&](const QImage&, qint64 start) { played.starts.push_back(start); });
+  QtMediaPlayer player(&host);
+  player.SetPlayCount(1);
+  gvtest::Follow(player, played.outcome);
+  player.SetFileName(path);
+  gvtest::WaitForMedia(
+      [&] {
+        if (during) during(player);
+        return played.outcome.ended || !played.outcome.errors.empty();
+      },
+      boundMs);
+  // Time for events still queued, and for a second report.
+  gvtest::WaitForMedia([] { return false; }, 300);
+  played.count = player.Pictures();
+  return played;
+}
+
+// Each picture handed on once, in order.
+void ExpectInOrder(const std::vector<qint64>& starts) {
+  for (std::size_t i = 1; i < starts.size(); ++i)
+    if (starts[i] <= starts[i - 1]) {
+      ADD_FAILURE() << "picture " << i << " (" << starts[i] << " us) was handed on after " << starts[i - 1] << " us";
+      return;
+    }
+}
+
+// The longest stretch of the movie's time between two pictures handed on.
+qint64 LongestGapUs(const std::vector<qint64>& starts) {
+  qint64 longest = 0;
+  for (std::size_t i = 1; i < starts.size(); ++i) longest = std::max(longest, starts[i] - starts[i - 1]);
+  return longest;
+}
+
+std::string CaseName(const std::string& text) {
+  std::string name;
+  for (const char c : text) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
+// ---- slides ----
+
+// Six H.264 slides, one every `secondsEach`, with a tone as long or none.
+struct Slides {
+  std::string container;  // "avi" or "mp4"
+  int secondsEach;
+  bool sound;
+
+  int Seconds() const { return 6 * secondsEach; }
+  std::string Name() const {
+    return "slides-" + std::to_string(secondsEach) + "s" + (sound ? "-sound." : ".") + container;
+  }
+  std::string Arguments() const {
+    const std::string picture = "-f lavfi -i testsrc=size=320x240:rate=1/" + std::to_string(secondsEach) +
+                                ":duration=" + std::to_string(Seconds()) + " ";
+    const std::string tone = sound ? gvtest::TestTone(Seconds()) : "";
+    const std::string codecs = std::string("-c:v libx264 -pix_fmt yuv420p ") +
+                               (sound ? (container == "mp4" ? "-c:a aac " : "-c:a pcm_s16le ") : "");
+    return picture + tone + codecs + "-f " + container;
+  }
+};
+
+void PrintTo(const Slides& slides, std::ostream* out) { *out << slides.Name(); }
+
+std::vector<Slides> AllSlides(bool onlySounds) {
+  std::vector<Slides> rows;
+  for (const char* container : {"avi", "mp4"})
+    for (const int each : {5, 2})
+      for (const bool sound : {false, true})
+        if (sound || !onlySounds) rows.push_back({container, each, sound});
+  return rows;
+}
+
+class SlideMovie : public ::testing::TestWithParam<Slides> {};
+
+// ---- plays held mid-way ----
+
+// Twelve seconds of 15 pictures a second, the play held 1.5 s at 4 s.
+struct HeldMovie {
+  std::string name;
+  std::string arguments;  // ffmpeg's
+};
+
+constexpr int kHeldPictures = 180;
+constexpr qint64 kHeldMovieUs = 12'000'000, kHoldAtUs = 4'000'000;
+constexpr std::uint32_t kHoldMs = 1500;
+
+std::vector<HeldMovie> HeldMovies() {
+  const std::string picture = "-f lavfi -i testsrc=size=320x240:rate=15:duration=12 ";
+  return {
+      {"one-key.mp4", picture + "-c:v libx264 -pix_fmt yuv420p -g 1000 -keyint_min 1000 -sc_threshold 0 -f mp4"},
+      {"mjpeg.avi", picture + "-c:v mjpeg -q:v 5 -f avi"},
+  };
+}
+
+void PrintTo(const HeldMovie& movie, std::ostream* out) { *out << movie.name; }
+
+// The movie's path in `dir`; empty when ffmpeg made no movie of its
+// pictures.
+std::string MakeHeld(const HeldMovie& movie, const TempDir& dir) {
+  const std::string path = dir.File(movie.name);
+  const bool made = !gvtest::FfmpegFile(path, movie.arguments).empty() &&
+                    gvtest::FfprobeFrameTimes(path).size() == static_cast<std::size_t>(kHeldPictures);
+  return made ? path : std::string();
+}
+
+class HeldPlay : public ::testing::TestWithParam<HeldMovie> {};
+
+// Stops this whole process for `ms`, as a busy machine may: a shell of
+// its own stops it and lets it go on.
+bool HoldThisProcess(std::uint32_t ms) {
+  const std::string pid = std::to_string(::getpid());
+  const std::string script = "kill -STOP " + pid + "; sleep " + std::to_string(ms / 1000.0) + "; kill -CONT " + pid;
+  const char* const argv[] = {"sh", "-c", script.c_str(), nullptr};
+  pid_t shell = 0;
+  if (::posix_spawn(&shell, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return false;
+  int status = 0;
+  return ::waitpid(shell, &status, 0) == shell && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// What every held play shows, on any clock: it ends, by its own count every
+// picture shown or passed over, in order, the pictures going on to the
+// movie's last.
+void ExpectPlayedThrough(const Played& played) {
+  ASSERT_EQ(played.outcome.errors, std::vector<std::string>{});
+  ASSERT_TRUE(played.outcome.ended) << "the play never ended; " << played.starts.size() << " pictures handed on";
+  EXPECT_EQ(played.count.shown + played.count.passedOver, kHeldPictures)
+      << played.count.shown << " shown, " << played.count.passedOver << " passed over";
+  EXPECT_EQ(played.count.shown, static_cast<int>(played.starts.size()));
+  ExpectInOrder(played.starts);
+  ASSERT_FALSE(played.starts.empty());
+  EXPECT_GE(played.starts.back(), kHeldMovieUs - 1'000'000) << "the pictures stood still after the hold";
+}
+
+// ---- refusals ----
+
+// A movie without a sound of which no picture decodes.
+struct Undecodable {
+  std::string name;
+  int seconds;
+};
+
+}  // namespace
+
+// On the fake clock every slide is handed on at its time and the play ends
+// with the longer stream, whatever the decoder holds back before its first
+// picture.
+TEST_P(SlideMovie, EverySlideAtItsTimeAndTheEnd) {
+  const Slides& slides = GetParam();
+  ASSERT_TRUE(kBackendChosen);
+  if (!gvtest::ChooseAudioOutput(false)) GTEST_SKIP() << "this process cannot have the audio output it needs";
+  ScopedFakeClock fake(1000);
+  TempDir dir;
+  const std::string path = dir.File(slides.Name());
+  ASSERT_FALSE(gvtest::FfmpegFile(path, slides.Arguments()).empty()) << "ffmpeg made no movie";
+  ASSERT_EQ(gvtest::FfprobeFrameTimes(path).size(), 6u);
+  const Played played = Play(path, 30000);
+  ASSERT_EQ(played.outcome.errors, std::vector<std::string>{});
+  ASSERT_TRUE(played.outcome.ended) << "the play never ended; " << played.starts.size() << " slides handed on";
+  ASSERT_EQ(played.starts.size(), 6u);
+  // (ffmpeg's own times of the reordered frames of an AVI are late by the
+  // reordering.)
+  for (std::size_t i = 0; i < played.starts.size(); ++i)
+    EXPECT_NEAR(played.starts[i], static_cast<qint64>(i) * slides.secondsEach * 1'000'000, 10'000) << "slide " << i;
+  EXPECT_EQ(played.count.shown, 6);
+  EXPECT_EQ(played.count.passedOver, 0);
+  EXPECT_GE(played.outcome.endedAtUs, slides.Seconds() * 1'000'000LL - 50'000);
+  EXPECT_LE(played.outcome.endedAtUs, slides.Seconds() * 1'000'000LL + 1'000'000);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithoutAnAudioOutput, SlideMovie, ::testing::ValuesIn(AllSlides(false)),
+                         [](const ::testing::TestParamInfo<Slides>& info) { return CaseName(info.param.Name()); });
+
+// Slides with their sound on an output, in real time: each is shown or
+// counted, in order, and the play ends no sooner than its sound.
+TEST(SlideMovieOnAnAudioOutput, SlidesWithTheirSoundPlayToTheEnd) {
+  ASSERT_TRUE(kBackendChosen);
+  if (!gvtest::ChooseAudioOutput(true)) GTEST_SKIP() << "this process cannot have the audio output it needs";
+  for (const Slides& slides : {Slides{"avi", 2, true}, Slides{"mp4", 2, true}}) {
+    SCOPED_TRACE(slides.Name());
+    TempDir dir;
+    const std::string path = dir.File(slides.Name());
+    ASSERT_FALSE(gvtest::FfmpegFile(path, slides.Arguments()).empty()) << "ffmpeg made no movie";
+    // Room for a loaded machine.
+    const Played played = Play(path, slides.Seconds() * 1000 + 30000);
+    ASSERT_EQ(played.outcome.errors, std::vector<std::string>{});
+    ASSERT_TRUE(played.outcome.ended) << "the play never ended; " << played.starts.size() << " slides handed on";
+    EXPECT_EQ(played.count.shown + played.count.passedOver, 6);
+    EXPECT_EQ(played.count.shown, static_cast<int>(played.starts.size()));
+    ExpectInOrder(played.starts);
+    EXPECT_GE(played.outcome.endedAtUs, slides.Seconds() * 1'000'000LL - 50'000);
+  }
+}
+
+// A movie without a sound of which no picture decodes, short (its
+// decoding drained without a picture) and long (its decoder fed in vain),
+// played again and again in one player: each play is refused with its one
+// message, and never ends as if it had been played.
+TEST(RefusedMovie, ASoundlessMovieNoPictureOfWhichDecodesIsRefusedEveryTime) {
+  ASSERT_TRUE(kBackendChosen);
+  if (!gvtest::ChooseAudioOutput(false)) GTEST_SKIP() << "this process cannot have the audio output it needs";
+  ScopedFakeClock fake(1000);
+  TempDir dir;
+  for (const Undecodable& movie : {Undecodable{"garbled-2s.avi", 2}, Undecodable{"garbled-60s.avi", 60}}) {
+    SCOPED_TRACE(movie.name);
+    const std::string path = dir.File(movie.name);
+    ASSERT_TRUE(gvtest::MakeMovie({movie.name,
+                                   "-f lavfi -i testsrc=size=160x120:rate=10:duration=" +
+                                       std::to_string(movie.seconds) + " -c:v mjpeg -q:v 5 -f avi",
+                                   gvtest::TestMovie::Garbled},
+                                  path));
+    ASSERT_TRUE(gvtest::FfprobeFrameTimes(path).empty()) << "ffmpeg decodes pictures of it";
+    VideoHost host;
+    host.show();
+    int pictures = 0;
+    QObject::connect(&host, &VideoHost::frameShown, &host, [&](const QImage&, qint64) { ++pictures; });
+    QtMediaPlayer player(&host);
+    player.SetPlayCount(1);
+    for (int play = 0; play < 12; ++play) {
+      SCOPED_TRACE("play " + std::to_string(play));
+      gvtest::PlayOutcome outcome;
+      gvtest::Follow(player, outcome);
+      player.SetFileName(path);
+      ASSERT_TRUE(gvtest::WaitForMedia([&] { return !outcome.errors.empty() || outcome.ended; }, 30000))
+          << "neither refused nor ended";
+      // Time for a second report, or an end.
+      gvtest::WaitForMedia([] { return false; }, 200);
+      EXPECT_EQ(outcome.errors, std::vector<std::string>{kUnknownFormat});
+      EXPECT_FALSE(outcome.ended) << "the play ended as if it had been played";
+      // As the movie stage does once it has told the user.
+      player.SetFileName("");
+    }
+    EXPECT_EQ(pictures, 0);
+  }
+}
+
+// On the fake clock the hold is a leap of its clock mid-way: the pictures
+// go on from where the play is at once (the one-key stream decoding on,
+// leaving out what nothing is made from; the key-picture stream letting go
+// of the packets already past), the longest stretch between two pictures
+// shown is the hold's, and the play ends at its time.
+TEST_P(HeldPlay, OnTheFakeClockThePicturesGoOnAndThePlayEndsAtItsTime) {
+  ASSERT_TRUE(kBackendChosen);
+  if (!gvtest::ChooseAudioOutput(false)) GTEST_SKIP() << "this process cannot have the audio output it needs";
+  TempDir dir;
+  const std::string path = MakeHeld(GetParam(), dir);
+  ASSERT_FALSE(path.empty()) << "ffmpeg made no movie of " << kHeldPictures << " pictures";
+  FakeClock inner(1000);
+  std::atomic<bool> held{false};
+  // Only the session's waits move the clock, by as much as the play goes
+  // on: the leap comes inside one of them, on the session's thread, as the
+  // machine would hold it.
+  const gvtest::WatchingClock clock(inner, [&](std::uint32_t) {
+    if (!held && inner.IdleTotal() >= kHoldAtUs / 1000) {
+      held = true;
+      inner.Advance(kHoldMs);
+    }
+  });
+  const Played played = Play(path, 60000);
+  ASSERT_TRUE(held) << "the play was never held";
+  ExpectPlayedThrough(played);
+  EXPECT_LE(LongestGapUs(played.starts), kHoldMs * 1000LL + 200'000);
+  EXPECT_GT(played.count.passedOver, 0) << "nothing was late after the hold";
+  EXPECT_GE(played.count.shown, kHeldPictures - 26) << "more passed over than the hold and a few pictures";
+  EXPECT_GE(played.outcome.endedAtUs, kHeldMovieUs - 50'000);
+  EXPECT_LE(played.outcome.endedAtUs, kHeldMovieUs + 1'000'000);
+}
+
+// On the program's real clock the whole process is stopped 1.5 s mid-way:
+// the play goes on to the movie's last pictures and ends, late by no more
+// than the hold and some room for a loaded machine.
+TEST_P(HeldPlay, OnARealClockThePlayGoesOnToItsEnd) {
+  ASSERT_TRUE(kBackendChosen);
+  if (!gvtest::ChooseAudioOutput(false)) GTEST_SKIP() << "this process cannot have the audio output it needs";
+  TempDir dir;
+  const std::string path = MakeHeld(GetParam(), dir);
+  ASSERT_FALSE(path.empty()) << "ffmpeg made no movie of " << kHeldPictures << " pictures";
+  bool held = false, holdWorked = false;
+  const Played played = Play(path, 60000, [&](QtMediaPlayer& player) {
+    if (held || player.Position() < kHoldAtUs) return;
+    held = true;
+    holdWorked = HoldThisProcess(kHoldMs);
+  });
+  ASSERT_TRUE(held && holdWorked) << "the process was not held";
+  ExpectPlayedThrough(played);
+  EXPECT_GE(played.outcome.endedAtUs, kHeldMovieUs - 50'000);
+  EXPECT_LE(played.outcome.endedAtUs, kHeldMovieUs + 5'000'000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Movies, HeldPlay, ::testing::ValuesIn(HeldMovies()),
+                         [](const ::testing::TestParamInfo<HeldMovie>& info) { return CaseName(info.param.name); });
+
+// Three seconds of 960 x 720 pictures of 2 MB each, 25 a second, with a
+// tone, whose every picture takes two and a half seconds to decode: the 32
+// picture packets read ahead fill the bound of what the reading holds
+// within 1.3 s of the sound, and the decoding takes none of them for long
+// after the output has played that: the reading would stop for the sound.
+// Those already past are let go instead, and the sound is heard whole, as
+// long as the file's, without a silence; pictures are still shown, every
+// one is counted, and the play ends within a second or so of its streams.
+TEST(SlowDecoding, LargePicturesDecodedTooSlowlyLeaveTheSoundWhole) {
+  ASSERT_TRUE(kBackendChosen);
+  if (!gvtest::ChooseAudioOutput(true)) GTEST_SKIP() << "this process cannot have the audio output it needs";
+  ASSERT_TRUE(gvtest::SeesServerWrites());
+  TempDir dir;
+  const std::string path = dir.File("large.avi");
+  ASSERT_FALSE(gvtest::FfmpegFile(path, "-f lavfi -i testsrc=size=960x720:rate=25:duration=3 " +
+                                            gvtest::TestTone(3) + "-c:v rawvideo -pix_fmt bgr24 -c:a pcm_s16le -f avi")
+                   .empty());
+  struct Slowed {
+    Slowed() { FfmpegMovieDecoder::SlowPictureDecodingForTests(2500); }
+    ~Slowed() { FfmpegMovieDecoder::SlowPictureDecodingForTests(0); }
+  } slowed;
+  gvtest::ResetServerWrites();
+  const Played played = Play(path, 60000);
+  ASSERT_EQ(played.outcome.errors, std::vector<std::string>{});
+  ASSERT_TRUE(played.outcome.ended) << "the play never ended";
+  EXPECT_EQ(played.count.shown + played.count.passedOver, 75);
+  EXPECT_GE(played.count.shown, 1);
+  EXPECT_LE(played.outcome.endedAtUs, 3'000'000 + 2'000'000);
+
+  const std::vector<gvtest::ServerStream> streams = gvtest::ServerStreams();
+  ASSERT_EQ(streams.size(), 1u) << "the sound went to the server in one stream";
+  const std::vector<float> loudness = streams.front().Loudness();
+  ASSERT_FALSE(loudness.empty());
+  // Where the tone is heard, and the longest silence within it.
+  constexpr float kAudible = 0.01f;
+  const auto first = std::find_if(loudness.begin(), loudness.end(), [](float l) { return l > kAudible; });
+  ASSERT_NE(first, loudness.end()) << "no sound was heard";
+  const auto last = std::find_if(loudness.rbegin(), loudness.rend(), [](float l) { return l > kAudible; }).base();
+  std::size_t silent = 0, longestSilent = 0;
+  for (auto at = first; at != last; ++at) {
+    silent = *at > kAudible ? 0 : silent + 1;
+    longestSilent = std::max(longestSilent, silent);
+  }
+  const double rate = streams.front().rate;
+  EXPECT_NEAR((last - first) / rate, 3.0, 0.05) << "the tone heard is not as long as the file's";
+  // A 440 Hz tone crosses silence for a few samples at most.
+  EXPECT_LE(longestSilent / rate, 0.005) << "a silence within the tone";
+}
