@@ -155,7 +155,7 @@ MovieSession::Pass MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
   const MovieSchedule::Streams streams{decoder.HasPicture(), decoder.HasSound(), sound != nullptr};
   MovieSchedule schedule(streams);
   MovieTimeline soundTimes(decoder.DeclaresBreaks());
-  MovieTimeline pictureTimes(decoder.DeclaresBreaks());  // the pictures' thread's
+  MovieTimeline pictureTimes = soundTimes.AnotherStream();  // the pictures' thread's
   SoundFeed feed(sound);
   bool finishing = false;  // the file is read: the sound ends once fed
   // Without an output the sound is still decoded: its length is the play's.
