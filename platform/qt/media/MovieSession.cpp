@@ -205,10 +205,8 @@ MovieSession::Pass MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
           const std::int64_t startUs = soundTimes.Place(piece.startUs, piece.durationUs);
           // A sound its output gave up is played no more.
           if (!sound || samples.empty() || sound->Stopped()) break;
-          const DecodingWave::Account account = sound->Now();
-          const bool dry = feed.Empty() && !account.waiting && account.playedUs >= account.writtenUs;
           const std::int64_t frames = static_cast<std::int64_t>(samples.size()) / bytesPerFrame;
-          const SoundPlacer::Placing placing = placer->Place(startUs, frames, clock_.NowUs(), dry);
+          const SoundPlacer::Placing placing = placer->Place(startUs, frames, clock_.NowUs(), clock_.RanDry());
           feed.Add(placing.silenceFrames * bytesPerFrame, samples, placing.cutFrames * bytesPerFrame);
           break;
         }
@@ -225,6 +223,7 @@ MovieSession::Pass MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
       return Pass::NoPicture;
     }
     clock_.AwaitSound(schedule.AwaitsSound(now, soundNow()));
+    clock_.Step(!feed.Empty());
     for (DecodedPicture decoded; schedule.WantsPicture() && pictures && pictures->Take(decoded);)
       schedule.Add(std::move(decoded));
     const qint64 nowUs = clock_.NowUs();
