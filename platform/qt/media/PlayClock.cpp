@@ -34,6 +34,7 @@ void PlayClock::Start(std::shared_ptr<const DecodingWave> sound, std::shared_ptr
   standPlayedUs_ = -1;
   stands_ = false;
   dry_ = false;
+  framesAtStep_ = 0;
 }
 
 void PlayClock::AwaitSound(bool awaited) {
@@ -107,6 +108,7 @@ void PlayClock::Step(bool held) {
   // The one rule of a sound that ran dry, for the clock and for where the
   // sound's next samples go.
   dry_ = !held && !sound.waiting && sound.playedUs >= sound.writtenUs;
+  framesAtStep_ = placer_ ? placer_->Frames() : 0;
   if (sound.playedUs != standPlayedUs_) {
     standPlayedUs_ = sound.playedUs;
     standFromMs_ = nowMs;
@@ -142,7 +144,8 @@ bool PlayClock::SoundStands() const {
 
 bool PlayClock::RanDry() const {
   const std::lock_guard<std::mutex> lock(mutex_);
-  return dry_;
+  // Samples placed since the step are held by the play.
+  return dry_ && (!placer_ || placer_->Frames() == framesAtStep_);
 }
 
 }  // namespace gv

@@ -67,7 +67,8 @@ class PlayClock {
   // without it.
   bool SoundStands() const;
   // The sound ran dry: the output has played all it was given and nothing
-  // waits for it. What comes next of it plays from the play's time.
+  // waits for it, as of the last step, and nothing was placed since. What
+  // comes next of it plays from the play's time.
   bool RanDry() const;
 
  private:
@@ -88,6 +89,7 @@ class PlayClock {
   std::uint32_t standFromMs_ = 0;   // since when it has stood, on the program's clock
   bool stands_ = false;             // the play went on without the output for it
   bool dry_ = false;
+  std::int64_t framesAtStep_ = 0;  // the placer's then
 };
 
 }  // namespace gv

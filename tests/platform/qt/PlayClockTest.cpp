@@ -141,6 +141,16 @@ struct Script {
 
 using S = PlayClock::State;
 
+// A play's clock started on a streamed sound at 1,000 frames a second, its
+// placer and its fake output; on a fake program clock made before it.
+struct StartedPlay {
+  StartedPlay() { clock.Start(wave, placer); }
+  PlayClock clock;
+  std::shared_ptr<DecodingWave> wave = std::make_shared<DecodingWave>(MillisecondFormat(), true);
+  std::shared_ptr<SoundPlacer> placer = std::make_shared<SoundPlacer>(1000);
+  FakeOutput output{*wave};
+};
+
 }  // namespace
 
 // Each state, and each change between two, as a play goes through it. The
@@ -346,12 +356,11 @@ TEST(PlayClock, AnOutputThatStandsHoldsThePicturesOnItsSound) {
   for (const Case& c : cases) {
     SCOPED_TRACE("the output stands " + std::to_string(c.standMs) + " ms");
     ScopedFakeClock fake(70'000);
-    PlayClock clock;
-    auto wave = std::make_shared<DecodingWave>(MillisecondFormat(), true);
-    auto placer = std::make_shared<SoundPlacer>(1000);
-    FakeOutput output(*wave);
-    clock.Start(wave, placer);
-    placer->Place(0, kSoundMs, 0, false);
+    StartedPlay play;
+    PlayClock& clock = play.clock;
+    DecodingWave* wave = play.wave.get();
+    FakeOutput& output = play.output;
+    play.placer->Place(0, kSoundMs, 0, false);
     Add(*wave, kSoundMs * 2);
     wave->Finish(true);
     int stoodMs = 0, nextMs = 0;
@@ -381,4 +390,41 @@ TEST(PlayClock, AnOutputThatStandsHoldsThePicturesOnItsSound) {
     for (std::size_t i = 0; i < stills.size(); ++i) EXPECT_NEAR(stills[i], c.stillsMs[i], 2 * kStepMs) << i;
     EXPECT_EQ(ahead, c.ahead);
   }
+}
+
+// The sound ran dry at a step; what the play reads and places before its
+// next step is held by it, no longer dry: a long read after a dry step
+// does not move the next pieces to the play's time, nor cut them.
+TEST(PlayClock, WhatIsPlacedAfterADryStepIsNoLongerDry) {
+  ScopedFakeClock fake(70'000);
+  StartedPlay play;
+  PlayClock& clock = play.clock;
+  DecodingWave* wave = play.wave.get();
+  SoundPlacer* placer = play.placer.get();
+  FakeOutput& output = play.output;
+  placer->Place(0, 100, 0, false);
+  Add(*wave, 200);
+  output.Take(100);
+  output.Play(100);
+  clock.Step(false);
+  fake.clock().Advance(300);
+  clock.Step(false);
+  ASSERT_TRUE(clock.RanDry());
+  ASSERT_EQ(clock.NowUs(), 400'000);
+  // The first piece after it plays from the play's time.
+  EXPECT_EQ(placer->Place(390'000, 30, clock.NowUs(), clock.RanDry()).cutFrames, 0);
+  EXPECT_EQ(placer->TimeAt(100'000), 400'000);
+  EXPECT_FALSE(clock.RanDry()) << "the piece is held by the play";
+  // 100 ms of reading on, the next follows it.
+  fake.clock().Advance(100);
+  const SoundPlacer::Placing next = placer->Place(420'000, 30, clock.NowUs(), clock.RanDry());
+  EXPECT_EQ(next.cutFrames, 0);
+  EXPECT_EQ(next.silenceFrames, 0);
+  EXPECT_EQ(placer->EndUs(), 460'000);
+  // Played out, at the next step it is dry again.
+  Add(*wave, 120);
+  output.Take(60);
+  output.Play(60);
+  clock.Step(false);
+  EXPECT_TRUE(clock.RanDry());
 }
