@@ -32,4 +32,11 @@ ChildEnd RunCaseInChild(const std::string& test, const std::string& variable, co
   return end;
 }
 
+::testing::AssertionResult Passed(const ChildEnd& end) {
+  if (!end.ended) return ::testing::AssertionFailure() << "it never ended:\n" << end.said;
+  if (!end.normal) return ::testing::AssertionFailure() << "it crashed:\n" << end.said;
+  if (end.code != 0) return ::testing::AssertionFailure() << "it failed, exit code " << end.code << ":\n" << end.said;
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace gvtest

@@ -4,6 +4,8 @@
 // child runs the one disabled test `test`, the environment variable
 // `variable` naming the case. It has a process group of its own, so that
 // one that hangs is ended whole, its server included, a stopped one too.
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace gvtest {
@@ -16,5 +18,9 @@ struct ChildEnd {
 };
 
 ChildEnd RunCaseInChild(const std::string& test, const std::string& variable, const std::string& name, int ms);
+
+// That the child ended within its time, by itself, and passed its case;
+// with all it wrote when not.
+::testing::AssertionResult Passed(const ChildEnd& end);
 
 }  // namespace gvtest

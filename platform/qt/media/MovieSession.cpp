@@ -180,7 +180,7 @@ MovieSession::Pass MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
   // The pictures' thread's: the pictures and their packets on the timeline
   // (the packets by their decoding's order, whose times run on without
   // reordering), and how far the pictures shown lag behind.
-  MovieTimeline pictureTimes(decoder.DeclaresBreaks());
+  MovieTimeline pictureTimes = soundTimes.AnotherStream();
   MovieTimeline packetTimes(decoder.DeclaresBreaks());
   MovieSchedule::Lag lag;
   // The timeline's time less the file's of the latest packet decoded.
@@ -243,10 +243,8 @@ MovieSession::Pass MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
           const std::int64_t startUs = soundTimes.Place(piece.startUs, piece.durationUs);
           // A sound its output gave up is played no more.
           if (!sound || samples.empty() || sound->Stopped()) break;
-          const DecodingWave::Account account = sound->Now();
-          const bool dry = feed.Empty() && !account.waiting && account.playedUs >= account.writtenUs;
           const std::int64_t frames = static_cast<std::int64_t>(samples.size()) / bytesPerFrame;
-          const SoundPlacer::Placing placing = placer->Place(startUs, frames, clock_.NowUs(), dry);
+          const SoundPlacer::Placing placing = placer->Place(startUs, frames, clock_.NowUs(), clock_.RanDry());
           feed.Add(placing.silenceFrames * bytesPerFrame, samples, placing.cutFrames * bytesPerFrame);
           break;
         }
@@ -264,6 +262,7 @@ MovieSession::Pass MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
       return Pass::NoPicture;
     }
     clock_.AwaitSound(schedule.AwaitsSound(now, soundNow()));
+    clock_.Step(!feed.Empty());
     for (DecodedPicture decoded; schedule.WantsPicture() && pictures && pictures->Take(decoded);)
       schedule.Add(std::move(decoded));
     passedOver_ = schedule.PassedOver() + decoder.PicturesPassedOver();

@@ -1,27 +1,74 @@
 #include "platform/qt/media/MovieTimeline.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace gv {
 namespace {
 
 constexpr std::int64_t kLongestJumpWithBreaksUs = 10'000'000;
 constexpr std::int64_t kLongestJumpUs = 3'600'000'000LL;
+// Where times break, a stream may step back by a couple of its pieces (a
+// picture, a block of sound): stamps rounded, or a piece's length stated
+// a little long. A piece of no stated length counts as this long.
+constexpr std::int64_t kPiecesBack = 2;
+constexpr std::int64_t kShortestPieceUs = 25'000;
+// How far apart two streams' ends, or their new stamps, may lie at one
+// break: the sound of a recording may end, or start, a little before or
+// after its pictures.
+constexpr std::int64_t kAgreeUs = 1'000'000;
 
 }  // namespace
 
-MovieTimeline::MovieTimeline(bool declaresBreaks)
-    : longestJumpUs_(declaresBreaks ? kLongestJumpWithBreaksUs : kLongestJumpUs) {}
+MovieTimeline::MovieTimeline(bool declaresBreaks) : movie_(std::make_shared<Movie>(declaresBreaks)), stream_(0) {
+  movie_->streams.emplace_back();
+}
+
+MovieTimeline MovieTimeline::AnotherStream() {
+  const std::lock_guard<std::mutex> lock(movie_->mutex);
+  movie_->streams.emplace_back();
+  return MovieTimeline(movie_, movie_->streams.size() - 1);
+}
+
+bool MovieTimeline::Breaks(std::int64_t jumpUs, std::int64_t pieceUs, std::int64_t beforeUs) const {
+  if (!movie_->declaresBreaks) return jumpUs > kLongestJumpUs || jumpUs < -kLongestJumpUs;
+  return jumpUs > kLongestJumpWithBreaksUs || jumpUs < -kPiecesBack * std::max({pieceUs, beforeUs, kShortestPieceUs});
+}
+
+bool MovieTimeline::Agrees(const Stream& stream, const Movie::Break& other, std::int64_t stampUs) const {
+  // The same break: it leaves from about where the other left, or goes on
+  // from about the same stamp.
+  return std::abs(stream.nextUs - other.placeUs) <= kAgreeUs || std::abs(stampUs - other.toUs) <= kAgreeUs;
+}
 
 std::int64_t MovieTimeline::Place(std::int64_t stampUs, std::int64_t durationUs) {
-  std::int64_t at = stampUs - shiftUs_;
+  const std::lock_guard<std::mutex> lock(movie_->mutex);
+  Stream& stream = movie_->streams[stream_];
+  std::vector<Movie::Break>& breaks = movie_->breaks;
+  const std::int64_t duration = std::max<std::int64_t>(durationUs, 0);
   // The first piece is measured from the movie's start, the others from
   // the end of the one before.
-  const std::int64_t jump = at - nextUs_;
-  if (jump > longestJumpUs_ || jump < -longestJumpUs_) {
-    shiftUs_ += jump;
-    at = nextUs_;
+  if (Breaks(stampUs - stream.shiftUs - stream.nextUs, duration, stream.pieceUs)) {
+    if (stream.breaks < breaks.size() && Agrees(stream, breaks[stream.breaks], stampUs)) {
+      stream.shiftUs = breaks[stream.breaks++].shiftUs;
+    } else {
+      // The first to come to it goes on from where it had reached: a
+      // stream the reading is ahead in comes to a join first, and one
+      // stamped wrong once is not taken where another stream is.
+      stream.shiftUs = stampUs - stream.nextUs;
+      breaks.push_back({stream.shiftUs, stream.nextUs, stampUs});
+      stream.breaks = breaks.size();
+    }
   }
-  nextUs_ = at + (durationUs > 0 ? durationUs : 0);
+  const std::int64_t at = stampUs - stream.shiftUs;
+  stream.nextUs = at + duration;
+  stream.pieceUs = duration;
   return at;
+}
+
+std::int64_t MovieTimeline::EndUs() const {
+  const std::lock_guard<std::mutex> lock(movie_->mutex);
+  return movie_->streams[stream_].nextUs;
 }
 
 }  // namespace gv

@@ -1,32 +1,71 @@
 #pragma once
-// The place of one stream's pieces on a movie's timeline, from the times the
-// file stamps on them. A jump of the times is a break in the file's times,
-// not a pause of the movie, only where the file's format says its times may
-// break (an MPEG transport stream, say) and the jump is over 10 s; in other
-// formats a still or a silence may last that long, and only a jump of more
-// than an hour is taken for a break. After a break the stream goes on from
-// where it was. A stream's first piece is held to the same bound from the
-// movie's start. Nothing here knows of a decoder, an output or a clock.
+// The place of a movie's pieces on its timeline, from the times the file
+// stamps on them, each of its streams (pictures, sound) on its own. A jump
+// of a stream's times is a break in the file's times, not a pause of the
+// movie, only where the file's format says its times may break (an MPEG
+// transport stream, say) and the jump goes back by more than a couple of
+// the stream's pieces, or on by more than 10 s; in other formats a still or
+// a silence may last that long, and only a jump of more than an hour either
+// way is taken for a break. A stream's first piece is held to the same
+// bound from the movie's start.
+//
+// After a break the stream goes on from where it had reached, and the
+// streams' breaks agree: another stream, coming to one that leaves from
+// about the same place or goes on from about the same stamp, takes the
+// same shift. So two recordings joined in one file, each timed from 0,
+// play one after the other with their sound in step.
+// The streams are placed from any threads. Nothing here knows of a
+// decoder, an output or a clock.
 #include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 namespace gv {
 
 class MovieTimeline {
  public:
+  // A movie's first stream.
   explicit MovieTimeline(bool declaresBreaks);
+  // Another stream of the same movie: its breaks agree with this one's.
+  MovieTimeline AnotherStream();
+  MovieTimeline(const MovieTimeline&) = delete;
+  MovieTimeline& operator=(const MovieTimeline&) = delete;
 
   // The place of a piece stamped `stampUs` (from the movie's start) that
   // lasts `durationUs`.
   std::int64_t Place(std::int64_t stampUs, std::int64_t durationUs);
   // Where the stream's pieces placed so far end.
-  std::int64_t EndUs() const { return nextUs_; }
-  // The longest jump that is not a break.
-  std::int64_t LongestJumpUs() const { return longestJumpUs_; }
+  std::int64_t EndUs() const;
 
  private:
-  const std::int64_t longestJumpUs_;
-  std::int64_t shiftUs_ = 0;  // taken from every stamp: the breaks so far
-  std::int64_t nextUs_ = 0;   // where the last piece placed ends
+  struct Stream {
+    std::int64_t shiftUs = 0;    // taken from every stamp: the breaks so far
+    std::size_t breaks = 0;      // of the movie's, those it has come to
+    std::int64_t nextUs = 0;     // where the last piece placed ends
+    std::int64_t pieceUs = 0;    // how long the last piece lasted
+  };
+  struct Movie {
+    explicit Movie(bool declares) : declaresBreaks(declares) {}
+    const bool declaresBreaks;
+    std::mutex mutex;
+    struct Break {
+      std::int64_t shiftUs;  // taken from the stamps after it
+      std::int64_t placeUs;  // where the first stream to come to it went on
+      std::int64_t toUs;     // from which stamp
+    };
+    std::vector<Break> breaks;  // in the order the streams come to them
+    std::vector<Stream> streams;
+  };
+  MovieTimeline(std::shared_ptr<Movie> movie, std::size_t stream) : movie_(std::move(movie)), stream_(stream) {}
+  // A piece that lasts `pieceUs`, `jumpUs` from where the stream's last
+  // piece (of `beforeUs`) ended, breaks the file's times.
+  bool Breaks(std::int64_t jumpUs, std::int64_t pieceUs, std::int64_t beforeUs) const;
+  // Whether `stream`, come to a break at `stampUs`, has come to `other`'s.
+  bool Agrees(const Stream& stream, const Movie::Break& other, std::int64_t stampUs) const;
+
+  const std::shared_ptr<Movie> movie_;
+  const std::size_t stream_;
 };
 
 }  // namespace gv

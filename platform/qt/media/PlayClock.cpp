@@ -13,17 +13,12 @@ qint64 UsBetween(std::uint32_t from, std::uint32_t to) {
   return ms > 0x80000000u ? 0 : qint64{ms} * 1000;
 }
 
-// The output holds nothing more to play: what it was given has played.
-bool Dry(const DecodingWave::Account& sound) { return !sound.waiting && sound.playedUs >= sound.writtenUs; }
-
-// The longest an output's count stands still while it plays, and while it
-// opens and starts: a server on a busy machine may take over a second and
-// a half to take its first samples, and a sink counts its first buffer
-// once written, then may stand a second or more until the server starts
-// taking more. Its first seconds count as its start.
-constexpr std::uint32_t kLongestStandMs = 500;
-constexpr std::uint32_t kLongestStartMs = 5000;
-constexpr std::uint32_t kStartingMs = 3000;
+// The longest an output's count stands still, with samples left, before
+// the play goes on without it: a server on a busy machine may take over a
+// second and a half to take its first samples, a sink counts its first
+// buffer once written and may then stand a second or more until the server
+// takes more, and a server held a few seconds goes on where it stood.
+constexpr std::uint32_t kLongestStandMs = 5000;
 
 }  // namespace
 
@@ -36,9 +31,10 @@ void PlayClock::Start(std::shared_ptr<const DecodingWave> sound, std::shared_ptr
   baseUs_ = 0;
   fromMs_ = GetClock().Now();
   fromPlayedUs_ = 0;
-  startedMs_ = fromMs_ - kStartingMs;
   standPlayedUs_ = -1;
   stands_ = false;
+  dry_ = false;
+  framesAtStep_ = 0;
 }
 
 void PlayClock::AwaitSound(bool awaited) {
@@ -57,7 +53,7 @@ qint64 PlayClock::ValueAt(const DecodingWave::Account& sound, std::uint32_t nowM
   }
 }
 
-void PlayClock::Change(State to, const DecodingWave::Account& sound, std::uint32_t nowMs) const {
+void PlayClock::Change(State to, const DecodingWave::Account& sound, std::uint32_t nowMs) {
   // From one state by the program's clock to another the time runs on as
   // it was.
   if (!(ByProgram(state_) && ByProgram(to))) {
@@ -68,11 +64,7 @@ void PlayClock::Change(State to, const DecodingWave::Account& sound, std::uint32
   state_ = to;
 }
 
-bool PlayClock::Stood(const DecodingWave::Account& sound, std::uint32_t nowMs, std::uint32_t ms) const {
-  return !Dry(sound) && UsBetween(standFromMs_, nowMs) > qint64{ms} * 1000;
-}
-
-void PlayClock::Follow(const DecodingWave::Account& sound, std::uint32_t nowMs) const {
+void PlayClock::Follow(const DecodingWave::Account& sound, std::uint32_t nowMs) {
   if (sound.stopped) {
     stands_ = false;
     if (state_ == State::Stopped) return;
@@ -82,24 +74,15 @@ void PlayClock::Follow(const DecodingWave::Account& sound, std::uint32_t nowMs) 
     if (wasBySound && UsBetween(sound.stoppedAt, nowMs) > 0) fromMs_ = sound.stoppedAt;
     return;
   }
-  const bool dry = Dry(sound);
+  const bool stood = !dry_ && UsBetween(standFromMs_, nowMs) > qint64{kLongestStandMs} * 1000;
   switch (state_) {
     case State::SoundStarting:
-      if (sound.playedUs > 0) {
-        startedMs_ = nowMs;
-        Change(State::BySound, sound, nowMs);
-      }
-      else if (dry && (sound.finished || !awaited_))
-        Change(sound.finished ? State::SoundEnded : State::Starved, sound, nowMs);
-      else if ((stands_ = Stood(sound, nowMs, kLongestStartMs)))
-        Change(State::Starved, sound, nowMs);
-      break;
     case State::BySound:
-      if (dry)
+      if (state_ == State::SoundStarting && sound.playedUs > 0)
+        Change(State::BySound, sound, nowMs);
+      else if (dry_ && (state_ == State::BySound || sound.finished || !awaited_))
         Change(sound.finished ? State::SoundEnded : State::Starved, sound, nowMs);
-      else if ((stands_ = Stood(sound, nowMs,
-                                UsBetween(startedMs_, standFromMs_) < qint64{kStartingMs} * 1000 ? kLongestStartMs
-                                                                                         : kLongestStandMs)))
+      else if ((stands_ = stood))
         Change(State::Starved, sound, nowMs);
       break;
     case State::Starved:
@@ -108,7 +91,7 @@ void PlayClock::Follow(const DecodingWave::Account& sound, std::uint32_t nowMs) 
       if (sound.playedUs > fromPlayedUs_) {
         stands_ = false;
         Change(State::BySound, sound, nowMs);
-      } else if (sound.finished && dry) {
+      } else if (sound.finished && dry_) {
         stands_ = false;
         Change(State::SoundEnded, sound, nowMs);
       }
@@ -117,27 +100,37 @@ void PlayClock::Follow(const DecodingWave::Account& sound, std::uint32_t nowMs) 
   }
 }
 
-qint64 PlayClock::NowUs() const {
+void PlayClock::Step(bool held) {
   const std::lock_guard<std::mutex> lock(mutex_);
-  if (state_ == State::Idle) return 0;
+  if (!sound_ || state_ == State::Idle) return;
   const std::uint32_t nowMs = GetClock().Now();
-  const DecodingWave::Account sound = sound_ ? sound_->Now() : DecodingWave::Account{};
+  const DecodingWave::Account sound = sound_->Now();
+  // The one rule of a sound that ran dry, for the clock and for where the
+  // sound's next samples go.
+  dry_ = !held && !sound.waiting && sound.playedUs >= sound.writtenUs;
+  framesAtStep_ = placer_ ? placer_->Frames() : 0;
   if (sound.playedUs != standPlayedUs_) {
     standPlayedUs_ = sound.playedUs;
     standFromMs_ = nowMs;
   }
-  // A sound that started and ran dry while nobody looked goes through
-  // both changes.
-  for (int change = 0; sound_ && change < 3; ++change) {
+  // A sound that started and ran dry between two steps goes through both
+  // changes.
+  for (int change = 0; change < 3; ++change) {
     const State was = state_;
     Follow(sound, nowMs);
     if (state_ == was) break;
   }
-  return ValueAt(sound, nowMs);
+}
+
+qint64 PlayClock::NowUs() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (state_ == State::Idle) return 0;
+  DecodingWave::Account sound;
+  if (state_ == State::BySound && sound_) sound.playedUs = sound_->PlayedUs();
+  return ValueAt(sound, GetClock().Now());
 }
 
 PlayClock::State PlayClock::Now() const {
-  NowUs();
   const std::lock_guard<std::mutex> lock(mutex_);
   return state_;
 }
@@ -145,9 +138,14 @@ PlayClock::State PlayClock::Now() const {
 bool PlayClock::ByProgram() const { return ByProgram(Now()); }
 
 bool PlayClock::SoundStands() const {
-  NowUs();
   const std::lock_guard<std::mutex> lock(mutex_);
   return stands_;
+}
+
+bool PlayClock::RanDry() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  // Samples placed since the step are held by the play.
+  return dry_ && (!placer_ || placer_->Frames() == framesAtStep_);
 }
 
 }  // namespace gv

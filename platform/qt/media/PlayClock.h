@@ -9,18 +9,21 @@
 //                       |  plays              | stands 5 s, or dry and
 //                       v                     v the sound not awaited
 //                     BySound --------------> Starved (program's clock)
-//                       ^   dry, or stands      |
-//                       |   0.5 s (5 s from its |
-//                       |   first 3 s)          |
+//                       ^   dry, or stands 5 s  |
 //                       '------ plays again ----'
 //   BySound, Starved, SoundStarting --dry, finished--> SoundEnded (program's)
 //   any of them --the output stops the sound--> Stopped (program's)
 //   Start(none) ---> NoSound (program's)
 //
+// An output that stands (its count still with samples left to play, its
+// stream not stopped) holds the play on the sound's place: one pause of
+// the stall's length, and no picture ahead of its sound. Only after 5 s
+// does the play go on without it; back on the sound it is the sound's place
+// again, behind the pictures already shown, and the next ones wait for it.
 // By the program's clock the time goes on from the value at the change.
-// Back on the sound it is the sound's place again: after an output stood,
-// that is behind the pictures already shown, and the next ones wait for it.
-// Read from any thread.
+//
+// The state is moved by the play's own thread, once a step (Step); every
+// other call only reads, from any thread.
 #include <QtGlobal>
 #include <cstdint>
 #include <memory>
@@ -37,10 +40,10 @@ class PlayClock {
   enum class State {
     Idle,           // not started: 0
     SoundStarting,  // its sound is on its way to the output: the play waits at its start
-    BySound,        // the output plays the sound: the place of the sample it plays
+    BySound,        // the output plays the sound, or stands: the place of the sample it plays
     // By the program's clock:
     NoSound,     // no sound, or no output for it
-    Starved,     // the output has played all it was given, or stands, and more may come
+    Starved,     // the output has played all it was given, or stood too long, and more may come
     SoundEnded,  // the sound's stream has ended and all of it has played
     Stopped,     // the output stopped the sound (its end, or a failed device)
   };
@@ -51,37 +54,42 @@ class PlayClock {
   // Whether the play still reads on for its sound: a sound not yet heard
   // holds the play at its start only while it is awaited.
   void AwaitSound(bool awaited);
+  // Moves the state on by the sound's account now. `held`: the play holds
+  // samples it has not handed the output yet.
+  void Step(bool held);
+
   // Microseconds into the play; 0 before it starts.
   qint64 NowUs() const;
   State Now() const;
   // Whether the program's clock times the play now: waits then move it.
   bool ByProgram() const;
-  // The output stands, with samples left to play: the play went on
+  // The output stood too long, with samples left to play: the play went on
   // without it.
   bool SoundStands() const;
+  // The sound ran dry: the output has played all it was given and nothing
+  // waits for it, as of the last step, and nothing was placed since. What
+  // comes next of it plays from the play's time.
+  bool RanDry() const;
 
  private:
-  // Moves to the state the sound's account calls for; under the lock.
-  void Follow(const DecodingWave::Account& sound, std::uint32_t nowMs) const;
   qint64 ValueAt(const DecodingWave::Account& sound, std::uint32_t nowMs) const;
-  void Change(State to, const DecodingWave::Account& sound, std::uint32_t nowMs) const;
-  // The sound's count has stood for more than `ms` with samples left to play.
-  bool Stood(const DecodingWave::Account& sound, std::uint32_t nowMs, std::uint32_t ms) const;
+  void Follow(const DecodingWave::Account& sound, std::uint32_t nowMs);
+  void Change(State to, const DecodingWave::Account& sound, std::uint32_t nowMs);
   static bool ByProgram(State state);
 
   mutable std::mutex mutex_;
   std::shared_ptr<const DecodingWave> sound_;
   std::shared_ptr<const SoundPlacer> placer_;
   bool awaited_ = true;
-  // Moved on by whoever reads the clock.
-  mutable State state_ = State::Idle;
-  mutable qint64 baseUs_ = 0;          // the play's time at the last change
-  mutable std::uint32_t fromMs_ = 0;    // the program's clock then
-  mutable qint64 fromPlayedUs_ = 0;     // the sound's played time then
-  mutable std::uint32_t startedMs_ = 0;  // when the sound first played, on the program's clock
-  mutable qint64 standPlayedUs_ = -1;   // the sound's count last seen
-  mutable std::uint32_t standFromMs_ = 0;  // since when it has stood, on the program's clock
-  mutable bool stands_ = false;          // the play went on without the output for it
+  State state_ = State::Idle;
+  qint64 baseUs_ = 0;               // the play's time at the last change
+  std::uint32_t fromMs_ = 0;        // the program's clock then
+  qint64 fromPlayedUs_ = 0;         // the sound's played time then
+  qint64 standPlayedUs_ = -1;       // the sound's count last seen
+  std::uint32_t standFromMs_ = 0;   // since when it has stood, on the program's clock
+  bool stands_ = false;             // the play went on without the output for it
+  bool dry_ = false;
+  std::int64_t framesAtStep_ = 0;  // the placer's then
 };
 
 }  // namespace gv

@@ -21,6 +21,11 @@ std::int64_t SoundPlacer::EndUs() const {
   return EndLocked();
 }
 
+std::int64_t SoundPlacer::Frames() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return written_;
+}
+
 SoundPlacer::Placing SoundPlacer::Place(std::int64_t startUs, std::int64_t frames, std::int64_t playUs, bool dry) {
   const std::lock_guard<std::mutex> lock(mutex_);
   // The output played all it had and the play went on: what comes now

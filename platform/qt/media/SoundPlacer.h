@@ -34,6 +34,8 @@ class SoundPlacer {
   std::int64_t TimeAt(std::int64_t streamUs) const;
   // Where the pieces placed so far end on the timeline.
   std::int64_t EndUs() const;
+  // How many frames the stream holds so far, silence included.
+  std::int64_t Frames() const;
 
  private:
   struct Anchor {

@@ -103,13 +103,13 @@ qint64 MsBetween(SteadyClock::time_point from, SteadyClock::time_point to) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
 }
 
-// Waits as WaitForMedia does, the program's clock moving on 10 ms at each
+// Waits as WaitForMedia does, the program's clock moving on 50 ms at each
 // look: a play that has left its sound for the program's clock goes on at
-// once, and one whose output stands notices.
+// once, and one whose output stands notices, within a hundred looks.
 bool WaitMoving(FakeClock& clock, const std::function<bool()>& condition, int ms) {
   return gvtest::WaitForMedia(
       [&] {
-        clock.Advance(10);
+        clock.Advance(50);
         return condition();
       },
       ms);

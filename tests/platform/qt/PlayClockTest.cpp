@@ -2,9 +2,11 @@
 // streamed sound keeps only what the output has not taken, its account of
 // how much has played never goes back nor past what was written; the play's
 // clock in each of its states, and each change between them, on a fake
-// program clock and a fake output: it never stands while no sound can move
-// it, and by the sound it is the place of the sample played, also after the
-// output stood or ran dry.
+// program clock and a fake output, stepped as a play steps it: it never
+// stands while no sound can move it, and by the sound it is the place of
+// the sample played, also after the output stood or ran dry. An output
+// that stands holds the pictures on its sound for up to 5 s: one still of
+// the stall's length, and no picture ahead of its sound.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -139,6 +141,16 @@ struct Script {
 
 using S = PlayClock::State;
 
+// A play's clock started on a streamed sound at 1,000 frames a second, its
+// placer and its fake output; on a fake program clock made before it.
+struct StartedPlay {
+  StartedPlay() { clock.Start(wave, placer); }
+  PlayClock clock;
+  std::shared_ptr<DecodingWave> wave = std::make_shared<DecodingWave>(MillisecondFormat(), true);
+  std::shared_ptr<SoundPlacer> placer = std::make_shared<SoundPlacer>(1000);
+  FakeOutput output{*wave};
+};
+
 }  // namespace
 
 // Each state, and each change between two, as a play goes through it. The
@@ -219,10 +231,10 @@ TEST(PlayClock, EachStateAndEachChangeBetweenThem) {
         {Step::Wait, 250, S::Stopped, 400},
         // What it still reports is of no account.
         {Step::Play, 200, S::Stopped, 400}}},
-      {"the output stands with samples left: the program's clock once its count has stood half a second "
-       "(five seconds in its first three), back to the sound when it moves",
+      {"the output stands with samples left: held on the sound's place for five seconds, then the program's "
+       "clock, back to the sound when it moves",
        true,
-       {{Step::Decode, 5000, S::SoundStarting, 0},
+       {{Step::Decode, 10000, S::SoundStarting, 0},
         {Step::Take, 300, S::SoundStarting, 0},
         {Step::Play, 100, S::BySound, 100},
         // A sink counts its first buffer at once, then may stand while the
@@ -231,15 +243,21 @@ TEST(PlayClock, EachStateAndEachChangeBetweenThem) {
         {Step::Wait, 2900, S::BySound, 200},
         {Step::Take, 3700, S::BySound, 200},
         {Step::Play, 3000, S::BySound, 3100},
-        // Carried on within what was taken, then standing.
+        // Carried on within what was taken, then standing three seconds:
+        // held where the sound stands, and on with it.
         {Step::Wait, 100, S::BySound, 3200},
         {Step::Wait, 400, S::BySound, 3200},
-        {Step::Wait, 101, S::Starved, 3200, true},
-        {Step::Wait, 300, S::Starved, 3500, true},
+        {Step::Wait, 2600, S::BySound, 3200},
+        {Step::Play, 300, S::BySound, 3400},
+        // Five seconds: the play goes on without it.
+        {Step::Wait, 100, S::BySound, 3500},
+        {Step::Wait, 5000, S::BySound, 3500},
+        {Step::Wait, 1, S::Starved, 3500, true},
+        {Step::Wait, 300, S::Starved, 3800, true},
         // The output goes on where it stood, and so does the clock: the
         // pictures shown meanwhile are ahead, and the next wait for it.
-        {Step::Play, 150, S::BySound, 3250},
-        {Step::Play, 50, S::BySound, 3300}}},
+        {Step::Play, 150, S::BySound, 3550},
+        {Step::Play, 50, S::BySound, 3600}}},
       {"the output does not open: the program's clock once the play has waited five seconds for it",
        true,
        {{Step::Decode, 500, S::SoundStarting, 0},
@@ -272,13 +290,11 @@ TEST(PlayClock, EachStateAndEachChangeBetweenThem) {
       const Step& step = script.steps[i];
       SCOPED_TRACE("step " + std::to_string(i + 1));
       switch (step.kind) {
-        case Step::Decode: {
+        case Step::Decode:
           // Placed as a play places it: right after what came before.
-          const DecodingWave::Account account = wave->Now();
-          placer->Place(placer->EndUs(), step.ms, clock.NowUs(), !account.waiting && account.playedUs >= account.writtenUs);
+          placer->Place(placer->EndUs(), step.ms, clock.NowUs(), clock.RanDry());
           Add(*wave, static_cast<std::size_t>(step.ms) * 2);
           break;
-        }
         case Step::Take: output.Take(step.ms); break;
         case Step::Play: output.Play(step.ms); break;
         case Step::Wait: fake.clock().Advance(static_cast<std::uint32_t>(step.ms)); break;
@@ -286,6 +302,7 @@ TEST(PlayClock, EachStateAndEachChangeBetweenThem) {
         case Step::Finish: wave->Finish(true); break;
         case Step::Stop: wave->ReportStopped(fake.clock().Now()); break;
       }
+      clock.Step(false);
       const qint64 now = clock.NowUs();
       EXPECT_EQ(NameOf(clock.Now()), std::string(NameOf(step.state)));
       EXPECT_EQ(now, step.nowMs * 1000);
@@ -295,9 +312,9 @@ TEST(PlayClock, EachStateAndEachChangeBetweenThem) {
   }
 }
 
-// A clock read seldom (the owner's position, a busy session) changes
-// state where it is read, and a sound that stopped while nobody looked
-// goes on by the program's clock from the moment it stopped.
+// A clock stepped seldom (a busy session) changes state at its step, and a
+// sound that stopped in between goes on by the program's clock from the
+// moment it stopped. Reading it changes nothing.
 TEST(PlayClock, AStopSeenLateCountsFromWhenItHappened) {
   ScopedFakeClock fake(1000);
   PlayClock clock;
@@ -307,10 +324,107 @@ TEST(PlayClock, AStopSeenLateCountsFromWhenItHappened) {
   Add(*wave, 2000);
   output.Take(500);
   output.Play(200);
+  EXPECT_EQ(clock.NowUs(), 0) << "not stepped yet: still starting";
+  clock.Step(false);
   EXPECT_EQ(clock.NowUs(), 200'000);
   wave->ReportStopped(fake.clock().Now());
   fake.clock().Advance(300);
+  EXPECT_EQ(clock.Now(), S::BySound) << "a read moved the state";
+  clock.Step(false);
   EXPECT_EQ(clock.NowUs(), 500'000);
   EXPECT_EQ(clock.Now(), S::Stopped);
   EXPECT_TRUE(wave->PlayedOut()) << "a stopped sound is done with";
+}
+
+// Six seconds of sound and a picture every 40 ms, stepped every 10 ms as a
+// play steps it, the output standing a while once 2 s have played (the
+// server held): each picture is due when the clock reaches it. While the
+// output stands the pictures hold on its sound, one still of the stall's
+// length, none ahead of the sound; a stall of more than 5 s is let go
+// after 5 s, the pictures going on without the sound until it plays again.
+TEST(PlayClock, AnOutputThatStandsHoldsThePicturesOnItsSound) {
+  struct Case {
+    int standMs;
+    std::vector<int> stillsMs;  // how long the pictures stood, in turn
+    bool ahead;                 // pictures came due ahead of their sound
+  } const cases[] = {
+      {300, {300}, false},
+      {3000, {3000}, false},
+      {7000, {5000, 2000}, true},
+  };
+  constexpr int kStepMs = 10, kPictureMs = 40, kSoundMs = 6000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("the output stands " + std::to_string(c.standMs) + " ms");
+    ScopedFakeClock fake(70'000);
+    StartedPlay play;
+    PlayClock& clock = play.clock;
+    DecodingWave* wave = play.wave.get();
+    FakeOutput& output = play.output;
+    play.placer->Place(0, kSoundMs, 0, false);
+    Add(*wave, kSoundMs * 2);
+    wave->Finish(true);
+    int stoodMs = 0, nextMs = 0;
+    std::uint32_t lastDueMs = 0;
+    std::vector<int> stills;
+    bool ahead = false;
+    for (int step = 0; nextMs < kSoundMs && step < 10'000; ++step) {
+      fake.clock().Advance(kStepMs);
+      if (wave->PlayedUs() >= 2'000'000 && stoodMs < c.standMs) {
+        // The sink tells its count at every look, also while it stands.
+        output.Play(0);
+        stoodMs += kStepMs;
+      } else {
+        output.Take(100);
+        output.Play(kStepMs);
+      }
+      clock.Step(false);
+      for (const qint64 now = clock.NowUs(); qint64{nextMs} * 1000 <= now; nextMs += kPictureMs) {
+        const std::uint32_t dueMs = fake.clock().Now();
+        if (nextMs > 0 && dueMs - lastDueMs > 2 * kPictureMs) stills.push_back(int(dueMs - lastDueMs) - kPictureMs);
+        lastDueMs = dueMs;
+        ahead = ahead || qint64{nextMs} * 1000 > wave->PlayedUs();
+      }
+    }
+    EXPECT_EQ(nextMs, kSoundMs) << "the pictures never came to the sound's end";
+    ASSERT_EQ(stills.size(), c.stillsMs.size()) << "stills of " << ::testing::PrintToString(stills) << " ms";
+    for (std::size_t i = 0; i < stills.size(); ++i) EXPECT_NEAR(stills[i], c.stillsMs[i], 2 * kStepMs) << i;
+    EXPECT_EQ(ahead, c.ahead);
+  }
+}
+
+// The sound ran dry at a step; what the play reads and places before its
+// next step is held by it, no longer dry: a long read after a dry step
+// does not move the next pieces to the play's time, nor cut them.
+TEST(PlayClock, WhatIsPlacedAfterADryStepIsNoLongerDry) {
+  ScopedFakeClock fake(70'000);
+  StartedPlay play;
+  PlayClock& clock = play.clock;
+  DecodingWave* wave = play.wave.get();
+  SoundPlacer* placer = play.placer.get();
+  FakeOutput& output = play.output;
+  placer->Place(0, 100, 0, false);
+  Add(*wave, 200);
+  output.Take(100);
+  output.Play(100);
+  clock.Step(false);
+  fake.clock().Advance(300);
+  clock.Step(false);
+  ASSERT_TRUE(clock.RanDry());
+  ASSERT_EQ(clock.NowUs(), 400'000);
+  // The first piece after it plays from the play's time.
+  EXPECT_EQ(placer->Place(390'000, 30, clock.NowUs(), clock.RanDry()).cutFrames, 0);
+  EXPECT_EQ(placer->TimeAt(100'000), 400'000);
+  EXPECT_FALSE(clock.RanDry()) << "the piece is held by the play";
+  // 100 ms of reading on, the next follows it.
+  fake.clock().Advance(100);
+  const SoundPlacer::Placing next = placer->Place(420'000, 30, clock.NowUs(), clock.RanDry());
+  EXPECT_EQ(next.cutFrames, 0);
+  EXPECT_EQ(next.silenceFrames, 0);
+  EXPECT_EQ(placer->EndUs(), 460'000);
+  // Played out, at the next step it is dry again.
+  Add(*wave, 120);
+  output.Take(60);
+  output.Play(60);
+  clock.Step(false);
+  EXPECT_TRUE(clock.RanDry());
 }

@@ -1,11 +1,15 @@
 // A stream's pieces on a movie's timeline, and a movie's sound in its
-// output's stream, by their own times: a jump is a break only where the
-// format says its times break and it is over 10 s, elsewhere only past an
-// hour, and a stream's first piece is held to the same bound; a lead or a
-// gap in the sound is silence, an overlap is cut, and samples that come
-// after the output ran dry play from the play's time.
+// output's stream, by their own times: where the format says its times
+// break, a jump on of over 10 s or back by more than a couple of pieces is
+// a break, elsewhere only one past an hour, and a stream's first piece is
+// held to the same bound; the pictures' and the sound's breaks agree, so
+// that recordings joined in one file, each timed from 0, play one after
+// the other in step; a lead or a gap in the sound is silence, an overlap
+// is cut, and samples that come after the output ran dry play from the
+// play's time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,6 +44,14 @@ TEST(MovieTimeline, AJumpIsABreakOnlyWhereTheFormatHasThemOrPastAnHour) {
       {"the first piece 5 s in", false, {5 * kS, 5 * kS + 40'000}, {5 * kS, 5 * kS + 40'000}},
       {"the first piece 12 s in where times break", true, {12 * kS, 12 * kS + 40'000}, {0, 40'000}},
       {"a little back: kept", false, {0, 40'000, 30'000}, {0, 40'000, 30'000}},
+      {"two 6 s recordings joined where times break", true, {5'920'000, 5'960'000, 0, 40'000},
+       {5'920'000, 5'960'000, 6 * kS, 6 * kS + 40'000}},
+      {"two 10 s recordings joined where times break", true, {9'960'000, 0, 40'000},
+       {9'960'000, 10 * kS, 10 * kS + 40'000}},
+      {"two 6 s recordings joined, times not breaking: as stamped", false, {5'960'000, 0}, {5'960'000, 0}},
+      {"two pieces back where times break: kept", true, {0, 40'000, 0}, {0, 40'000, 0}},
+      {"three pieces back where times break: a break", true, {0, 40'000, 80'000, 0},
+       {0, 40'000, 80'000, 120'000}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -47,6 +59,70 @@ TEST(MovieTimeline, AJumpIsABreakOnlyWhereTheFormatHasThemOrPastAnHour) {
     std::vector<std::int64_t> places;
     for (const std::int64_t stamp : c.stampsUs) places.push_back(timeline.Place(stamp, 40'000));
     EXPECT_EQ(places, c.placesUs);
+  }
+}
+
+// Two recordings joined in a file whose times break, each timed from 0,
+// placed as a play places them: the sound as it is read, the pictures (one
+// every 40 ms) as they are decoded on their own thread, most often behind
+// the reading, or ahead. Whichever stream comes to the join first, the
+// other takes the same shift, so the second recording plays in step, from
+// where that stream of the first ended; so also after a picture stamped
+// back once, a break of the pictures alone.
+TEST(MovieTimeline, TheStreamsBreaksAgree) {
+  struct Recording {
+    std::int64_t pictureFromUs, pictureToUs, soundFromUs, soundToUs;
+  };
+  struct Join {
+    const char* what;
+    Recording first, second;
+    std::int64_t picturesBehindUs;  // how far behind the sound the pictures are placed; less than 0: ahead
+    std::int64_t secondAtUs;        // where the second recording's 0 goes
+    std::int64_t pictureBackAtUs = -1;  // a picture of the first stamped half a second back after this one
+  };
+  const Recording six{0, 6 * kS, 0, 6 * kS + 20'000}, ten{0, 10 * kS, 0, 10 * kS};
+  const Join joins[] = {
+      {"6 s, the pictures behind", six, six, kS, 6 * kS + 20'000},
+      {"6 s, the pictures ahead", six, six, -kS, 6 * kS},
+      {"10 s, the pictures behind", ten, ten, 500'000, 10 * kS},
+      {"the second's sound 2 s in, the pictures ahead", six, {0, 6 * kS, 2 * kS, 6 * kS}, -kS, 6 * kS},
+      {"the first's sound 3 s short, the pictures behind", {0, 6 * kS, 0, 3 * kS}, six, 500'000, 3 * kS},
+      {"a picture stamped back before the join", six, six, kS, 6 * kS + 20'000, 3 * kS},
+  };
+  for (const Join& join : joins) {
+    SCOPED_TRACE(join.what);
+    struct Piece {
+      bool picture;
+      bool second;
+      std::int64_t stampUs, durationUs;
+      std::int64_t orderUs;  // when it is placed
+    };
+    std::vector<Piece> pieces;
+    for (const bool second : {false, true}) {
+      const Recording& r = second ? join.second : join.first;
+      const std::int64_t fileUs = second ? std::max(join.first.pictureToUs, join.first.soundToUs) : 0;
+      for (std::int64_t t = r.pictureFromUs; t < r.pictureToUs; t += 40'000) {
+        pieces.push_back({true, second, t, 40'000, fileUs + t + join.picturesBehindUs});
+        if (t == join.pictureBackAtUs && !second)
+          pieces.push_back({true, second, t - 500'000, 40'000, fileUs + t + join.picturesBehindUs});
+      }
+      for (std::int64_t t = r.soundFromUs; t < r.soundToUs; t += 20'000)
+        pieces.push_back({false, second, t, std::min<std::int64_t>(20'000, r.soundToUs - t), fileUs + t});
+    }
+    std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.orderUs < b.orderUs; });
+    MovieTimeline sound(true);
+    MovieTimeline pictures = sound.AnotherStream();
+    int placed = 0, apart = 0;
+    for (const Piece& p : pieces) {
+      const std::int64_t at = (p.picture ? pictures : sound).Place(p.stampUs, p.durationUs);
+      if (!p.second) continue;
+      ++placed;
+      if (at - p.stampUs != join.secondAtUs && apart++ == 0)
+        ADD_FAILURE() << (p.picture ? "the picture" : "the sound") << " of " << p.stampUs << " us of the second went to "
+                      << at << " us";
+    }
+    EXPECT_GT(placed, 0);
+    EXPECT_EQ(apart, 0) << "of " << placed << " pieces of the second recording";
   }
 }
 
