@@ -150,6 +150,7 @@ MovieSession::Pass MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
     if (sound && Cancelled()) sound->Cancel();
   }
   clock_.Start(sound, placer);
+  passedOver_ = 0;
   const int bytesPerFrame = sound ? sound->Format().bytesPerFrame() : 0;
   const qint64 bytesPerSecond = sound ? qint64{sound->Format().sampleRate()} * bytesPerFrame : 0;
   const MovieSchedule::Streams streams{decoder.HasPicture(), decoder.HasSound(), sound != nullptr};
@@ -236,7 +237,10 @@ MovieSession::Pass MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
       continue;
     }
     const MovieSchedule::Sound soundAt = soundNow();
-    if (schedule.Ended(nowUs, reading(), soundAt)) return Pass::Played;
+    // Read before the count: once the decoding has ended, the count is whole.
+    const MovieSchedule::Reading readNow = reading();
+    passedOver_ = decoder.PicturesPassedOver() + schedule.PassedOver();
+    if (schedule.Ended(nowUs, readNow, soundAt)) return Pass::Played;
     // Until the next picture, or the end; meanwhile the output may want
     // more sound. A picture still being decoded is waited for, not let
     // fall behind a clock that a wait moves on.

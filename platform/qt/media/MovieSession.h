@@ -63,6 +63,9 @@ class MovieSession {
   // How much of the pass's sound the output has played, by its own
   // account; -1 without a sound on an output.
   qint64 SoundPlayedUs();
+  // The pictures of the current pass passed over, before or after their
+  // decoding: with those handed on, every picture the file gave so far.
+  int PicturesPassedOver() const { return passedOver_; }
 
  private:
   enum class Pass { Played, Cancelled, NoPicture };
@@ -91,6 +94,7 @@ class MovieSession {
   std::shared_ptr<DecodingWave> sound_;  // the pass's sound; guarded by mutex_
   std::atomic<bool> cancelled_{false};
   std::atomic<bool> done_{false};
+  std::atomic<int> passedOver_{0};
 
   std::thread thread_;  // the owner's
 };

@@ -111,6 +111,8 @@ qint64 QtMediaPlayer::Position() const { return session_ ? session_->Position() 
 
 qint64 QtMediaPlayer::SoundPlayedUs() const { return session_ ? session_->SoundPlayedUs() : -1; }
 
+int QtMediaPlayer::PicturesPassedOver() const { return session_ ? session_->PicturesPassedOver() : 0; }
+
 void QtMediaPlayer::RunMidi() {
   midi_->Play(count_);
   ChangeState(MediaState::Running);

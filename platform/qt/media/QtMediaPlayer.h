@@ -38,6 +38,9 @@ class QtMediaPlayer : public MediaPlayer {
   // How much of its sound the audio output has played, by the output's own
   // account; -1 when no output plays one.
   qint64 SoundPlayedUs() const;
+  // The pictures of the current pass of a movie passed over as late, by
+  // the play's own count; 0 when none plays.
+  int PicturesPassedOver() const;
 
  private:
   void Close();
