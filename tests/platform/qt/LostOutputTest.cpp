@@ -132,10 +132,15 @@ bool BringBack(Loss loss) {
   return back && gvtest::WaitForMedia([] { return !QMediaDevices::defaultAudioOutput().isNull(); }, 10000);
 }
 
-// Whether a play `play` starts reaches the server within `ms`, tried
-// `tries` times: the audio system connects again to a server started
-// anew in its own time.
-bool ReachesTheServer(const std::function<void()>& play, int tries, int ms) {
+// Whether a play `play` starts reaches the server once the output is back
+// after `loss`: the first play once a sink is back, or the server went on;
+// after the server was started anew, the audio system connects again in
+// its own time, and the play is asked for again every few seconds until
+// one does. Each is given what a loaded machine takes to open a sink and
+// hand it its first samples.
+bool ReachesTheServer(const std::function<void()>& play, Loss loss) {
+  const int tries = loss == Loss::Killed ? 15 : 1;
+  const int ms = loss == Loss::Killed ? 3000 : static_cast<int>(kPromptlyMs);
   for (int i = 0; i < tries; ++i) {
     gvtest::ResetServerWrites();
     play();
@@ -143,10 +148,6 @@ bool ReachesTheServer(const std::function<void()>& play, int tries, int ms) {
   }
   return false;
 }
-
-// The first play once a sink is back, or the server went on, reaches it;
-// one soon after the server was started again.
-int TriesAfter(Loss loss) { return loss == Loss::Killed ? 20 : 1; }
 
 // A tone of `seconds` as a PCM wave file the output plays as it is (22050
 // 16-bit samples a second, one channel), and its samples.
@@ -197,7 +198,7 @@ void PlaySynchronousWaveLost(Loss loss, const TempDir& dir) {
     player.Play(next.path, snd::Async | snd::NoDefault);
     player.Settle();
   };
-  EXPECT_TRUE(ReachesTheServer(play, TriesAfter(loss), 1000)) << "no play reached the output that came back";
+  EXPECT_TRUE(ReachesTheServer(play, loss)) << "no play reached the output that came back";
 }
 
 // A synchronous voice of 8 s whose server stops still for good once it has
@@ -234,7 +235,7 @@ void PlaySynchronousWaveFrozen(const TempDir& dir) {
     player.Play(next.path, snd::Async | snd::NoDefault);
     player.Settle();
   };
-  EXPECT_TRUE(ReachesTheServer(play, 1, 1000)) << "no play reached the server that went on";
+  EXPECT_TRUE(ReachesTheServer(play, Loss::Frozen)) << "no play reached the server that went on";
 }
 
 // A synchronous voice of 3 s whose output stands still for a while once it
@@ -315,7 +316,7 @@ void PlayFile(Loss loss, const TempDir& dir, bool picture) {
     EXPECT_TRUE(WaitMoving(fake.clock(), [&] { return ended; }, kPromptlyMs)) << "a play with no server did not end";
   }
   ASSERT_TRUE(BringBack(loss));
-  EXPECT_TRUE(ReachesTheServer([&] { player.SetFileName(path); }, TriesAfter(loss), 5000))
+  EXPECT_TRUE(ReachesTheServer([&] { player.SetFileName(path); }, loss))
       << "no play reached the output that came back";
 }
 
