@@ -79,6 +79,30 @@ inline void Follow(gv::QtMediaPlayer& player, PlayOutcome& outcome) {
   };
 }
 
+// Lets events run until the play `outcome` follows has ended or told an
+// error, as long as the play moves on: a loaded machine plays slowly, but
+// one whose position has stood for half a minute has hung, as has one not
+// over after ten minutes. `look` runs at every look.
+inline bool WaitForTheEnd(const gv::QtMediaPlayer& player, const PlayOutcome& outcome,
+                          const std::function<void()>& look = {}) {
+  constexpr qint64 kStillMs = 30'000, kLongestMs = 600'000;
+  QElapsedTimer all, still;
+  all.start();
+  still.start();
+  qint64 at = player.Position();
+  for (;;) {
+    if (look) look();
+    if (outcome.ended || !outcome.errors.empty()) return true;
+    if (const qint64 now = player.Position(); now != at) {
+      at = now;
+      still.restart();
+    }
+    if (still.elapsed() > kStillMs || all.elapsed() > kLongestMs) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+}
+
 // The pictures a movie's play handed on (`starts`, each one's time) held
 // against the file's own (`fileUs`, each picture's time from the movie's
 // start) as far as load cannot change them: in order, none twice, each at

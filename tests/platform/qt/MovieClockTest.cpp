@@ -154,9 +154,7 @@ void PlayTimed(const TimedMovie& movie, bool output) {
   const qint64& endedAtUs = outcome.endedAtUs;
   const std::vector<std::string>& errors = outcome.errors;
   player.SetFileName(path);
-  // The bound leaves room for a loaded machine.
-  ASSERT_TRUE(gvtest::WaitForMedia([&] { return ended || !errors.empty(); }, movie.soundMs + 30000))
-      << "the play never ended";
+  ASSERT_TRUE(gvtest::WaitForTheEnd(player, outcome)) << "the play never ended";
   if (movie.Refused()) {
     // Time for a second report, or an end, to come.
     gvtest::WaitForMedia([] { return false; }, 500);

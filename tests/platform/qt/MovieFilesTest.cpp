@@ -67,9 +67,7 @@ TEST_P(MovieFiles, ShowEveryFrameAsDecodedAndEndWithTheirLongerStream) {
   const bool& ended = outcome.ended;
   const qint64& endedAtUs = outcome.endedAtUs;
   player.SetFileName(path);
-  // The bound leaves room for a loaded machine.
-  ASSERT_TRUE(gvtest::WaitForMedia([&] { return ended || !outcome.errors.empty(); }, lengths.LongerMs() + 15000))
-      << "the movie never ended";
+  ASSERT_TRUE(gvtest::WaitForTheEnd(player, outcome)) << "the movie never ended";
   ASSERT_EQ(outcome.errors, std::vector<std::string>{});
   const qint64 took = playing.elapsed();
   const qint64 longerUs = lengths.LongerMs() * 1000LL;

@@ -378,14 +378,10 @@ void PlayOnItsTimeline(const Timeline& row, bool output) {
   std::thread standing;
   std::atomic<bool> stood{false};
   const GoesOn goesOn;
-  // Room for a loaded machine.
-  const bool endedInTime = gvtest::WaitForMedia(
-      [&] {
-        if (row.stand != Stand::None && !standing.joinable() && player.Position() >= 1'500'000)
-          standing = std::thread([&] { stood = StandStill(row.stand, standsNow); });
-        return ended || !errors.empty();
-      },
-      row.endMs + 60000);
+  const bool endedInTime = gvtest::WaitForTheEnd(player, outcome, [&] {
+    if (row.stand != Stand::None && !standing.joinable() && player.Position() >= 1'500'000)
+      standing = std::thread([&] { stood = StandStill(row.stand, standsNow); });
+  });
   if (standing.joinable()) standing.join();
   ASSERT_TRUE(endedInTime) << "the play never ended: " << starts.size() << " of " << fileTimes.size()
                            << " pictures handed on, the last at " << (starts.empty() ? -1 : starts.back())
