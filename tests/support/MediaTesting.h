@@ -12,6 +12,7 @@
 #include <QMediaDevices>
 #include <QThread>
 #include <cctype>
+#include <cstddef>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
@@ -55,12 +56,14 @@ inline bool WaitForMedia(const std::function<bool()>& condition, int millisecond
   return condition();
 }
 
-// What a player tells of its play from now on: that it ended, and where
-// the play stood then, and each error as its code and text. The player
-// starts the play once the file is open.
+// What a player tells of its play from now on: that it ended, where the
+// play stood then and how many pictures it had passed over by its own
+// count, and each error as its code and text. The player starts the play
+// once the file is open.
 struct PlayOutcome {
   bool ended = false;
   qint64 endedAtUs = -1;
+  int passedOver = -1;
   std::vector<std::string> errors;
 };
 inline void Follow(gv::QtMediaPlayer& player, PlayOutcome& outcome) {
@@ -69,10 +72,72 @@ inline void Follow(gv::QtMediaPlayer& player, PlayOutcome& outcome) {
     if (to != gv::MediaState::Stopped || outcome.ended) return;
     outcome.ended = true;
     outcome.endedAtUs = player.Position();
+    outcome.passedOver = player.Pictures().passedOver;
   };
   player.onError = [&outcome](std::int16_t code, const std::string& text) {
     outcome.errors.push_back(std::to_string(code) + " " + text);
   };
+}
+
+// Lets events run until the play `outcome` follows has ended or told an
+// error, as long as the play moves on: a loaded machine plays slowly, but
+// one whose position has stood for half a minute has hung, as has one not
+// over after ten minutes. `look` runs at every look.
+inline bool WaitForTheEnd(const gv::QtMediaPlayer& player, const PlayOutcome& outcome,
+                          const std::function<void()>& look = {}) {
+  constexpr qint64 kStillMs = 30'000, kLongestMs = 600'000;
+  QElapsedTimer all, still;
+  all.start();
+  still.start();
+  qint64 at = player.Position();
+  for (;;) {
+    if (look) look();
+    if (outcome.ended || !outcome.errors.empty()) return true;
+    if (const qint64 now = player.Position(); now != at) {
+      at = now;
+      still.restart();
+    }
+    if (still.elapsed() > kStillMs || all.elapsed() > kLongestMs) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+}
+
+// The pictures a movie's play handed on (`starts`, each one's time) held
+// against the file's own (`fileUs`, each picture's time from the movie's
+// start) as far as load cannot change them: in order, none twice, each at
+// the time of a picture of the file (within `roomUs`) that follows the one
+// before, and with those the play passed over by its own count
+// (`passedOver`), every picture of the file. How late each came, and so
+// which were passed over, is load's. A line for each fault; none when all
+// hold.
+inline std::vector<std::string> PicturesUnlikeTheFile(const std::vector<qint64>& starts, int passedOver,
+                                                      const std::vector<qint64>& fileUs, qint64 roomUs) {
+  std::vector<std::string> problems;
+  for (std::size_t i = 1; i < starts.size(); ++i)
+    if (starts[i] <= starts[i - 1]) {
+      problems.push_back("picture " + std::to_string(i) + " (" + std::to_string(starts[i]) +
+                         " us) was handed on after " + std::to_string(starts[i - 1]) + " us");
+      break;
+    }
+  std::size_t next = 0;  // the file's first picture the next one handed on may be
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    std::size_t at = next;
+    while (at < fileUs.size() && std::abs(starts[i] - fileUs[at]) > roomUs) ++at;
+    if (at == fileUs.size()) {
+      problems.push_back("picture " + std::to_string(i) + " was handed on at " + std::to_string(starts[i]) +
+                         " us, the time of no picture of the file after " +
+                         (next > 0 ? "the one at " + std::to_string(fileUs[next - 1]) + " us" : "its start"));
+      break;
+    }
+    next = at + 1;
+  }
+  if (passedOver < 0)
+    problems.push_back("the play told no count of the pictures it passed over");
+  else if (starts.size() + static_cast<std::size_t>(passedOver) != fileUs.size())
+    problems.push_back(std::to_string(starts.size()) + " pictures handed on and " + std::to_string(passedOver) +
+                       " passed over, of the file's " + std::to_string(fileUs.size()));
+  return problems;
 }
 
 struct ShownFrame {

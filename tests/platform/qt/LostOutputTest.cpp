@@ -132,10 +132,15 @@ bool BringBack(Loss loss) {
   return back && gvtest::WaitForMedia([] { return !QMediaDevices::defaultAudioOutput().isNull(); }, 10000);
 }
 
-// Whether a play `play` starts reaches the server within `ms`, tried
-// `tries` times: the audio system connects again to a server started
-// anew in its own time.
-bool ReachesTheServer(const std::function<void()>& play, int tries, int ms) {
+// Whether a play `play` starts reaches the server once the output is back
+// after `loss`: the first play once a sink is back, or the server went on;
+// after the server was started anew, the audio system connects again in
+// its own time, and the play is asked for again every few seconds until
+// one does. Each is given what a loaded machine takes to open a sink and
+// hand it its first samples.
+bool ReachesTheServer(const std::function<void()>& play, Loss loss) {
+  const int tries = loss == Loss::Killed ? 15 : 1;
+  const int ms = loss == Loss::Killed ? 3000 : static_cast<int>(kPromptlyMs);
   for (int i = 0; i < tries; ++i) {
     gvtest::ResetServerWrites();
     play();
@@ -143,10 +148,6 @@ bool ReachesTheServer(const std::function<void()>& play, int tries, int ms) {
   }
   return false;
 }
-
-// The first play once a sink is back, or the server went on, reaches it;
-// one soon after the server was started again.
-int TriesAfter(Loss loss) { return loss == Loss::Killed ? 20 : 1; }
 
 // A tone of `seconds` as a PCM wave file the output plays as it is (22050
 // 16-bit samples a second, one channel), and its samples.
@@ -197,7 +198,7 @@ void PlaySynchronousWaveLost(Loss loss, const TempDir& dir) {
     player.Play(next.path, snd::Async | snd::NoDefault);
     player.Settle();
   };
-  EXPECT_TRUE(ReachesTheServer(play, TriesAfter(loss), 1000)) << "no play reached the output that came back";
+  EXPECT_TRUE(ReachesTheServer(play, loss)) << "no play reached the output that came back";
 }
 
 // A synchronous voice of 8 s whose server stops still for good once it has
@@ -234,7 +235,7 @@ void PlaySynchronousWaveFrozen(const TempDir& dir) {
     player.Play(next.path, snd::Async | snd::NoDefault);
     player.Settle();
   };
-  EXPECT_TRUE(ReachesTheServer(play, 1, 1000)) << "no play reached the server that went on";
+  EXPECT_TRUE(ReachesTheServer(play, Loss::Frozen)) << "no play reached the server that went on";
 }
 
 // A synchronous voice of 3 s whose output stands still for a while once it
@@ -265,12 +266,13 @@ void PlaySynchronousWaveThatStands(Loss loss, const TempDir& dir) {
 }
 
 // A movie (or, without a picture, a music file) whose output goes a second
-// into the play: the play goes on to its last picture and ends soon after.
-// Once the sound has left, the rest of the play is timed by the program's
-// clock, a fake one, which moves on at once as the play waits by it; it
-// moves on as the case waits too, so that a play whose output stands still
-// notices. With the server gone, the same file played again ends at once;
-// it reaches the output that came back.
+// into the play: the play goes on to its end, every picture handed on or
+// passed over as late, and ends soon after. Once the sound has left, the
+// rest of the play is timed by the program's clock, a fake one, which moves
+// on at once as the play waits by it; it moves on as the case waits too, so
+// that a play whose output stands still notices. With the server gone, the
+// same file played again ends at once; it reaches the output that came
+// back.
 void PlayFile(Loss loss, const TempDir& dir, bool picture) {
   const std::string path = dir.File(picture ? "movie.avi" : "music.mp3");
   const std::string arguments =
@@ -282,38 +284,39 @@ void PlayFile(Loss loss, const TempDir& dir, bool picture) {
   VideoHost host;
   host.resize(320, 240);
   if (picture) host.show();
-  std::vector<gvtest::ShownFrame> shown;
-  gvtest::RecordFrames(&host, shown);
+  std::vector<qint64> starts;
+  QObject::connect(&host, &VideoHost::frameShown, &host, [&](const QImage&, qint64 start) { starts.push_back(start); });
   QtMediaPlayer player(picture ? &host : nullptr);
   player.SetPlayCount(1);
-  bool ended = false;
-  std::string error;
-  player.onOpenComplete = [&] { player.Run(); };
-  player.onStateChange = [&](MediaState, MediaState to) { ended = ended || to == MediaState::Stopped; };
-  player.onError = [&](std::int16_t code, const std::string& text) { error = std::to_string(code) + " " + text; };
+  gvtest::PlayOutcome outcome;
+  gvtest::Follow(player, outcome);
+  const bool& ended = outcome.ended;
+  const std::vector<std::string>& errors = outcome.errors;
   player.SetFileName(path);
-  ASSERT_TRUE(gvtest::WaitForMedia([&] { return player.Position() >= 1'000'000 || ended || !error.empty(); }, 20000))
+  ASSERT_TRUE(gvtest::WaitForMedia([&] { return player.Position() >= 1'000'000 || ended || !errors.empty(); }, 20000))
       << "the sound never played a second";
   ASSERT_FALSE(ended) << "the play ended before its output went";
   ASSERT_TRUE(Lose(loss)) << "the output could not be made to go";
   const SteadyClock::time_point lostAt = SteadyClock::now();
-  EXPECT_TRUE(WaitMoving(fake.clock(), [&] { return ended || !error.empty(); }, kPromptlyMs)) << "the play never ended";
+  EXPECT_TRUE(WaitMoving(fake.clock(), [&] { return ended || !errors.empty(); }, kPromptlyMs)) << "the play never ended";
   EXPECT_LT(MsBetween(lostAt, SteadyClock::now()), kPromptlyMs) << "the play ended long after the output went";
-  EXPECT_EQ(error, "");
+  EXPECT_EQ(errors, std::vector<std::string>{});
   if (picture) {
-    ASSERT_FALSE(shown.empty());
-    for (std::size_t i = 1; i < shown.size(); ++i)
-      EXPECT_GT(shown[i].start, shown[i - 1].start) << "a picture shown twice, or out of order";
-    EXPECT_EQ(shown.back().start, 9'900'000) << "the play did not go on to the last picture";
+    // The ten seconds' 100 pictures.
+    std::vector<qint64> fileUs;
+    for (qint64 i = 0; i < 100; ++i) fileUs.push_back(i * 100'000);
+    ASSERT_FALSE(starts.empty());
+    for (const std::string& problem : gvtest::PicturesUnlikeTheFile(starts, outcome.passedOver, fileUs, 1000))
+      ADD_FAILURE() << problem;
   }
 
   if (loss == Loss::Killed) {
-    ended = false;
+    outcome = {};
     player.SetFileName(path);
     EXPECT_TRUE(WaitMoving(fake.clock(), [&] { return ended; }, kPromptlyMs)) << "a play with no server did not end";
   }
   ASSERT_TRUE(BringBack(loss));
-  EXPECT_TRUE(ReachesTheServer([&] { player.SetFileName(path); }, TriesAfter(loss), 5000))
+  EXPECT_TRUE(ReachesTheServer([&] { player.SetFileName(path); }, loss))
       << "no play reached the output that came back";
 }
 

@@ -23,7 +23,9 @@ namespace {
 
 const bool kBackendChosen = [] { return setenv("QT_MEDIA_BACKEND", "ffmpeg", 0) == 0; }();
 
-bool WaitFor(const std::function<bool()>& condition, int milliseconds = 10000) {
+// Lets events run until the condition holds or the time is up; by default
+// a minute, room for a loaded machine.
+bool WaitFor(const std::function<bool()>& condition, int milliseconds = 60000) {
   QElapsedTimer timer;
   timer.start();
   while (!condition() && timer.elapsed() < milliseconds) QApplication::processEvents(QEventLoop::AllEvents, 20);

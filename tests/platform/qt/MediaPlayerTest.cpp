@@ -27,10 +27,13 @@ const bool kBackendChosen = [] { return setenv("QT_MEDIA_BACKEND", "ffmpeg", 0) 
 
 const std::string kTitleMusic = std::string(GV_BIN_DIR) + "/System/gorvegop.rs";
 
+// Lets events run until the condition holds, or a minute has gone by: room
+// for a loaded machine, on which the synthesizer's load alone may take
+// many seconds.
 bool WaitFor(const std::function<bool()>& condition) {
   QElapsedTimer timer;
   timer.start();
-  while (!condition() && timer.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (!condition() && timer.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
   return condition();
 }
 

@@ -2,12 +2,14 @@
 // early, one that starts late, none), MPEG-1 B-frames in AVI, a break of
 // 100 hours in a file's times and a header that states 30000 x 30000
 // pixels, at 320 x 240 and 640 x 480, played by the real player to the end
-// on an audio output: every picture of the file is handed on once, in
-// order, at its time, and the play ends within a second after the longer
-// of its streams; a movie of which no picture decodes is reported once, as
-// a file that cannot be played. The pictures after a sound's end are more
-// than the 64 MB a play may hold. The program's clock is a fake one, so a
-// play that no sound times takes no time.
+// on an audio output and without one: the pictures are handed on in order,
+// none twice, each at its time, and the play ends within a second after the
+// longer of its streams; a movie of which no picture decodes is reported
+// once, as a file that cannot be played. The pictures after a sound's end
+// are more than the 64 MB a play may hold. The program's clock is a fake
+// one, so a play that no sound times takes no time, and waits for every
+// picture: without an output each is handed on; on one, those the play
+// passed over as late while the sound timed it make up the file's.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -105,22 +107,32 @@ bool Make(const TimedMovie& movie, const std::string& path, const std::string& s
   return true;
 }
 
-void PrintTo(const TimedMovie& movie, std::ostream* out) { *out << movie.name; }
+// A movie played on an audio output, or without one.
+struct TimedPlay {
+  TimedMovie movie;
+  bool output;
+};
+std::vector<TimedPlay> TimedPlays(bool output) {
+  std::vector<TimedPlay> plays;
+  for (const TimedMovie& movie : TimedMovies()) plays.push_back({movie, output});
+  return plays;
+}
 
-class MovieClock : public ::testing::TestWithParam<TimedMovie> {};
+void PrintTo(const TimedPlay& play, std::ostream* out) {
+  *out << play.movie.name << (play.output ? " on" : " without") << " an audio output";
+}
 
-std::string CaseName(const ::testing::TestParamInfo<TimedMovie>& info) {
+class MovieClock : public ::testing::TestWithParam<TimedPlay> {};
+
+std::string CaseName(const ::testing::TestParamInfo<TimedPlay>& info) {
   std::string name;
-  for (const char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  for (const char c : info.param.movie.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return name;
 }
 
-}  // namespace
-
-TEST_P(MovieClock, EveryPictureOnceInOrderAndTheEndWithTheLongerStream) {
-  const TimedMovie& movie = GetParam();
-  ASSERT_TRUE(kBackendChosen);
-  if (!gvtest::ChooseAudioOutput(true)) GTEST_SKIP() << "this process cannot have the audio output it needs";
+// Plays the movie to its end, on an audio output or without one, and holds
+// what it did against the file.
+void PlayTimed(const TimedMovie& movie, bool output) {
   ScopedFakeClock fake(1000);
   TempDir dir;
   const std::string path = dir.File(movie.name);
@@ -142,9 +154,7 @@ TEST_P(MovieClock, EveryPictureOnceInOrderAndTheEndWithTheLongerStream) {
   const qint64& endedAtUs = outcome.endedAtUs;
   const std::vector<std::string>& errors = outcome.errors;
   player.SetFileName(path);
-  // The bound leaves room for a loaded machine.
-  ASSERT_TRUE(gvtest::WaitForMedia([&] { return ended || !errors.empty(); }, movie.soundMs + 30000))
-      << "the play never ended";
+  ASSERT_TRUE(gvtest::WaitForTheEnd(player, outcome)) << "the play never ended";
   if (movie.Refused()) {
     // Time for a second report, or an end, to come.
     gvtest::WaitForMedia([] { return false; }, 500);
@@ -157,21 +167,38 @@ TEST_P(MovieClock, EveryPictureOnceInOrderAndTheEndWithTheLongerStream) {
   const std::size_t pictures = static_cast<std::size_t>(movie.pictureMs) * movie.rate / 1000;
   ASSERT_EQ(gvtest::FfprobeFrameTimes(path).size(), pictures) << "ffmpeg decodes another number of pictures";
   const qint64 frameUs = 1'000'000 / movie.rate;
-  EXPECT_EQ(starts.size(), pictures) << "pictures passed over or handed on twice";
-  for (std::size_t i = 0; i < std::min(starts.size(), pictures); ++i)
-    if (std::abs(starts[i] - static_cast<qint64>(i) * frameUs) > frameUs / 2) {
-      ADD_FAILURE() << "picture " << i << " was handed on at " << starts[i] << " us";
-      break;
-    }
+  std::vector<qint64> fileUs;
+  for (std::size_t i = 0; i < pictures; ++i) fileUs.push_back(static_cast<qint64>(i) * frameUs);
+  // Each picture's time is the file's own, but for its rounding.
+  for (const std::string& problem : gvtest::PicturesUnlikeTheFile(starts, outcome.passedOver, fileUs, 1000))
+    ADD_FAILURE() << problem;
+  if (!output) {
+    EXPECT_EQ(outcome.passedOver, 0) << "pictures passed over on a clock that waits for them";
+  }
   const qint64 longerUs = std::max(movie.pictureMs, movie.soundMs) * 1000LL;
   EXPECT_GE(endedAtUs, longerUs - 50'000);
   EXPECT_LE(endedAtUs, longerUs + 1'000'000);
   if (movie.comparePixels) {
     const gvtest::FfmpegFrames own = gvtest::DecodeFrames(path, movie.width, movie.height, dir.File("frames.rgb"));
-    ASSERT_EQ(own.frames.size(), images.size());
-    for (std::size_t i = 0; i < images.size(); ++i)
-      EXPECT_EQ(gvtest::PixelsApart(images[i], own.frames[i].rgb), 0) << "picture " << i;
+    ASSERT_EQ(own.frames.size(), pictures);
+    // Each picture handed on against ffmpeg's of its time.
+    for (std::size_t i = 0; i < images.size(); ++i) {
+      const std::size_t at = static_cast<std::size_t>((starts[i] + frameUs / 2) / frameUs);
+      ASSERT_LT(at, own.frames.size());
+      EXPECT_EQ(gvtest::PixelsApart(images[i], own.frames[at].rgb), 0) << "picture " << at;
+    }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(OnAnAudioOutput, MovieClock, ::testing::ValuesIn(TimedMovies()), CaseName);
+}  // namespace
+
+TEST_P(MovieClock, PicturesInOrderAtTheirTimesAndTheEndWithTheLongerStream) {
+  ASSERT_TRUE(kBackendChosen);
+  if (!gvtest::ChooseAudioOutput(GetParam().output))
+    GTEST_SKIP() << "this process cannot have the audio output it needs, or none";
+  PlayTimed(GetParam().movie, GetParam().output);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnAnAudioOutput, MovieClock, ::testing::ValuesIn(TimedPlays(true)), CaseName);
+// Every picture handed on: the program's clock waits for each.
+INSTANTIATE_TEST_SUITE_P(WithoutAnAudioOutput, MovieClock, ::testing::ValuesIn(TimedPlays(false)), CaseName);

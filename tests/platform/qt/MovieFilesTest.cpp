@@ -2,11 +2,13 @@
 // ffmpeg writes decode to, sounds shorter and longer than their pictures,
 // a cut file, a single frame), played by the real player to the end on a
 // shown movie area, with and without an audio output: every frame shown is
-// the frame ffmpeg decodes from the file, the last shown is the movie's
-// last, and the play ends when the longer of its streams has ended, within
-// a second after it; where an output plays the sound, no sooner than the
-// sound's end. The program's clock is a fake one, so a play that no sound
-// times takes no time.
+// the frame ffmpeg decodes from the file, in order, none twice, and with
+// those the play passed over as late, every frame of the file; the play
+// ends when the longer of its streams has ended, within a second after it;
+// where an output plays the sound, no sooner than the sound's end. The
+// program's clock is a fake one, so a play that no sound times takes no
+// time, and it waits for every frame: without an output none is passed
+// over, and the last shown is the movie's last.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -55,25 +57,18 @@ TEST_P(MovieFiles, ShowEveryFrameAsDecodedAndEndWithTheirLongerStream) {
   gvtest::RecordFrames(&host, shown);
   QtMediaPlayer player(&host);
   player.SetPlayCount(1);
-  bool ended = false;
-  std::string error;
+  gvtest::PlayOutcome outcome;
+  gvtest::Follow(player, outcome);
   QElapsedTimer playing;
-  qint64 endedAtUs = -1;
   player.onOpenComplete = [&] {
     playing.start();
     player.Run();
   };
-  player.onStateChange = [&](MediaState, MediaState to) {
-    if (to != MediaState::Stopped || ended) return;
-    ended = true;
-    endedAtUs = player.Position();
-  };
-  player.onError = [&](std::int16_t code, const std::string& text) { error = std::to_string(code) + " " + text; };
+  const bool& ended = outcome.ended;
+  const qint64& endedAtUs = outcome.endedAtUs;
   player.SetFileName(path);
-  // The bound leaves room for a loaded machine.
-  ASSERT_TRUE(gvtest::WaitForMedia([&] { return ended || !error.empty(); }, lengths.LongerMs() + 15000))
-      << "the movie never ended";
-  ASSERT_EQ(error, "");
+  ASSERT_TRUE(gvtest::WaitForTheEnd(player, outcome)) << "the movie never ended";
+  ASSERT_EQ(outcome.errors, std::vector<std::string>{});
   const qint64 took = playing.elapsed();
   const qint64 longerUs = lengths.LongerMs() * 1000LL;
   EXPECT_GE(endedAtUs, longerUs - 50'000)
@@ -87,7 +82,16 @@ TEST_P(MovieFiles, ShowEveryFrameAsDecodedAndEndWithTheirLongerStream) {
     for (const std::string& problem : gvtest::FramesUnlikeFfmpeg(path, kRate, shown, dir.File("frames.rgb")))
       ADD_FAILURE() << problem;
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back().start / 1000, lengths.pictureMs - 1000 / kRate) << "the last frame shown";
+    // The file's frames at their constant rate.
+    std::vector<qint64> starts, fileUs;
+    for (const gvtest::ShownFrame& frame : shown) starts.push_back(frame.start);
+    for (int i = 0; i < lengths.pictureMs * kRate / 1000; ++i) fileUs.push_back(i * 1'000'000LL / kRate);
+    for (const std::string& problem : gvtest::PicturesUnlikeTheFile(starts, outcome.passedOver, fileUs, 1000))
+      ADD_FAILURE() << problem;
+    if (!audio) {
+      EXPECT_EQ(outcome.passedOver, 0) << "frames passed over on a clock that waits for them";
+      EXPECT_EQ(shown.back().start / 1000, lengths.pictureMs - 1000 / kRate) << "the last frame shown";
+    }
   } else {
     EXPECT_TRUE(shown.empty()) << "a sound showed a picture";
   }

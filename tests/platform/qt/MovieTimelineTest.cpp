@@ -10,7 +10,11 @@
 // gap is silence of its length, and none of the sound is lost; the play
 // ends with the longer stream. A movie of which no picture decodes is
 // refused once, after reading a little of it, and its sound is not heard.
-// What load can change (how late a picture comes) is not asserted.
+// On the output what load can change (how late a picture comes, and so
+// which are passed over) is not asserted: the play's own count of those
+// passed over makes up the file's pictures. Without an output the rows play
+// on the program's clock, a fake one: every picture, and the end at its
+// time.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -284,8 +288,9 @@ struct GoesOn {
   ~GoesOn() { gvtest::SignalNullAudio(SIGCONT); }
 };
 
-// Plays the row's movie to its end and holds what it did against the file.
-void PlayOnItsTimeline(const Timeline& row) {
+// Plays the row's movie to its end, on an audio output or without one, and
+// holds what it did against the file.
+void PlayOnItsTimeline(const Timeline& row, bool output) {
   TempDir dir;
   const std::string path = dir.File(row.name);
   ASSERT_TRUE(Make(row, path, dir.File("plain.mp4"))) << "ffmpeg made no movie";
@@ -320,8 +325,9 @@ void PlayOnItsTimeline(const Timeline& row) {
   }
 
   // Only a play that no sound times takes no time.
+  const bool byProgram = !row.Sounds() || !output;
   std::optional<ScopedFakeClock> fake;
-  if (!row.Sounds()) fake.emplace(1000);
+  if (byProgram) fake.emplace(1000);
   VideoHost host;
   host.show();
   QtMediaPlayer player(&host);
@@ -342,7 +348,7 @@ void PlayOnItsTimeline(const Timeline& row) {
   qint64 playedOnceItWentOn = -1;
   QObject::connect(&host, &VideoHost::frameShown, &host, [&](const QImage&, qint64 start) {
     starts.push_back(start);
-    if (!row.Sounds() || start >= soundEndUs - frameUs) return;
+    if (byProgram || start >= soundEndUs - frameUs) return;
     const qint64 played = player.SoundPlayedUs();
     if (standsNow) {
       pictureWhileStanding = true;
@@ -372,14 +378,10 @@ void PlayOnItsTimeline(const Timeline& row) {
   std::thread standing;
   std::atomic<bool> stood{false};
   const GoesOn goesOn;
-  // Room for a loaded machine.
-  const bool endedInTime = gvtest::WaitForMedia(
-      [&] {
-        if (row.stand != Stand::None && !standing.joinable() && player.Position() >= 1'500'000)
-          standing = std::thread([&] { stood = StandStill(row.stand, standsNow); });
-        return ended || !errors.empty();
-      },
-      row.endMs + 60000);
+  const bool endedInTime = gvtest::WaitForTheEnd(player, outcome, [&] {
+    if (row.stand != Stand::None && !standing.joinable() && player.Position() >= 1'500'000)
+      standing = std::thread([&] { stood = StandStill(row.stand, standsNow); });
+  });
   if (standing.joinable()) standing.join();
   ASSERT_TRUE(endedInTime) << "the play never ended: " << starts.size() << " of " << fileTimes.size()
                            << " pictures handed on, the last at " << (starts.empty() ? -1 : starts.back())
@@ -388,29 +390,24 @@ void PlayOnItsTimeline(const Timeline& row) {
   ASSERT_EQ(errors, std::vector<std::string>{});
   ASSERT_TRUE(stood || row.stand == Stand::None) << "the output could not be made to stand";
 
-  // Every picture once, in order, at its time.
-  EXPECT_EQ(starts.size(), fileTimes.size()) << "pictures passed over or handed on twice";
-  for (std::size_t i = 1; i < starts.size(); ++i)
-    if (starts[i] <= starts[i - 1]) {
-      ADD_FAILURE() << "picture " << i << " (" << starts[i] << " us) was handed on after " << starts[i - 1] << " us";
-      break;
-    }
+  // In order, none twice, each at its time in the file, and with those
+  // passed over every picture; on the program's clock, which waits for
+  // them, none passed over.
   const qint64 firstFileUs = row.fileTimes ? 0 : static_cast<qint64>(fileTimes.front() * 1e6 + 0.5);
-  for (std::size_t i = 0; i < std::min(starts.size(), fileTimes.size()); ++i) {
-    const qint64 fileUs = static_cast<qint64>(fileTimes[i] * 1e6 + 0.5) - firstFileUs;
-    if (std::abs(starts[i] - fileUs) > kTimeRoomUs) {
-      ADD_FAILURE() << "picture " << i << " was handed on at " << starts[i] << " us; its time is " << fileUs
-                    << " us";
-      break;
-    }
+  std::vector<qint64> fileUs;
+  for (const double time : fileTimes) fileUs.push_back(static_cast<qint64>(time * 1e6 + 0.5) - firstFileUs);
+  for (const std::string& problem : gvtest::PicturesUnlikeTheFile(starts, outcome.passedOver, fileUs, kTimeRoomUs))
+    ADD_FAILURE() << problem;
+  if (byProgram) {
+    EXPECT_EQ(outcome.passedOver, 0) << "pictures passed over on a clock that waits for them";
   }
   EXPECT_EQ(early, 0) << "pictures were handed on ahead of the sound; the first: " << firstEarly
                      << "; the furthest ahead: " << furthestEarly;
   EXPECT_GE(endedAtUs, row.endMs * 1000LL - 50'000) << "the play ended before its longer stream";
   // On the program's clock the end is exact; on the sound's, load may make
   // it late.
-  EXPECT_LE(endedAtUs, row.endMs * 1000LL + (row.Sounds() ? 10'000'000 : 1'000'000));
-  if (!row.Sounds()) return;
+  EXPECT_LE(endedAtUs, row.endMs * 1000LL + (byProgram ? frameUs : 10'000'000));
+  if (byProgram) return;
 
   // The sound at its place in what the server was written, none of it lost.
   const std::optional<gvtest::ServerStream> written = Written();
@@ -440,6 +437,15 @@ std::string CaseName(const std::string& file) {
 }
 
 class MovieTimeline : public ::testing::TestWithParam<Timeline> {};
+class MovieTimelineByTheClock : public ::testing::TestWithParam<Timeline> {};
+
+// The rows whose output is not made to stand: without an output those play
+// as the others do.
+std::vector<Timeline> TimelinesWithoutAStand() {
+  std::vector<Timeline> rows = Timelines();
+  std::erase_if(rows, [](const Timeline& row) { return row.stand != Stand::None; });
+  return rows;
+}
 
 // A movie of ten minutes, with a sound, of which no picture decodes.
 struct Undecodable {
@@ -488,10 +494,22 @@ TEST_P(MovieTimeline, EveryPictureAndTheSoundAtTheirTimes) {
   }
   if (!gvtest::ChooseAudioOutput(true)) GTEST_SKIP() << "this process cannot have the audio output it needs";
   ASSERT_TRUE(gvtest::SeesServerWrites());
-  PlayOnItsTimeline(row);
+  PlayOnItsTimeline(row, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnAnAudioOutput, MovieTimeline, ::testing::ValuesIn(Timelines()),
+                         [](const ::testing::TestParamInfo<Timeline>& info) { return CaseName(info.param.name); });
+
+// The same movies on the program's clock, a fake one that waits for every
+// picture: each is handed on, at its time, and the play ends where its
+// longer stream does, at any load.
+TEST_P(MovieTimelineByTheClock, EveryPictureAndTheEndAtTheirTimes) {
+  ASSERT_TRUE(kBackendChosen);
+  if (!gvtest::ChooseAudioOutput(false)) GTEST_SKIP() << "this process has an audio output";
+  PlayOnItsTimeline(GetParam(), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithoutAnAudioOutput, MovieTimelineByTheClock, ::testing::ValuesIn(TimelinesWithoutAStand()),
                          [](const ::testing::TestParamInfo<Timeline>& info) { return CaseName(info.param.name); });
 
 // Run by the test above in a child process (hence disabled), with a sound
@@ -503,7 +521,7 @@ TEST(MovieTimelineChild, DISABLED_PlaysWhileTheOutputStands) {
   ASSERT_TRUE(gvtest::ChooseAudioOutput(true)) << "the test sound server runs, but the media framework sees no output";
   ASSERT_TRUE(gvtest::SeesServerWrites());
   for (const Timeline& row : Timelines())
-    if (row.name == name) return PlayOnItsTimeline(row);
+    if (row.name == name) return PlayOnItsTimeline(row, true);
   FAIL() << "no row " << name;
 }
 

@@ -28,6 +28,7 @@
 #include "platform/qt/media/QtWavePlayer.h"
 #include "platform/qt/media/WaveCache.h"
 #include "support/Ffmpeg.h"
+#include "support/HeldReading.h"
 #include "support/NullAudio.h"
 #include "support/ServerWrites.h"
 #include "support/TempDir.h"
@@ -207,8 +208,9 @@ TEST(WavePlayer, EveryPlayHasHandedItsFirstSamplesToTheServerOnceStarted) {
 }
 
 // A long compressed sound plays from its first decoded blocks, the sound's
-// own first samples, while the rest is still being decoded; and the player,
-// destroyed meanwhile, ends.
+// own first samples, while the rest is still being decoded: its reading is
+// held after its first blocks, so that the decoding cannot end first at any
+// load, and the first samples reach the server meanwhile.
 TEST(WavePlayer, ALongCompressedSoundStartsFromItsFirstDecodedBlocks) {
   ASSERT_TRUE(HaveOutput());
   ASSERT_TRUE(gvtest::SeesServerWrites());
@@ -219,15 +221,19 @@ TEST(WavePlayer, ALongCompressedSoundStartsFromItsFirstDecodedBlocks) {
     const std::string start = Samples(Tone(dir, std::string("start-") + codec + ".wav", "0.5", codec));
     ASSERT_FALSE(sound.empty() || start.size() < 4096) << "ffmpeg made no sound";
     QtWavePlayer player;
+    const gvtest::ReadingGoesOn goesOn;  // before the player ends
     gvtest::ResetServerWrites();
+    gvtest::HoldReading("wave decoding", 16);
     player.Play(sound, kAsync);
+    ASSERT_TRUE(gvtest::ReadingHeld(std::chrono::minutes(1))) << "the sound's reading never came to its hold";
     player.Settle();
-    EXPECT_TRUE(player.Decoding()) << "the play waited for the whole sound to be decoded";
+    EXPECT_TRUE(player.Decoding()) << "the decoding ended while its reading was held";
     // As much as the first blocks gave: the sound's own first samples (the
     // short sound's last block ends otherwise).
     const std::string first = gvtest::FirstServerBytes(8000);
-    EXPECT_FALSE(first.empty());
+    EXPECT_FALSE(first.empty()) << "nothing reached the server before the whole sound was decoded";
     EXPECT_TRUE(first == start.substr(0, first.size())) << "the first samples are not the sound's own";
+    gvtest::LetReadingGo();
   }
 }
 
