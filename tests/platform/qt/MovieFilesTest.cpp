@@ -64,7 +64,6 @@ TEST_P(MovieFiles, ShowEveryFrameAsDecodedAndEndWithTheirLongerStream) {
     playing.start();
     player.Run();
   };
-  const bool& ended = outcome.ended;
   const qint64& endedAtUs = outcome.endedAtUs;
   player.SetFileName(path);
   ASSERT_TRUE(gvtest::WaitForTheEnd(player, outcome)) << "the movie never ended";

@@ -370,7 +370,6 @@ void PlayOnItsTimeline(const Timeline& row, bool output) {
   });
   gvtest::PlayOutcome outcome;
   gvtest::Follow(player, outcome);
-  const bool& ended = outcome.ended;
   const qint64& endedAtUs = outcome.endedAtUs;
   const std::vector<std::string>& errors = outcome.errors;
   gvtest::ResetServerWrites();
