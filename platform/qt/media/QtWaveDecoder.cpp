@@ -53,11 +53,17 @@ std::vector<std::uint8_t> ConvertGrowing(const std::vector<std::uint8_t>& file, 
     failed = true;
     wait.quit();
   });
-  // A sound plays for seconds; a decoding that takes longer is given up.
-  QTimer::singleShot(10000, &wait, [&] {
+  // A decoding that stands still for 10 s is given up; one that goes on,
+  // however slowly a loaded machine lets it, is not.
+  QTimer stands;
+  stands.setSingleShot(true);
+  stands.setInterval(10000);
+  QObject::connect(&stands, &QTimer::timeout, &wait, [&] {
     failed = true;
     wait.quit();
   });
+  QObject::connect(&decoder, &QAudioDecoder::bufferReady, &stands, qOverload<>(&QTimer::start));
+  stands.start();
   decoder.start();
   // The loop also ends, at once, when the thread is told to quit.
   if (decoder.isDecoding() && wait.exec(QEventLoop::ExcludeUserInputEvents) != 0) failed = true;
