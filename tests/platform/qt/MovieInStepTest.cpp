@@ -160,7 +160,12 @@ void PlayInStep(const Row& row) {
       ADD_FAILURE() << "picture " << i << " (" << starts[i] << " us) was handed on after " << starts[i - 1] << " us";
       break;
     }
-  EXPECT_LT(starts.front(), kFrameUs) << "the first picture was not the movie's first";
+  // A loaded machine may pass over the first pictures too; the play's own
+  // count says how many, and the first handed on is the one after them.
+  ASSERT_GE(outcome.passedOver, 0) << "the play told no count of the pictures it passed over";
+  EXPECT_LT(starts.front(), kFrameUs * (1 + outcome.passedOver))
+      << "the first picture handed on was neither the movie's first nor one after the " << outcome.passedOver
+      << " passed over";
   int recording = 0;
   qint64 stepUs = 0;  // where the recording's pictures lie between two of the first's
   for (const qint64 start : starts) {
