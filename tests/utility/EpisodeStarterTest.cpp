@@ -63,6 +63,44 @@ class EpisodeStarter : public SeriesTest {
   static QColor BoxColor(frmAddition1Main& w, int episode) { return Box(w, episode)->palette().color(QPalette::Text); }
 };
 
+// Runs the program's event loop till it ends by itself, as the program's
+// does when its last window closes. False when it had not after 20 s: its
+// windows are then hidden and the loop stopped.
+bool EndsByItself() {
+  bool hung = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    hung = true;
+    for (QWidget* top : QApplication::topLevelWidgets()) top->hide();
+    QCoreApplication::exit(1);
+  });
+  guard.start(20000);
+  QApplication::exec();
+  return !hung;
+}
+
+// The start data window, should one open while this lives: told, and closed.
+class StartDataWindowShut {
+ public:
+  StartDataWindowShut() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* save = qobject_cast<frmAddition1Save*>(QApplication::activeModalWidget())) {
+        opened_ = true;
+        save->close();
+      }
+    });
+    timer_.start();
+  }
+  bool Opened() const { return opened_; }
+  void Stop() { timer_.stop(); }
+
+ private:
+  QTimer timer_;
+  bool opened_ = false;
+};
+
 }  // namespace
 
 TEST_F(EpisodeStarter, ShowsThePublishedListInJapaneseBesideTheSeries) {
@@ -411,18 +449,9 @@ TEST_F(EpisodeStarter, ClosedDuringAWaitThatFailsItEndsAfterTheMessage) {
       armed = true;
       QTimer::singleShot(0, w.get(), [&w] { Control<QPushButton>(w.get(), "cmdJRXMake")->click(); });
     }
-    bool hung = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-      hung = true;
-      for (QWidget* top : QApplication::topLevelWidgets()) top->hide();
-      QCoreApplication::exit(1);
-    });
-    guard.start(20000);
-    QApplication::exec();
+    const bool ended = EndsByItself();
     SetDialogs(&dialogs);
-    EXPECT_FALSE(hung) << "the program never ended";
+    EXPECT_TRUE(ended) << "the program never ended";
     EXPECT_TRUE(asked);
     EXPECT_EQ(messages, std::vector<std::string>{said});
     EXPECT_TRUE(windowUnderIt) << "the window went from under its message";
@@ -468,17 +497,7 @@ TEST_F(EpisodeStarter, MakeIsOffInAWaitAndAfterItFailsTillTheOtherSaveHasEnded) 
         if (auto* main = qobject_cast<frmAddition1Main*>(top))
           offered = offered || Control<QPushButton>(main, "cmdJRXMake")->isEnabled();
     });
-    // The start data window, should one open: closed, and told.
-    bool opened = false;
-    QTimer shut;
-    shut.setInterval(5);
-    QObject::connect(&shut, &QTimer::timeout, [&] {
-      if (auto* save = qobject_cast<frmAddition1Save*>(QApplication::activeModalWidget())) {
-        opened = true;
-        save->close();
-      }
-    });
-    shut.start();
+    StartDataWindowShut shut;
     dialogs.Clear();
     dialogs.AnswerMsgBox(mb::Ok);
     if (c.atStart) otherSaves();
@@ -492,7 +511,7 @@ TEST_F(EpisodeStarter, MakeIsOffInAWaitAndAfterItFailsTillTheOtherSaveHasEnded) 
     EXPECT_GT(steps, 0) << "nothing was waited for";
     EXPECT_FALSE(offered) << "作成 was offered during the wait";
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{said});
-    EXPECT_FALSE(opened) << "the start data window opened after the wait failed";
+    EXPECT_FALSE(shut.Opened()) << "the start data window opened after the wait failed";
     EXPECT_FALSE(make->isEnabled()) << "作成 offered after the message";
     if (c.atStart) SaveScreen(&w, "utility_episode_starter_while_end_data_are_saved");
     auto* again = Control<QTimer>(&w, "tmrReadAgain");
@@ -504,7 +523,7 @@ TEST_F(EpisodeStarter, MakeIsOffInAWaitAndAfterItFailsTillTheOtherSaveHasEnded) 
     w.tmrReadAgain_Timer();
     EXPECT_TRUE(make->isEnabled()) << "作成 not offered after the other program ended";
     EXPECT_FALSE(again->isActive());
-    shut.stop();
+    shut.Stop();
     dialogs.Clear();
     WithModal([&] { make->click(); },
               [&](QWidget* modal) {
