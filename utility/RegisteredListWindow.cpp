@@ -191,6 +191,10 @@ void RegisteredListWindow::Handle(const std::function<void()>& handler) {
   // Every command here reads or changes what a load under way is reading
   // (the lists, the series' slots): refused till it ends.
   if (WaitingLoad::Running()) return;
+  Run(handler);
+}
+
+void RegisteredListWindow::Run(const std::function<void()>& handler) {
   ++handlerDepth_;
   try {
     handler();
@@ -395,19 +399,24 @@ void RegisteredListWindow::SaveWindowSettings() {
 }
 
 void RegisteredListWindow::closeEvent(QCloseEvent* event) {
-  if (WaitingLoad::PutOffClose(this, event)) return;
-  // A close that comes while a handler runs (a load's put-off close, carried
-  // out in the event loop of the handler's message) waits for the
-  // outermost one: the window does not go from under its own message, and
-  // it closes in the program's event loop, which then ends.
-  if (handlerDepth_ > 0) {
+  // A close that comes while a load is under way or a handler runs (a
+  // load's put-off close, carried out in the event loop of the handler's
+  // message) waits for them: the window does not go from under a load or
+  // its own message, and it closes in the program's event loop, which then
+  // ends. It is kept here as well as by the load, so the outermost handler
+  // carries it out whatever turn a look taken meanwhile holds (the re-check
+  // of another program's save), and a handler can tell it came.
+  if (WaitingLoad::PutOffClose(this, event) || handlerDepth_ > 0) {
     closePending_ = true;
     event->ignore();
     return;
   }
+  closePending_ = false;
+  // Run, not Handle: the refusal is for commands, and an unload refused
+  // would leave the window gone with what it holds.
   if (!unloaded_) {
     unloaded_ = true;
-    Handle([this] { Form_Unload(); });
+    Run([this] { Form_Unload(); });
   }
   event->accept();
 }

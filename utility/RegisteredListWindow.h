@@ -92,9 +92,13 @@ class RegisteredListWindow : public QMainWindow {
   virtual void Form_Unload();
   void SaveWindowSettings();
 
-  // Runs an event handler; whatever it throws is reported, never passed on.
-  // A close asked for inside it waits for the outermost one.
+  // Runs an event handler, unless a load is under way; whatever it throws
+  // is reported, never passed on. A close asked for inside it waits for the
+  // outermost one.
   void Handle(const std::function<void()>& handler);
+  // Whether a close came while a load or a handler ran and waits for them:
+  // a handler that sees it after a wait starts nothing more.
+  bool CloseAsked() const { return closePending_; }
 
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -141,11 +145,14 @@ class RegisteredListWindow : public QMainWindow {
   void mnuFileOption_Click();
   void ShowPackage(const std::string& entryPath);
   void ShellOpenQuietly(const std::string& document);
+  // Handle without the refusal: reports, and carries out a close asked for
+  // meanwhile once the outermost handler has returned.
+  void Run(const std::function<void()>& handler);
 
   ListWindowTexts texts_;
   bool unloaded_ = false;
   int handlerDepth_ = 0;
-  bool closePending_ = false;  // asked for while a handler ran
+  bool closePending_ = false;  // asked for while a load or a handler ran
 };
 
 }  // namespace gv

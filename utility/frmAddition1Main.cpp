@@ -333,9 +333,10 @@ void frmAddition1Main::ShowEpisode(int episode) {
 
 void frmAddition1Main::cmdJRXMake_Click() {
   // End data that could not be read are read again first; still being saved,
-  // that says so and nothing opens.
+  // that says so and nothing opens. Nor does anything after a wait that
+  // saw the window closed: it closes as the press returns.
   if (!endDataRead_) ViewJRXInfo();
-  if (!endDataRead_) return;
+  if (!endDataRead_ || CloseAsked()) return;
   if (!JRXScenario(6).LoadedOnUtility) {
     MsgBox(
         "ヨルデン・クロニクルのシナリオ第６話が登録されていません。\r\nシナリオ第６話を入手し、登録してから第６話開始デー"
@@ -352,6 +353,7 @@ void frmAddition1Main::cmdJRXMake_Click() {
     return;
   }
   OfferMake();
+  if (CloseAsked()) return;
   save.exec();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A test's fake clock seen through an observer of every wait's idle step,
-// installed as the program's clock for the observer's lifetime.
+// and of every reading where one is asked for, installed as the program's
+// clock for the observer's lifetime.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -21,7 +22,13 @@ class WatchingClock : public gv::Clock {
     gv::SetClock(this);
   }
   ~WatchingClock() override { gv::SetClock(&inner_); }
-  std::uint32_t Now() override { return inner_.Now(); }
+  // `onReading` runs at each reading of the clock as well, on the thread
+  // that reads it: a moment inside a look that waits for nothing.
+  void OnEachReading(std::function<void()> onReading) { onReading_ = std::move(onReading); }
+  std::uint32_t Now() override {
+    if (onReading_) onReading_();
+    return inner_.Now();
+  }
   void Idle(std::uint32_t ms) override {
     onIdle_(ms);
     inner_.Idle(std::min(ms, longestStep_));
@@ -31,6 +38,7 @@ class WatchingClock : public gv::Clock {
   gv::FakeClock& inner_;
   std::function<void(std::uint32_t)> onIdle_;
   std::uint32_t longestStep_;
+  std::function<void()> onReading_;
 };
 
 }  // namespace gvtest

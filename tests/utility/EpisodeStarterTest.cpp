@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -21,12 +22,14 @@
 #include "SeriesFixture.h"
 #include "common/FileSet.h"
 #include "common/RunError.h"
+#include "common/WaitTurn.h"
 #include "common/ui/WaitingLoad.h"
 #include "common/modCommon.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/QuestionMailLink.h"
 #include "platform/FakeClock.h"
 #include "platform/qt/QtDialogs.h"
+#include "support/ModalDialogs.h"
 #include "support/NestedWaits.h"
 #include "support/Screens.h"
 #include "support/SetBeingPutInPlace.h"
@@ -61,6 +64,44 @@ class EpisodeStarter : public SeriesTest {
   }
   static std::string BoxText(frmAddition1Main& w, int episode) { return Box(w, episode)->toPlainText().toStdString(); }
   static QColor BoxColor(frmAddition1Main& w, int episode) { return Box(w, episode)->palette().color(QPalette::Text); }
+};
+
+// Runs the program's event loop till it ends by itself, as the program's
+// does when its last window closes. False when it had not after 20 s: its
+// windows are then hidden and the loop stopped.
+bool EndsByItself() {
+  bool hung = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    hung = true;
+    for (QWidget* top : QApplication::topLevelWidgets()) top->hide();
+    QCoreApplication::exit(1);
+  });
+  guard.start(20000);
+  QApplication::exec();
+  return !hung;
+}
+
+// The start data window, should one open while this lives: told, and closed.
+class StartDataWindowShut {
+ public:
+  StartDataWindowShut() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* save = qobject_cast<frmAddition1Save*>(QApplication::activeModalWidget())) {
+        opened_ = true;
+        save->close();
+      }
+    });
+    timer_.start();
+  }
+  bool Opened() const { return opened_; }
+  void Stop() { timer_.stop(); }
+
+ private:
+  QTimer timer_;
+  bool opened_ = false;
 };
 
 }  // namespace
@@ -411,24 +452,125 @@ TEST_F(EpisodeStarter, ClosedDuringAWaitThatFailsItEndsAfterTheMessage) {
       armed = true;
       QTimer::singleShot(0, w.get(), [&w] { Control<QPushButton>(w.get(), "cmdJRXMake")->click(); });
     }
-    bool hung = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-      hung = true;
-      for (QWidget* top : QApplication::topLevelWidgets()) top->hide();
-      QCoreApplication::exit(1);
-    });
-    guard.start(20000);
-    QApplication::exec();
+    const bool ended = EndsByItself();
     SetDialogs(&dialogs);
-    EXPECT_FALSE(hung) << "the program never ended";
+    EXPECT_TRUE(ended) << "the program never ended";
     EXPECT_TRUE(asked);
     EXPECT_EQ(messages, std::vector<std::string>{said});
     EXPECT_TRUE(windowUnderIt) << "the window went from under its message";
     EXPECT_FALSE(anotherWindow) << "the start data window opened";
     EXPECT_FALSE(w->isVisible());
     EXPECT_NE(ReadRegString(section, "Addition1Left"), "") << "the window was not unloaded";
+  }
+}
+
+// Closed during any wait, the program ends once that wait and its message
+// are over, whatever the other program does meanwhile: a message left up
+// for seconds, with the half-second re-check of the other program's save
+// running under it while that save still stands, is followed by the end at
+// its answer, not by the end of that save, even for a close that comes
+// while the re-check holds the program's turn; and a 作成 whose wait saw
+// the close, then succeeded, opens nothing more.
+TEST_F(EpisodeStarter, ClosedDuringAnyWaitItEndsOnceTheWaitAndItsMessageAreOver) {
+  ScopedFakeClock clock;  // a wait's own time passes at once; the window's timers keep real time
+  const std::string said =
+      "他のプログラムがこのフォルダのファイルを保存しています。しばらくしてからもう一度お試しください。";
+  Defaults();
+  Save(1, 1, "staff");
+  enum class Wait { AtStart, EndDataAgain, EpisodeSixSlots };
+  enum class Close { AtTheWaitsFirstStep, InTheRecheckUnderTheMessage };
+  struct Case {
+    const char* what;
+    Wait wait;
+    Close close;
+    int episode, folder;  // the folder data<folder> the other program saves into
+    bool ends;            // its save ends in the wait, after the close; else never in the test
+    bool episodeSix;      // registered; else 作成 would say it is missing
+  } const cases[] = {
+      {"the panel's wait as the window opens fails", Wait::AtStart, Close::AtTheWaitsFirstStep, 1, 2, false, true},
+      {"the panel's wait fails, closed in the re-check", Wait::AtStart, Close::InTheRecheckUnderTheMessage, 1, 2,
+       false, true},
+      {"作成's wait for episode 6's slots fails", Wait::EpisodeSixSlots, Close::AtTheWaitsFirstStep, 6, 2, false, true},
+      {"作成's wait for episode 6's slots succeeds", Wait::EpisodeSixSlots, Close::AtTheWaitsFirstStep, 6, 2, true,
+       true},
+      {"作成's wait for the end data read again succeeds", Wait::EndDataAgain, Close::AtTheWaitsFirstStep, 1, 2, true,
+       true},
+      {"作成's wait for the end data read again succeeds, episode 6 missing", Wait::EndDataAgain,
+       Close::AtTheWaitsFirstStep, 1, 2, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RegisterList(c.episodeSix ? std::vector<std::string>{Episode(1), Episode(6)} : std::vector<std::string>{Episode(1)});
+    ModalDialogs boxes(2500);
+    if (!c.ends) boxes.AnswerMsgBox(mb::Ok);
+    std::unique_ptr<SetBeingPutInPlace> other;
+    auto otherSaves = [&] {
+      other = std::make_unique<SetBeingPutInPlace>(Data(c.episode, c.folder),
+                                                   std::map<std::string, std::string>{{"notes.txt", c.what}}, 0);
+      ASSERT_TRUE(other->Held());
+    };
+    // The window once it is up, its re-check's ticks counted while the
+    // message is.
+    frmAddition1Main* main = nullptr;
+    int recheckedUnderTheMessage = 0;
+    auto shown = [&] {
+      if (!main)
+        for (QWidget* top : QApplication::topLevelWidgets())
+          if (auto* found = qobject_cast<frmAddition1Main*>(top)) {
+            main = found;
+            QObject::connect(Control<QTimer>(main, "tmrReadAgain"), &QTimer::timeout, [&] {
+              if (boxes.Up()) ++recheckedUnderTheMessage;
+            });
+          }
+      return main && main->isVisible();
+    };
+    // The close, as the user's, at the wait's first step, or at the
+    // re-check's look under the message; the other save ends at the wait's
+    // next step where it ends.
+    bool armed = c.wait == Wait::AtStart, asked = false;
+    WatchingClock watch(clock.clock(), [&](std::uint32_t) {
+      if (!armed || !shown()) return;
+      if (asked) {
+        if (c.ends && other) other->Release();
+      } else if (c.close == Close::AtTheWaitsFirstStep) {
+        asked = true;
+        main->close();
+      }
+    });
+    watch.OnEachReading([&] {
+      if (c.close != Close::InTheRecheckUnderTheMessage || asked || QThread::currentThread() != qApp->thread()) return;
+      if (!boxes.Up() || !WaitTurn::Taken() || !shown()) return;
+      asked = true;
+      main->close();
+    });
+    const StartDataWindowShut shut;
+    if (c.wait == Wait::AtStart) otherSaves();
+    auto w = std::make_unique<frmAddition1Main>();
+    WriteRegString(w->Texts().Section, "Addition1Left", "");
+    if (c.wait != Wait::AtStart) {
+      QPushButton* make = Control<QPushButton>(w.get(), "cmdJRXMake");
+      if (c.wait == Wait::EndDataAgain) {
+        // End data found changing once, and that save over: 作成 reads them again.
+        w->EndDataChanging();
+        w->tmrReadAgain_Timer();
+      }
+      ASSERT_TRUE(make->isEnabled());
+      otherSaves();
+      armed = true;
+      QTimer::singleShot(0, make, [make] { make->click(); });
+    }
+    EXPECT_TRUE(EndsByItself()) << "the program never ended";
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(shut.Opened()) << "the start data window opened after the close";
+    EXPECT_EQ(boxes.Messages(), c.ends ? std::vector<std::string>{} : std::vector<std::string>{said});
+    if (c.wait == Wait::AtStart) {
+      EXPECT_GT(recheckedUnderTheMessage, 0) << "no re-check ran under the message";
+    }
+    if (!c.ends) {
+      EXPECT_TRUE(other->Held()) << "the other save ended in the test";
+    }
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_NE(ReadRegString(w->Texts().Section, "Addition1Left"), "") << "the window was not unloaded";
   }
 }
 
@@ -468,17 +610,7 @@ TEST_F(EpisodeStarter, MakeIsOffInAWaitAndAfterItFailsTillTheOtherSaveHasEnded) 
         if (auto* main = qobject_cast<frmAddition1Main*>(top))
           offered = offered || Control<QPushButton>(main, "cmdJRXMake")->isEnabled();
     });
-    // The start data window, should one open: closed, and told.
-    bool opened = false;
-    QTimer shut;
-    shut.setInterval(5);
-    QObject::connect(&shut, &QTimer::timeout, [&] {
-      if (auto* save = qobject_cast<frmAddition1Save*>(QApplication::activeModalWidget())) {
-        opened = true;
-        save->close();
-      }
-    });
-    shut.start();
+    StartDataWindowShut shut;
     dialogs.Clear();
     dialogs.AnswerMsgBox(mb::Ok);
     if (c.atStart) otherSaves();
@@ -492,7 +624,7 @@ TEST_F(EpisodeStarter, MakeIsOffInAWaitAndAfterItFailsTillTheOtherSaveHasEnded) 
     EXPECT_GT(steps, 0) << "nothing was waited for";
     EXPECT_FALSE(offered) << "作成 was offered during the wait";
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{said});
-    EXPECT_FALSE(opened) << "the start data window opened after the wait failed";
+    EXPECT_FALSE(shut.Opened()) << "the start data window opened after the wait failed";
     EXPECT_FALSE(make->isEnabled()) << "作成 offered after the message";
     if (c.atStart) SaveScreen(&w, "utility_episode_starter_while_end_data_are_saved");
     auto* again = Control<QTimer>(&w, "tmrReadAgain");
@@ -504,7 +636,7 @@ TEST_F(EpisodeStarter, MakeIsOffInAWaitAndAfterItFailsTillTheOtherSaveHasEnded) 
     w.tmrReadAgain_Timer();
     EXPECT_TRUE(make->isEnabled()) << "作成 not offered after the other program ended";
     EXPECT_FALSE(again->isActive());
-    shut.stop();
+    shut.Stop();
     dialogs.Clear();
     WithModal([&] { make->click(); },
               [&](QWidget* modal) {
