@@ -20,6 +20,7 @@
 #include "platform/EarlierFiles.h"
 #include "platform/FileLookup.h"
 #include "platform/Leftovers.h"
+#include "platform/RenameNoReplace.h"
 #include "platform/SideBySide.h"
 #include "platform/WriterLock.h"
 
@@ -291,11 +292,12 @@ bool MakeFolderBeside(const fs::path& live, fs::path& fresh, WriterLock& lock) {
 int MoveInside(const fs::path& live, fs::path& fresh) {
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
     const fs::path inside = live / StagingFolderName(kFilesStem, 'n', attempt);
-    if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, inside.c_str(), RENAME_NOREPLACE) == 0) {
+    const int e = RenameNoReplace(AT_FDCWD, fresh.string(), AT_FDCWD, inside.string());
+    if (e == 0) {
       fresh = inside;
       return 0;
     }
-    if (errno != EEXIST) return errno;
+    if (e != EEXIST) return e;
   }
   return EEXIST;
 }
@@ -311,8 +313,8 @@ constexpr int kInside = -1;
 // replaced in the folder meanwhile are moved over after the swap, and the
 // earlier folder is freed later like any set's earlier files. 0 once in
 // place; kInside, with `fresh` as it was, where the folder holds what no
-// link carries (a folder, say) or the system refuses a step; or the errno
-// of a step that failed.
+// link carries (a folder, say) or the system refuses a step (the swap on
+// file systems without it among them); or the errno of a step that failed.
 int MoveIntoPlace(const fs::path& live, const fs::path& fresh, const HeldFolder& liveFolder,
                   const HeldFolder& freshFolder, const std::unordered_map<std::string, Listed>& earlier,
                   const std::unordered_set<std::string>& ours, const std::function<bool(const std::string&)>& dropped) {

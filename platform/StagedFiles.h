@@ -32,9 +32,10 @@
 // A folder allows it when it is a folder of the user's own that the user
 // may write to (not a link to one, nor where a disk is mounted), holding
 // only files and links, the folder above it writable, and a fresh folder
-// can be given its group and extended attributes. A file another program
-// makes, replaces or removes there while the set is written keeps what it
-// did. Cut short by a kill (the writer's lock gone), what is left is settled
+// can be given its group and extended attributes; where the file system
+// refuses the swap (network ones among them) the set goes inside. A file
+// another program makes, replaces or removes there while the set is written
+// keeps what it did. Cut short by a kill (the writer's lock gone), what is left is settled
 // by the next one to look, the folder holding a whole set meanwhile:
 // WrittenInside and Committed by the next reader or writer of the folder
 // (RecoverStagedFiles: the one removed, the other rolled forward);

@@ -597,6 +597,17 @@ std::vector<std::string> LeftBeside(const std::string& folder) {
   return names;
 }
 
+// The folder "scenario" of `dir`, holding eight files of version 'a' of a
+// set that took its place whole, and the user's own notes.txt.
+std::string PublishedFolder(const TempDir& dir) {
+  const std::string folder = dir.File("scenario");
+  fs::create_directories(folder);
+  EXPECT_EQ(WriteSetOf(folder, VersionOfSet('a'), nullptr, SetCommit::FolderMovedIntoPlace), 0);
+  dir.Write("scenario/notes.txt", "mine");
+  WaitForEarlierFilesFreed();
+  return folder;
+}
+
 }  // namespace
 
 // A folder the set may replace whole takes the fresh folder's place: its
@@ -730,4 +741,28 @@ TEST(ReplaceFiles, KillsSpreadOverWritesOfAFolderMovedIntoPlaceLeaveOneWholeSet)
   WaitForEarlierFilesFreed();
   EXPECT_EQ(Tree(folder), versions[0]);
   EXPECT_EQ(LeftBeside(folder), std::vector<std::string>{});
+}
+
+// Where the file system refuses renameat2's flags (a network or 9p one
+// answers EINVAL), a folder is written over its earlier set all the same:
+// the set goes in file by file, the folder stays the folder it was, and
+// the user's own files stay.
+TEST(ReplaceFiles, WhereRenameFlagsAreRefusedAFolderIsWrittenOverItsEarlierSetFileByFile) {
+  FileCallHooksCleared cleared;
+  RefuseRenameFlags(true);
+  TempDir dir;
+  const std::string folder = PublishedFolder(dir);
+  const ino_t before = InodeOf(folder);
+  Files later = VersionOfSet('b');
+  later["new.dat"] = "a name the earlier set lacks";
+  for (const Files& set : {later, VersionOfSet('a')}) {
+    ASSERT_EQ(WriteSetOf(folder, set, nullptr, SetCommit::FolderMovedIntoPlace), 0);
+    WaitForEarlierFilesFreed();
+    Files expected = set;
+    expected["notes.txt"] = "mine";
+    if (!set.count("new.dat")) expected["new.dat"] = later["new.dat"];  // not dropped
+    EXPECT_EQ(Tree(folder), expected);
+    EXPECT_EQ(InodeOf(folder), before);
+    EXPECT_EQ(LeftBeside(folder), std::vector<std::string>{});
+  }
 }
