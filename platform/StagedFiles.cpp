@@ -271,7 +271,7 @@ gid_t GroupOfNewFiles(const struct stat& in) { return (in.st_mode & S_ISGID) ? i
 // folder's place whole: the folder is a plain one (no link, no mount point)
 // of the user's own that the user may write to, and one can be made beside
 // it, held by `lock`, in which new files take the group they take in the
-// folder. Leftovers of such sets cut short are removed first.
+// folder.
 bool MakeFolderBeside(const fs::path& live, fs::path& fresh, WriterLock& lock) {
   struct stat folder {}, parent {}, made {};
   const fs::path above = live.parent_path();
@@ -279,7 +279,6 @@ bool MakeFolderBeside(const fs::path& live, fs::path& fresh, WriterLock& lock) {
       !S_ISDIR(folder.st_mode) || folder.st_uid != ::geteuid() || ::access(live.c_str(), W_OK) != 0 ||
       ::stat(above.c_str(), &parent) != 0 || parent.st_dev != folder.st_dev || parent.st_ino == folder.st_ino)
     return false;
-  RecoverStagedFolder(live.string());
   if (MakeStagingFolder(above, live.filename().string(), fresh, lock) != 0) return false;
   if (::stat(fresh.c_str(), &made) == 0 && GroupOfNewFiles(made) == GroupOfNewFiles(folder)) return true;
   RemoveTree(fresh);
@@ -311,13 +310,16 @@ constexpr int kInside = -1;
 // bits given to it, and it is synced; then one rename puts it in place of
 // an empty folder, or swaps the two. Entries another program made or
 // replaced in the folder meanwhile are moved over after the swap, and the
-// earlier folder is freed later like any set's earlier files. 0 once in
+// earlier folder is freed later like any set's earlier files, held by
+// `folderLock` (the folder's lock, which holds it since the swap) or a lock
+// of its own. 0 once in
 // place; kInside, with `fresh` as it was, where the folder holds what no
 // link carries (a folder, say) or the system refuses a step (the swap on
 // file systems without it among them); or the errno of a step that failed.
 int MoveIntoPlace(const fs::path& live, const fs::path& fresh, const HeldFolder& liveFolder,
                   const HeldFolder& freshFolder, const std::unordered_map<std::string, Listed>& earlier,
-                  const std::unordered_set<std::string>& ours, const std::function<bool(const std::string&)>& dropped) {
+                  const std::unordered_set<std::string>& ours, const std::function<bool(const std::string&)>& dropped,
+                  WriterLock& folderLock) {
   struct Carried {
     std::string name;
     ino_t inode;
@@ -369,7 +371,10 @@ int MoveIntoPlace(const fs::path& live, const fs::path& fresh, const HeldFolder&
   // folder is the one held as `freshFolder`.
   const int set = freshFolder.Fd(), before = liveFolder.Fd();
   WriterLock beside;
-  beside.Take(fresh);
+  if (folderLock.Holds(fresh))
+    beside = std::move(folderLock);
+  else
+    beside.Take(fresh);
   std::unordered_map<std::string, Listed> left;
   bool moved = false;
   if (ListFolder(fresh, left)) {
@@ -396,6 +401,48 @@ int MoveIntoPlace(const fs::path& live, const fs::path& fresh, const HeldFolder&
   freed.KeepBeside(fresh, std::move(beside));
   freed.FreeLater();
   return 0;
+}
+
+// Tries `step` until it gives other than EBUSY, at pauses that grow to
+// 50 ms, as a writer waits for another: till `until` at the most, and EBUSY
+// past it.
+int UntilNotBusy(std::chrono::steady_clock::time_point until, const std::function<int()>& step) {
+  for (auto pause = std::chrono::milliseconds(1);; pause = std::min(pause * 2, std::chrono::milliseconds(50))) {
+    const int e = step();
+    if (e != EBUSY || std::chrono::steady_clock::now() >= until) return e;
+    std::this_thread::sleep_for(pause);
+  }
+}
+
+// What is left of a wait that ends at `until`.
+std::chrono::milliseconds Left(std::chrono::steady_clock::time_point until) {
+  return std::max(std::chrono::milliseconds(0), std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                    until - std::chrono::steady_clock::now()));
+}
+
+// Takes the lock that one writer at a time holds on a folder replaced
+// whole: a lock on the folder that `live` names, taken again where another
+// folder has taken its place meanwhile. A writer holding it is waited for
+// till `until`: EBUSY then. Where none can be had (a file system that takes
+// no locks, a folder that cannot be opened) the writer goes on without; the
+// steps that follow tell what is wrong.
+int LockFolder(const fs::path& live, WriterLock& lock, std::chrono::steady_clock::time_point until) {
+  return UntilNotBusy(until, [&] {
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+      switch (lock.Take(live)) {
+        case WriterLock::Result::Taken:
+          if (lock.Holds(live)) return 0;
+          lock.Release();  // another folder took its place: that one's
+          break;
+        case WriterLock::Result::Busy:
+          return EBUSY;
+        case WriterLock::Result::NoLocks:
+        case WriterLock::Result::Failed:
+          return 0;
+      }
+    }
+    return 0;
+  });
 }
 
 }  // namespace
@@ -441,8 +488,7 @@ int FilePlaceFree(const std::string& path) {
 
 int RecoverStagedFiles(const std::string& folder, std::chrono::milliseconds wait) {
   const fs::path live(WithoutEndSeparator(folder));
-  const auto until = std::chrono::steady_clock::now() + wait;
-  for (auto pause = std::chrono::milliseconds(1);; pause = std::min(pause * 2, std::chrono::milliseconds(50))) {
+  return UntilNotBusy(std::chrono::steady_clock::now() + wait, [&] {
     std::vector<std::pair<std::string, StagingFolder>> sets;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(live, ec)) {
@@ -463,10 +509,8 @@ int RecoverStagedFiles(const std::string& folder, std::chrono::milliseconds wait
         beingPutInPlace = true;
       }
     }
-    if (!beingPutInPlace) return 0;
-    if (std::chrono::steady_clock::now() >= until) return EBUSY;
-    std::this_thread::sleep_for(pause);
-  }
+    return beingPutInPlace ? EBUSY : 0;
+  });
 }
 
 int ReplaceFilesIn(const std::string& folder, const std::function<int(const std::string& stagingFolder)>& fill,
@@ -474,9 +518,18 @@ int ReplaceFilesIn(const std::string& folder, const std::function<int(const std:
                    SetCommit commit) {
   if (blocked) blocked->clear();
   const fs::path live(WithoutEndSeparator(folder));
+  const auto until = std::chrono::steady_clock::now() + kWaitForWriter;
+  int e = 0;
+  // A folder replaced whole has one writer at a time, from its first look
+  // into the folder to its end; the next one to take the folder's lock
+  // settles what one killed left beside it.
+  WriterLock folderLock;
+  if (commit == SetCommit::FolderMovedIntoPlace) {
+    if ((e = LockFolder(live, folderLock, until)) != 0) return e;
+    RecoverStagedFolder(live.string());
+  }
   // Another writer's set goes in first, whole.
-  int e = RecoverStagedFiles(live.string());
-  if (e != 0) return e;
+  if ((e = RecoverStagedFiles(live.string(), Left(until))) != 0) return e;
   struct stat st {};
   if (::stat(live.c_str(), &st) != 0) return errno;
   if (!S_ISDIR(st.st_mode)) return ENOTDIR;
@@ -564,7 +617,7 @@ int ReplaceFilesIn(const std::string& folder, const std::function<int(const std:
            EntryType(liveFolder.Fd(), name, earlierEntries.at(name).type) == DT_REG && drop(name);
   };
   if (beside) {
-    e = MoveIntoPlace(live, fresh, liveFolder, freshFolder, earlierEntries, ours, dropped);
+    e = MoveIntoPlace(live, fresh, liveFolder, freshFolder, earlierEntries, ours, dropped, folderLock);
     if (e == 0) return 0;
     if (e != kInside) return fail(e);
     // The folder cannot be replaced whole: the set goes in file by file.

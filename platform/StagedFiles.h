@@ -9,8 +9,10 @@
 //                          ReplaceFilesIn
 //                                |
 //        FolderMovedIntoPlace,   |  otherwise
-//        where the folder        |
-//        allows it (below)       |
+//        the folder's lock       |
+//        taken; where the        |
+//        folder allows it        |
+//        (below)                 |
 //              v                 v
 //      WrittenBeside --refused--> WrittenInside
 //      ".~<folder>.<writer>.n…"   ".~files.<writer>.n…" in
@@ -35,12 +37,15 @@
 // can be given its group and extended attributes; where the file system
 // refuses the swap (network ones among them) the set goes inside. A file
 // another program makes, replaces or removes there while the set is written
-// keeps what it did. Cut short by a kill (the writer's lock gone), what is left is settled
-// by the next one to look, the folder holding a whole set meanwhile:
-// WrittenInside and Committed by the next reader or writer of the folder
+// keeps what it did. A folder replaced whole has one writer at a time: each
+// holds a lock on the folder from its first look into it to its end, and
+// the next waits for it as a reader waits for a set being put in place. Cut
+// short by a kill (the writer's lock gone), what is left is settled by the
+// next one to look, the folder holding a whole set meanwhile: WrittenInside
+// and Committed by the next reader or writer of the folder
 // (RecoverStagedFiles: the one removed, the other rolled forward);
-// WrittenBeside, or an earlier folder not yet freed, by the next writer
-// beside it (RecoverStagedFolder removes it).
+// WrittenBeside, or an earlier folder not yet freed, by the next writer to
+// take the folder's lock (RecoverStagedFolder removes it).
 #include <chrono>
 #include <functional>
 #include <string>
@@ -54,7 +59,9 @@ enum class SetCommit {
   InsideTheFolder,
   // By a fresh folder moved into the folder's place where the folder allows
   // it, inside otherwise: for a folder only written whole, as a published
-  // scenario's. Its files take their names once, in the fresh folder.
+  // scenario's. Its files take their names once, in the fresh folder. One
+  // writer at a time: another still at work is waited for, kWaitForWriter
+  // at the most (EBUSY past it).
   FolderMovedIntoPlace,
 };
 

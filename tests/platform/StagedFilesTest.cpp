@@ -241,26 +241,30 @@ Files FilesIn(const std::string& folder) {
   return files;
 }
 
-// A writer of version 'b' over version 'a' in a process of its own, stopped
-// once `inPlace` of its files have taken their places after its commit,
-// until Go.
+using Step = std::function<void()>;
+
+// Sets, in a writer's process, the hooks that call `hold` at the moment the
+// writer is to stop.
+using HoldAt = std::function<void(const Step& hold)>;
+
+// A writer of `files` over the folder's, committing as `commit` says, in a
+// process of its own, stopped at the moment `holdAt` sets until Go.
 class HeldWriter {
  public:
-  HeldWriter(const std::string& folder, int inPlace) {
+  HeldWriter(const std::string& folder, const Files& files, SetCommit commit, const HoldAt& holdAt) {
+    WaitForEarlierFilesFreed();
     int held[2], go[2];
     if (::pipe(held) != 0 || ::pipe(go) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
       ::close(held[0]);
       ::close(go[1]);
-      // The commit is the first rename into the folder, each file's the next.
-      int renamed = 0;
-      AfterEachRename([&](const std::string&, const std::string& to) {
-        if (fs::path(to).parent_path() != fs::path(folder) || ++renamed != 1 + inPlace) return;
+      std::atomic<bool> holding{false};
+      holdAt([&] {
         char byte = 'h';
-        if (::write(held[1], &byte, 1) != 1 || ::read(go[0], &byte, 1) != 1) _exit(3);
+        if (!holding.exchange(true) && (::write(held[1], &byte, 1) != 1 || ::read(go[0], &byte, 1) != 1)) _exit(3);
       });
-      const int e = WriteSetOf(folder, VersionOfSet('b'));
+      const int e = WriteSetOf(folder, files, nullptr, commit);
       WaitForEarlierFilesFreed();
       _exit(e == 0 ? 0 : 1);
     }
@@ -271,6 +275,15 @@ class HeldWriter {
     held_ = pid_ > 0 && ::read(held[0], &byte, 1) == 1;
     ::close(held[0]);
   }
+  // Version 'b' over version 'a', inside the folder, stopped once `inPlace`
+  // of its files have taken their places after its commit.
+  HeldWriter(const std::string& folder, int inPlace)
+      : HeldWriter(folder, VersionOfSet('b'), SetCommit::InsideTheFolder, [folder, inPlace](const auto& hold) {
+          // The commit is the first rename into the folder, each file's the next.
+          AfterEachRename([folder, inPlace, hold, renamed = 0](const std::string&, const std::string& to) mutable {
+            if (fs::path(to).parent_path() == fs::path(folder) && ++renamed == 1 + inPlace) hold();
+          });
+        }) {}
   ~HeldWriter() {
     Go();
     if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
@@ -763,6 +776,103 @@ TEST(ReplaceFiles, WhereRenameFlagsAreRefusedAFolderIsWrittenOverItsEarlierSetFi
     if (!set.count("new.dat")) expected["new.dat"] = later["new.dat"];  // not dropped
     EXPECT_EQ(Tree(folder), expected);
     EXPECT_EQ(InodeOf(folder), before);
+    EXPECT_EQ(LeftBeside(folder), std::vector<std::string>{});
+  }
+}
+
+// A folder replaced whole has one writer at a time: another process's
+// writer, stopped before its commit or after it, holds the folder until it
+// ends, and a second writer writes nothing meanwhile; it waits, then puts
+// its set in place over the first's, and the user's file stays.
+TEST(ReplaceFiles, AFolderReplacedWholeHasOneWriterAtATime) {
+  FileCallHooksCleared cleared;
+  const struct {
+    const char* name;
+    std::function<HoldAt(const std::string& folder)> at;
+  } moments[] = {
+      {"carrying the user's file over",
+       [](const std::string&) {
+         return [](const Step& hold) {
+           BeforeEachLink([hold](const std::string& to) {
+             if (fs::path(to).filename() == "notes.txt") hold();
+           });
+         };
+       }},
+      {"just after its swap",
+       [](const std::string& folder) {
+         return [folder](const Step& hold) {
+           AfterEachRename([folder, hold](const std::string& from, const std::string&) {
+             if (IsFolderBeside(from, folder)) hold();
+           });
+         };
+       }},
+  };
+  for (const auto& m : moments) {
+    SCOPED_TRACE(m.name);
+    TempDir dir;
+    const std::string folder = PublishedFolder(dir);
+    HeldWriter first(folder, VersionOfSet('b'), SetCommit::FolderMovedIntoPlace, m.at(folder));
+    ASSERT_TRUE(first.Held());
+    std::atomic<bool> writing{false};
+    int second = -1;
+    std::thread other([&] {
+      second = ReplaceFilesIn(
+          folder,
+          [&](const std::string& staging) {
+            writing = true;
+            for (const auto& [name, bytes] : VersionOfSet('c'))
+              if (!(std::ofstream(staging + "/" + name, std::ios::binary) << bytes)) return EIO;
+            return 0;
+          },
+          nullptr, nullptr, SetCommit::FolderMovedIntoPlace);
+    });
+    // A moment for the second writer to come to the folder.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(writing) << "written while the first writer held the folder";
+    EXPECT_TRUE(first.Go());
+    other.join();
+    EXPECT_EQ(second, 0);
+    WaitForEarlierFilesFreed();
+    Files expected = VersionOfSet('c');
+    expected["notes.txt"] = "mine";
+    EXPECT_EQ(Tree(folder), expected);
+    EXPECT_EQ(LeftBeside(folder), std::vector<std::string>{});
+  }
+}
+
+// Two writers of one folder replaced whole at once, round after round, the
+// second to carry the user's file over the slower: each ends well or says
+// it waited in vain, and the user's file stays beside one whole set.
+TEST(ReplaceFiles, TwoWritersOfAFolderReplacedWholeAtOnceKeepTheUsersFile) {
+  FileCallHooksCleared cleared;
+  TempDir dir;
+  const std::string folder = PublishedFolder(dir);
+  const Files sets[2] = {VersionOfSet('a'), VersionOfSet('b')};
+  Files versions[2] = {sets[0], sets[1]};
+  for (Files& v : versions) v["notes.txt"] = "mine";
+  std::atomic<int> links{0};
+  BeforeEachLink([&](const std::string& to) {
+    if (fs::path(to).filename() == "notes.txt" && links++ % 2 == 1)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  });
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    links = 0;
+    int results[2] = {-1, -1};
+    std::atomic<int> ready{0};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 2; ++w)
+      writers.emplace_back([&, w] {
+        ++ready;
+        while (ready < 2) std::this_thread::yield();
+        results[w] = WriteSetOf(folder, sets[w], nullptr, SetCommit::FolderMovedIntoPlace);
+      });
+    for (std::thread& t : writers) t.join();
+    for (const int result : results) EXPECT_TRUE(result == 0 || result == EBUSY) << result;
+    EXPECT_TRUE(results[0] == 0 || results[1] == 0);
+    WaitForEarlierFilesFreed();
+    std::string mix;
+    ASSERT_GE(WhichVersion(Tree(folder), versions, mix), 0) << mix;
     EXPECT_EQ(LeftBeside(folder), std::vector<std::string>{});
   }
 }
