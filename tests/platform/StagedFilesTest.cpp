@@ -480,6 +480,40 @@ bool IsFolderBeside(const std::string& path, const std::string& folder) {
          fs::path(path).parent_path() == fs::path(folder).parent_path();
 }
 
+// Runs `body` in a process of its own, given `stop`, which tells this
+// process that the moment looked for has come and stops there, and `tell`,
+// which only tells. True when the moment came within a minute: a child that
+// stops is then killed, and one that only tells must end with 0.
+bool MomentCameInAChild(const std::function<void(const Step& stop, const Step& tell)>& body, bool stops) {
+  int told[2];
+  if (::pipe(told) != 0) return false;
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    ::close(told[0]);
+    std::atomic<bool> once{false};
+    const Step tell = [&] {
+      if (!once.exchange(true) && ::write(told[1], "t", 1) != 1) _exit(2);
+    };
+    body(
+        [&] {
+          tell();
+          for (;;) ::pause();  // until killed
+        },
+        tell);
+    _exit(3);
+  }
+  ::close(told[1]);
+  pollfd ready{told[0], POLLIN, 0};
+  char byte = 0;
+  const bool came = ::poll(&ready, 1, 60000) == 1 && ::read(told[0], &byte, 1) == 1;
+  ::close(told[0]);
+  if (stops) ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return came && (stops || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+}
+
 // A writer of `later` over the folder's files, dropping the earlier ones
 // whose names start with "f", committing as `commit` says, in a process of
 // its own, stopped at `moment`. False when that moment never came.
@@ -489,49 +523,34 @@ bool WriterStoppedAt(const std::string& folder, const Files& later, Moment momen
   // space being freed.
   std::set<ino_t> earlier;
   for (const auto& e : fs::directory_iterator(folder)) earlier.insert(InodeOf(e.path().string()));
-  int stopped[2];
-  if (::pipe(stopped) != 0) return false;
-  const pid_t writer = ::fork();
-  if (writer < 0) return false;
-  if (writer == 0) {
-    ::close(stopped[0]);
-    std::atomic<bool> told{false};
-    auto stop = [&] {
-      if (!told.exchange(true) && ::write(stopped[1], "s", 1) != 1) _exit(2);
-      for (;;) ::pause();  // until killed
-    };
-    // The rename that commits: inside the folder, or the folder beside it
-    // moved into its place.
-    auto commits = [&](const std::string& from, const std::string& to) {
-      return commit == SetCommit::InsideTheFolder ? IsCommittedSet(to) : IsFolderBeside(from, folder);
-    };
-    BeforeEachRename([&](const std::string& from, const std::string& to) {
-      if (moment == Moment::BeforeTheCommit && commits(from, to)) stop();
-    });
-    AfterEachRename([&](const std::string& from, const std::string& to) {
-      if (moment == Moment::AfterTheCommit && commits(from, to)) stop();
-    });
-    BeforeEachUnlink([&](const std::string& path) {
-      if (!earlier.count(InodeOf(path))) return;
-      if (moment == Moment::WhileTheEarlierFilesAreFreed) stop();
-      // Slow enough that the end comes before all are freed.
-      if (moment == Moment::EndAfterTheCall) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    });
-    const int e = WriteSetOf(folder, later, [](const std::string& name) { return name[0] == 'f'; }, commit);
-    // As the programs end: what is left to free is freed first.
-    if (moment == Moment::EndAfterTheCall && e == 0 && ::write(stopped[1], "e", 1) == 1) std::quick_exit(0);
-    WaitForEarlierFilesFreed();
-    _exit(3);
-  }
-  ::close(stopped[1]);
-  pollfd told{stopped[0], POLLIN, 0};
-  char byte = 0;
-  const bool came = ::poll(&told, 1, 60000) == 1 && ::read(stopped[0], &byte, 1) == 1;
-  ::close(stopped[0]);
-  if (moment != Moment::EndAfterTheCall) ::kill(writer, SIGKILL);
-  int status = 0;
-  ::waitpid(writer, &status, 0);
-  return came && (moment != Moment::EndAfterTheCall || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+  return MomentCameInAChild(
+      [&](const Step& stop, const Step& tell) {
+        // The rename that commits: inside the folder, or the folder beside it
+        // moved into its place.
+        auto commits = [&](const std::string& from, const std::string& to) {
+          return commit == SetCommit::InsideTheFolder ? IsCommittedSet(to) : IsFolderBeside(from, folder);
+        };
+        BeforeEachRename([&](const std::string& from, const std::string& to) {
+          if (moment == Moment::BeforeTheCommit && commits(from, to)) stop();
+        });
+        AfterEachRename([&](const std::string& from, const std::string& to) {
+          if (moment == Moment::AfterTheCommit && commits(from, to)) stop();
+        });
+        BeforeEachUnlink([&](const std::string& path) {
+          if (!earlier.count(InodeOf(path))) return;
+          if (moment == Moment::WhileTheEarlierFilesAreFreed) stop();
+          // Slow enough that the end comes before all are freed.
+          if (moment == Moment::EndAfterTheCall) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        });
+        const int e = WriteSetOf(folder, later, [](const std::string& name) { return name[0] == 'f'; }, commit);
+        // As the programs end: what is left to free is freed first.
+        if (moment == Moment::EndAfterTheCall && e == 0) {
+          tell();
+          std::quick_exit(0);
+        }
+        WaitForEarlierFilesFreed();
+      },
+      moment != Moment::EndAfterTheCall);
 }
 
 }  // namespace
@@ -589,10 +608,12 @@ TEST(ReplaceFiles, PastTheFilesKeptOpenAKilledWriterLeavesAWholeSetAndTheNextRea
       RecoverStagedFiles(folder);  // as the next run reads the folder
       WaitForEarlierFilesFreed();
       EXPECT_EQ(Tree(folder), c.committed ? after : earlier);
-      // The next writer beside it removes what was left there.
+      // The next writer beside it removes what was left there, and brings
+      // back none of the files the set replaced or dropped.
       ASSERT_EQ(WriteSetOf(folder, {{"notes.txt", "mine"}}, nullptr, commit), 0);
       WaitForEarlierFilesFreed();
       EXPECT_EQ(Others(dir.path(), {"publication"}), std::vector<std::string>{});
+      EXPECT_EQ(Tree(folder), c.committed ? after : earlier) << "after the next writer";
     }
   }
 }
@@ -873,6 +894,67 @@ TEST(ReplaceFiles, TwoWritersOfAFolderReplacedWholeAtOnceKeepTheUsersFile) {
     WaitForEarlierFilesFreed();
     std::string mix;
     ASSERT_GE(WhichVersion(Tree(folder), versions, mix), 0) << mix;
+    EXPECT_EQ(LeftBeside(folder), std::vector<std::string>{});
+  }
+}
+
+// A writer of a folder moved into place killed at any moment around its
+// swap, while another program made one file in the folder and replaced
+// another: the next writer finds them whichever folder the kill left them
+// in, and removes what the kill left beside; the user's own file stays.
+TEST(ReplaceFiles, WhatAnotherProgramPutInTheFolderMeanwhileOutlastsAKillAtAnyMoment) {
+  FileCallHooksCleared cleared;
+  enum class At { BeforeTheSwap, AfterTheSwap, WhileMovingItOver, WhileFreeingTheEarlierFolder };
+  const struct {
+    const char* name;
+    At at;
+  } cases[] = {
+      {"killed just before the swap", At::BeforeTheSwap},
+      {"killed just after the swap", At::AfterTheSwap},
+      {"killed as it moves them over", At::WhileMovingItOver},
+      {"killed while it frees the earlier folder", At::WhileFreeingTheEarlierFolder},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string folder = PublishedFolder(dir);
+    dir.Write("scenario/own.txt", "the user's own");
+    ASSERT_TRUE(MomentCameInAChild(
+        [&](const Step& stop, const Step&) {
+          std::string swappedOut;
+          BeforeEachRename([&](const std::string& from, const std::string& to) {
+            if (IsFolderBeside(from, folder) && to == folder) {
+              // Another program, while the set was written.
+              dir.Write("scenario/late.txt", "made meanwhile");
+              dir.Write("scenario/notes.new", "mine, again");
+              if (::rename(dir.File("scenario/notes.new").c_str(), dir.File("scenario/notes.txt").c_str()) != 0)
+                _exit(2);
+              swappedOut = from;
+              if (c.at == At::BeforeTheSwap) stop();
+            } else if (c.at == At::WhileMovingItOver && !swappedOut.empty() &&
+                       fs::path(from).parent_path() == swappedOut) {
+              stop();
+            }
+          });
+          AfterEachRename([&](const std::string& from, const std::string&) {
+            if (c.at == At::AfterTheSwap && from == swappedOut) stop();
+          });
+          BeforeEachUnlink([&](const std::string& path) {
+            if (c.at == At::WhileFreeingTheEarlierFolder && fs::path(path).parent_path() == swappedOut) stop();
+          });
+          WriteSetOf(folder, VersionOfSet('b'), nullptr, SetCommit::FolderMovedIntoPlace);
+          WaitForEarlierFilesFreed();
+        },
+        true))
+        << "the moment never came";
+    RecoverStagedFiles(folder);  // as a reader
+    ASSERT_EQ(WriteSetOf(folder, VersionOfSet('b'), nullptr, SetCommit::FolderMovedIntoPlace), 0);
+    WaitForEarlierFilesFreed();
+    Files expected = VersionOfSet('b');
+    expected["late.txt"] = "made meanwhile";
+    expected["notes.txt"] = "mine, again";
+    expected["own.txt"] = "the user's own";
+    EXPECT_EQ(Tree(folder), expected);
     EXPECT_EQ(LeftBeside(folder), std::vector<std::string>{});
   }
 }
