@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -98,14 +100,17 @@ void PlainDurableCopy(const std::string& from, const std::string& to) {
 }
 
 ScratchFolder::ScratchFolder(const std::string& name) {
-  path_ = (std::filesystem::temp_directory_path() / ("gv-bench-" + name + "-" + std::to_string(::getpid())))
-              .string();
-  std::filesystem::create_directories(path_);
+  // A folder no earlier case or run has used, whatever they left.
+  std::string made = (std::filesystem::temp_directory_path() / ("gv-bench-" + name + "-XXXXXX")).string();
+  if (!::mkdtemp(made.data()))
+    throw std::runtime_error("cannot make a scratch folder " + made + ": " + std::strerror(errno));
+  path_ = made;
 }
 
 ScratchFolder::~ScratchFolder() {
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
+  if (ec) std::fprintf(stderr, "the scratch folder %s is left: %s\n", path_.c_str(), ec.message().c_str());
 }
 
 std::string ProgramFolder() {

@@ -17,7 +17,8 @@ void PlainWriteSyncRename(const std::string& path, const std::vector<std::uint8_
 // folder and the one holding it. Throws when a step fails.
 void PlainDurableCopy(const std::string& from, const std::string& to);
 
-// A fresh folder under the system's temporary folder, removed with what it holds.
+// A fresh folder under the system's temporary folder, made anew for each
+// one (a failure throws), removed with what it holds (a failure is told).
 class ScratchFolder {
  public:
   explicit ScratchFolder(const std::string& name);

@@ -194,6 +194,10 @@ void DesignerPublishing(benchmark::State& state, Before before, std::size_t file
   if (limit.Failed(openFiles)) return state.SkipWithError("the limit of open files cannot be set");
   const bool over = before != Before::Nothing;
   gvbench::ScratchFolder scratch(over ? "publish-over" : "publish-empty");
+  // The earlier files of the last run are freed before the folder goes.
+  struct FreedFirst {
+    ~FreedFirst() { gv::WaitForEarlierFilesFreed(); }
+  } freedFirst;
   OpenDesigner designer(scratch, files);
   if (!designer.Ready()) return state.SkipWithError("no project to publish");
   const std::string staging = scratch.File("staging"), ours = scratch.File("ours"), copied = scratch.File("copied");

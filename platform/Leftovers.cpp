@@ -219,7 +219,7 @@ std::optional<StagingFolder> ParseStagingFolder(const std::string& name) {
   const std::size_t last = name.rfind('.');
   if (last == std::string::npos || last < 4) return std::nullopt;
   const std::string tag = name.substr(last + 1);
-  if (tag.size() != 7 || (tag[0] != 'n' && tag[0] != 'o' && tag[0] != 'c')) return std::nullopt;
+  if (tag.size() != 7 || (tag[0] != 'n' && tag[0] != 'o' && tag[0] != 'c' && tag[0] != 'r')) return std::nullopt;
   const std::size_t mid = name.rfind('.', last - 1);
   if (mid == std::string::npos || mid <= 2) return std::nullopt;
   const std::string writer = name.substr(mid + 1, last - mid - 1);

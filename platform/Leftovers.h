@@ -38,10 +38,12 @@ void SweepFolderOnce(const std::string& folder);
 // A staging folder's name: ".~" stem "." writer "." kind and six characters.
 // Inside a folder whose files are replaced together the stem is "files":
 // kind 'n' while its files are written, kind 'c' once the set is committed
-// and to be put in place. Beside a slot folder, earlier builds replaced the
-// whole folder, its name the stem: kind 'n' a new set being written, or the
-// earlier set once swapped out; kind 'o' the earlier set moved aside, the
-// only one ever taken back.
+// and to be put in place. Beside a folder replaced whole (a published one;
+// a slot folder in earlier builds), its name the stem: kind 'n' a new set
+// being written, or the earlier set once swapped out; kind 'r' a file, not a
+// folder: the record of what the set of the 'n' folder of the same writer
+// and characters owns, written before the swap; kind 'o' (earlier builds)
+// the earlier set moved aside, the only one ever taken back.
 struct StagingFolder {
   std::string stem;
   std::string writer;

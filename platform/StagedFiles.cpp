@@ -20,7 +20,9 @@
 #include "platform/EarlierFiles.h"
 #include "platform/FileLookup.h"
 #include "platform/Leftovers.h"
+#include "platform/RenameNoReplace.h"
 #include "platform/SideBySide.h"
+#include "platform/SwapRecord.h"
 #include "platform/WriterLock.h"
 
 namespace fs = std::filesystem;
@@ -270,7 +272,7 @@ gid_t GroupOfNewFiles(const struct stat& in) { return (in.st_mode & S_ISGID) ? i
 // folder's place whole: the folder is a plain one (no link, no mount point)
 // of the user's own that the user may write to, and one can be made beside
 // it, held by `lock`, in which new files take the group they take in the
-// folder. Leftovers of such sets cut short are removed first.
+// folder.
 bool MakeFolderBeside(const fs::path& live, fs::path& fresh, WriterLock& lock) {
   struct stat folder {}, parent {}, made {};
   const fs::path above = live.parent_path();
@@ -278,7 +280,6 @@ bool MakeFolderBeside(const fs::path& live, fs::path& fresh, WriterLock& lock) {
       !S_ISDIR(folder.st_mode) || folder.st_uid != ::geteuid() || ::access(live.c_str(), W_OK) != 0 ||
       ::stat(above.c_str(), &parent) != 0 || parent.st_dev != folder.st_dev || parent.st_ino == folder.st_ino)
     return false;
-  RecoverStagedFolder(live.string());
   if (MakeStagingFolder(above, live.filename().string(), fresh, lock) != 0) return false;
   if (::stat(fresh.c_str(), &made) == 0 && GroupOfNewFiles(made) == GroupOfNewFiles(folder)) return true;
   RemoveTree(fresh);
@@ -291,11 +292,12 @@ bool MakeFolderBeside(const fs::path& live, fs::path& fresh, WriterLock& lock) {
 int MoveInside(const fs::path& live, fs::path& fresh) {
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
     const fs::path inside = live / StagingFolderName(kFilesStem, 'n', attempt);
-    if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, inside.c_str(), RENAME_NOREPLACE) == 0) {
+    const int e = RenameNoReplace(AT_FDCWD, fresh.string(), AT_FDCWD, inside.string());
+    if (e == 0) {
       fresh = inside;
       return 0;
     }
-    if (errno != EEXIST) return errno;
+    if (e != EEXIST) return e;
   }
   return EEXIST;
 }
@@ -303,97 +305,188 @@ int MoveInside(const fs::path& live, fs::path& fresh) {
 // Says the set goes inside the folder after all.
 constexpr int kInside = -1;
 
+// The staging folder `staging` (or what goes with it) under its name of
+// the kind `kind`.
+fs::path OfKind(const fs::path& staging, char kind) {
+  std::string name = staging.filename().string();
+  name[name.size() - 7] = kind;
+  return staging.parent_path() / name;
+}
+
+// The record of what the set of the folder `beside`, made beside the folder
+// it takes the place of, owns.
+fs::path RecordOf(const fs::path& beside) { return OfKind(beside, 'r'); }
+
+// After the swap, what another program did to the folder while the set was
+// written is carried over from the earlier folder `before` (beside now,
+// held open as `beforeFd`) into the set's, held open as `set`, by what
+// `record` says the set owns and carried: an entry the set does not own that
+// was made or replaced there since the earlier entries were listed is moved
+// in, unless the folder holds one of its own of the name by now; a carried
+// file removed there meanwhile is removed. Made again after a kill, it
+// leaves the same. True when the set's folder changed.
+bool CarryOver(const fs::path& before, int beforeFd, int set, const SwapRecord& record) {
+  std::unordered_map<std::string, Listed> left;
+  if (!ListFolder(before, left)) return false;
+  bool moved = false;
+  for (const auto& [name, entry] : left) {
+    if (record.Owns(name)) continue;
+    const auto carried = record.Carried().find(name);
+    const bool wasCarried = carried != record.Carried().end();
+    if (wasCarried && carried->second == entry.inode) continue;
+    struct stat now {};
+    if (::fstatat(set, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0)
+      moved = RenameNoReplace(beforeFd, name, set, name) == 0 || moved;
+    else if (wasCarried && now.st_ino == carried->second)
+      moved = ::renameat(beforeFd, name.c_str(), set, name.c_str()) == 0 || moved;
+  }
+  for (const auto& [name, inode] : record.Carried()) {
+    struct stat now {};
+    // Removed meanwhile: not brought back.
+    if (left.count(name) || ::fstatat(set, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_ino != inode)
+      continue;
+    if (::unlinkat(set, name.c_str(), 0) == 0) moved = true;
+  }
+  return moved;
+}
+
+// A folder left behind beside `live` by a writer whose set took the
+// folder's place by a swap: the earlier folder, out of which what another
+// program put in the folder meanwhile is carried over as the writer would
+// have. Nothing is done with one its record does not show swapped out (the
+// set's own folder, killed before its swap; one of an earlier build).
+void CarryOverLeftBehind(const fs::path& live, const fs::path& leftover) {
+  const std::optional<SwapRecord> record = SwapRecord::Read(RecordOf(leftover));
+  struct stat set {}, earlier {};
+  if (!record || ::lstat(live.c_str(), &set) != 0 || ::lstat(leftover.c_str(), &earlier) != 0 ||
+      set.st_ino != record->SetFolder() || earlier.st_ino == record->SetFolder() || set.st_dev != earlier.st_dev)
+    return;
+  const HeldFolder before(leftover), now(live);
+  if (before.Error() == 0 && now.Error() == 0 && CarryOver(leftover, before.Fd(), now.Fd(), *record))
+    SyncFolder(live.string());
+}
+
 // Puts the fresh folder `fresh`, beside `live` and holding the whole set, in
 // the folder's place: the earlier entries the set neither replaces nor
 // drops are carried over by hard links, the folder's group and permission
 // bits given to it, and it is synced; then one rename puts it in place of
-// an empty folder, or swaps the two. Entries another program made or
-// replaced in the folder meanwhile are moved over after the swap, and the
-// earlier folder is freed later like any set's earlier files. 0 once in
-// place; kInside, with `fresh` as it was, where the folder holds what no
-// link carries (a folder, say) or the system refuses a step; or the errno
-// of a step that failed.
+// an empty folder, or swaps the two, a record of what the set owns written
+// beside first. What another program did to the folder meanwhile is carried
+// over after the swap, and the earlier folder is freed later like any set's
+// earlier files, held by `folderLock` (the folder's lock, which holds it
+// since the swap) or a lock of its own. 0 once in place; kInside, with
+// `fresh` as it was, where the folder holds what no link carries (a folder,
+// say) or the system refuses a step (the swap on file systems without it
+// among them); or the errno of a step that failed.
 int MoveIntoPlace(const fs::path& live, const fs::path& fresh, const HeldFolder& liveFolder,
                   const HeldFolder& freshFolder, const std::unordered_map<std::string, Listed>& earlier,
-                  const std::unordered_set<std::string>& ours, const std::function<bool(const std::string&)>& dropped) {
-  struct Carried {
-    std::string name;
-    ino_t inode;
-  };
-  std::vector<Carried> carried;
+                  const std::unordered_set<std::string>& ours, const std::function<bool(const std::string&)>& dropped,
+                  WriterLock& folderLock) {
+  struct stat folder {}, made {};
+  if (::stat(live.c_str(), &folder) != 0 || ::stat(fresh.c_str(), &made) != 0) return kInside;
+  SwapRecord record(made.st_ino);
+  for (const std::string& name : ours) record.Own(name);
+  std::vector<std::pair<std::string, ino_t>> toCarry;
   for (const auto& [name, entry] : earlier) {
-    if (ours.count(name) || dropped(name)) continue;
+    if (ours.count(name)) continue;
+    if (dropped(name)) {
+      record.Own(name);
+      continue;
+    }
     const unsigned char type = EntryType(liveFolder.Fd(), name, entry.type);
     if (type == DT_UNKNOWN) continue;  // gone meanwhile
     if (!GivesPlaceToAFile(type)) return kInside;
-    carried.push_back({name, entry.inode});
+    toCarry.emplace_back(name, entry.inode);
   }
-  struct stat folder {}, made {};
-  if (::stat(live.c_str(), &folder) != 0 || ::stat(fresh.c_str(), &made) != 0) return kInside;
   if (made.st_gid != folder.st_gid && ::chown(fresh.c_str(), static_cast<uid_t>(-1), folder.st_gid) != 0)
     return kInside;
   std::unordered_map<std::string, std::string> theirs, mine;
   if (!ExtendedAttributes(live, theirs) || !ExtendedAttributes(fresh, mine) || theirs != mine) return kInside;
-  auto unlinkCarried = [&](std::size_t upTo) {
-    for (std::size_t i = 0; i < upTo; ++i) ::unlinkat(freshFolder.Fd(), carried[i].name.c_str(), 0);
-  };
-  for (std::size_t i = 0; i < carried.size(); ++i) {
-    if (::linkat(liveFolder.Fd(), carried[i].name.c_str(), freshFolder.Fd(), carried[i].name.c_str(), 0) != 0) {
-      // Gone meanwhile: nothing to carry.
-      if (errno == ENOENT) continue;
-      unlinkCarried(i);
-      return kInside;
-    }
-  }
   auto back = [&] {
-    unlinkCarried(carried.size());
+    for (const auto& [name, inode] : record.Carried()) ::unlinkat(freshFolder.Fd(), name.c_str(), 0);
     ::chmod(fresh.c_str(), 0700);
     return kInside;
   };
+  for (const auto& [name, inode] : toCarry) {
+    if (::linkat(liveFolder.Fd(), name.c_str(), freshFolder.Fd(), name.c_str(), 0) == 0)
+      record.Carry(name, inode);
+    else if (errno != ENOENT)  // gone meanwhile: nothing to carry
+      return back();
+  }
   if (::chmod(fresh.c_str(), folder.st_mode & 07777) != 0) return back();
   if (const int e = SyncFolder(fresh.string()); e != 0) {
     back();
     return e;
   }
+  const fs::path above = live.parent_path();
   // The commit. An empty folder is replaced only while it is still empty.
-  const bool swapped = !earlier.empty();
-  if (!swapped ? ::rename(fresh.c_str(), live.c_str()) != 0
-               : ::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, live.c_str(), RENAME_EXCHANGE) != 0)
-    return back();
-  SyncFolder(live.parent_path().string());
-  if (!swapped) return 0;
-
-  // The earlier folder now goes by the fresh one's name, and the set's
-  // folder is the one held as `freshFolder`.
-  const int set = freshFolder.Fd(), before = liveFolder.Fd();
-  WriterLock beside;
-  beside.Take(fresh);
-  std::unordered_map<std::string, Listed> left;
-  bool moved = false;
-  if (ListFolder(fresh, left)) {
-    std::unordered_map<std::string, ino_t> carriedInode;
-    for (const Carried& c : carried) carriedInode.emplace(c.name, c.inode);
-    for (const auto& [name, entry] : left) {
-      const auto c = carriedInode.find(name);
-      const bool carriedSame = c != carriedInode.end() && c->second == entry.inode;
-      if (carriedSame || ours.count(name) || dropped(name)) continue;
-      // Made, or replaced, by another program since the folder was listed.
-      if (::renameat(before, name.c_str(), set, name.c_str()) == 0) moved = true;
-    }
-    for (const Carried& c : carried) {
-      struct stat now {};
-      // Removed meanwhile: not brought back.
-      if (left.count(c.name) || ::fstatat(set, c.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
-          now.st_ino != c.inode)
-        continue;
-      if (::unlinkat(set, c.name.c_str(), 0) == 0) moved = true;
-    }
+  if (earlier.empty()) {
+    if (::rename(fresh.c_str(), live.c_str()) != 0) return back();
+    SyncFolder(above.string());
+    return 0;
   }
-  if (moved) SyncFolder(live.string());
+  const fs::path recorded = RecordOf(fresh);
+  if (record.Write(recorded) != 0) return back();
+  if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, live.c_str(), RENAME_EXCHANGE) != 0) {
+    ::unlink(recorded.c_str());
+    return back();
+  }
+  SyncFolder(above.string());
+  // The earlier folder now goes by the fresh one's name, held as
+  // `liveFolder`, and the set's folder is the one held as `freshFolder`.
+  if (CarryOver(fresh, liveFolder.Fd(), freshFolder.Fd(), record)) SyncFolder(live.string());
+  ::unlink(recorded.c_str());
+  WriterLock beside;
+  if (folderLock.Holds(fresh))
+    beside = std::move(folderLock);
+  else
+    beside.Take(fresh);
   EarlierFiles freed;
   freed.KeepBeside(fresh, std::move(beside));
   freed.FreeLater();
   return 0;
+}
+
+// Tries `step` until it gives other than EBUSY, at pauses that grow to
+// 50 ms, as a writer waits for another: till `until` at the most, and EBUSY
+// past it.
+int UntilNotBusy(std::chrono::steady_clock::time_point until, const std::function<int()>& step) {
+  for (auto pause = std::chrono::milliseconds(1);; pause = std::min(pause * 2, std::chrono::milliseconds(50))) {
+    const int e = step();
+    if (e != EBUSY || std::chrono::steady_clock::now() >= until) return e;
+    std::this_thread::sleep_for(pause);
+  }
+}
+
+// What is left of a wait that ends at `until`.
+std::chrono::milliseconds Left(std::chrono::steady_clock::time_point until) {
+  return std::max(std::chrono::milliseconds(0), std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                    until - std::chrono::steady_clock::now()));
+}
+
+// Takes the lock that one writer at a time holds on a folder replaced
+// whole: a lock on the folder that `live` names, taken again where another
+// folder has taken its place meanwhile. A writer holding it is waited for
+// till `until`: EBUSY then. Where none can be had (a file system that takes
+// no locks, a folder that cannot be opened) the writer goes on without; the
+// steps that follow tell what is wrong.
+int LockFolder(const fs::path& live, WriterLock& lock, std::chrono::steady_clock::time_point until) {
+  return UntilNotBusy(until, [&] {
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+      switch (lock.Take(live)) {
+        case WriterLock::Result::Taken:
+          if (lock.Holds(live)) return 0;
+          lock.Release();  // another folder took its place: that one's
+          break;
+        case WriterLock::Result::Busy:
+          return EBUSY;
+        case WriterLock::Result::NoLocks:
+        case WriterLock::Result::Failed:
+          return 0;
+      }
+    }
+    return 0;
+  });
 }
 
 }  // namespace
@@ -423,9 +516,21 @@ std::string RecoverStagedFolder(const std::string& folder) {
       RemoveTree(parent / name);
     }
   }
+  // A set's folder, or the earlier folder it was swapped with: what another
+  // program put in the folder meanwhile is carried over from the latter
+  // before it goes, with its record.
   for (const auto& [name, left] : mine) {
     WriterLock lock;
-    if (left.kind == 'n' && LeftBehind(parent / name, left.writer, lock)) RemoveTree(parent / name);
+    if (left.kind != 'n' || !LeftBehind(parent / name, left.writer, lock)) continue;
+    CarryOverLeftBehind(live, parent / name);
+    ::unlink(RecordOf(parent / name).c_str());
+    RemoveTree(parent / name);
+  }
+  // A record is removed before its folder is freed: one without a folder
+  // is left over.
+  for (const auto& [name, left] : mine) {
+    std::error_code gone;
+    if (left.kind == 'r' && !fs::exists(OfKind(parent / name, 'n'), gone) && !gone) ::unlink((parent / name).c_str());
   }
   return live.string();
 }
@@ -439,13 +544,13 @@ int FilePlaceFree(const std::string& path) {
 
 int RecoverStagedFiles(const std::string& folder, std::chrono::milliseconds wait) {
   const fs::path live(WithoutEndSeparator(folder));
-  const auto until = std::chrono::steady_clock::now() + wait;
-  for (auto pause = std::chrono::milliseconds(1);; pause = std::min(pause * 2, std::chrono::milliseconds(50))) {
+  return UntilNotBusy(std::chrono::steady_clock::now() + wait, [&] {
     std::vector<std::pair<std::string, StagingFolder>> sets;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(live, ec)) {
       const std::string name = entry.path().filename().string();
-      if (auto left = ParseStagingFolder(name); left && left->stem == kFilesStem) sets.emplace_back(name, *left);
+      if (auto left = ParseStagingFolder(name); left && left->stem == kFilesStem && left->kind != 'r')
+        sets.emplace_back(name, *left);
     }
     // A set committed by a writer still at work is being put in place:
     // its earlier files and its new ones stand side by side till it ends.
@@ -461,10 +566,8 @@ int RecoverStagedFiles(const std::string& folder, std::chrono::milliseconds wait
         beingPutInPlace = true;
       }
     }
-    if (!beingPutInPlace) return 0;
-    if (std::chrono::steady_clock::now() >= until) return EBUSY;
-    std::this_thread::sleep_for(pause);
-  }
+    return beingPutInPlace ? EBUSY : 0;
+  });
 }
 
 int ReplaceFilesIn(const std::string& folder, const std::function<int(const std::string& stagingFolder)>& fill,
@@ -472,9 +575,18 @@ int ReplaceFilesIn(const std::string& folder, const std::function<int(const std:
                    SetCommit commit) {
   if (blocked) blocked->clear();
   const fs::path live(WithoutEndSeparator(folder));
+  const auto until = std::chrono::steady_clock::now() + kWaitForWriter;
+  int e = 0;
+  // A folder replaced whole has one writer at a time, from its first look
+  // into the folder to its end; the next one to take the folder's lock
+  // settles what one killed left beside it.
+  WriterLock folderLock;
+  if (commit == SetCommit::FolderMovedIntoPlace) {
+    if ((e = LockFolder(live, folderLock, until)) != 0) return e;
+    RecoverStagedFolder(live.string());
+  }
   // Another writer's set goes in first, whole.
-  int e = RecoverStagedFiles(live.string());
-  if (e != 0) return e;
+  if ((e = RecoverStagedFiles(live.string(), Left(until))) != 0) return e;
   struct stat st {};
   if (::stat(live.c_str(), &st) != 0) return errno;
   if (!S_ISDIR(st.st_mode)) return ENOTDIR;
@@ -562,7 +674,7 @@ int ReplaceFilesIn(const std::string& folder, const std::function<int(const std:
            EntryType(liveFolder.Fd(), name, earlierEntries.at(name).type) == DT_REG && drop(name);
   };
   if (beside) {
-    e = MoveIntoPlace(live, fresh, liveFolder, freshFolder, earlierEntries, ours, dropped);
+    e = MoveIntoPlace(live, fresh, liveFolder, freshFolder, earlierEntries, ours, dropped, folderLock);
     if (e == 0) return 0;
     if (e != kInside) return fail(e);
     // The folder cannot be replaced whole: the set goes in file by file.
@@ -585,11 +697,10 @@ int ReplaceFilesIn(const std::string& folder, const std::function<int(const std:
 
   // The commit: from here on the set is the folder's, put in place now or
   // by the next reader's recovery.
-  std::string committed = fresh.filename().string();
-  committed[committed.size() - 7] = 'c';
-  if (::rename(fresh.c_str(), (live / committed).c_str()) != 0) return fail(errno);
+  const fs::path committed = OfKind(fresh, 'c');
+  if (::rename(fresh.c_str(), committed.c_str()) != 0) return fail(errno);
   SyncFolder(live.string());
-  return RollForward(live, live / committed);
+  return RollForward(live, committed);
 }
 
 }  // namespace gv

@@ -9,37 +9,51 @@
 //                          ReplaceFilesIn
 //                                |
 //        FolderMovedIntoPlace,   |  otherwise
-//        where the folder        |
-//        allows it (below)       |
+//        the folder's lock       |
+//        taken; where the        |
+//        folder allows it        |
+//        (below)                 |
 //              v                 v
 //      WrittenBeside --refused--> WrittenInside
 //      ".~<folder>.<writer>.n…"   ".~files.<writer>.n…" in
 //      beside the folder: the     the folder: the set,
 //      set and the earlier files  synced
 //      it keeps (hard links),        |
-//      synced                        | renamed ".~files.<writer>.c…"
-//              |                     v (the commit)
-//              | renamed over     Committed
-//              | the folder while    | each file renamed into the folder,
-//              | it is empty, or     | the earlier ones kept (open, or
-//              | swapped with it     | linked beside) till the last
-//              v (the commit)        v
-//      InPlace: the earlier       InPlace: the earlier files
-//      folder, now beside under   freed after the call
-//      the fresh one's name,
+//      synced; over earlier          | renamed ".~files.<writer>.c…"
+//      files, what the set owns      v (the commit)
+//      recorded beside in         Committed
+//      ".~<folder>.<writer>.r…"      | each file renamed into the folder,
+//              |                     | the earlier ones kept (open, or
+//              | renamed over        | linked beside) till the last
+//              | the folder while    v
+//              | it is empty, or  InPlace: the earlier files
+//              | swapped with it  freed after the call
+//              v (the commit)
+//      InPlace: the earlier
+//      folder, now beside under
+//      the fresh one's name; what
+//      another program put in it
+//      meanwhile moved over, the
+//      record removed, the folder
 //      freed after the call
 //
 // A folder allows it when it is a folder of the user's own that the user
 // may write to (not a link to one, nor where a disk is mounted), holding
 // only files and links, the folder above it writable, and a fresh folder
-// can be given its group and extended attributes. A file another program
-// makes, replaces or removes there while the set is written keeps what it
-// did. Cut short by a kill (the writer's lock gone), what is left is settled
-// by the next one to look, the folder holding a whole set meanwhile:
-// WrittenInside and Committed by the next reader or writer of the folder
+// can be given its group and extended attributes; the swap goes inside too
+// where the file system refuses it (network ones among them). A file
+// another program makes, replaces or removes there while the set is written
+// keeps what it did. A folder replaced whole has one writer at a time: each
+// holds a lock on the folder from its first look into it to its end, and
+// the next waits for it as a reader waits for a set being put in place. Cut
+// short by a kill (the writer's lock gone), what is left is settled by the
+// next one to look, the folder holding a whole set meanwhile: WrittenInside
+// and Committed by the next reader or writer of the folder
 // (RecoverStagedFiles: the one removed, the other rolled forward);
-// WrittenBeside, or an earlier folder not yet freed, by the next writer
-// beside it (RecoverStagedFolder removes it).
+// WrittenBeside, or an earlier folder not yet freed, by the next writer to
+// take the folder's lock (RecoverStagedFolder: from an earlier folder its
+// record shows swapped out, what another program put in the folder
+// meanwhile is moved over first, as the writer would have; then it goes).
 #include <chrono>
 #include <functional>
 #include <string>
@@ -53,7 +67,9 @@ enum class SetCommit {
   InsideTheFolder,
   // By a fresh folder moved into the folder's place where the folder allows
   // it, inside otherwise: for a folder only written whole, as a published
-  // scenario's. Its files take their names once, in the fresh folder.
+  // scenario's. Its files take their names once, in the fresh folder. One
+  // writer at a time: another still at work is waited for, kWaitForWriter
+  // at the most (EBUSY past it).
   FolderMovedIntoPlace,
 };
 
@@ -84,11 +100,12 @@ constexpr std::chrono::milliseconds kWaitForWriter{10000};
 // A writer (ReplaceFilesIn) waits the same and fails the same.
 int RecoverStagedFiles(const std::string& folder, std::chrono::milliseconds wait = kWaitForWriter);
 
-// The folder for reading its set: what a whole-folder replacement of an
-// earlier build left beside it is recovered (an earlier set moved aside is
-// taken back, the rest removed). Gives the folder's path as it stands (in
-// another letter case when only that exists), without a separator at its
-// end.
+// The folder for reading its set: what a whole-folder replacement cut short
+// left beside it is recovered (an earlier set moved aside by an earlier
+// build is taken back; an earlier folder swapped out has what the set does
+// not own moved into the folder; the rest removed). Gives the folder's path
+// as it stands (in another letter case when only that exists), without a
+// separator at its end.
 std::string RecoverStagedFolder(const std::string& folder);
 
 // 0 when a file may be put in the place of `path`, else the errno a

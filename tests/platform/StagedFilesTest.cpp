@@ -241,26 +241,30 @@ Files FilesIn(const std::string& folder) {
   return files;
 }
 
-// A writer of version 'b' over version 'a' in a process of its own, stopped
-// once `inPlace` of its files have taken their places after its commit,
-// until Go.
+using Step = std::function<void()>;
+
+// Sets, in a writer's process, the hooks that call `hold` at the moment the
+// writer is to stop.
+using HoldAt = std::function<void(const Step& hold)>;
+
+// A writer of `files` over the folder's, committing as `commit` says, in a
+// process of its own, stopped at the moment `holdAt` sets until Go.
 class HeldWriter {
  public:
-  HeldWriter(const std::string& folder, int inPlace) {
+  HeldWriter(const std::string& folder, const Files& files, SetCommit commit, const HoldAt& holdAt) {
+    WaitForEarlierFilesFreed();
     int held[2], go[2];
     if (::pipe(held) != 0 || ::pipe(go) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
       ::close(held[0]);
       ::close(go[1]);
-      // The commit is the first rename into the folder, each file's the next.
-      int renamed = 0;
-      AfterEachRename([&](const std::string&, const std::string& to) {
-        if (fs::path(to).parent_path() != fs::path(folder) || ++renamed != 1 + inPlace) return;
+      std::atomic<bool> holding{false};
+      holdAt([&] {
         char byte = 'h';
-        if (::write(held[1], &byte, 1) != 1 || ::read(go[0], &byte, 1) != 1) _exit(3);
+        if (!holding.exchange(true) && (::write(held[1], &byte, 1) != 1 || ::read(go[0], &byte, 1) != 1)) _exit(3);
       });
-      const int e = WriteSetOf(folder, VersionOfSet('b'));
+      const int e = WriteSetOf(folder, files, nullptr, commit);
       WaitForEarlierFilesFreed();
       _exit(e == 0 ? 0 : 1);
     }
@@ -271,6 +275,15 @@ class HeldWriter {
     held_ = pid_ > 0 && ::read(held[0], &byte, 1) == 1;
     ::close(held[0]);
   }
+  // Version 'b' over version 'a', inside the folder, stopped once `inPlace`
+  // of its files have taken their places after its commit.
+  HeldWriter(const std::string& folder, int inPlace)
+      : HeldWriter(folder, VersionOfSet('b'), SetCommit::InsideTheFolder, [folder, inPlace](const auto& hold) {
+          // The commit is the first rename into the folder, each file's the next.
+          AfterEachRename([folder, inPlace, hold, renamed = 0](const std::string&, const std::string& to) mutable {
+            if (fs::path(to).parent_path() == fs::path(folder) && ++renamed == 1 + inPlace) hold();
+          });
+        }) {}
   ~HeldWriter() {
     Go();
     if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
@@ -467,6 +480,40 @@ bool IsFolderBeside(const std::string& path, const std::string& folder) {
          fs::path(path).parent_path() == fs::path(folder).parent_path();
 }
 
+// Runs `body` in a process of its own, given `stop`, which tells this
+// process that the moment looked for has come and stops there, and `tell`,
+// which only tells. True when the moment came within a minute: a child that
+// stops is then killed, and one that only tells must end with 0.
+bool MomentCameInAChild(const std::function<void(const Step& stop, const Step& tell)>& body, bool stops) {
+  int told[2];
+  if (::pipe(told) != 0) return false;
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    ::close(told[0]);
+    std::atomic<bool> once{false};
+    const Step tell = [&] {
+      if (!once.exchange(true) && ::write(told[1], "t", 1) != 1) _exit(2);
+    };
+    body(
+        [&] {
+          tell();
+          for (;;) ::pause();  // until killed
+        },
+        tell);
+    _exit(3);
+  }
+  ::close(told[1]);
+  pollfd ready{told[0], POLLIN, 0};
+  char byte = 0;
+  const bool came = ::poll(&ready, 1, 60000) == 1 && ::read(told[0], &byte, 1) == 1;
+  ::close(told[0]);
+  if (stops) ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return came && (stops || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+}
+
 // A writer of `later` over the folder's files, dropping the earlier ones
 // whose names start with "f", committing as `commit` says, in a process of
 // its own, stopped at `moment`. False when that moment never came.
@@ -476,49 +523,34 @@ bool WriterStoppedAt(const std::string& folder, const Files& later, Moment momen
   // space being freed.
   std::set<ino_t> earlier;
   for (const auto& e : fs::directory_iterator(folder)) earlier.insert(InodeOf(e.path().string()));
-  int stopped[2];
-  if (::pipe(stopped) != 0) return false;
-  const pid_t writer = ::fork();
-  if (writer < 0) return false;
-  if (writer == 0) {
-    ::close(stopped[0]);
-    std::atomic<bool> told{false};
-    auto stop = [&] {
-      if (!told.exchange(true) && ::write(stopped[1], "s", 1) != 1) _exit(2);
-      for (;;) ::pause();  // until killed
-    };
-    // The rename that commits: inside the folder, or the folder beside it
-    // moved into its place.
-    auto commits = [&](const std::string& from, const std::string& to) {
-      return commit == SetCommit::InsideTheFolder ? IsCommittedSet(to) : IsFolderBeside(from, folder);
-    };
-    BeforeEachRename([&](const std::string& from, const std::string& to) {
-      if (moment == Moment::BeforeTheCommit && commits(from, to)) stop();
-    });
-    AfterEachRename([&](const std::string& from, const std::string& to) {
-      if (moment == Moment::AfterTheCommit && commits(from, to)) stop();
-    });
-    BeforeEachUnlink([&](const std::string& path) {
-      if (!earlier.count(InodeOf(path))) return;
-      if (moment == Moment::WhileTheEarlierFilesAreFreed) stop();
-      // Slow enough that the end comes before all are freed.
-      if (moment == Moment::EndAfterTheCall) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    });
-    const int e = WriteSetOf(folder, later, [](const std::string& name) { return name[0] == 'f'; }, commit);
-    // As the programs end: what is left to free is freed first.
-    if (moment == Moment::EndAfterTheCall && e == 0 && ::write(stopped[1], "e", 1) == 1) std::quick_exit(0);
-    WaitForEarlierFilesFreed();
-    _exit(3);
-  }
-  ::close(stopped[1]);
-  pollfd told{stopped[0], POLLIN, 0};
-  char byte = 0;
-  const bool came = ::poll(&told, 1, 60000) == 1 && ::read(stopped[0], &byte, 1) == 1;
-  ::close(stopped[0]);
-  if (moment != Moment::EndAfterTheCall) ::kill(writer, SIGKILL);
-  int status = 0;
-  ::waitpid(writer, &status, 0);
-  return came && (moment != Moment::EndAfterTheCall || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+  return MomentCameInAChild(
+      [&](const Step& stop, const Step& tell) {
+        // The rename that commits: inside the folder, or the folder beside it
+        // moved into its place.
+        auto commits = [&](const std::string& from, const std::string& to) {
+          return commit == SetCommit::InsideTheFolder ? IsCommittedSet(to) : IsFolderBeside(from, folder);
+        };
+        BeforeEachRename([&](const std::string& from, const std::string& to) {
+          if (moment == Moment::BeforeTheCommit && commits(from, to)) stop();
+        });
+        AfterEachRename([&](const std::string& from, const std::string& to) {
+          if (moment == Moment::AfterTheCommit && commits(from, to)) stop();
+        });
+        BeforeEachUnlink([&](const std::string& path) {
+          if (!earlier.count(InodeOf(path))) return;
+          if (moment == Moment::WhileTheEarlierFilesAreFreed) stop();
+          // Slow enough that the end comes before all are freed.
+          if (moment == Moment::EndAfterTheCall) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        });
+        const int e = WriteSetOf(folder, later, [](const std::string& name) { return name[0] == 'f'; }, commit);
+        // As the programs end: what is left to free is freed first.
+        if (moment == Moment::EndAfterTheCall && e == 0) {
+          tell();
+          std::quick_exit(0);
+        }
+        WaitForEarlierFilesFreed();
+      },
+      moment != Moment::EndAfterTheCall);
 }
 
 }  // namespace
@@ -576,10 +608,12 @@ TEST(ReplaceFiles, PastTheFilesKeptOpenAKilledWriterLeavesAWholeSetAndTheNextRea
       RecoverStagedFiles(folder);  // as the next run reads the folder
       WaitForEarlierFilesFreed();
       EXPECT_EQ(Tree(folder), c.committed ? after : earlier);
-      // The next writer beside it removes what was left there.
+      // The next writer beside it removes what was left there, and brings
+      // back none of the files the set replaced or dropped.
       ASSERT_EQ(WriteSetOf(folder, {{"notes.txt", "mine"}}, nullptr, commit), 0);
       WaitForEarlierFilesFreed();
       EXPECT_EQ(Others(dir.path(), {"publication"}), std::vector<std::string>{});
+      EXPECT_EQ(Tree(folder), c.committed ? after : earlier) << "after the next writer";
     }
   }
 }
@@ -595,6 +629,17 @@ std::vector<std::string> LeftBeside(const std::string& folder) {
     if (name.compare(0, prefix.size(), prefix) == 0) names.push_back(name);
   }
   return names;
+}
+
+// The folder "scenario" of `dir`, holding eight files of version 'a' of a
+// set that took its place whole, and the user's own notes.txt.
+std::string PublishedFolder(const TempDir& dir) {
+  const std::string folder = dir.File("scenario");
+  fs::create_directories(folder);
+  EXPECT_EQ(WriteSetOf(folder, VersionOfSet('a'), nullptr, SetCommit::FolderMovedIntoPlace), 0);
+  dir.Write("scenario/notes.txt", "mine");
+  WaitForEarlierFilesFreed();
+  return folder;
 }
 
 }  // namespace
@@ -730,4 +775,186 @@ TEST(ReplaceFiles, KillsSpreadOverWritesOfAFolderMovedIntoPlaceLeaveOneWholeSet)
   WaitForEarlierFilesFreed();
   EXPECT_EQ(Tree(folder), versions[0]);
   EXPECT_EQ(LeftBeside(folder), std::vector<std::string>{});
+}
+
+// Where the file system refuses renameat2's flags (a network or 9p one
+// answers EINVAL), a folder is written over its earlier set all the same:
+// the set goes in file by file, the folder stays the folder it was, and
+// the user's own files stay.
+TEST(ReplaceFiles, WhereRenameFlagsAreRefusedAFolderIsWrittenOverItsEarlierSetFileByFile) {
+  FileCallHooksCleared cleared;
+  RefuseRenameFlags(true);
+  TempDir dir;
+  const std::string folder = PublishedFolder(dir);
+  const ino_t before = InodeOf(folder);
+  Files later = VersionOfSet('b');
+  later["new.dat"] = "a name the earlier set lacks";
+  for (const Files& set : {later, VersionOfSet('a')}) {
+    ASSERT_EQ(WriteSetOf(folder, set, nullptr, SetCommit::FolderMovedIntoPlace), 0);
+    WaitForEarlierFilesFreed();
+    Files expected = set;
+    expected["notes.txt"] = "mine";
+    if (!set.count("new.dat")) expected["new.dat"] = later["new.dat"];  // not dropped
+    EXPECT_EQ(Tree(folder), expected);
+    EXPECT_EQ(InodeOf(folder), before);
+    EXPECT_EQ(LeftBeside(folder), std::vector<std::string>{});
+  }
+}
+
+// A folder replaced whole has one writer at a time: another process's
+// writer, stopped before its commit or after it, holds the folder until it
+// ends, and a second writer writes nothing meanwhile; it waits, then puts
+// its set in place over the first's, and the user's file stays.
+TEST(ReplaceFiles, AFolderReplacedWholeHasOneWriterAtATime) {
+  FileCallHooksCleared cleared;
+  const struct {
+    const char* name;
+    std::function<HoldAt(const std::string& folder)> at;
+  } moments[] = {
+      {"carrying the user's file over",
+       [](const std::string&) {
+         return [](const Step& hold) {
+           BeforeEachLink([hold](const std::string& to) {
+             if (fs::path(to).filename() == "notes.txt") hold();
+           });
+         };
+       }},
+      {"just after its swap",
+       [](const std::string& folder) {
+         return [folder](const Step& hold) {
+           AfterEachRename([folder, hold](const std::string& from, const std::string&) {
+             if (IsFolderBeside(from, folder)) hold();
+           });
+         };
+       }},
+  };
+  for (const auto& m : moments) {
+    SCOPED_TRACE(m.name);
+    TempDir dir;
+    const std::string folder = PublishedFolder(dir);
+    HeldWriter first(folder, VersionOfSet('b'), SetCommit::FolderMovedIntoPlace, m.at(folder));
+    ASSERT_TRUE(first.Held());
+    std::atomic<bool> writing{false};
+    int second = -1;
+    std::thread other([&] {
+      second = ReplaceFilesIn(
+          folder,
+          [&](const std::string& staging) {
+            writing = true;
+            for (const auto& [name, bytes] : VersionOfSet('c'))
+              if (!(std::ofstream(staging + "/" + name, std::ios::binary) << bytes)) return EIO;
+            return 0;
+          },
+          nullptr, nullptr, SetCommit::FolderMovedIntoPlace);
+    });
+    // A moment for the second writer to come to the folder.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(writing) << "written while the first writer held the folder";
+    EXPECT_TRUE(first.Go());
+    other.join();
+    EXPECT_EQ(second, 0);
+    WaitForEarlierFilesFreed();
+    Files expected = VersionOfSet('c');
+    expected["notes.txt"] = "mine";
+    EXPECT_EQ(Tree(folder), expected);
+    EXPECT_EQ(LeftBeside(folder), std::vector<std::string>{});
+  }
+}
+
+// Two writers of one folder replaced whole at once, round after round, the
+// second to carry the user's file over the slower: each ends well or says
+// it waited in vain, and the user's file stays beside one whole set.
+TEST(ReplaceFiles, TwoWritersOfAFolderReplacedWholeAtOnceKeepTheUsersFile) {
+  FileCallHooksCleared cleared;
+  TempDir dir;
+  const std::string folder = PublishedFolder(dir);
+  const Files sets[2] = {VersionOfSet('a'), VersionOfSet('b')};
+  Files versions[2] = {sets[0], sets[1]};
+  for (Files& v : versions) v["notes.txt"] = "mine";
+  std::atomic<int> links{0};
+  BeforeEachLink([&](const std::string& to) {
+    if (fs::path(to).filename() == "notes.txt" && links++ % 2 == 1)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  });
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    links = 0;
+    int results[2] = {-1, -1};
+    std::atomic<int> ready{0};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 2; ++w)
+      writers.emplace_back([&, w] {
+        ++ready;
+        while (ready < 2) std::this_thread::yield();
+        results[w] = WriteSetOf(folder, sets[w], nullptr, SetCommit::FolderMovedIntoPlace);
+      });
+    for (std::thread& t : writers) t.join();
+    for (const int result : results) EXPECT_TRUE(result == 0 || result == EBUSY) << result;
+    EXPECT_TRUE(results[0] == 0 || results[1] == 0);
+    WaitForEarlierFilesFreed();
+    std::string mix;
+    ASSERT_GE(WhichVersion(Tree(folder), versions, mix), 0) << mix;
+    EXPECT_EQ(LeftBeside(folder), std::vector<std::string>{});
+  }
+}
+
+// A writer of a folder moved into place killed at any moment around its
+// swap, while another program made one file in the folder and replaced
+// another: the next writer finds them whichever folder the kill left them
+// in, and removes what the kill left beside; the user's own file stays.
+TEST(ReplaceFiles, WhatAnotherProgramPutInTheFolderMeanwhileOutlastsAKillAtAnyMoment) {
+  FileCallHooksCleared cleared;
+  enum class At { BeforeTheSwap, AfterTheSwap, WhileMovingItOver, WhileFreeingTheEarlierFolder };
+  const struct {
+    const char* name;
+    At at;
+  } cases[] = {
+      {"killed just before the swap", At::BeforeTheSwap},
+      {"killed just after the swap", At::AfterTheSwap},
+      {"killed as it moves them over", At::WhileMovingItOver},
+      {"killed while it frees the earlier folder", At::WhileFreeingTheEarlierFolder},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string folder = PublishedFolder(dir);
+    dir.Write("scenario/own.txt", "the user's own");
+    ASSERT_TRUE(MomentCameInAChild(
+        [&](const Step& stop, const Step&) {
+          std::string swappedOut;
+          BeforeEachRename([&](const std::string& from, const std::string& to) {
+            if (IsFolderBeside(from, folder) && to == folder) {
+              // Another program, while the set was written.
+              dir.Write("scenario/late.txt", "made meanwhile");
+              dir.Write("scenario/notes.new", "mine, again");
+              if (::rename(dir.File("scenario/notes.new").c_str(), dir.File("scenario/notes.txt").c_str()) != 0)
+                _exit(2);
+              swappedOut = from;
+              if (c.at == At::BeforeTheSwap) stop();
+            } else if (c.at == At::WhileMovingItOver && !swappedOut.empty() &&
+                       fs::path(from).parent_path() == swappedOut) {
+              stop();
+            }
+          });
+          AfterEachRename([&](const std::string& from, const std::string&) {
+            if (c.at == At::AfterTheSwap && from == swappedOut) stop();
+          });
+          BeforeEachUnlink([&](const std::string& path) {
+            if (c.at == At::WhileFreeingTheEarlierFolder && fs::path(path).parent_path() == swappedOut) stop();
+          });
+          WriteSetOf(folder, VersionOfSet('b'), nullptr, SetCommit::FolderMovedIntoPlace);
+          WaitForEarlierFilesFreed();
+        },
+        true))
+        << "the moment never came";
+    RecoverStagedFiles(folder);  // as a reader
+    ASSERT_EQ(WriteSetOf(folder, VersionOfSet('b'), nullptr, SetCommit::FolderMovedIntoPlace), 0);
+    WaitForEarlierFilesFreed();
+    Files expected = VersionOfSet('b');
+    expected["late.txt"] = "made meanwhile";
+    expected["notes.txt"] = "mine, again";
+    expected["own.txt"] = "the user's own";
+    EXPECT_EQ(Tree(folder), expected);
+    EXPECT_EQ(LeftBeside(folder), std::vector<std::string>{});
+  }
 }

@@ -16,7 +16,7 @@ std::function<void(const std::string&)> g_beforeLink, g_beforeUnlink;
 std::function<void(int)> g_beforeSync;
 std::function<int(int)> g_onClose;
 std::function<void(const std::string&, const std::string&)> g_beforeRename, g_afterRename;
-std::atomic<bool> g_refuseFlock{false};
+std::atomic<bool> g_refuseFlock{false}, g_refuseRenameFlags{false};
 // A hook's own calls pass straight through.
 thread_local bool t_inHook = false;
 
@@ -102,6 +102,10 @@ __attribute__((visibility("default"))) int renameat(int fromFolder, const char* 
 __attribute__((visibility("default"))) int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
                                                      unsigned int flags) noexcept {
   static const auto library = Library<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+  if (g_refuseRenameFlags && flags != 0) {
+    errno = EINVAL;
+    return -1;
+  }
   if (!g_beforeRename && !g_afterRename) return library(fromFolder, from, toFolder, to, flags);
   const int saved = errno;
   const std::string fromPath = PathAt(fromFolder, from), toPath = PathAt(toFolder, to);
@@ -186,12 +190,15 @@ void OnEachClose(std::function<int(int fd)> hook) { g_onClose = std::move(hook);
 
 void RefuseFlock(bool refuse) { g_refuseFlock = refuse; }
 
+void RefuseRenameFlags(bool refuse) { g_refuseRenameFlags = refuse; }
+
 void ClearFileCallHooks() {
   g_beforeLink = g_beforeUnlink = nullptr;
   g_beforeSync = nullptr;
   g_onClose = nullptr;
   g_beforeRename = g_afterRename = nullptr;
   g_refuseFlock = false;
+  g_refuseRenameFlags = false;
 }
 
 }  // namespace gvtest

@@ -5,8 +5,8 @@
 // test passes here on its way to the library's own. A test acts just before
 // a file is linked, unlinked or synced, or just after one is renamed (a
 // child process keeps the hooks of the test that forked it), makes a close
-// report a failure, or makes flock refuse as a file system without locks
-// does. Linked only into the test programs that use it (see
+// report a failure, makes flock refuse as a file system without locks
+// does, or makes renameat2 refuse its flags as a network file system does. Linked only into the test programs that use it (see
 // tests/CMakeLists.txt).
 #include <functional>
 #include <string>
@@ -30,7 +30,10 @@ void BeforeEachSync(std::function<void(int fd)> hook);
 void OnEachClose(std::function<int(int fd)> hook);
 // flock fails with ENOLCK, as where the file system takes no locks.
 void RefuseFlock(bool refuse);
-// Removes the hooks and lets flock work again.
+// renameat2 given any flag fails with EINVAL, as where the file system
+// takes none (a network or 9p one).
+void RefuseRenameFlags(bool refuse);
+// Removes the hooks and lets flock and renameat2's flags work again.
 void ClearFileCallHooks();
 
 // The hooks set for the lifetime of a test's scope.
