@@ -58,10 +58,11 @@ class MovieSchedule {
     std::int64_t nextKeyUs = kNoTime;  // the first key picture queued after it
   };
   // How far the pictures shown lag behind the play, kept by the pictures'
-  // decoding: when the last picture let through is shown, and the time of
-  // the earliest picture passed over or let go since.
+  // decoding: when the last picture let through is shown (kNoTime before
+  // the first), and the time of the earliest picture passed over or let go
+  // since.
   struct Lag {
-    std::int64_t shownAtUs = 0;
+    std::int64_t shownAtUs = kNoTime;
     std::int64_t behindFromUs = kNoTime;
   };
 
@@ -81,13 +82,15 @@ class MovieSchedule {
   // How the pictures' decoding takes a packet at `nowUs`: one whose
   // picture is already past is let go where the stream starts again at the
   // next packet or at a key picture due within about a second; otherwise
-  // it is decoded, the pictures nothing is made from left out. From the
-  // decoding's thread.
+  // it is decoded, the pictures nothing is made from left out. Until a
+  // picture is let through, every packet is decoded. From the decoding's
+  // thread.
   static Decoding DecodingOf(const Packet& packet, std::int64_t nowUs, Lag& lag);
   // A picture decoded, its time `startUs` on the timeline, at `nowUs`: one
   // already past is passed over, unless the picture shown has stood about
   // a second past its time: the play shows something every second however
-  // far the decoding lags. From the decoding's thread.
+  // far the decoding lags. The first is shown however late: nothing is on
+  // the screen yet. From the decoding's thread.
   static Placed Place(std::int64_t startUs, std::int64_t durationUs, std::int64_t nowUs, Lag& lag);
   // Pictures that end by this at `nowUs` are past: they would be passed
   // over.
@@ -99,7 +102,8 @@ class MovieSchedule {
   // A picture is due at `nowUs`.
   bool Due(std::int64_t nowUs) const;
   // The earliest picture due, unless it is late: those before one that is
-  // itself well past its time are passed over. Only when one is due.
+  // itself well past its time are passed over, but never the pass's first.
+  // Only when one is due.
   DecodedPicture TakeDue(std::int64_t nowUs);
   // Not one picture decodes: the decoding ended without one, or its
   // decoder was fed more packets or megabytes than any decoder holds back
@@ -128,6 +132,7 @@ class MovieSchedule {
   std::int64_t pictureEndUs_ = 0;  // where the pictures end
   int passedOver_ = 0;
   bool read_ = false;
+  bool handedOn_ = false;  // a picture has been taken
 };
 
 }  // namespace gv

@@ -287,7 +287,8 @@ TEST(MovieDecoder, PacketsOfPastPicturesAreSkippedWhereTheStreamAllowsAndEveryPi
     const std::unique_ptr<FfmpegMovieDecoder>& decoder = opened.decoder;
     ASSERT_NE(decoder, nullptr) << "ffmpeg made no movie of 100 pictures, or it cannot be opened";
     EXPECT_EQ(decoder->PicturesIntraOnly(), std::string(c.movie.name) == "mjpeg.avi");
-    MovieSchedule::Lag lag;
+    // A picture was shown at the start.
+    MovieSchedule::Lag lag{0, MovieSchedule::kNoTime};
     Decoded decoded;
     FfmpegMovieDecoder::PictureChoices choices;
     choices.decoding = [&](const FfmpegMovieDecoder::PacketAhead& packet) {
