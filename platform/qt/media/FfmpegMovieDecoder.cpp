@@ -152,10 +152,11 @@ struct FfmpegMovieDecoder::Pictures {
   bool pending = false;  // the decoder may have frames to give
   bool flushed = false;  // the queue closed and the decoder told so
   bool done = false;
+  bool keyFed = false;  // a key picture has been sent to the decoder
   std::shared_ptr<PixelPool> pixelPool = std::make_shared<PixelPool>();
 
   // What it was given and gave.
-  std::atomic<std::size_t> packetsFed{0}, bytesFed{0};
+  std::atomic<std::size_t> packetsSent{0}, packetsFed{0}, bytesFed{0};
   std::atomic<int> framesOut{0}, passedOver{0};
   std::atomic<bool> anyPicture{false}, ended{false};
 
@@ -317,7 +318,9 @@ struct FfmpegMovieDecoder::Pictures {
     if (avcodec_send_packet(decoder.get(), &p) >= 0) KeepPacketTime(p);
     pending = true;
     if (p.size <= 0) return;
-    ++packetsFed;
+    ++packetsSent;
+    keyFed = keyFed || (p.flags & AV_PKT_FLAG_KEY) != 0;
+    if (keyFed) ++packetsFed;
     bytesFed += static_cast<std::size_t>(p.size);
   }
 
@@ -361,7 +364,7 @@ struct FfmpegMovieDecoder::Pictures {
     if (!ended) return passedOver;
     // What the decoder was given and never gave, and what it was never
     // given, is not shown either.
-    const int lost = static_cast<int>(packetsFed) - framesOut;
+    const int lost = static_cast<int>(packetsSent) - framesOut;
     return passedOver + std::max(lost, 0) + static_cast<int>(queue.Pictures());
   }
 };

@@ -148,8 +148,9 @@ class FfmpegMovieDecoder {
   // Ends a DecodePicture that waits, and every one after it.
   void StopPictures();
   // What the pictures' decoding has been given, from any thread: the
-  // packets holding a picture sent to its decoder (taken or refused), and
-  // their bytes; whether a picture came of them.
+  // packets holding a picture sent to its decoder (taken or refused) from
+  // the stream's first key picture on (no decoder makes a picture of those
+  // before), and the bytes of all of them; whether a picture came of them.
   std::size_t PicturePacketsFed() const;
   std::size_t PictureBytesFed() const;
   bool AnyPicture() const;

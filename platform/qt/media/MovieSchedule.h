@@ -30,7 +30,9 @@ class MovieSchedule {
     std::size_t queued = 0;           // picture packets read, not yet decoded
     std::size_t queuedBytes = 0;
     std::int64_t picturesReadUs = 0;  // how far the picture packets read reach
-    std::size_t packetsFed = 0;       // picture packets given to their decoder
+    // Picture packets given to their decoder from the stream's first key
+    // picture on, and the bytes of all given.
+    std::size_t packetsFed = 0;
     std::size_t bytesFed = 0;
     bool picturesDone = false;        // the pictures' decoding has ended
     bool anyPicture = false;          // a picture has been decoded
@@ -106,8 +108,10 @@ class MovieSchedule {
   // Only when one is due.
   DecodedPicture TakeDue(std::int64_t nowUs);
   // Not one picture decodes: the decoding ended without one, or its
-  // decoder was fed more packets or megabytes than any decoder holds back
-  // in vain. Never while the decoder has not been given that much.
+  // decoder was fed more packets (from the first key picture) or megabytes
+  // than any decoder holds back in vain. Never while the decoder has not
+  // been given that much: a recording cut mid-stream plays from its first
+  // key picture, and one that marks none is refused by its bytes or its end.
   static bool Refused(const Streams& streams, const Reading& reading);
   // The pass has ended: the file read, a picture decoded, every picture
   // shown for its duration (or, the decoding lagging, a second gone by

@@ -30,8 +30,9 @@
 // it was given; a decoding that still lags a second after the pictures'
 // end has the rest passed over. Then the next pass starts from the top, or
 // the play ends. A movie of which not one picture decodes, however much
-// its decoder is fed, is refused as one that cannot be opened, its sound
-// stopped first; a play with a picture stream never ends without one.
+// its decoder is fed from its first key picture on, is refused as one that
+// cannot be opened, its sound stopped first; a play with a picture stream
+// never ends without one.
 #include <QImage>
 #include <atomic>
 #include <condition_variable>

@@ -6,11 +6,12 @@
 // refused once each time; movies whose play is held a second and a half
 // mid-way, as a busy machine holds it (one key picture alone, or key
 // pictures alone): the pictures go on from where the play is and it ends
-// at its time; and a movie of large pictures decoded slower than it plays,
-// whose sound is heard whole. Each play's own count of the pictures shown
-// and passed over makes the file's pictures. On the fake clock what is
-// timed is exact; on a real clock and a real output only what load cannot
-// change is asserted.
+// at its time; a movie of large pictures decoded slower than it plays,
+// whose sound is heard whole; and a recording cut before its first key
+// picture, played, and one cut between key pictures, refused. Each play's
+// own count of the pictures shown and passed over makes the file's
+// pictures. On the fake clock what is timed is exact; on a real clock and
+// a real output only what load cannot change is asserted.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -400,4 +401,77 @@ TEST(SlowDecoding, LargePicturesDecodedTooSlowlyLeaveTheSoundWhole) {
   EXPECT_NEAR((last - first) / rate, 3.0, 0.05) << "the tone heard is not as long as the file's";
   // A 440 Hz tone crosses silence for a few samples at most.
   EXPECT_LE(longestSilent / rate, 0.005) << "a silence within the tone";
+}
+
+namespace {
+
+// Twenty seconds of H.264 with a key picture every 250 (at 0 and 10 s) in
+// a transport stream, with AAC or without a sound.
+std::string Recording(const TempDir& dir, bool sound) {
+  return gvtest::FfmpegFile(dir.File("whole.ts"),
+                            "-f lavfi -i testsrc=size=320x240:rate=25:duration=20 " +
+                                (sound ? gvtest::TestTone(20) + "-c:a aac " : std::string()) +
+                                "-c:v libx264 -g 250 -keyint_min 250 -sc_threshold 0 -pix_fmt yuv420p -f mpegts");
+}
+
+// The bytes of `whole` from `from` to `to` (fractions of its size), cut at
+// transport packets' edges.
+std::string Cut(const std::string& whole, double from, double to) {
+  const auto edge = [&](double at) { return static_cast<std::size_t>(whole.size() * at) / 188 * 188; };
+  return whole.substr(edge(from), edge(to) - edge(from));
+}
+
+}  // namespace
+
+// The recording with its sound, its first quarter cut off, as a recording
+// or a copy that broke off: its first 127 picture packets come before its
+// first key picture and decode to nothing. On the fake clock without an
+// output it plays: every picture ffmpeg decodes from it is shown at its
+// time, the packets before count as passed over, and the play ends with
+// its longer stream.
+TEST(MovieCutMidStream, PlaysFromItsFirstKeyPicture) {
+  ASSERT_TRUE(kBackendChosen);
+  if (!gvtest::ChooseAudioOutput(false)) GTEST_SKIP() << "this process cannot have the audio output it needs";
+  ScopedFakeClock fake(1000);
+  TempDir dir;
+  const std::string whole = Recording(dir, true);
+  ASSERT_FALSE(whole.empty()) << "ffmpeg made no movie";
+  const std::string path = dir.Write("cut.ts", Cut(whole, 0.25, 1));
+  const std::vector<double> fileTimes = gvtest::FfprobeFrameTimes(path);
+  ASSERT_EQ(fileTimes.size(), 250u) << "ffmpeg decodes the pictures from the second key picture on";
+  int packets = 0;
+  for (const gvtest::FfprobePacket& packet : gvtest::FfprobePackets(path)) packets += packet.picture;
+  ASSERT_EQ(packets, 377);
+  const Played played = Play(path, 120000);
+  ASSERT_EQ(played.outcome.errors, std::vector<std::string>{}) << "refused";
+  ASSERT_TRUE(played.outcome.ended) << "the play never ended";
+  ASSERT_EQ(played.starts.size(), fileTimes.size());
+  for (std::size_t i = 0; i < fileTimes.size(); ++i)
+    if (std::abs(played.starts[i] - static_cast<qint64>(fileTimes[i] * 1e6 + 0.5)) > 1000) {
+      ADD_FAILURE() << "picture " << i << " at " << played.starts[i] << " us, the file's at " << fileTimes[i] << " s";
+      break;
+    }
+  EXPECT_EQ(played.count.shown + played.count.passedOver, packets);
+  // With its last picture, the longer stream.
+  const qint64 endUs = static_cast<qint64>(fileTimes.back() * 1e6 + 0.5) + 40'000;
+  EXPECT_GE(played.outcome.endedAtUs, endUs - 50'000);
+  EXPECT_LE(played.outcome.endedAtUs, endUs + 40'000);
+}
+
+// The recording without its sound, cut between its key pictures: it marks
+// none, and no picture of it decodes. Its decoder is fed to its end in
+// vain, and it is refused with its one message.
+TEST(MovieCutMidStream, WithoutAKeyPictureIsRefused) {
+  ASSERT_TRUE(kBackendChosen);
+  if (!gvtest::ChooseAudioOutput(false)) GTEST_SKIP() << "this process cannot have the audio output it needs";
+  ScopedFakeClock fake(1000);
+  TempDir dir;
+  const std::string whole = Recording(dir, false);
+  ASSERT_FALSE(whole.empty()) << "ffmpeg made no movie";
+  const std::string path = dir.Write("no-key.ts", Cut(whole, 0.25, 0.45));
+  ASSERT_TRUE(gvtest::FfprobeFrameTimes(path).empty()) << "ffmpeg decodes pictures of it";
+  const Played played = Play(path, 60000);
+  EXPECT_EQ(played.outcome.errors, std::vector<std::string>{kUnknownFormat});
+  EXPECT_FALSE(played.outcome.ended) << "the play ended as if it had been played";
+  EXPECT_TRUE(played.starts.empty());
 }
