@@ -310,14 +310,14 @@ struct FfmpegMovieDecoder::Pictures {
   }
 
   // The packet's place ahead, as the choice of its decoding sees it.
-  PacketAhead Ahead(const AVPacket& p) const {
+  PacketAhead Ahead(const AVPacket& p, std::int64_t shiftUs) const {
+    const auto on = [](std::int64_t us, std::int64_t shift) { return us == kNoTime ? us : us + shift; };
     PacketAhead ahead;
-    ahead.startUs = StartOf(p);
-    const std::int64_t decoding = p.dts != AV_NOPTS_VALUE ? p.dts : p.pts;
-    ahead.decodingUs = decoding != AV_NOPTS_VALUE ? TimeOf(decoding) : kNoTime;
+    ahead.startUs = on(StartOf(p), shiftUs);
     ahead.durationUs = LengthOf(p);
     ahead.key = (p.flags & AV_PKT_FLAG_KEY) != 0;
-    queue.LookAtFirstKey([&](const AVPacket& key) { ahead.nextKeyUs = StartOf(key); });
+    queue.LookAtFirstKey(
+        [&](const AVPacket& key, std::int64_t keyShiftUs) { ahead.nextKeyUs = on(StartOf(key), keyShiftUs); });
     return ahead;
   }
 
@@ -345,7 +345,7 @@ struct FfmpegMovieDecoder::Pictures {
       // skips the key's GOP.
       decoding = Decoding::NonReference;
     else if (choose && p.size > 0)
-      decoding = choose(Ahead(p));
+      decoding = choose(Ahead(p, taken.shiftUs));
     if (Unskippable(decoding)) decoding = Decoding::All;
     if (decoding == Decoding::SkipToKey) {
       ++passedOver;
@@ -433,10 +433,13 @@ struct FfmpegMovieDecoder::Reading {
   PacketOwner packet{av_packet_alloc()};
   FrameOwner frame{av_frame_alloc()};
   // How far the picture packets reach, from the first one's time, and
-  // where the latest ends.
+  // where the latest ends on the timeline, where `placing` puts them.
   std::int64_t firstPictureReadUs = AV_NOPTS_VALUE;
   std::int64_t picturesReadUs = 0;
   std::int64_t picturesReadEndUs = kNoTime;
+  PacketPlacing placing;
+  std::int64_t shiftUs = 0;       // the latest packet's place less its time
+  std::int64_t reorderingUs = 0;  // how far a picture's time lies past its decoding's, at most
 
   // The sound's conversion, once asked for.
   bool converting = false;
@@ -539,15 +542,26 @@ struct FfmpegMovieDecoder::Reading {
   }
 
   void KeepPicture(AVPacket& p) {
+    // Placed by their times in the decoding's order, which run on without
+    // reordering, late by the reordering's delay: each then lies about
+    // where the picture its decoding gives out lies, and a stream ends
+    // with its last picture. A packet without one goes with the one before.
+    const std::int64_t decoding = p.dts != AV_NOPTS_VALUE ? p.dts : p.pts;
+    if (p.pts != AV_NOPTS_VALUE && p.dts != AV_NOPTS_VALUE)
+      reorderingUs = std::max(reorderingUs, TimeOf(p.pts, pictureStream) - TimeOf(p.dts, pictureStream));
+    if (placing && decoding != AV_NOPTS_VALUE) {
+      const std::int64_t at = TimeOf(decoding, pictureStream) + reorderingUs;
+      shiftUs = placing(at, pictures->LengthOf(p)) - at;
+    }
     const std::int64_t time = p.pts != AV_NOPTS_VALUE ? p.pts : p.dts;
     if (time != AV_NOPTS_VALUE) {
       const std::int64_t at = TimeOf(time, pictureStream);
       if (firstPictureReadUs == AV_NOPTS_VALUE) firstPictureReadUs = at;
       picturesReadUs = std::max(picturesReadUs, at - firstPictureReadUs);
-      const std::int64_t end = pictures->EndOf(p);
+      const std::int64_t end = pictures->EndOf(p) + shiftUs;
       picturesReadEndUs = picturesReadEndUs == kNoTime ? end : std::max(picturesReadEndUs, end);
     }
-    pictures->queue.Push(p);
+    pictures->queue.Push(p, shiftUs);
   }
 };
 
@@ -612,6 +626,7 @@ int FfmpegMovieDecoder::SoundChannels() const {
   return reading_->sound ? reading_->sound->ch_layout.nb_channels : 0;
 }
 bool FfmpegMovieDecoder::DeclaresBreaks() const { return reading_->declaresBreaks; }
+void FfmpegMovieDecoder::PlacePicturePacketsBy(PacketPlacing placing) { reading_->placing = std::move(placing); }
 std::int64_t FfmpegMovieDecoder::SoundEndUs() const { return reading_->soundEndUs; }
 std::size_t FfmpegMovieDecoder::QueuedPictures() const { return pictures_ ? pictures_->queue.Count() : 0; }
 std::size_t FfmpegMovieDecoder::QueuedPictureBytes() const { return pictures_ ? pictures_->queue.Bytes() : 0; }
@@ -633,9 +648,9 @@ int FfmpegMovieDecoder::DropPastPictures(std::int64_t cutUs) {
   if (!pictures_) return 0;
   Pictures& p = *pictures_;
   return p.queue.LetGoWhile(
-      [&](const AVPacket& packet) {
+      [&](const AVPacket& packet, std::int64_t shiftUs) {
         const std::int64_t end = p.EndOf(packet);
-        return end != kNoTime && end <= cutUs;
+        return end != kNoTime && end + shiftUs <= cutUs;
       },
       !p.intraOnly);
 }

@@ -70,15 +70,19 @@ class FfmpegMovieDecoder {
   // packet is decoded.
   enum class Decoding { All, NonReference, SkipToKey };
   static constexpr std::int64_t kNoTime = INT64_MIN;
-  // A picture packet about to be decoded, its times the file's, from the
-  // movie's start; kNoTime where the file gives none.
+  // A picture packet about to be decoded, its times on the play's timeline
+  // as the reading placed it (PlacePicturePacketsBy); kNoTime where the
+  // file gives none.
   struct PacketAhead {
-    std::int64_t startUs = kNoTime;     // its picture's own time
-    std::int64_t decodingUs = kNoTime;  // its time in the decoding's order
+    std::int64_t startUs = kNoTime;  // its picture's time
     std::int64_t durationUs = 0;
     bool key = false;
     std::int64_t nextKeyUs = kNoTime;  // the first key picture queued after it
   };
+  // Where a picture packet goes on the play's timeline, given its time in
+  // the decoding's order, late by the stream's reordering (from the
+  // movie's start), and its length.
+  using PacketPlacing = std::function<std::int64_t(std::int64_t stampUs, std::int64_t durationUs)>;
   // What the pictures' decoding asks, on its thread: how to take each
   // packet (none: all are decoded), and then what becomes of each picture,
   // given its time and length first (no pixels yet); it may move its time
@@ -118,7 +122,10 @@ class FfmpegMovieDecoder {
   // The times handed on are the file's own, from the movie's start: each
   // picture's presentation time, also from a file that stores none (AVI) of
   // a stream whose frames are reordered, and each piece of sound's. What a
-  // jump of them means is the play's business.
+  // jump of them means is the play's business. The picture packets held
+  // are on the play's timeline, as `placing` (called by Read) puts them;
+  // without it, on the file's times.
+  void PlacePicturePacketsBy(PacketPlacing placing);
 
   // The reading, on one thread: the next packet of the file. A picture's is
   // queued for DecodePicture (Picture); a sound's is decoded (Sound: the
@@ -128,15 +135,14 @@ class FfmpegMovieDecoder {
   // stops.
   Piece Read(std::vector<std::uint8_t>& samples, SoundPiece& sound);
   // The picture packets read and not yet decoded; how far those read so
-  // far reach from the first one's time, and where the latest ends (from
-  // the movie's start; kNoTime before one with a time).
+  // far reach from the first one's time, and where the latest ends on the
+  // timeline (kNoTime before one with a time).
   std::size_t QueuedPictures() const;
   std::size_t QueuedPictureBytes() const;
   std::int64_t PicturesReadUs() const;
   std::int64_t PicturesReadEndUs() const;
   // Lets go of the queued picture packets from the front while their
-  // pictures end by `cutUs` (the file's time from the movie's start), key
-  // pictures or not; where
+  // pictures end by `cutUs` on the timeline, key pictures or not; where
   // any went, unless the stream is of key pictures alone, also of those
   // after them up to the next key picture, those read until it comes
   // included: the decoding starts again there. From the reading's thread,

@@ -13,7 +13,7 @@ PacketQueue::~PacketQueue() {
   for (Held& held : packets_) av_packet_free(&held.packet);
 }
 
-void PacketQueue::Push(AVPacket& packet) {
+void PacketQueue::Push(AVPacket& packet, std::int64_t shiftUs) {
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     if (untilKey_ && !IsKey(packet)) {
@@ -33,7 +33,7 @@ void PacketQueue::Push(AVPacket& packet) {
     const std::lock_guard<std::mutex> lock(mutex_);
     bytes_ += static_cast<std::size_t>(held->size);
     pictures_ += held->size > 0;
-    packets_.push_back({held.release(), gap_});
+    packets_.push_back({held.release(), shiftUs, gap_});
     gap_ = false;
   }
   changed_.notify_all();
@@ -67,7 +67,7 @@ PacketQueue::Took PacketQueue::Pop(AVPacket& into, Taken& taken, bool wait) {
   lock.unlock();
   av_packet_move_ref(&into, held.packet);
   av_packet_free(&held.packet);
-  taken = {held.afterGap};
+  taken = {held.shiftUs, held.afterGap};
   return Took::Packet;
 }
 
@@ -76,11 +76,12 @@ void PacketQueue::WaitForCancel(std::chrono::milliseconds most) {
   changed_.wait_for(lock, most, [this] { return cancelled_; });
 }
 
-bool PacketQueue::LookAtFirstKey(const std::function<void(const AVPacket&)>& look, std::size_t most) const {
+bool PacketQueue::LookAtFirstKey(const std::function<void(const AVPacket&, std::int64_t)>& look,
+                                 std::size_t most) const {
   const std::lock_guard<std::mutex> lock(mutex_);
   for (std::size_t i = 0; i < packets_.size() && i < most; ++i)
     if (IsKey(*packets_[i].packet)) {
-      look(*packets_[i].packet);
+      look(*packets_[i].packet, packets_[i].shiftUs);
       return true;
     }
   return false;
@@ -121,10 +122,10 @@ int PacketQueue::LetGoToKey() {
   return DropToKey();
 }
 
-int PacketQueue::LetGoWhile(const std::function<bool(const AVPacket&)>& drop, bool thenToKey) {
+int PacketQueue::LetGoWhile(const std::function<bool(const AVPacket&, std::int64_t)>& drop, bool thenToKey) {
   const std::lock_guard<std::mutex> lock(mutex_);
   std::size_t count = 0;
-  while (count < packets_.size() && drop(*packets_[count].packet)) ++count;
+  while (count < packets_.size() && drop(*packets_[count].packet, packets_[count].shiftUs)) ++count;
   const int dropped = DropFront(count);
   // Nothing is taken between the two: the decoding never starts on a
   // packet that is not a key picture.

@@ -1,8 +1,9 @@
 #pragma once
 // The packets of a movie's picture stream, read from the file on one thread
 // and decoded on another: the reading goes on for the sound while the
-// pictures' decoding catches up, holding packets, not pictures. Packets
-// that are let go unread (a late picture's) are let go from the
+// pictures' decoding catches up, holding packets, not pictures. Each packet
+// keeps its place on the movie's timeline, as the reading placed it.
+// Packets that are let go unread (a late picture's) are let go from the
 // front; where the stream can then start again only at a key picture, up
 // to the next one, those read until it comes included. The packet taken
 // after packets were let go is marked so: the decoding starts again there.
@@ -23,7 +24,8 @@ class PacketQueue {
   enum class Took { Packet, Empty, Closed, Cancelled };
   // What comes with a packet taken.
   struct Taken {
-    bool afterGap = false;  // packets before it were let go
+    std::int64_t shiftUs = 0;  // its place on the timeline less its own time
+    bool afterGap = false;     // packets before it were let go
   };
 
   PacketQueue() = default;
@@ -31,9 +33,10 @@ class PacketQueue {
   PacketQueue(const PacketQueue&) = delete;
   PacketQueue& operator=(const PacketQueue&) = delete;
 
-  // Takes the packet's data over, leaving it blank; lets go of it instead
-  // while packets are let go until a key picture comes and it is none.
-  void Push(AVPacket& packet);
+  // Takes the packet's data over, leaving it blank, with its place on the
+  // timeline less its own time; lets go of it instead while packets are let
+  // go until a key picture comes and it is none.
+  void Push(AVPacket& packet, std::int64_t shiftUs);
   // No more packets come once those held are taken.
   void Close();
   // Nothing more is taken: a waiting Pop returns at once.
@@ -44,18 +47,19 @@ class PacketQueue {
   // Waits `most` at the most, or until the queue is cancelled.
   void WaitForCancel(std::chrono::milliseconds most);
 
-  // The first key packet held, looked at by `look`; false when none is
-  // among the first `most`.
-  bool LookAtFirstKey(const std::function<void(const AVPacket&)>& look, std::size_t most = 512) const;
+  // The first key packet held, looked at by `look` with its shift; false
+  // when none is among the first `most`.
+  bool LookAtFirstKey(const std::function<void(const AVPacket&, std::int64_t shiftUs)>& look,
+                      std::size_t most = 512) const;
   // Lets go of the packets before the first key packet held; when none is
   // held, of all, and of those pushed from now on until a key packet comes.
   // Each of these returns how many of the packets let go held a picture
   // (had bytes).
   int LetGoToKey();
-  // Lets go of packets from the front while `drop` holds for them; with
-  // `thenToKey`, where any went, of those after them as LetGoToKey does,
-  // at once.
-  int LetGoWhile(const std::function<bool(const AVPacket&)>& drop, bool thenToKey);
+  // Lets go of packets from the front while `drop` holds for them (with
+  // their shift); with `thenToKey`, where any went, of those after them as
+  // LetGoToKey does, at once.
+  int LetGoWhile(const std::function<bool(const AVPacket&, std::int64_t shiftUs)>& drop, bool thenToKey);
 
   std::size_t Count() const;
   std::size_t Bytes() const;
@@ -68,6 +72,7 @@ class PacketQueue {
  private:
   struct Held {
     AVPacket* packet;
+    std::int64_t shiftUs;
     bool afterGap;
   };
   // Lets go of the first `count` packets; under the lock.

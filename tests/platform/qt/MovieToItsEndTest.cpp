@@ -10,11 +10,13 @@
 // pictures, and H.264 with a key picture every 250), whose sound is heard
 // whole; movies with open GOPs whose decoding lags and skips to key
 // pictures, each picture shown the file's own; a title still decoded late,
-// shown; and a recording cut before its first key picture, played, and
-// one cut between key pictures, refused. Each play's own count of the
-// pictures shown and passed over makes the file's pictures. On the fake
-// clock what is timed is exact; on a real clock and a real output only
-// what load cannot change is asserted.
+// shown; a recording cut before its first key picture, played, and one
+// cut between key pictures, refused; and two recordings joined, the
+// first's sound two seconds longer than its pictures, the second's
+// pictures shown. Each play's own count of the pictures shown and passed
+// over makes the file's pictures. On the fake clock what is timed is
+// exact; on a real clock and a real output only what load cannot change
+// is asserted.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -638,3 +640,54 @@ TEST(MovieCutMidStream, WithoutAKeyPictureIsRefused) {
   EXPECT_FALSE(played.outcome.ended) << "the play ended as if it had been played";
   EXPECT_TRUE(played.starts.empty());
 }
+
+namespace {
+
+// Two recordings joined by cat in one transport stream, each timed from 0:
+// the first four seconds of pictures and six of its sound, the second four
+// of both. H.264 with AAC, and MPEG-2 with MP2 (the rows' arguments are
+// the codecs).
+class JoinedMovie : public ::testing::TestWithParam<MadeMovie> {};
+
+}  // namespace
+
+// On the fake clock without an output, which waits for every picture, the
+// second recording plays after the whole of the first, from where its sound
+// ends: its pictures are shown, at most a couple passed over at the join,
+// every picture is shown or counted, and the play ends with the second's
+// pictures.
+TEST_P(JoinedMovie, TheSecondRecordingsPicturesAreShown) {
+  const MadeMovie& movie = GetParam();
+  ASSERT_TRUE(kBackendChosen);
+  if (!gvtest::ChooseAudioOutput(false)) GTEST_SKIP() << "this process cannot have the audio output it needs";
+  ScopedFakeClock fake(1000);
+  TempDir dir;
+  const std::string picture = "-f lavfi -i testsrc=size=320x240:rate=25:duration=4 ";
+  const std::string first = gvtest::FfmpegFile(dir.File("first.ts"), picture + gvtest::TestTone(6) + movie.arguments);
+  const std::string second = gvtest::FfmpegFile(dir.File("second.ts"), picture + gvtest::TestTone(4) + movie.arguments);
+  ASSERT_FALSE(first.empty() || second.empty()) << "ffmpeg made no movie";
+  const std::string path = dir.Write(movie.name, first + second);
+  const std::size_t pictures = gvtest::FfprobeFrameTimes(path).size();
+  ASSERT_EQ(pictures, 200u);
+  const Played played = Play(path, 120000);
+  ASSERT_EQ(played.outcome.errors, std::vector<std::string>{});
+  ASSERT_TRUE(played.outcome.ended) << "the play never ended";
+  ExpectInOrder(played.starts);
+  EXPECT_EQ(played.count.shown + played.count.passedOver, 200);
+  EXPECT_LE(played.count.passedOver, 2);
+  // The first's pictures last four seconds, its sound about two more.
+  const auto theSecond = std::find_if(played.starts.begin(), played.starts.end(),
+                                      [](qint64 start) { return start >= 4'500'000; });
+  ASSERT_GE(played.starts.end() - theSecond, 98) << "of the second recording's 100 pictures";
+  ASSERT_NE(theSecond, played.starts.begin());
+  EXPECT_GE(*theSecond - theSecond[-1], 1'500'000) << "the second recording's pictures do not follow the first's sound";
+  EXPECT_GE(played.outcome.endedAtUs, *theSecond + 4'000'000 - 50'000);
+  EXPECT_LE(played.outcome.endedAtUs, *theSecond + 4'000'000 + 200'000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WithoutAnAudioOutput, JoinedMovie,
+    ::testing::Values(
+        MadeMovie{"joined-h264.ts", "-c:v libx264 -preset veryfast -g 50 -pix_fmt yuv420p -c:a aac -f mpegts"},
+        MadeMovie{"joined-mpeg2.ts", "-c:v mpeg2video -q:v 5 -c:a mp2 -f mpegts"}),
+    MadeMovieName);
