@@ -152,10 +152,16 @@ struct FfmpegMovieDecoder::Pictures {
   bool pending = false;  // the decoder may have frames to give
   bool flushed = false;  // the queue closed and the decoder told so
   bool done = false;
+  // The decoding let go of packets up to a key picture: it starts afresh
+  // there. Until a picture at or after the key's time comes, those before
+  // it are its leading pictures, made from what was let go.
+  bool restart = false;
+  std::int64_t leadingBeforeUs = kNoTime;
+  bool keyFed = false;  // a key picture has been sent to the decoder
   std::shared_ptr<PixelPool> pixelPool = std::make_shared<PixelPool>();
 
   // What it was given and gave.
-  std::atomic<std::size_t> packetsFed{0}, bytesFed{0};
+  std::atomic<std::size_t> packetsSent{0}, packetsFed{0}, bytesFed{0};
   std::atomic<int> framesOut{0}, passedOver{0};
   std::atomic<bool> anyPicture{false}, ended{false};
 
@@ -172,6 +178,7 @@ struct FfmpegMovieDecoder::Pictures {
   // its own.
   bool reorders = false;
   bool presentationStored = false;
+  bool someWithout = false;  // packets without a presentation time were taken
   std::multiset<std::int64_t> packetTimes;
 
   std::int64_t TimeOf(std::int64_t timestamp) const {
@@ -190,8 +197,13 @@ struct FfmpegMovieDecoder::Pictures {
     return start != kNoTime ? start + LengthOf(p) : kNoTime;
   }
   // The frames' times are their packets' ones, so each packet must make
-  // its frame.
+  // its frame, and where the file stores no presentation times, one taken
+  // after a skip could come out at the time of a picture the decoder left
+  // out: none is skipped.
   bool TimedByPackets() const { return reorders && !presentationStored; }
+  bool Unskippable(Decoding decoding) const {
+    return TimedByPackets() && (decoding == Decoding::NonReference || someWithout);
+  }
 
   // The frame in 32-bit RGB; false when it cannot be converted.
   bool Convert(const AVFrame& f, DecodedPicture& into) {
@@ -251,13 +263,18 @@ struct FfmpegMovieDecoder::Pictures {
     return earliest;
   }
 
-  void KeepPacketTime(const AVPacket& p) {
+  // Whether the file stores presentation times, from any packet taken.
+  void LookForPresentationTimes(const AVPacket& p) {
     if (!reorders || presentationStored) return;
+    if (p.pts == AV_NOPTS_VALUE) someWithout = true;
     if (p.pts != AV_NOPTS_VALUE && p.dts != AV_NOPTS_VALUE && p.pts != p.dts) {
       presentationStored = true;
       packetTimes.clear();
-      return;
     }
+  }
+
+  void KeepPacketTime(const AVPacket& p) {
+    if (!TimedByPackets()) return;
     // An empty packet (a dropped frame of an AVI) makes no frame.
     const std::int64_t time = p.dts != AV_NOPTS_VALUE ? p.dts : p.pts;
     if (p.size <= 0 || time == AV_NOPTS_VALUE) return;
@@ -274,6 +291,13 @@ struct FfmpegMovieDecoder::Pictures {
     const std::int64_t stated = DurationOf(f);
     const std::int64_t duration = stated > 0 ? av_rescale_q(stated, timeBase, AV_TIME_BASE_Q) : frameUs;
     nextPictureUs = start + duration;
+    if (leadingBeforeUs != kNoTime) {
+      if (start < leadingBeforeUs) {
+        ++passedOver;
+        return false;
+      }
+      leadingBeforeUs = kNoTime;
+    }
     anyPicture = true;
     into.startUs = start;
     into.durationUs = duration;
@@ -286,26 +310,51 @@ struct FfmpegMovieDecoder::Pictures {
   }
 
   // The packet's place ahead, as the choice of its decoding sees it.
-  PacketAhead Ahead(const AVPacket& p) const {
+  PacketAhead Ahead(const AVPacket& p, std::int64_t shiftUs) const {
+    const auto on = [](std::int64_t us, std::int64_t shift) { return us == kNoTime ? us : us + shift; };
     PacketAhead ahead;
-    ahead.startUs = StartOf(p);
-    const std::int64_t decoding = p.dts != AV_NOPTS_VALUE ? p.dts : p.pts;
-    ahead.decodingUs = decoding != AV_NOPTS_VALUE ? TimeOf(decoding) : kNoTime;
+    ahead.startUs = on(StartOf(p), shiftUs);
     ahead.durationUs = LengthOf(p);
     ahead.key = (p.flags & AV_PKT_FLAG_KEY) != 0;
-    queue.LookAtFirstKey([&](const AVPacket& key) { ahead.nextKeyUs = StartOf(key); });
+    queue.LookAtFirstKey(
+        [&](const AVPacket& key, std::int64_t keyShiftUs) { ahead.nextKeyUs = on(StartOf(key), keyShiftUs); });
     return ahead;
   }
 
+  // The decoder starts afresh at the key picture `key`: the frames it holds
+  // are lost (counted once the decoding ends), and so are the times kept
+  // for them.
+  void StartAgainAt(const AVPacket& key) {
+    avcodec_flush_buffers(decoder.get());
+    pending = false;
+    packetTimes.clear();
+    restart = false;
+    leadingBeforeUs = StartOf(key);
+  }
+
   // The packet taken off the queue, decoded as `choose` says.
-  void Take(AVPacket& p, const std::function<Decoding(const PacketAhead&)>& choose) {
-    Decoding decoding = choose && p.size > 0 ? choose(Ahead(p)) : Decoding::All;
+  void Take(AVPacket& p, const PacketQueue::Taken& taken,
+            const std::function<Decoding(const PacketAhead&)>& choose) {
+    LookForPresentationTimes(p);
+    if ((restart || taken.afterGap) && !intraOnly) StartAgainAt(p);
+    const std::int64_t start = StartOf(p);
+    Decoding decoding = Decoding::All;
+    if (leadingBeforeUs != kNoTime && start != kNoTime && start < leadingBeforeUs)
+      // A leading picture, let go once out however it is decoded: no
+      // picture after the key is made from it, and no choice of its own
+      // skips the key's GOP.
+      decoding = Decoding::NonReference;
+    else if (choose && p.size > 0)
+      decoding = choose(Ahead(p, taken.shiftUs));
+    if (Unskippable(decoding)) decoding = Decoding::All;
     if (decoding == Decoding::SkipToKey) {
       ++passedOver;
-      if (!intraOnly) passedOver += queue.DropToFirstKey();
+      if (!intraOnly) {
+        queue.LetGoToKey();
+        restart = true;
+      }
       return;
     }
-    if (decoding == Decoding::NonReference && TimedByPackets()) decoding = Decoding::All;
     decoder->skip_frame = decoding == Decoding::NonReference ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
     Send(p);
   }
@@ -317,7 +366,9 @@ struct FfmpegMovieDecoder::Pictures {
     if (avcodec_send_packet(decoder.get(), &p) >= 0) KeepPacketTime(p);
     pending = true;
     if (p.size <= 0) return;
-    ++packetsFed;
+    ++packetsSent;
+    keyFed = keyFed || (p.flags & AV_PKT_FLAG_KEY) != 0;
+    if (keyFed) ++packetsFed;
     bytesFed += static_cast<std::size_t>(p.size);
   }
 
@@ -335,7 +386,8 @@ struct FfmpegMovieDecoder::Pictures {
         pending = false;
         if (flushed) return End();
       }
-      switch (queue.Pop(*packet, wait)) {
+      PacketQueue::Taken taken;
+      switch (queue.Pop(*packet, taken, wait)) {
         case PacketQueue::Took::Empty: return Decoded::NotYet;
         case PacketQueue::Took::Cancelled: return End();
         case PacketQueue::Took::Closed:
@@ -344,7 +396,7 @@ struct FfmpegMovieDecoder::Pictures {
           pending = true;
           break;
         case PacketQueue::Took::Packet:
-          Take(*packet, choices.decoding);
+          Take(*packet, taken, choices.decoding);
           av_packet_unref(packet.get());
           break;
       }
@@ -358,11 +410,12 @@ struct FfmpegMovieDecoder::Pictures {
   }
 
   int PassedOver() const {
-    if (!ended) return passedOver;
+    const int letGo = passedOver + queue.LetGo();
+    if (!ended) return letGo;
     // What the decoder was given and never gave, and what it was never
     // given, is not shown either.
-    const int lost = static_cast<int>(packetsFed) - framesOut;
-    return passedOver + std::max(lost, 0) + static_cast<int>(queue.Pictures());
+    const int lost = static_cast<int>(packetsSent) - framesOut;
+    return letGo + std::max(lost, 0) + static_cast<int>(queue.Pictures());
   }
 };
 
@@ -380,10 +433,13 @@ struct FfmpegMovieDecoder::Reading {
   PacketOwner packet{av_packet_alloc()};
   FrameOwner frame{av_frame_alloc()};
   // How far the picture packets reach, from the first one's time, and
-  // where the latest ends.
+  // where the latest ends on the timeline, where `placing` puts them.
   std::int64_t firstPictureReadUs = AV_NOPTS_VALUE;
   std::int64_t picturesReadUs = 0;
   std::int64_t picturesReadEndUs = kNoTime;
+  PacketPlacing placing;
+  std::int64_t shiftUs = 0;       // the latest packet's place less its time
+  std::int64_t reorderingUs = 0;  // how far a picture's time lies past its decoding's, at most
 
   // The sound's conversion, once asked for.
   bool converting = false;
@@ -486,15 +542,26 @@ struct FfmpegMovieDecoder::Reading {
   }
 
   void KeepPicture(AVPacket& p) {
+    // Placed by their times in the decoding's order, which run on without
+    // reordering, late by the reordering's delay: each then lies about
+    // where the picture its decoding gives out lies, and a stream ends
+    // with its last picture. A packet without one goes with the one before.
+    const std::int64_t decoding = p.dts != AV_NOPTS_VALUE ? p.dts : p.pts;
+    if (p.pts != AV_NOPTS_VALUE && p.dts != AV_NOPTS_VALUE)
+      reorderingUs = std::max(reorderingUs, TimeOf(p.pts, pictureStream) - TimeOf(p.dts, pictureStream));
+    if (placing && decoding != AV_NOPTS_VALUE) {
+      const std::int64_t at = TimeOf(decoding, pictureStream) + reorderingUs;
+      shiftUs = placing(at, pictures->LengthOf(p)) - at;
+    }
     const std::int64_t time = p.pts != AV_NOPTS_VALUE ? p.pts : p.dts;
     if (time != AV_NOPTS_VALUE) {
       const std::int64_t at = TimeOf(time, pictureStream);
       if (firstPictureReadUs == AV_NOPTS_VALUE) firstPictureReadUs = at;
       picturesReadUs = std::max(picturesReadUs, at - firstPictureReadUs);
-      const std::int64_t end = pictures->EndOf(p);
+      const std::int64_t end = pictures->EndOf(p) + shiftUs;
       picturesReadEndUs = picturesReadEndUs == kNoTime ? end : std::max(picturesReadEndUs, end);
     }
-    pictures->queue.Push(p);
+    pictures->queue.Push(p, shiftUs);
   }
 };
 
@@ -559,6 +626,7 @@ int FfmpegMovieDecoder::SoundChannels() const {
   return reading_->sound ? reading_->sound->ch_layout.nb_channels : 0;
 }
 bool FfmpegMovieDecoder::DeclaresBreaks() const { return reading_->declaresBreaks; }
+void FfmpegMovieDecoder::PlacePicturePacketsBy(PacketPlacing placing) { reading_->placing = std::move(placing); }
 std::int64_t FfmpegMovieDecoder::SoundEndUs() const { return reading_->soundEndUs; }
 std::size_t FfmpegMovieDecoder::QueuedPictures() const { return pictures_ ? pictures_->queue.Count() : 0; }
 std::size_t FfmpegMovieDecoder::QueuedPictureBytes() const { return pictures_ ? pictures_->queue.Bytes() : 0; }
@@ -579,17 +647,12 @@ void FfmpegMovieDecoder::StopPictures() {
 int FfmpegMovieDecoder::DropPastPictures(std::int64_t cutUs) {
   if (!pictures_) return 0;
   Pictures& p = *pictures_;
-  const int dropped =
-      p.intraOnly ? p.queue.DropWhile([&](const AVPacket& packet) {
+  return p.queue.LetGoWhile(
+      [&](const AVPacket& packet, std::int64_t shiftUs) {
         const std::int64_t end = p.EndOf(packet);
-        return end != kNoTime && end <= cutUs;
-      })
-                  : p.queue.DropToLastKey([&](const AVPacket& key) {
-                      const std::int64_t end = p.EndOf(key);
-                      return end != kNoTime && end <= cutUs;
-                    });
-  p.passedOver += dropped;
-  return dropped;
+        return end != kNoTime && end + shiftUs <= cutUs;
+      },
+      !p.intraOnly);
 }
 
 bool FfmpegMovieDecoder::ConvertSoundTo(const SoundFormat& format) {

@@ -64,19 +64,25 @@ class FfmpegMovieDecoder {
   // decodes it; decodes it, its decoder leaving the picture out if no other
   // picture is made from it (AVDISCARD_NONREF); or passes it over unread
   // with every packet up to the next key picture queued, which the decoding
-  // goes on from (in a stream of key pictures alone, that is the next
-  // packet).
+  // starts again from (in a stream of key pictures alone, that is the next
+  // packet). Where the frames take their times from their packets (a
+  // stream reordered in a file that stores no presentation times) every
+  // packet is decoded.
   enum class Decoding { All, NonReference, SkipToKey };
   static constexpr std::int64_t kNoTime = INT64_MIN;
-  // A picture packet about to be decoded, its times the file's, from the
-  // movie's start; kNoTime where the file gives none.
+  // A picture packet about to be decoded, its times on the play's timeline
+  // as the reading placed it (PlacePicturePacketsBy); kNoTime where the
+  // file gives none.
   struct PacketAhead {
-    std::int64_t startUs = kNoTime;     // its picture's own time
-    std::int64_t decodingUs = kNoTime;  // its time in the decoding's order
+    std::int64_t startUs = kNoTime;  // its picture's time
     std::int64_t durationUs = 0;
     bool key = false;
     std::int64_t nextKeyUs = kNoTime;  // the first key picture queued after it
   };
+  // Where a picture packet goes on the play's timeline, given its time in
+  // the decoding's order, late by the stream's reordering (from the
+  // movie's start), and its length.
+  using PacketPlacing = std::function<std::int64_t(std::int64_t stampUs, std::int64_t durationUs)>;
   // What the pictures' decoding asks, on its thread: how to take each
   // packet (none: all are decoded), and then what becomes of each picture,
   // given its time and length first (no pixels yet); it may move its time
@@ -116,7 +122,10 @@ class FfmpegMovieDecoder {
   // The times handed on are the file's own, from the movie's start: each
   // picture's presentation time, also from a file that stores none (AVI) of
   // a stream whose frames are reordered, and each piece of sound's. What a
-  // jump of them means is the play's business.
+  // jump of them means is the play's business. The picture packets held
+  // are on the play's timeline, as `placing` (called by Read) puts them;
+  // without it, on the file's times.
+  void PlacePicturePacketsBy(PacketPlacing placing);
 
   // The reading, on one thread: the next packet of the file. A picture's is
   // queued for DecodePicture (Picture); a sound's is decoded (Sound: the
@@ -126,38 +135,45 @@ class FfmpegMovieDecoder {
   // stops.
   Piece Read(std::vector<std::uint8_t>& samples, SoundPiece& sound);
   // The picture packets read and not yet decoded; how far those read so
-  // far reach from the first one's time, and where the latest ends (from
-  // the movie's start; kNoTime before one with a time).
+  // far reach from the first one's time, and where the latest ends on the
+  // timeline (kNoTime before one with a time).
   std::size_t QueuedPictures() const;
   std::size_t QueuedPictureBytes() const;
   std::int64_t PicturesReadUs() const;
   std::int64_t PicturesReadEndUs() const;
-  // Lets go of the queued picture packets whose pictures end by `cutUs`
-  // (the file's time from the movie's start), as far as the stream can
-  // start again after them: all such in a stream of key pictures alone,
-  // otherwise those before the last such key picture. From the reading's
-  // thread, so that it can read on for the sound; how many.
+  // Lets go of the queued picture packets from the front while their
+  // pictures end by `cutUs` on the timeline, key pictures or not; where
+  // any went, unless the stream is of key pictures alone, also of those
+  // after them up to the next key picture, those read until it comes
+  // included: the decoding starts again there. From the reading's thread,
+  // so that it can read on for the sound; how many were let go now.
   int DropPastPictures(std::int64_t cutUs);
 
   // The pictures' decoding, on one thread, the reading's or another: the
   // next picture out of the queued packets, each packet and picture taken
-  // as `choices` says; one not shown is passed over unconverted. With
-  // `wait`, waits for packets; NotYet when none are queued; End once the
-  // stream is drained or StopPictures was called.
+  // as `choices` says; one not shown is passed over unconverted. Where
+  // packets before a key picture were let go, its decoder starts afresh at
+  // the key picture (what it held is lost), and the pictures that stand
+  // before it and were made from what went before (the leading pictures
+  // of an open GOP) are passed over. With `wait`, waits for packets;
+  // NotYet when none are queued; End once the stream is drained or
+  // StopPictures was called.
   Decoded DecodePicture(DecodedPicture& picture, const PictureChoices& choices, bool wait);
   // Ends a DecodePicture that waits, and every one after it.
   void StopPictures();
   // What the pictures' decoding has been given, from any thread: the
-  // packets holding a picture sent to its decoder (taken or refused), and
-  // their bytes; whether a picture came of them.
+  // packets holding a picture sent to its decoder (taken or refused) from
+  // the stream's first key picture on (no decoder makes a picture of those
+  // before), and the bytes of all of them; whether a picture came of them.
   std::size_t PicturePacketsFed() const;
   std::size_t PictureBytesFed() const;
   bool AnyPicture() const;
-  // The pictures not handed on: passed over late, their packets let go
-  // unread, or that could not be converted; once the decoding has ended,
-  // also those its decoder left out or never gave, and the packets left
-  // queued. Every picture of the stream is either handed on by
-  // DecodePicture or counted here, once the decoding has ended.
+  // The pictures not handed on: passed over late or as leading pictures,
+  // their packets let go unread, or that could not be converted; once the
+  // decoding has ended, also those its decoder left out, lost when it
+  // started afresh or never gave, and the packets left queued. Every
+  // picture of the stream is either handed on by DecodePicture or counted
+  // here, once the decoding has ended.
   int PicturesPassedOver() const;
 
   // Both on one thread: a picture or a piece of sound, or the end.

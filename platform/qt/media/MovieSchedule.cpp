@@ -73,7 +73,7 @@ bool MovieSchedule::ReadsOn(const Reading& reading, const Sound& sound) const {
 }
 
 FfmpegMovieDecoder::Decoding MovieSchedule::DecodingOf(const Packet& packet, std::int64_t nowUs, Lag& lag) {
-  if (!Past(packet.endUs, nowUs)) return Decoding::All;
+  if (lag.shownAtUs == kNoTime || !Past(packet.endUs, nowUs)) return Decoding::All;
   const std::int64_t startUs = packet.startUs != kNoTime ? packet.startUs : packet.endUs;
   lag.behindFromUs = lag.behindFromUs == kNoTime ? startUs : std::min(lag.behindFromUs, startUs);
   if (packet.intraOnly) return Decoding::SkipToKey;
@@ -84,7 +84,8 @@ FfmpegMovieDecoder::Decoding MovieSchedule::DecodingOf(const Packet& packet, std
 FfmpegMovieDecoder::Placed MovieSchedule::Place(std::int64_t startUs, std::int64_t durationUs, std::int64_t nowUs,
                                                 Lag& lag) {
   const std::int64_t behindFrom = lag.behindFromUs == kNoTime ? startUs : std::min(lag.behindFromUs, startUs);
-  if (Past(startUs + durationUs, nowUs) && nowUs - std::max(lag.shownAtUs, behindFrom) < kLongestStandUs) {
+  if (lag.shownAtUs != kNoTime && Past(startUs + durationUs, nowUs) &&
+      nowUs - std::max(lag.shownAtUs, behindFrom) < kLongestStandUs) {
     lag.behindFromUs = behindFrom;
     return Placed::PassOver;
   }
@@ -105,10 +106,11 @@ void MovieSchedule::Add(DecodedPicture&& picture) {
 bool MovieSchedule::Due(std::int64_t nowUs) const { return !ahead_.empty() && ahead_.front().startUs <= nowUs; }
 
 DecodedPicture MovieSchedule::TakeDue(std::int64_t nowUs) {
-  while (ahead_.size() > 1 && nowUs - ahead_[1].startUs > kMostLateUs) {
+  while (handedOn_ && ahead_.size() > 1 && nowUs - ahead_[1].startUs > kMostLateUs) {
     ahead_.pop_front();
     ++passedOver_;
   }
+  handedOn_ = true;
   DecodedPicture due = std::move(ahead_.front());
   ahead_.pop_front();
   return due;

@@ -30,7 +30,9 @@ class MovieSchedule {
     std::size_t queued = 0;           // picture packets read, not yet decoded
     std::size_t queuedBytes = 0;
     std::int64_t picturesReadUs = 0;  // how far the picture packets read reach
-    std::size_t packetsFed = 0;       // picture packets given to their decoder
+    // Picture packets given to their decoder from the stream's first key
+    // picture on, and the bytes of all given.
+    std::size_t packetsFed = 0;
     std::size_t bytesFed = 0;
     bool picturesDone = false;        // the pictures' decoding has ended
     bool anyPicture = false;          // a picture has been decoded
@@ -58,10 +60,11 @@ class MovieSchedule {
     std::int64_t nextKeyUs = kNoTime;  // the first key picture queued after it
   };
   // How far the pictures shown lag behind the play, kept by the pictures'
-  // decoding: when the last picture let through is shown, and the time of
-  // the earliest picture passed over or let go since.
+  // decoding: when the last picture let through is shown (kNoTime before
+  // the first), and the time of the earliest picture passed over or let go
+  // since.
   struct Lag {
-    std::int64_t shownAtUs = 0;
+    std::int64_t shownAtUs = kNoTime;
     std::int64_t behindFromUs = kNoTime;
   };
 
@@ -81,13 +84,15 @@ class MovieSchedule {
   // How the pictures' decoding takes a packet at `nowUs`: one whose
   // picture is already past is let go where the stream starts again at the
   // next packet or at a key picture due within about a second; otherwise
-  // it is decoded, the pictures nothing is made from left out. From the
-  // decoding's thread.
+  // it is decoded, the pictures nothing is made from left out. Until a
+  // picture is let through, every packet is decoded. From the decoding's
+  // thread.
   static Decoding DecodingOf(const Packet& packet, std::int64_t nowUs, Lag& lag);
   // A picture decoded, its time `startUs` on the timeline, at `nowUs`: one
   // already past is passed over, unless the picture shown has stood about
   // a second past its time: the play shows something every second however
-  // far the decoding lags. From the decoding's thread.
+  // far the decoding lags. The first is shown however late: nothing is on
+  // the screen yet. From the decoding's thread.
   static Placed Place(std::int64_t startUs, std::int64_t durationUs, std::int64_t nowUs, Lag& lag);
   // Pictures that end by this at `nowUs` are past: they would be passed
   // over.
@@ -99,11 +104,14 @@ class MovieSchedule {
   // A picture is due at `nowUs`.
   bool Due(std::int64_t nowUs) const;
   // The earliest picture due, unless it is late: those before one that is
-  // itself well past its time are passed over. Only when one is due.
+  // itself well past its time are passed over, but never the pass's first.
+  // Only when one is due.
   DecodedPicture TakeDue(std::int64_t nowUs);
   // Not one picture decodes: the decoding ended without one, or its
-  // decoder was fed more packets or megabytes than any decoder holds back
-  // in vain. Never while the decoder has not been given that much.
+  // decoder was fed more packets (from the first key picture) or megabytes
+  // than any decoder holds back in vain. Never while the decoder has not
+  // been given that much: a recording cut mid-stream plays from its first
+  // key picture, and one that marks none is refused by its bytes or its end.
   static bool Refused(const Streams& streams, const Reading& reading);
   // The pass has ended: the file read, a picture decoded, every picture
   // shown for its duration (or, the decoding lagging, a second gone by
@@ -128,6 +136,7 @@ class MovieSchedule {
   std::int64_t pictureEndUs_ = 0;  // where the pictures end
   int passedOver_ = 0;
   bool read_ = false;
+  bool handedOn_ = false;  // a picture has been taken
 };
 
 }  // namespace gv

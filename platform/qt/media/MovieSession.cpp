@@ -177,26 +177,28 @@ MovieSession::Pass MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
     }
     return now;
   };
-  // The pictures' thread's: the pictures and their packets on the timeline
-  // (the packets by their decoding's order, whose times run on without
-  // reordering), and how far the pictures shown lag behind.
+  // Every stream on the one timeline: the picture packets placed as they
+  // are read, by their decoding's order, whose times run on without
+  // reordering; the pictures as they are decoded.
+  MovieTimeline packetTimes = soundTimes.AnotherStream(MovieTimeline::Order::AsRead);
+  decoder.PlacePicturePacketsBy(
+      [&packetTimes](std::int64_t stampUs, std::int64_t durationUs) { return packetTimes.Place(stampUs, durationUs); });
+  struct LetGoOfPlacing {
+    FfmpegMovieDecoder& decoder;
+    ~LetGoOfPlacing() { decoder.PlacePicturePacketsBy({}); }
+  } letGoOfPlacing{decoder};
+  // The pictures' thread's: the pictures on the timeline, and how far the
+  // pictures shown lag behind.
   MovieTimeline pictureTimes = soundTimes.AnotherStream();
-  MovieTimeline packetTimes(decoder.DeclaresBreaks());
   MovieSchedule::Lag lag;
-  // The timeline's time less the file's of the latest packet decoded.
-  std::atomic<std::int64_t> packetShiftUs{0};
   const bool intraOnly = decoder.PicturesIntraOnly();
   FfmpegMovieDecoder::PictureChoices choices;
   choices.decoding = [&](const FfmpegMovieDecoder::PacketAhead& packet) {
-    if (packet.decodingUs != kNoTime)
-      packetShiftUs = packetTimes.Place(packet.decodingUs, packet.durationUs) - packet.decodingUs;
-    const std::int64_t shift = packetShiftUs;
-    const auto on = [shift](std::int64_t us) { return us == MovieSchedule::kNoTime ? us : us + shift; };
     MovieSchedule::Packet ahead;
-    ahead.startUs = on(packet.startUs);
-    ahead.endUs = packet.startUs == kNoTime ? kNoTime : ahead.startUs + packet.durationUs;
+    ahead.startUs = packet.startUs;
+    ahead.endUs = packet.startUs == kNoTime ? kNoTime : packet.startUs + packet.durationUs;
     ahead.intraOnly = intraOnly;
-    ahead.nextKeyUs = on(packet.nextKeyUs);
+    ahead.nextKeyUs = packet.nextKeyUs;
     return MovieSchedule::DecodingOf(ahead, clock_.NowUs(), lag);
   };
   choices.place = [&](DecodedPicture& picture) {
@@ -217,8 +219,7 @@ MovieSession::Pass MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
     now.picturesReadUs = decoder.PicturesReadUs();
     now.packetsFed = decoder.PicturePacketsFed();
     now.bytesFed = decoder.PictureBytesFed();
-    const std::int64_t readEnd = decoder.PicturesReadEndUs();
-    now.picturesEndUs = readEnd == kNoTime ? kNoTime : readEnd + packetShiftUs;
+    now.picturesEndUs = decoder.PicturesReadEndUs();
     return now;
   };
   // Whether to read on; held by the picture packets while the sound is
@@ -228,8 +229,8 @@ MovieSession::Pass MovieSession::PlayOnce(FfmpegMovieDecoder& decoder) {
     const MovieSchedule::Sound soundAt = soundNow();
     if (schedule.ReadsOn(now, soundAt)) return true;
     if (!schedule.MakesRoomForSound(now, soundAt)) return false;
-    const std::int64_t pastUs = MovieSchedule::PastBy(clock_.NowUs()) - packetShiftUs;
-    return decoder.DropPastPictures(pastUs) > 0 && schedule.ReadsOn(reading(), soundNow());
+    return decoder.DropPastPictures(MovieSchedule::PastBy(clock_.NowUs())) > 0 &&
+           schedule.ReadsOn(reading(), soundNow());
   };
   std::vector<std::uint8_t> samples;
   for (;;) {

@@ -8,11 +8,15 @@
 //   starved    the play goes on by the program's clock because its output
 //              is dry or stands.
 //   stopped    the output gave the sound up: its end, or a failed device.
-//   pass over  a picture is not shown: decoded late, or its packet let go
-//              unread; every one is counted.
+//   pass over  a picture is not shown: decoded late, a leading picture,
+//              or its packet let go unread; every one is counted.
 //   skip       picture packets let go unread up to where the stream can
 //              start again: the next key picture (in a stream of key
-//              pictures alone, the next packet).
+//              pictures alone, the next packet). The decoder starts afresh
+//              there.
+//   leading    the pictures decoded after a key picture that stand before
+//              it (an open GOP's): after a skip they are made from what
+//              was let go, and are passed over.
 //
 // One play of a movie or a sound file, on a thread of its own, so that the
 // window thread never waits for a file, a decoder or the audio server. It
@@ -21,17 +25,24 @@
 // thread of their own (PictureThread), late ones passed over before they
 // are converted; the sound is placed by its own times (SoundPlacer) and goes
 // to the audio output as it comes; each picture is handed on at its time by
-// the play's clock (PlayClock: the sound's while it plays). Pictures that
-// come late are passed over, and where the decoding lags, the packets of
-// pictures already past are skipped as far as the stream allows (a
-// lateness with a bound: the picture never stands much over a second). A
-// pass ends when both streams are done: the file read to its end, the last
-// picture shown for its duration, and the output has played every sample
-// it was given; a decoding that still lags a second after the pictures'
-// end has the rest passed over. Then the next pass starts from the top, or
-// the play ends. A movie of which not one picture decodes, however much
-// its decoder is fed, is refused as one that cannot be opened, its sound
-// stopped first; a play with a picture stream never ends without one.
+// the play's clock (PlayClock: the sound's while it plays). The sound, the
+// picture packets as they are read and the pictures as they are decoded
+// are placed on the movie's one timeline (MovieTimeline), so a break in
+// the file's times moves them alike. Pictures that come late are passed
+// over, but never the first: nothing is on the screen yet. Where the
+// decoding lags, the packets of pictures already past are skipped as far
+// as the stream allows (a lateness with a bound: the picture never stands
+// much over a second). Where the picture packets held stop the reading
+// while the sound is wanted, those already past are skipped, key picture or
+// not: the sound is read whatever the pictures weigh. A pass ends when
+// both streams are done: the file read to its end, the last picture shown
+// for its duration, and the output has played every sample it was given;
+// a decoding that still lags a second after the pictures' end has the
+// rest passed over. Then the next pass starts from the top, or the play
+// ends. A movie of which not one picture decodes, however much its decoder
+// is fed from its first key picture on, is refused as one that cannot be
+// opened, its sound stopped first; a play with a picture stream never ends
+// without one.
 #include <QImage>
 #include <atomic>
 #include <condition_variable>

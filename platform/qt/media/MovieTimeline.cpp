@@ -24,9 +24,9 @@ MovieTimeline::MovieTimeline(bool declaresBreaks) : movie_(std::make_shared<Movi
   movie_->streams.emplace_back();
 }
 
-MovieTimeline MovieTimeline::AnotherStream() {
+MovieTimeline MovieTimeline::AnotherStream(Order order) {
   const std::lock_guard<std::mutex> lock(movie_->mutex);
-  movie_->streams.emplace_back();
+  movie_->streams.emplace_back().asRead = order == Order::AsRead;
   return MovieTimeline(movie_, movie_->streams.size() - 1);
 }
 
@@ -41,6 +41,20 @@ bool MovieTimeline::Agrees(const Stream& stream, const Movie::Break& other, std:
   return std::abs(stream.nextUs - other.placeUs) <= kAgreeUs || std::abs(stampUs - other.toUs) <= kAgreeUs;
 }
 
+std::int64_t MovieTimeline::GoesOnFrom(const Stream& stream) const {
+  // A stream's first piece far in goes on from the movie's start.
+  if (!stream.asRead || !stream.any) return stream.nextUs;
+  // Another stream read that reaches past it by more than a couple of
+  // pieces lasts longer before a join; where the file's times only jump,
+  // the streams read end about together, and each goes on as it was.
+  std::int64_t furthest = stream.nextUs;
+  for (const Stream& other : movie_->streams)
+    if (other.asRead && other.nextUs - stream.nextUs > kPiecesBack * std::max({stream.pieceUs, other.pieceUs,
+                                                                                kShortestPieceUs}))
+      furthest = std::max(furthest, other.nextUs);
+  return furthest;
+}
+
 std::int64_t MovieTimeline::Place(std::int64_t stampUs, std::int64_t durationUs) {
   const std::lock_guard<std::mutex> lock(movie_->mutex);
   Stream& stream = movie_->streams[stream_];
@@ -49,20 +63,29 @@ std::int64_t MovieTimeline::Place(std::int64_t stampUs, std::int64_t durationUs)
   // The first piece is measured from the movie's start, the others from
   // the end of the one before.
   if (Breaks(stampUs - stream.shiftUs - stream.nextUs, duration, stream.pieceUs)) {
-    if (stream.breaks < breaks.size() && Agrees(stream, breaks[stream.breaks], stampUs)) {
-      stream.shiftUs = breaks[stream.breaks++].shiftUs;
+    // The next break of the movie's it has not come to that agrees: one
+    // of another stream alone (its first piece far in, a stamp wrong once)
+    // is passed by.
+    std::size_t next = stream.breaks;
+    while (next < breaks.size() && !Agrees(stream, breaks[next], stampUs)) ++next;
+    if (next < breaks.size()) {
+      stream.shiftUs = breaks[next].shiftUs;
+      stream.breaks = next + 1;
     } else {
-      // The first to come to it goes on from where it had reached: a
-      // stream the reading is ahead in comes to a join first, and one
-      // stamped wrong once is not taken where another stream is.
-      stream.shiftUs = stampUs - stream.nextUs;
-      breaks.push_back({stream.shiftUs, stream.nextUs, stampUs});
+      // The first to come to it goes on from where it, or the reading,
+      // had reached: a stream the reading is ahead in comes to a join
+      // first, and one stamped wrong once is not taken where another
+      // stream is.
+      const std::int64_t from = GoesOnFrom(stream);
+      stream.shiftUs = stampUs - from;
+      breaks.push_back({stream.shiftUs, from, stampUs});
       stream.breaks = breaks.size();
     }
   }
   const std::int64_t at = stampUs - stream.shiftUs;
   stream.nextUs = at + duration;
   stream.pieceUs = duration;
+  stream.any = true;
   return at;
 }
 

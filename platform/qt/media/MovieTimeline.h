@@ -13,7 +13,15 @@
 // streams' breaks agree: another stream, coming to one that leaves from
 // about the same place or goes on from about the same stamp, takes the
 // same shift. So two recordings joined in one file, each timed from 0,
-// play one after the other with their sound in step.
+// play one after the other with their sound in step. A stream placed as
+// the file is read (the sound, the picture packets) comes to a join only
+// once every stream read has reached the end of what comes before it in
+// the file: where another of them reaches further than a couple of pieces
+// past it (a first recording whose sound outlasts its pictures), its break
+// goes on from the furthest, whichever of them comes to it first. A stream
+// placed as it is decoded (the pictures) goes on from where it had
+// reached; it comes to a join behind the reading, or ahead of it where its
+// packets lie ahead of the sound in the file.
 // The streams are placed from any threads. Nothing here knows of a
 // decoder, an output or a clock.
 #include <cstdint>
@@ -25,10 +33,12 @@ namespace gv {
 
 class MovieTimeline {
  public:
-  // A movie's first stream.
+  // How a stream's pieces come to be placed.
+  enum class Order { AsRead, AsDecoded };
+  // A movie's first stream, placed as the file is read.
   explicit MovieTimeline(bool declaresBreaks);
   // Another stream of the same movie: its breaks agree with this one's.
-  MovieTimeline AnotherStream();
+  MovieTimeline AnotherStream(Order order = Order::AsDecoded);
   MovieTimeline(const MovieTimeline&) = delete;
   MovieTimeline& operator=(const MovieTimeline&) = delete;
 
@@ -40,6 +50,8 @@ class MovieTimeline {
 
  private:
   struct Stream {
+    bool asRead = true;
+    bool any = false;            // a piece has been placed
     std::int64_t shiftUs = 0;    // taken from every stamp: the breaks so far
     std::size_t breaks = 0;      // of the movie's, those it has come to
     std::int64_t nextUs = 0;     // where the last piece placed ends
@@ -63,6 +75,8 @@ class MovieTimeline {
   bool Breaks(std::int64_t jumpUs, std::int64_t pieceUs, std::int64_t beforeUs) const;
   // Whether `stream`, come to a break at `stampUs`, has come to `other`'s.
   bool Agrees(const Stream& stream, const Movie::Break& other, std::int64_t stampUs) const;
+  // Where `stream`, the first to come to a break, goes on from.
+  std::int64_t GoesOnFrom(const Stream& stream) const;
 
   const std::shared_ptr<Movie> movie_;
   const std::size_t stream_;

@@ -10,10 +10,19 @@ bool IsKey(const AVPacket& p) { return (p.flags & AV_PKT_FLAG_KEY) != 0; }
 }  // namespace
 
 PacketQueue::~PacketQueue() {
-  for (AVPacket* p : packets_) av_packet_free(&p);
+  for (Held& held : packets_) av_packet_free(&held.packet);
 }
 
-void PacketQueue::Push(AVPacket& packet) {
+void PacketQueue::Push(AVPacket& packet, std::int64_t shiftUs) {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (untilKey_ && !IsKey(packet)) {
+      CountLetGo(packet);
+      av_packet_unref(&packet);
+      return;
+    }
+    untilKey_ = false;
+  }
   PacketOwner held(av_packet_alloc());
   if (!held) {
     av_packet_unref(&packet);
@@ -24,7 +33,8 @@ void PacketQueue::Push(AVPacket& packet) {
     const std::lock_guard<std::mutex> lock(mutex_);
     bytes_ += static_cast<std::size_t>(held->size);
     pictures_ += held->size > 0;
-    packets_.push_back(held.release());
+    packets_.push_back({held.release(), shiftUs, gap_});
+    gap_ = false;
   }
   changed_.notify_all();
 }
@@ -45,18 +55,19 @@ void PacketQueue::Cancel() {
   changed_.notify_all();
 }
 
-PacketQueue::Took PacketQueue::Pop(AVPacket& into, bool wait) {
+PacketQueue::Took PacketQueue::Pop(AVPacket& into, Taken& taken, bool wait) {
   std::unique_lock<std::mutex> lock(mutex_);
   if (wait) changed_.wait(lock, [this] { return cancelled_ || closed_ || !packets_.empty(); });
   if (cancelled_) return Took::Cancelled;
   if (packets_.empty()) return closed_ ? Took::Closed : Took::Empty;
-  AVPacket* p = packets_.front();
+  Held held = packets_.front();
   packets_.pop_front();
-  bytes_ -= static_cast<std::size_t>(p->size);
-  pictures_ -= p->size > 0;
+  bytes_ -= static_cast<std::size_t>(held.packet->size);
+  pictures_ -= held.packet->size > 0;
   lock.unlock();
-  av_packet_move_ref(&into, p);
-  av_packet_free(&p);
+  av_packet_move_ref(&into, held.packet);
+  av_packet_free(&held.packet);
+  taken = {held.shiftUs, held.afterGap};
   return Took::Packet;
 }
 
@@ -65,54 +76,60 @@ void PacketQueue::WaitForCancel(std::chrono::milliseconds most) {
   changed_.wait_for(lock, most, [this] { return cancelled_; });
 }
 
-bool PacketQueue::LookAtFirstKey(const std::function<void(const AVPacket&)>& look, std::size_t most) const {
+bool PacketQueue::LookAtFirstKey(const std::function<void(const AVPacket&, std::int64_t)>& look,
+                                 std::size_t most) const {
   const std::lock_guard<std::mutex> lock(mutex_);
   for (std::size_t i = 0; i < packets_.size() && i < most; ++i)
-    if (IsKey(*packets_[i])) {
-      look(*packets_[i]);
+    if (IsKey(*packets_[i].packet)) {
+      look(*packets_[i].packet, packets_[i].shiftUs);
       return true;
     }
   return false;
 }
 
+void PacketQueue::CountLetGo(const AVPacket& packet) {
+  letGo_ += packet.size > 0;
+  gap_ = true;
+}
+
 int PacketQueue::DropFront(std::size_t count) {
-  int dropped = 0;
+  const int before = letGo_;
   for (; count > 0 && !packets_.empty(); --count) {
-    AVPacket* p = packets_.front();
+    Held held = packets_.front();
     packets_.pop_front();
-    bytes_ -= static_cast<std::size_t>(p->size);
-    if (p->size > 0) {
-      --pictures_;
-      ++dropped;
-    }
-    av_packet_free(&p);
+    bytes_ -= static_cast<std::size_t>(held.packet->size);
+    pictures_ -= held.packet->size > 0;
+    CountLetGo(*held.packet);
+    av_packet_free(&held.packet);
   }
-  return dropped;
+  // The decoding starts again at the packet now first.
+  if (gap_ && !packets_.empty()) {
+    packets_.front().afterGap = true;
+    gap_ = false;
+  }
+  return letGo_ - before;
 }
 
-int PacketQueue::DropToFirstKey() {
-  const std::lock_guard<std::mutex> lock(mutex_);
+int PacketQueue::DropToKey() {
   std::size_t key = 0;
-  while (key < packets_.size() && !IsKey(*packets_[key])) ++key;
-  return key < packets_.size() ? DropFront(key) : 0;
+  while (key < packets_.size() && !IsKey(*packets_[key].packet)) ++key;
+  untilKey_ = key == packets_.size();
+  return DropFront(key);
 }
 
-int PacketQueue::DropToLastKey(const std::function<bool(const AVPacket&)>& fits) {
+int PacketQueue::LetGoToKey() {
   const std::lock_guard<std::mutex> lock(mutex_);
-  std::size_t last = 0;
-  for (std::size_t i = 0; i < packets_.size(); ++i) {
-    if (!IsKey(*packets_[i])) continue;
-    if (!fits(*packets_[i])) break;
-    last = i;
-  }
-  return DropFront(last);
+  return DropToKey();
 }
 
-int PacketQueue::DropWhile(const std::function<bool(const AVPacket&)>& drop) {
+int PacketQueue::LetGoWhile(const std::function<bool(const AVPacket&, std::int64_t)>& drop, bool thenToKey) {
   const std::lock_guard<std::mutex> lock(mutex_);
   std::size_t count = 0;
-  while (count < packets_.size() && drop(*packets_[count])) ++count;
-  return DropFront(count);
+  while (count < packets_.size() && drop(*packets_[count].packet, packets_[count].shiftUs)) ++count;
+  const int dropped = DropFront(count);
+  // Nothing is taken between the two: the decoding never starts on a
+  // packet that is not a key picture.
+  return dropped > 0 && thenToKey ? dropped + DropToKey() : dropped;
 }
 
 std::size_t PacketQueue::Count() const {
@@ -128,6 +145,11 @@ std::size_t PacketQueue::Bytes() const {
 std::size_t PacketQueue::Pictures() const {
   const std::lock_guard<std::mutex> lock(mutex_);
   return pictures_;
+}
+
+int PacketQueue::LetGo() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return letGo_;
 }
 
 }  // namespace gv

@@ -122,6 +122,13 @@ std::vector<Timed> TimedPictures(const std::string& path) {
   return pictures;
 }
 
+// H.264 with open GOPs in a transport stream: a key picture every 24, two
+// B-pictures before each in a fixed pattern.
+std::string OpenGopH264() {
+  return "-c:v libx264 -pix_fmt yuv420p -x264-params open-gop=1:keyint=24:min-keyint=24:scenecut=0:b-adapt=0:bframes=2 "
+         "-f mpegts";
+}
+
 // A file remuxed by ffmpeg with every packet time from `fromMs` on moved
 // on by `byMs`: a break in the file's times. (A muxer keeps the times of a
 // stream from going back.)
@@ -136,10 +143,11 @@ bool WithJump(const std::string& plain, const std::string& path, long long fromM
 }  // namespace
 
 // Streams whose frames are reordered (B-frames), in files that store
-// presentation times and in AVI, which stores none; and files whose times
-// break 100 hours on, or back, after their 30th picture: every frame ffmpeg
-// decodes comes once, in its order, its pixels ffmpeg's, at its own time of
-// a constant rate, the times going on across a break.
+// presentation times and in AVI, which stores none, with GOPs closed and
+// open; and files whose times break 100 hours on, or back, after their 30th
+// picture: every frame ffmpeg decodes comes once, in its order, its pixels
+// ffmpeg's, at its own time of a constant rate, the times going on across a
+// break.
 TEST(MovieDecoder, PicturesComeAtTheirPresentationTimes) {
   TempDir dir;
   const std::string picture = "-f lavfi -i testsrc=size=320x240:rate=25:duration=3 ";
@@ -156,6 +164,9 @@ TEST(MovieDecoder, PicturesComeAtTheirPresentationTimes) {
       {"h264-b.mp4", picture + tone + "-c:v libx264 -bf 3 -pix_fmt yuv420p -c:a aac -f mp4"},
       {"h264-b.mkv", picture + "-c:v libx264 -bf 3 -pix_fmt yuv420p -f matroska"},
       {"mpeg1-b.mpg", picture + "-c:v mpeg1video -bf 2 -f mpeg"},
+      // Open GOPs: the B-pictures after a key picture stand before it.
+      {"mpeg2-open-gop.ts", picture + "-c:v mpeg2video -g 12 -bf 2 -f mpegts"},
+      {"h264-open-gop.ts", picture + OpenGopH264()},
       {"jump.mkv", picture + tone + "-c:v mjpeg -c:a pcm_s16le -f matroska", 360'000'000},
       {"jump-b.mkv", picture + "-c:v libx264 -bf 3 -pix_fmt yuv420p -f matroska", 360'000'000},
       // Two pieces of an MPEG transport stream put together, the first an
@@ -257,8 +268,10 @@ void ExpectFfmpegsFrames(const std::vector<Timed>& shown, const gvtest::FfmpegFr
 // The play stands at 2 s while the decoding starts from the top, as after
 // the machine held it: pictures before 1.88 s are past. Each packet is
 // taken as the play's schedule says: in a stream of key pictures alone the
-// past ones are let go unread; with a key picture every second the
-// decoding skips to the next key while it is due within a second; with one
+// past ones are let go unread; with a key picture every second, or every
+// 12 or 24 pictures in open GOPs, the decoding skips to the next key while
+// it is due within a second, and starts again there, the key's leading
+// pictures (before it, made from what was let go) passed over; with one
 // key picture it decodes on, the pictures nothing is made from left out;
 // where the frames take their times from their packets (reordered frames
 // in AVI) every packet is decoded. Where a past picture is decoded, the
@@ -279,6 +292,8 @@ TEST(MovieDecoder, PacketsOfPastPicturesAreSkippedWhereTheStreamAllowsAndEveryPi
       {{"key-every-second.mp4", FourSeconds() + h264 + "-g 25 -keyint_min 25 -f mp4"}, 2'000'000, false, 2'000'000},
       {{"one-key.mp4", FourSeconds() + h264 + "-g 1000 -keyint_min 1000 -f mp4"}, 0, false, 1'880'000},
       {{"b-frames.avi", FourSeconds() + "-c:v mpeg4 -bf 2 -g 1000 -f avi"}, 0, true, 1'880'000},
+      {{"mpeg2-open-gop.ts", FourSeconds() + "-c:v mpeg2video -g 12 -bf 2 -f mpegts"}, 1'920'000, false, 1'920'000},
+      {{"h264-open-gop.ts", FourSeconds() + OpenGopH264()}, 1'920'000, false, 1'920'000},
   };
   constexpr std::int64_t kPlayUs = 2'000'000;
   for (const Case& c : cases) {
@@ -287,7 +302,8 @@ TEST(MovieDecoder, PacketsOfPastPicturesAreSkippedWhereTheStreamAllowsAndEveryPi
     const std::unique_ptr<FfmpegMovieDecoder>& decoder = opened.decoder;
     ASSERT_NE(decoder, nullptr) << "ffmpeg made no movie of 100 pictures, or it cannot be opened";
     EXPECT_EQ(decoder->PicturesIntraOnly(), std::string(c.movie.name) == "mjpeg.avi");
-    MovieSchedule::Lag lag;
+    // A picture was shown at the start.
+    MovieSchedule::Lag lag{0, MovieSchedule::kNoTime};
     Decoded decoded;
     FfmpegMovieDecoder::PictureChoices choices;
     choices.decoding = [&](const FfmpegMovieDecoder::PacketAhead& packet) {
@@ -320,21 +336,26 @@ TEST(MovieDecoder, PacketsOfPastPicturesAreSkippedWhereTheStreamAllowsAndEveryPi
 }
 
 // The reading lets go of the packets queued whose pictures are past at 2 s
-// (they end before 1.9 s), to make room for the sound, as far as the
-// stream can start again after them: all of them in a stream of key
-// pictures alone, those before the last key picture past in another, none
-// where the only key is the first.
+// (they end before 1.9 s, in the order they are decoded), to make room for
+// the sound, and where the stream starts again only at a key picture, of
+// those after them up to the next: all past ones in a stream of key
+// pictures alone; up to the key picture at 2 s with one every second; all
+// where the only key is the first; in an open GOP, up to a key picture
+// that follows the past ones at once, whose leading pictures (at 1.84 and
+// 1.88 s) are passed over once the decoding starts again there.
 // What is decoded after is ffmpeg's own, and every picture is counted.
 TEST(MovieDecoder, TheReadingLetsGoOfPastPacketsUpToWhereTheStreamStartsAgain) {
   TempDir dir;
   const std::string h264 = "-c:v libx264 -bf 2 -pix_fmt yuv420p -sc_threshold 0 ";
   struct Case {
     LateMovie movie;
-    int dropped;
+    int dropped, shown;
   } const cases[] = {
-      {{"mjpeg.mkv", FourSeconds() + "-c:v mjpeg -q:v 5 -f matroska"}, 47},
-      {{"key-every-second.mp4", FourSeconds() + h264 + "-g 25 -keyint_min 25 -f mp4"}, 25},
-      {{"one-key.mp4", FourSeconds() + h264 + "-g 1000 -keyint_min 1000 -f mp4"}, 0},
+      {{"mjpeg.mkv", FourSeconds() + "-c:v mjpeg -q:v 5 -f matroska"}, 47, 53},
+      {{"key-every-second.mp4", FourSeconds() + h264 + "-g 25 -keyint_min 25 -f mp4"}, 50, 50},
+      {{"one-key.mp4", FourSeconds() + h264 + "-g 1000 -keyint_min 1000 -f mp4"}, 100, 0},
+      {{"mpeg2-open-gop.ts", FourSeconds() + "-c:v mpeg2video -g 12 -bf 2 -f mpegts"}, 46, 52},
+      {{"h264-open-gop.ts", FourSeconds() + OpenGopH264()}, 46, 52},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.movie.name);
@@ -348,7 +369,7 @@ TEST(MovieDecoder, TheReadingLetsGoOfPastPacketsUpToWhereTheStreamStartsAgain) {
       EXPECT_EQ(decoder->QueuedPictures(), static_cast<std::size_t>(100 - dropped));
     });
     EXPECT_EQ(dropped, c.dropped);
-    EXPECT_EQ(got.shown.size(), static_cast<std::size_t>(100 - c.dropped));
+    EXPECT_EQ(got.shown.size(), static_cast<std::size_t>(c.shown));
     EXPECT_EQ(got.passedOver + static_cast<int>(got.shown.size()), 100);
     ExpectFfmpegsFrames(got.shown, opened.own);
   }

@@ -116,11 +116,12 @@ TEST(MovieSchedule, ReadsOnForPicturesAndForASoundThatLiesBehindThem) {
   EXPECT_EQ(MovieSchedule::PastBy(1000 * kMs), 899 * kMs + 999) << "past: passed over if decoded at once";
 }
 
-// How the pictures' decoding takes a packet: decoded while its picture is
-// not past (up to 100 ms late); past, let go where the stream starts again
-// at once (key pictures alone) or at a key picture due within a second of
-// the play; otherwise decoded, the pictures nothing is made from left out.
-// A packet that goes marks the pictures as lagging from its time.
+// How the pictures' decoding takes a packet once a picture has been shown:
+// decoded while its picture is not past (up to 100 ms late); past, let go
+// where the stream starts again at once (key pictures alone) or at a key
+// picture due within a second of the play; otherwise decoded, the pictures
+// nothing is made from left out. A packet that goes marks the pictures as
+// lagging from its time.
 TEST(MovieSchedule, APacketOfAPastPictureIsSkippedOnlyWhereTheStreamCanStartAgainSoon) {
   using Decoding = MovieSchedule::Decoding;
   constexpr std::int64_t kNone = MovieSchedule::kNoTime;
@@ -150,7 +151,7 @@ TEST(MovieSchedule, APacketOfAPastPictureIsSkippedOnlyWhereTheStreamCanStartAgai
     packet.endUs = c.startMs == kNone ? kNone : packet.startUs + 40 * kMs;
     packet.intraOnly = c.intraOnly;
     packet.nextKeyUs = c.nextKeyMs == kNone ? kNone : c.nextKeyMs * kMs;
-    MovieSchedule::Lag lag;
+    MovieSchedule::Lag lag{0, kNone};
     EXPECT_EQ(MovieSchedule::DecodingOf(packet, c.nowMs * kMs, lag), c.decoding);
     EXPECT_EQ(lag.behindFromUs, c.decoding == Decoding::All ? kNone : packet.startUs)
         << "the pictures lag from the packet's time exactly when it is past";
@@ -158,7 +159,8 @@ TEST(MovieSchedule, APacketOfAPastPictureIsSkippedOnlyWhereTheStreamCanStartAgai
 }
 
 // A decoded picture is shown unless it is past its own end by over 100 ms
-// and the picture shown has stood under a second past its time.
+// and the picture shown has stood under a second past its time; the first
+// is shown however late.
 TEST(MovieSchedule, ALatePictureIsPassedOverBeforeItIsConverted) {
   using Placed = MovieSchedule::Placed;
   constexpr std::int64_t kNone = MovieSchedule::kNoTime;
@@ -177,16 +179,19 @@ TEST(MovieSchedule, ALatePictureIsPassedOverBeforeItIsConverted) {
       {"the last shown, and its successor due, a second ago", 1000, 2000, {960, kNone}, Placed::Show},
       {"pictures behind since 900 ms, the last shown at 0", 1000, 1900, {0, 900}, Placed::Show},
       {"behind since 1.5 s but one shown half a second ago", 3000, 3600, {3100, 1500}, Placed::PassOver},
+      {"the first, 200 ms past its end", 1000, 1240, {kNone, kNone}, Placed::Show},
+      {"the first, after others passed over from 900 ms", 1000, 1500, {kNone, 900}, Placed::Show},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    MovieSchedule::Lag lag{c.lag.shownAtUs * kMs, c.lag.behindFromUs == kNone ? kNone : c.lag.behindFromUs * kMs};
+    const auto us = [](std::int64_t ms) { return ms == kNone ? kNone : ms * kMs; };
+    MovieSchedule::Lag lag{us(c.lag.shownAtUs), us(c.lag.behindFromUs)};
     EXPECT_EQ(MovieSchedule::Place(c.startMs * kMs, 40 * kMs, c.nowMs * kMs, lag), c.placed);
     if (c.placed == Placed::Show) {
       EXPECT_EQ(lag.shownAtUs, std::max(c.startMs, c.nowMs) * kMs);
       EXPECT_EQ(lag.behindFromUs, kNone);
     } else {
-      EXPECT_EQ(lag.shownAtUs, c.lag.shownAtUs * kMs);
+      EXPECT_EQ(lag.shownAtUs, us(c.lag.shownAtUs));
       EXPECT_LE(lag.behindFromUs, c.startMs * kMs);
     }
   }
@@ -224,6 +229,32 @@ TEST(MovieSchedule, PicturesThatAllComeLateAreStillShownEverySecond) {
     EXPECT_GE(shown, 15) << "a picture a second or more";
     EXPECT_GT(passed, shown) << "the late ones are passed over";
   }
+}
+
+// Until a picture has been let through, the decoding takes every packet,
+// however late, and the first picture decoded is shown; the schedule hands
+// on its first picture however late those after it are. From then on the
+// late ones are passed over.
+TEST(MovieSchedule, TheFirstPictureIsShownHoweverLate) {
+  using Decoding = MovieSchedule::Decoding;
+  constexpr std::int64_t kNone = MovieSchedule::kNoTime;
+  MovieSchedule::Lag lag;
+  for (const bool intraOnly : {true, false}) {
+    SCOPED_TRACE(intraOnly ? "key pictures alone" : "a key picture near");
+    const MovieSchedule::Packet past{0, 40 * kMs, intraOnly, intraOnly ? kNone : 600 * kMs};
+    EXPECT_EQ(MovieSchedule::DecodingOf(past, 500 * kMs, lag), Decoding::All);
+  }
+  EXPECT_EQ(lag.behindFromUs, kNone);
+  EXPECT_EQ(MovieSchedule::Place(0, 40 * kMs, 500 * kMs, lag), MovieSchedule::Placed::Show);
+  EXPECT_EQ(lag.shownAtUs, 500 * kMs);
+  EXPECT_EQ(MovieSchedule::DecodingOf({40 * kMs, 80 * kMs, true, kNone}, 500 * kMs, lag), Decoding::SkipToKey);
+  EXPECT_EQ(MovieSchedule::Place(80 * kMs, 40 * kMs, 500 * kMs, lag), MovieSchedule::Placed::PassOver);
+
+  MovieSchedule schedule = With({true, false, false}, {0, 40, 80});
+  EXPECT_EQ(schedule.TakeDue(500 * kMs).startUs, 0) << "the first, though the next is late too";
+  ASSERT_TRUE(schedule.Due(500 * kMs));
+  EXPECT_EQ(schedule.TakeDue(500 * kMs).startUs, 80 * kMs);
+  EXPECT_EQ(schedule.PassedOver(), 1);
 }
 
 TEST(MovieSchedule, EachPictureDueIsHandedOnOnceUnlessLateBeyondHelp) {

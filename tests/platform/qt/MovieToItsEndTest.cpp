@@ -6,13 +6,22 @@
 // refused once each time; movies whose play is held a second and a half
 // mid-way, as a busy machine holds it (one key picture alone, or key
 // pictures alone): the pictures go on from where the play is and it ends
-// at its time; and a movie of large pictures decoded slower than it plays,
-// whose sound is heard whole. Each play's own count of the pictures shown
-// and passed over makes the file's pictures. On the fake clock what is
-// timed is exact; on a real clock and a real output only what load cannot
-// change is asserted.
+// at its time; movies of large pictures decoded slower than they play (raw
+// pictures, and H.264 with a key picture every 250), whose sound is heard
+// whole; movies with open GOPs whose decoding lags and skips to key
+// pictures, each picture shown the file's own; a title still decoded late,
+// shown; a recording cut before its first key picture, played, and one
+// cut between key pictures, refused; and two recordings joined, the
+// first's sound two seconds longer than its pictures, the second's
+// pictures shown. Each play's own count of the pictures shown and passed
+// over makes the file's pictures. On the fake clock what is timed is
+// exact; on a real clock and a real output only what load cannot change
+// is asserted.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QCryptographicHash>
 #include <QImage>
 #include <algorithm>
 #include <atomic>
@@ -20,6 +29,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <spawn.h>
@@ -31,6 +42,7 @@
 #include "platform/FakeClock.h"
 #include "platform/qt/VideoHost.h"
 #include "platform/qt/media/FfmpegMovieDecoder.h"
+#include "platform/qt/media/MovieSession.h"
 #include "platform/qt/media/QtMediaPlayer.h"
 #include "support/Ffmpeg.h"
 #include "support/MediaTesting.h"
@@ -56,13 +68,17 @@ struct Played {
 };
 
 // Plays `path` once on a shown movie area until it ends or is refused,
-// `boundMs` at the most; `during` is called as it plays.
-Played Play(const std::string& path, int boundMs, const std::function<void(QtMediaPlayer&)>& during = {}) {
+// `boundMs` at the most; `during` is called as it plays, `seen` with each
+// picture handed on.
+Played Play(const std::string& path, int boundMs, const std::function<void(QtMediaPlayer&)>& during = {},
+            const std::function<void(const QImage&, qint64)>& seen = {}) {
   Played played;
   VideoHost host;
   host.show();
-  QObject::connect(&host, &VideoHost::frameShown, &host,
-                   [&](const QImage&, qint64 start) { played.starts.push_back(start); });
+  QObject::connect(&host, &VideoHost::frameShown, &host, [&](const QImage& picture, qint64 start) {
+    played.starts.push_back(start);
+    if (seen) seen(picture, start);
+  });
   QtMediaPlayer player(&host);
   player.SetPlayCount(1);
   gvtest::Follow(player, played.outcome);
@@ -136,19 +152,25 @@ std::vector<Slides> AllSlides(bool onlySounds) {
 
 class SlideMovie : public ::testing::TestWithParam<Slides> {};
 
-// ---- plays held mid-way ----
-
-// Twelve seconds of 15 pictures a second, the play held 1.5 s at 4 s.
-struct HeldMovie {
+// A movie ffmpeg makes, a row of a table of cases.
+struct MadeMovie {
   std::string name;
   std::string arguments;  // ffmpeg's
 };
+
+void PrintTo(const MadeMovie& movie, std::ostream* out) { *out << movie.name; }
+
+std::string MadeMovieName(const ::testing::TestParamInfo<MadeMovie>& info) { return CaseName(info.param.name); }
+
+// ---- plays held mid-way ----
+
+// Twelve seconds of 15 pictures a second, the play held 1.5 s at 4 s.
 
 constexpr int kHeldPictures = 180;
 constexpr qint64 kHeldMovieUs = 12'000'000, kHoldAtUs = 4'000'000;
 constexpr std::uint32_t kHoldMs = 1500;
 
-std::vector<HeldMovie> HeldMovies() {
+std::vector<MadeMovie> HeldMovies() {
   const std::string picture = "-f lavfi -i testsrc=size=320x240:rate=15:duration=12 ";
   return {
       {"one-key.mp4", picture + "-c:v libx264 -pix_fmt yuv420p -g 1000 -keyint_min 1000 -sc_threshold 0 -f mp4"},
@@ -156,18 +178,16 @@ std::vector<HeldMovie> HeldMovies() {
   };
 }
 
-void PrintTo(const HeldMovie& movie, std::ostream* out) { *out << movie.name; }
-
 // The movie's path in `dir`; empty when ffmpeg made no movie of its
 // pictures.
-std::string MakeHeld(const HeldMovie& movie, const TempDir& dir) {
+std::string MakeHeld(const MadeMovie& movie, const TempDir& dir) {
   const std::string path = dir.File(movie.name);
   const bool made = !gvtest::FfmpegFile(path, movie.arguments).empty() &&
                     gvtest::FfprobeFrameTimes(path).size() == static_cast<std::size_t>(kHeldPictures);
   return made ? path : std::string();
 }
 
-class HeldPlay : public ::testing::TestWithParam<HeldMovie> {};
+class HeldPlay : public ::testing::TestWithParam<MadeMovie> {};
 
 // Stops this whole process for `ms`, as a busy machine may: a shell of
 // its own stops it and lets it go on.
@@ -194,6 +214,14 @@ void ExpectPlayedThrough(const Played& played) {
   ASSERT_FALSE(played.starts.empty());
   EXPECT_GE(played.starts.back(), kHeldMovieUs - 1'000'000) << "the pictures stood still after the hold";
 }
+
+// Each picture packet's decoding takes `ms` longer while it lives.
+struct SlowedDecoding {
+  explicit SlowedDecoding(int ms) { FfmpegMovieDecoder::SlowPictureDecodingForTests(ms); }
+  ~SlowedDecoding() { FfmpegMovieDecoder::SlowPictureDecodingForTests(0); }
+  SlowedDecoding(const SlowedDecoding&) = delete;
+  SlowedDecoding& operator=(const SlowedDecoding&) = delete;
+};
 
 // ---- refusals ----
 
@@ -350,37 +378,51 @@ TEST_P(HeldPlay, OnARealClockThePlayGoesOnToItsEnd) {
   EXPECT_LE(played.outcome.endedAtUs, kHeldMovieUs + 5'000'000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Movies, HeldPlay, ::testing::ValuesIn(HeldMovies()),
-                         [](const ::testing::TestParamInfo<HeldMovie>& info) { return CaseName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Movies, HeldPlay, ::testing::ValuesIn(HeldMovies()), MadeMovieName);
 
-// Three seconds of 960 x 720 pictures of 2 MB each, 25 a second, with a
-// tone, whose every picture takes two and a half seconds to decode: the 32
-// picture packets read ahead fill the bound of what the reading holds
-// within 1.3 s of the sound, and the decoding takes none of them for long
-// after the output has played that: the reading would stop for the sound.
-// Those already past are let go instead, and the sound is heard whole, as
-// long as the file's, without a silence; pictures are still shown, every
-// one is counted, and the play ends within a second or so of its streams.
-TEST(SlowDecoding, LargePicturesDecodedTooSlowlyLeaveTheSoundWhole) {
+// Movies of large pictures, with a tone, whose pictures decode several
+// times slower than they play, on an audio output: three seconds of 960 x
+// 720 raw pictures of 2 MB each, 25 a second, every one taking two and a
+// half seconds, whose 32 packets read ahead fill the bound of what the
+// reading holds within 1.3 s of the sound; and twelve seconds of 1080p
+// H.264 of 350 KB a picture with a key picture every 250 (one at 10 s),
+// each taking 200 ms, whose packets fill the bound some seven seconds in
+// with no key picture among them. In both the decoding takes none of the
+// packets held for long after the output has played that: the reading
+// would stop for the sound. The packets already past are let go instead,
+// and in the long-GOP stream those read after them until its next key
+// picture, which the decoding starts again from; the sound is heard whole,
+// as long as the file's, without a silence; pictures are still shown,
+// every one is counted, and the play ends within a second or so of its
+// streams.
+struct SlowMovie {
+  std::string name;
+  std::string arguments;  // ffmpeg's
+  int seconds;
+  int pictures;
+  int decodingMs;  // each picture packet's decoding takes this much longer
+};
+
+void PrintTo(const SlowMovie& movie, std::ostream* out) { *out << movie.name; }
+
+class SlowDecoding : public ::testing::TestWithParam<SlowMovie> {};
+
+TEST_P(SlowDecoding, LargePicturesDecodedTooSlowlyLeaveTheSoundWhole) {
+  const SlowMovie& movie = GetParam();
   ASSERT_TRUE(kBackendChosen);
   if (!gvtest::ChooseAudioOutput(true)) GTEST_SKIP() << "this process cannot have the audio output it needs";
   ASSERT_TRUE(gvtest::SeesServerWrites());
   TempDir dir;
-  const std::string path = dir.File("large.avi");
-  ASSERT_FALSE(gvtest::FfmpegFile(path, "-f lavfi -i testsrc=size=960x720:rate=25:duration=3 " +
-                                            gvtest::TestTone(3) + "-c:v rawvideo -pix_fmt bgr24 -c:a pcm_s16le -f avi")
-                   .empty());
-  struct Slowed {
-    Slowed() { FfmpegMovieDecoder::SlowPictureDecodingForTests(2500); }
-    ~Slowed() { FfmpegMovieDecoder::SlowPictureDecodingForTests(0); }
-  } slowed;
+  const std::string path = dir.File(movie.name);
+  ASSERT_FALSE(gvtest::FfmpegFile(path, movie.arguments).empty()) << "ffmpeg made no movie";
+  const SlowedDecoding slowed(movie.decodingMs);
   gvtest::ResetServerWrites();
-  const Played played = Play(path, 60000);
+  const Played played = Play(path, movie.seconds * 1000 + 60000);
   ASSERT_EQ(played.outcome.errors, std::vector<std::string>{});
   ASSERT_TRUE(played.outcome.ended) << "the play never ended";
-  EXPECT_EQ(played.count.shown + played.count.passedOver, 75);
+  EXPECT_EQ(played.count.shown + played.count.passedOver, movie.pictures);
   EXPECT_GE(played.count.shown, 1);
-  EXPECT_LE(played.outcome.endedAtUs, 3'000'000 + 2'000'000);
+  EXPECT_LE(played.outcome.endedAtUs, movie.seconds * 1'000'000LL + 2'000'000);
 
   const std::vector<gvtest::ServerStream> streams = gvtest::ServerStreams();
   ASSERT_EQ(streams.size(), 1u) << "the sound went to the server in one stream";
@@ -397,7 +439,255 @@ TEST(SlowDecoding, LargePicturesDecodedTooSlowlyLeaveTheSoundWhole) {
     longestSilent = std::max(longestSilent, silent);
   }
   const double rate = streams.front().rate;
-  EXPECT_NEAR((last - first) / rate, 3.0, 0.05) << "the tone heard is not as long as the file's";
+  EXPECT_NEAR((last - first) / rate, movie.seconds, 0.05) << "the tone heard is not as long as the file's";
   // A 440 Hz tone crosses silence for a few samples at most.
   EXPECT_LE(longestSilent / rate, 0.005) << "a silence within the tone";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    OnAnAudioOutput, SlowDecoding,
+    ::testing::Values(
+        SlowMovie{"raw-960x720.avi",
+                  "-f lavfi -i testsrc=size=960x720:rate=25:duration=3 " + gvtest::TestTone(3) +
+                      "-c:v rawvideo -pix_fmt bgr24 -c:a pcm_s16le -f avi",
+                  3, 75, 2500},
+        SlowMovie{"h264-1080p-key-every-250.ts",
+                  "-f lavfi -i testsrc2=size=1920x1080:rate=25:duration=12,noise=alls=7:allf=t " +
+                      gvtest::TestTone(12) +
+                      "-c:v libx264 -preset ultrafast -qp 23 -g 250 -keyint_min 250 -sc_threshold 0 -pix_fmt yuv420p "
+                      "-c:a aac -f mpegts",
+                  12, 300, 200}),
+    [](const ::testing::TestParamInfo<SlowMovie>& info) { return CaseName(info.param.name); });
+
+namespace {
+
+// A digest of a picture's pixels, row by row (not the padding after them).
+QByteArray Digest(const QImage& picture) {
+  QCryptographicHash hash(QCryptographicHash::Sha1);
+  for (int y = 0; y < picture.height(); ++y)
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(picture.constScanLine(y)), picture.width() * 4));
+  return hash.result();
+}
+
+// Every picture of the movie, none left out, by its time: what a play
+// shows at that time.
+std::map<qint64, QByteArray> EveryPicture(const std::string& path) {
+  std::map<qint64, QByteArray> pictures;
+  const std::unique_ptr<FfmpegMovieDecoder> decoder = FfmpegMovieDecoder::Open(path, true);
+  if (!decoder) return pictures;
+  DecodedPicture picture;
+  std::vector<std::uint8_t> samples;
+  for (FfmpegMovieDecoder::Piece piece; (piece = decoder->Next(picture, samples)) != FfmpegMovieDecoder::End;) {
+    samples.clear();
+    if (piece != FfmpegMovieDecoder::Picture) continue;
+    const qint64 start = picture.startUs;
+    pictures[start] = Digest(ImageOf(std::move(picture)));
+  }
+  return pictures;
+}
+
+// Six seconds of a stream whose GOPs are open: the pictures decoded right
+// after a key picture and shown before it refer back to the picture before
+// the key. MPEG-2 as ffmpeg writes it, a key picture every 12 and two
+// B-pictures between the others, in a program stream; and H.264 written
+// with open GOPs, its B-pictures in a fixed pattern, so that two of them
+// stand before each key picture, in a transport stream.
+class MovieSkip : public ::testing::TestWithParam<MadeMovie> {};
+
+}  // namespace
+
+// Played without an output by the program's clock, each picture packet's
+// decoding taking 60 ms longer, one and a half pictures' time: the
+// decoding lags all along and skips to the next key picture again and
+// again, its decoder started afresh there.
+// Each picture shown is the one decoding every picture gives at its time,
+// to the pixel; every picture is shown or counted as passed over.
+TEST_P(MovieSkip, EachOneShownIsTheFilesPictureOfItsTime) {
+  const MadeMovie& movie = GetParam();
+  ASSERT_TRUE(kBackendChosen);
+  if (!gvtest::ChooseAudioOutput(false)) GTEST_SKIP() << "this process cannot have the audio output it needs";
+  TempDir dir;
+  const std::string path = dir.File(movie.name);
+  ASSERT_FALSE(gvtest::FfmpegFile(path, movie.arguments).empty()) << "ffmpeg made no movie";
+  const std::map<qint64, QByteArray> every = EveryPicture(path);
+  ASSERT_EQ(every.size(), gvtest::FfprobeFrameTimes(path).size()) << "not every picture ffmpeg decodes was decoded";
+  const SlowedDecoding slowed(60);
+  int wrong = 0, atNoTime = 0;
+  std::string firstWrong;
+  const Played played = Play(path, 120000, {}, [&](const QImage& picture, qint64 start) {
+    const auto own = every.find(start);
+    if (own == every.end()) {
+      ++atNoTime;
+      return;
+    }
+    if (Digest(picture) == own->second || wrong++ > 0) return;
+    firstWrong = std::to_string(start);
+  });
+  ASSERT_EQ(played.outcome.errors, std::vector<std::string>{});
+  ASSERT_TRUE(played.outcome.ended) << "the play never ended";
+  EXPECT_EQ(atNoTime, 0) << "pictures handed on at the time of no picture";
+  EXPECT_EQ(wrong, 0) << "of " << played.starts.size() << " pictures shown, the first wrong one at " << firstWrong
+                      << " us";
+  EXPECT_EQ(played.count.shown + played.count.passedOver, static_cast<int>(every.size()));
+  // Two picture packets decoded in three pictures' time at the most.
+  EXPECT_GE(played.count.passedOver, static_cast<int>(every.size()) / 3) << "the decoding did not lag";
+  ExpectInOrder(played.starts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WithoutAnAudioOutput, MovieSkip,
+    ::testing::Values(
+        MadeMovie{"mpeg2-gop12.mpg",
+                 "-f lavfi -i testsrc=size=720x576:rate=25:duration=6 -c:v mpeg2video -g 12 -bf 2 -f mpeg"},
+        MadeMovie{"h264-open-gop.ts",
+                 "-f lavfi -i testsrc=size=1280x720:rate=25:duration=6 -c:v libx264 -preset veryfast "
+                 "-x264-params open-gop=1:keyint=24:min-keyint=24:scenecut=0:b-adapt=0:bframes=2 -pix_fmt yuv420p "
+                 "-f mpegts"}),
+    MadeMovieName);
+
+// A title still: one H.264 picture and six seconds of its sound, played
+// without an output by the program's clock, its picture decoded half a
+// second late. Nothing is on the screen yet: it is shown, however late,
+// and the play ends with its sound.
+TEST(MovieFirstPicture, IsShownHoweverLate) {
+  ASSERT_TRUE(kBackendChosen);
+  if (!gvtest::ChooseAudioOutput(false)) GTEST_SKIP() << "this process cannot have the audio output it needs";
+  TempDir dir;
+  const std::string path = dir.File("title.mp4");
+  ASSERT_FALSE(gvtest::FfmpegFile(path, "-f lavfi -i testsrc=size=320x240:rate=25:duration=0.04 " +
+                                            gvtest::TestTone(6) + "-c:v libx264 -pix_fmt yuv420p -c:a aac -f mp4")
+                   .empty());
+  ASSERT_EQ(gvtest::FfprobeFrameTimes(path).size(), 1u);
+  const SlowedDecoding slowed(500);
+  const Played played = Play(path, 60000);
+  ASSERT_EQ(played.outcome.errors, std::vector<std::string>{});
+  ASSERT_TRUE(played.outcome.ended) << "the play never ended";
+  EXPECT_EQ(played.starts.size(), 1u) << "the title was not shown";
+  EXPECT_EQ(played.count.shown, 1);
+  EXPECT_EQ(played.count.passedOver, 0);
+  EXPECT_GE(played.outcome.endedAtUs, 6'000'000 - 50'000);
+}
+
+namespace {
+
+// Twenty seconds of H.264 with a key picture every 250 (at 0 and 10 s) in
+// a transport stream, with AAC or without a sound.
+std::string Recording(const TempDir& dir, bool sound) {
+  return gvtest::FfmpegFile(dir.File("whole.ts"),
+                            "-f lavfi -i testsrc=size=320x240:rate=25:duration=20 " +
+                                (sound ? gvtest::TestTone(20) + "-c:a aac " : std::string()) +
+                                "-c:v libx264 -g 250 -keyint_min 250 -sc_threshold 0 -pix_fmt yuv420p -f mpegts");
+}
+
+// The bytes of `whole` from `from` to `to` (fractions of its size), cut at
+// transport packets' edges.
+std::string Cut(const std::string& whole, double from, double to) {
+  const auto edge = [&](double at) { return static_cast<std::size_t>(whole.size() * at) / 188 * 188; };
+  return whole.substr(edge(from), edge(to) - edge(from));
+}
+
+}  // namespace
+
+// The recording with its sound, its first quarter cut off, as a recording
+// or a copy that broke off: its first 127 picture packets come before its
+// first key picture and decode to nothing. On the fake clock without an
+// output it plays: every picture ffmpeg decodes from it is shown at its
+// time, the packets before count as passed over, and the play ends with
+// its longer stream.
+TEST(MovieCutMidStream, PlaysFromItsFirstKeyPicture) {
+  ASSERT_TRUE(kBackendChosen);
+  if (!gvtest::ChooseAudioOutput(false)) GTEST_SKIP() << "this process cannot have the audio output it needs";
+  ScopedFakeClock fake(1000);
+  TempDir dir;
+  const std::string whole = Recording(dir, true);
+  ASSERT_FALSE(whole.empty()) << "ffmpeg made no movie";
+  const std::string path = dir.Write("cut.ts", Cut(whole, 0.25, 1));
+  const std::vector<double> fileTimes = gvtest::FfprobeFrameTimes(path);
+  ASSERT_EQ(fileTimes.size(), 250u) << "ffmpeg decodes the pictures from the second key picture on";
+  int packets = 0;
+  for (const gvtest::FfprobePacket& packet : gvtest::FfprobePackets(path)) packets += packet.picture;
+  ASSERT_EQ(packets, 377);
+  const Played played = Play(path, 120000);
+  ASSERT_EQ(played.outcome.errors, std::vector<std::string>{}) << "refused";
+  ASSERT_TRUE(played.outcome.ended) << "the play never ended";
+  ASSERT_EQ(played.starts.size(), fileTimes.size());
+  for (std::size_t i = 0; i < fileTimes.size(); ++i)
+    if (std::abs(played.starts[i] - static_cast<qint64>(fileTimes[i] * 1e6 + 0.5)) > 1000) {
+      ADD_FAILURE() << "picture " << i << " at " << played.starts[i] << " us, the file's at " << fileTimes[i] << " s";
+      break;
+    }
+  EXPECT_EQ(played.count.shown + played.count.passedOver, packets);
+  // With its last picture, the longer stream.
+  const qint64 endUs = static_cast<qint64>(fileTimes.back() * 1e6 + 0.5) + 40'000;
+  EXPECT_GE(played.outcome.endedAtUs, endUs - 50'000);
+  EXPECT_LE(played.outcome.endedAtUs, endUs + 40'000);
+}
+
+// The recording without its sound, cut between its key pictures: it marks
+// none, and no picture of it decodes. Its decoder is fed to its end in
+// vain, and it is refused with its one message.
+TEST(MovieCutMidStream, WithoutAKeyPictureIsRefused) {
+  ASSERT_TRUE(kBackendChosen);
+  if (!gvtest::ChooseAudioOutput(false)) GTEST_SKIP() << "this process cannot have the audio output it needs";
+  ScopedFakeClock fake(1000);
+  TempDir dir;
+  const std::string whole = Recording(dir, false);
+  ASSERT_FALSE(whole.empty()) << "ffmpeg made no movie";
+  const std::string path = dir.Write("no-key.ts", Cut(whole, 0.25, 0.45));
+  ASSERT_TRUE(gvtest::FfprobeFrameTimes(path).empty()) << "ffmpeg decodes pictures of it";
+  const Played played = Play(path, 60000);
+  EXPECT_EQ(played.outcome.errors, std::vector<std::string>{kUnknownFormat});
+  EXPECT_FALSE(played.outcome.ended) << "the play ended as if it had been played";
+  EXPECT_TRUE(played.starts.empty());
+}
+
+namespace {
+
+// Two recordings joined by cat in one transport stream, each timed from 0:
+// the first four seconds of pictures and six of its sound, the second four
+// of both. H.264 with AAC, and MPEG-2 with MP2 (the rows' arguments are
+// the codecs).
+class JoinedMovie : public ::testing::TestWithParam<MadeMovie> {};
+
+}  // namespace
+
+// On the fake clock without an output, which waits for every picture, the
+// second recording plays after the whole of the first, from where its sound
+// ends: its pictures are shown, at most a couple passed over at the join,
+// every picture is shown or counted, and the play ends with the second's
+// pictures.
+TEST_P(JoinedMovie, TheSecondRecordingsPicturesAreShown) {
+  const MadeMovie& movie = GetParam();
+  ASSERT_TRUE(kBackendChosen);
+  if (!gvtest::ChooseAudioOutput(false)) GTEST_SKIP() << "this process cannot have the audio output it needs";
+  ScopedFakeClock fake(1000);
+  TempDir dir;
+  const std::string picture = "-f lavfi -i testsrc=size=320x240:rate=25:duration=4 ";
+  const std::string first = gvtest::FfmpegFile(dir.File("first.ts"), picture + gvtest::TestTone(6) + movie.arguments);
+  const std::string second = gvtest::FfmpegFile(dir.File("second.ts"), picture + gvtest::TestTone(4) + movie.arguments);
+  ASSERT_FALSE(first.empty() || second.empty()) << "ffmpeg made no movie";
+  const std::string path = dir.Write(movie.name, first + second);
+  const std::size_t pictures = gvtest::FfprobeFrameTimes(path).size();
+  ASSERT_EQ(pictures, 200u);
+  const Played played = Play(path, 120000);
+  ASSERT_EQ(played.outcome.errors, std::vector<std::string>{});
+  ASSERT_TRUE(played.outcome.ended) << "the play never ended";
+  ExpectInOrder(played.starts);
+  EXPECT_EQ(played.count.shown + played.count.passedOver, 200);
+  EXPECT_LE(played.count.passedOver, 2);
+  // The first's pictures last four seconds, its sound about two more.
+  const auto theSecond = std::find_if(played.starts.begin(), played.starts.end(),
+                                      [](qint64 start) { return start >= 4'500'000; });
+  ASSERT_GE(played.starts.end() - theSecond, 98) << "of the second recording's 100 pictures";
+  ASSERT_NE(theSecond, played.starts.begin());
+  EXPECT_GE(*theSecond - theSecond[-1], 1'500'000) << "the second recording's pictures do not follow the first's sound";
+  EXPECT_GE(played.outcome.endedAtUs, *theSecond + 4'000'000 - 50'000);
+  EXPECT_LE(played.outcome.endedAtUs, *theSecond + 4'000'000 + 200'000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WithoutAnAudioOutput, JoinedMovie,
+    ::testing::Values(
+        MadeMovie{"joined-h264.ts", "-c:v libx264 -preset veryfast -g 50 -pix_fmt yuv420p -c:a aac -f mpegts"},
+        MadeMovie{"joined-mpeg2.ts", "-c:v mpeg2video -q:v 5 -c:a mp2 -f mpegts"}),
+    MadeMovieName);

@@ -126,6 +126,99 @@ TEST(MovieTimeline, TheStreamsBreaksAgree) {
   }
 }
 
+// The streams of a play: the sound and the picture packets placed as the
+// file is read (in its order, the two interleaved), the pictures as they
+// are decoded, half a second behind. At a join every stream read has
+// reached the end of what comes before it in the file: whichever of them
+// comes to it first, the second recording goes on from the end of the
+// whole first, its sound, packets and pictures alike, where one stream of
+// the first outlasts the other; where the streams end within a couple of
+// pieces of each other, or the file's times only jump on, each goes on
+// from where it had reached. A stream's first piece far into the file goes
+// on from the movie's start, a break the other streams never come to.
+TEST(MovieTimeline, TheStreamsReadGoOnFromTheFurthestOfThem) {
+  struct Recording {
+    std::int64_t stampUs;  // its stamps start here
+    std::int64_t picturesUs, soundFromUs, soundToUs;
+  };
+  struct Case {
+    const char* what;
+    Recording first, second;
+    bool packetFirst;           // at the join, a picture packet is read before the sound
+    std::int64_t picturesInUs;  // the first recording's pictures stamped this much further in
+    std::int64_t secondAtUs;    // where the second recording's start goes
+  } const cases[] = {
+      {"the first's sound 2 s longer, a picture packet first", {0, 4 * kS, 0, 6 * kS}, {0, 4 * kS, 0, 4 * kS}, true,
+       0, 6 * kS},
+      {"the first's sound 2 s longer, the sound first", {0, 4 * kS, 0, 6 * kS}, {0, 4 * kS, 0, 4 * kS}, false, 0,
+       6 * kS},
+      {"the first's pictures 3 s longer, a picture packet first", {0, 6 * kS, 0, 3 * kS}, {0, 4 * kS, 0, 4 * kS},
+       true, 0, 6 * kS},
+      {"the first's pictures 3 s longer, the sound first", {0, 6 * kS, 0, 3 * kS}, {0, 4 * kS, 0, 4 * kS}, false, 0,
+       6 * kS},
+      {"the first's sound 20 ms longer, a picture packet first", {0, 6 * kS, 0, 6 * kS + 20'000},
+       {0, 4 * kS, 0, 4 * kS}, true, 0, 6 * kS},
+      {"the first's sound 20 ms longer, the sound first", {0, 6 * kS, 0, 6 * kS + 20'000}, {0, 4 * kS, 0, 4 * kS},
+       false, 0, 6 * kS + 20'000},
+      {"the times jump 100 h on, a picture packet first", {0, 1200'000, 0, 1220'000},
+       {100 * kHour + 1200'000, 1800'000, 20'000, 1800'000}, true, 0, 1200'000},
+      {"the times jump 100 h on, the sound first", {0, 1200'000, 0, 1220'000},
+       {100 * kHour + 1200'000, 1800'000, 20'000, 1800'000}, false, 0, 1200'000},
+      {"the first's pictures 100 h in", {0, 3 * kS, 0, 3 * kS}, {0, 3 * kS, 0, 3 * kS}, true, 100 * kHour, 3 * kS},
+      {"the first's pictures 100 h in, its sound 20 ms longer", {0, 3 * kS, 0, 3 * kS + 20'000},
+       {0, 3 * kS, 0, 3 * kS}, true, 100 * kHour, 3 * kS},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    struct Piece {
+      enum Stream { Sound, Packet, Picture } stream;
+      bool second;
+      std::int64_t stampUs, durationUs;
+      double order;  // when it is placed
+    };
+    std::vector<Piece> pieces;
+    const std::int64_t secondFileUs = std::max(c.first.picturesUs, c.first.soundToUs);
+    for (const bool second : {false, true}) {
+      const Recording& r = second ? c.second : c.first;
+      const std::int64_t fileUs = second ? secondFileUs : 0;
+      const std::int64_t in = second ? 0 : c.picturesInUs;
+      // At the join the chosen stream's first piece is read a moment
+      // before the other's.
+      const auto order = [&](std::int64_t t, bool first, bool firstPiece) {
+        return fileUs + t - (second && firstPiece && first ? 0.5 : 0);
+      };
+      for (std::int64_t t = 0; t < r.picturesUs; t += 40'000) {
+        const double at = order(t, c.packetFirst, t == 0);
+        pieces.push_back({Piece::Packet, second, r.stampUs + in + t, 40'000, at});
+        pieces.push_back({Piece::Picture, second, r.stampUs + in + t, 40'000, at + 500'000});
+      }
+      for (std::int64_t t = r.soundFromUs; t < r.soundToUs; t += 20'000)
+        pieces.push_back({Piece::Sound, second, r.stampUs + t, 20'000, order(t, !c.packetFirst, t == r.soundFromUs)});
+    }
+    std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.order < b.order; });
+    MovieTimeline sound(true);
+    MovieTimeline packets = sound.AnotherStream(MovieTimeline::Order::AsRead);
+    MovieTimeline pictures = sound.AnotherStream();
+    int placed = 0, apart = 0;
+    std::int64_t firstPictureAtUs = -1;
+    for (const Piece& p : pieces) {
+      MovieTimeline& stream = p.stream == Piece::Sound ? sound : p.stream == Piece::Packet ? packets : pictures;
+      const std::int64_t at = stream.Place(p.stampUs, p.durationUs);
+      if (!p.second) {
+        if (p.stream != Piece::Sound && firstPictureAtUs < 0) firstPictureAtUs = at;
+        continue;
+      }
+      ++placed;
+      if (at - (p.stampUs - c.second.stampUs) != c.secondAtUs && apart++ == 0)
+        ADD_FAILURE() << "a piece of the second's stream " << p.stream << " stamped " << p.stampUs << " us went to "
+                      << at << " us";
+    }
+    EXPECT_EQ(firstPictureAtUs, 0) << "the first picture does not start the movie";
+    EXPECT_GT(placed, 0);
+    EXPECT_EQ(apart, 0) << "of " << placed << " pieces of the second recording";
+  }
+}
+
 // Pieces of 100 ms at 1,000 frames a second, placed one after another as
 // a play places them.
 TEST(SoundPlacer, LeadsAndGapsAreSilenceOverlapsAreCut) {
