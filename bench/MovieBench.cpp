@@ -25,8 +25,10 @@
 // movie with a tone, whose decoding takes about 1.5 x its length, played
 // the same way: `longest_silence_ms` is the longest the audio server had
 // none of the sound to play, by what was handed to it when (written late,
-// a sample is heard late, after a silence); `heard_share` the share of the
-// sound handed to it; `passed_over` the frames of `frames` not shown.
+// a sample is heard late, after a silence), from when the server first
+// takes samples, `server_start_ms` after the first write; `heard_share` the
+// share of the sound handed to it; `passed_over` the frames of `frames` not
+// shown.
 // `decode_x_real` is how long the movie path's decoder takes for the movie,
 // over its length, on the machine as it is during the run;
 // `ref_decode_x_real` the same for FFmpeg's libraries alone, and `ratio`
@@ -59,6 +61,7 @@ extern "C" {
 #include <ctime>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -481,6 +484,8 @@ class ServerSilence {
     if (thread_.joinable()) thread_.join();
   }
   double LongestMs() const { return longestS_ * 1e3; }
+  // How long after the first write the server began to play.
+  double StartMs() const { return startS_ * 1e3; }
   // The share of the sound written to the server; the silence written
   // after its end does not count.
   double HeardShare() const {
@@ -491,7 +496,14 @@ class ServerSilence {
   void Look(std::chrono::steady_clock::time_point now, std::int64_t written) {
     if (!began_) {
       if (written <= 0) return;
+      if (!firstWrite_) firstWrite_ = now;
+      // The server plays from when it first takes samples, not from the
+      // first write: a null sink asleep on its idle timer wakes up to 2 s
+      // later. One that has not taken any by then is taken to play anyway.
+      const auto taking = gvtest::FirstServerTaking();
+      if (!(taking || now - *firstWrite_ >= kLongestServerSleep)) return;
       began_ = true;
+      startS_ = std::chrono::duration<double>(now - *firstWrite_).count();
       last_ = now;
       written_ = written;
       return;
@@ -521,8 +533,11 @@ class ServerSilence {
   std::mutex mutex_;
   std::condition_variable stop_;
   bool stopping_ = false;  // guarded by mutex_
+  static constexpr auto kLongestServerSleep = std::chrono::seconds(2);
   // The looking thread's until it has ended.
+  std::optional<std::chrono::steady_clock::time_point> firstWrite_;
   bool began_ = false;
+  double startS_ = 0;
   std::chrono::steady_clock::time_point last_;
   std::int64_t written_ = 0;
   double playedS_ = 0, silentS_ = 0, longestS_ = 0;
@@ -537,7 +552,7 @@ void BM_DecodingSlowerThanRealTime(benchmark::State& state) {
   }
   const std::string& path = SlowMovie();
   const qint64 bytesPerSecond = SlowSoundBytesPerSecond();
-  double decodeS = 0, refDecodeS = 0, longestSilence = 0, heard = 0;
+  double decodeS = 0, refDecodeS = 0, longestSilence = 0, heard = 0, serverStart = 0;
   int frames = 0, shown = 0;
   bool ended = false;
   for (auto _ : state) {
@@ -563,10 +578,12 @@ void BM_DecodingSlowerThanRealTime(benchmark::State& state) {
     silence.Stop();
     longestSilence = silence.LongestMs();
     heard = silence.HeardShare();
+    serverStart = silence.StartMs();
   }
   if (!ended) state.SkipWithError("the movie did not end");
   state.counters["longest_silence_ms"] = longestSilence;
   state.counters["heard_share"] = heard;
+  state.counters["server_start_ms"] = serverStart;
   state.counters["passed_over"] = frames - shown;
   state.counters["shown"] = shown;
   state.counters["frames"] = frames;

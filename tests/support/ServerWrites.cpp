@@ -22,6 +22,10 @@ constexpr std::size_t kKept = 1 << 20;
 constexpr std::size_t kKeptOfAStream = std::size_t{256} << 20;
 // Each stream's bytes since the reset, in the order of its first write.
 std::vector<std::pair<void*, gvtest::ServerStream>> g_streams;
+// Whether the server had all it would take since the first write, and when
+// it first took some of it after that.
+bool g_full = false;
+std::optional<std::chrono::steady_clock::time_point> g_firstTaken;
 
 using WriteFunction = int (*)(void*, const void*, std::size_t, void (*)(void*), std::int64_t, int);
 
@@ -75,6 +79,23 @@ extern "C" __attribute__((visibility("default"))) int pa_stream_write(void* stre
   return library ? library(stream, data, length, freed, offset, seek) : -1;
 }
 
+// How many bytes the server would take now: 0 while it holds all it wants.
+extern "C" __attribute__((visibility("default"))) std::size_t pa_stream_writable_size(void* stream) {
+  using SizeFunction = std::size_t (*)(void*);
+  static const auto library = reinterpret_cast<SizeFunction>(::dlsym(RTLD_NEXT, "pa_stream_writable_size"));
+  const std::size_t size = library ? library(stream) : static_cast<std::size_t>(-1);
+  if (size != static_cast<std::size_t>(-1)) {
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_first && !g_firstTaken) {
+      if (size == 0)
+        g_full = true;
+      else if (g_full)
+        g_firstTaken = std::chrono::steady_clock::now();
+    }
+  }
+  return size;
+}
+
 namespace gvtest {
 
 bool SeesServerWrites() {
@@ -85,6 +106,8 @@ void ResetServerWrites() {
   const std::lock_guard<std::mutex> lock(g_mutex);
   g_bytes = 0;
   g_first.reset();
+  g_full = false;
+  g_firstTaken.reset();
   g_start.clear();
   g_streams.clear();
 }
@@ -97,6 +120,15 @@ std::int64_t ServerBytes() {
 std::string FirstServerBytes(std::size_t most) {
   const std::lock_guard<std::mutex> lock(g_mutex);
   return g_start.substr(0, most);
+}
+
+bool SeesServerTaking() {
+  return ::dlsym(RTLD_DEFAULT, "pa_stream_writable_size") == reinterpret_cast<void*>(&pa_stream_writable_size);
+}
+
+std::optional<std::chrono::steady_clock::time_point> FirstServerTaking() {
+  const std::lock_guard<std::mutex> lock(g_mutex);
+  return g_firstTaken;
 }
 
 std::vector<std::string> ServerStreamStarts(std::size_t most) {

@@ -21,6 +21,14 @@ void ResetServerWrites();
 std::int64_t ServerBytes();
 // The first bytes written since the reset, `most` at the most.
 std::string FirstServerBytes(std::size_t most);
+// Whether the program also exports pa_stream_writable_size, so the
+// server's taking of the samples can be followed.
+bool SeesServerTaking();
+// When the server, after the first write since the reset, first took some
+// of what it held once it held all it would: where its playing starts.
+// A server may start late; a null sink that slept on a long timer before
+// the stream came wakes on that timer, up to seconds after the first write.
+std::optional<std::chrono::steady_clock::time_point> FirstServerTaking();
 // The first bytes of each stream written to since the reset, `most` at the
 // most, in the order the streams were first written to: what each of the
 // sounds playing at once handed the server.
