@@ -385,9 +385,10 @@ INSTANTIATE_TEST_SUITE_P(Movies, HeldPlay, ::testing::ValuesIn(HeldMovies()), Ma
 // 720 raw pictures of 2 MB each, 25 a second, every one taking two and a
 // half seconds, whose 32 packets read ahead fill the bound of what the
 // reading holds within 1.3 s of the sound; and twelve seconds of 1080p
-// H.264 of 350 KB a picture with a key picture every 250 (one at 10 s),
-// each taking 200 ms, whose packets fill the bound some seven seconds in
-// with no key picture among them. In both the decoding takes none of the
+// H.264 of 1.2 MB a picture with a key picture every 250 (one at 10 s),
+// each taking 200 ms, whose packets fill the bound some three seconds in
+// with no key picture among them (its sound in packets of a frame each,
+// found near the file's start beside such pictures). In both the decoding takes none of the
 // packets held for long after the output has played that: the reading
 // would stop for the sound. The packets already past are let go instead,
 // and in the long-GOP stream those read after them until its next key
@@ -454,8 +455,8 @@ INSTANTIATE_TEST_SUITE_P(
         SlowMovie{"h264-1080p-key-every-250.ts",
                   "-f lavfi -i testsrc2=size=1920x1080:rate=25:duration=12,noise=alls=7:allf=t " +
                       gvtest::TestTone(12) +
-                      "-c:v libx264 -preset ultrafast -qp 23 -g 250 -keyint_min 250 -sc_threshold 0 -pix_fmt yuv420p "
-                      "-c:a aac -f mpegts",
+                      "-c:v libx264 -preset ultrafast -qp 12 -g 250 -keyint_min 250 -sc_threshold 0 -pix_fmt yuv420p "
+                      "-c:a aac -pes_payload_size 0 -f mpegts",
                   12, 300, 200}),
     [](const ::testing::TestParamInfo<SlowMovie>& info) { return CaseName(info.param.name); });
 
