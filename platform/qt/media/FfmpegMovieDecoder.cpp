@@ -4,6 +4,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/dict.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/pixdesc.h>
 #include <libswresample/swresample.h>
@@ -34,6 +35,9 @@ constexpr unsigned kMostDecodingThreads = 4;
 // decoder holds; the earliest of more are those of packets that made no
 // frame.
 constexpr std::size_t kMostPacketTimes = 64;
+// How far into a file its streams are looked for: as far as the reading
+// holds picture packets ahead of the sound.
+constexpr std::int64_t kMostProbedBytes = std::int64_t{64} << 20;
 
 // How much longer each picture packet's decoding takes, for tests.
 std::atomic<int> slowPicturesMs{0};
@@ -577,8 +581,15 @@ std::unique_ptr<FfmpegMovieDecoder> FfmpegMovieDecoder::Open(const std::string& 
   r->format = avformat_alloc_context();
   if (!r->format) return nullptr;
   r->format->interrupt_callback = {&Reading::Interrupt, r.get()};
+  // Heavy pictures can put a recording's first sound tens of megabytes in,
+  // past the libraries' usual 5 MB look: the look may go as far as the
+  // reading holds ahead, still bounded by the streams' time looked at.
+  AVDictionary* options = nullptr;
+  av_dict_set_int(&options, "probesize", kMostProbedBytes, 0);
   // The context is freed on failure.
-  if (avformat_open_input(&r->format, path.c_str(), nullptr, nullptr) < 0) return nullptr;
+  const int opened = avformat_open_input(&r->format, path.c_str(), nullptr, &options);
+  av_dict_free(&options);
+  if (opened < 0) return nullptr;
   // A file whose streams cannot all be probed still plays what it can.
   avformat_find_stream_info(r->format, nullptr);
   if (!r->Wanted()) return nullptr;

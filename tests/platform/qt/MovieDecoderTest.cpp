@@ -148,6 +148,24 @@ bool WithJump(const std::string& plain, const std::string& path, long long fromM
 // picture: every frame ffmpeg decodes comes once, in its order, its pixels
 // ffmpeg's, at its own time of a constant rate, the times going on across a
 // break.
+// A recording of heavy pictures whose sound's first packet lies some 9 MB
+// in, as ffmpeg's transport stream writer puts it behind 0.7 s of 1.2 MB
+// pictures, past the libraries' usual look of 5 MB: its sound is found.
+TEST(MovieDecoder, ASoundFarIntoTheFileIsFound) {
+  TempDir dir;
+  const std::string path = dir.File("heavy.ts");
+  ASSERT_FALSE(gvtest::FfmpegFile(path, "-f lavfi -i testsrc2=size=1920x1080:rate=25:duration=2,noise=alls=7:allf=t " +
+                                            gvtest::TestTone(2) +
+                                            "-c:v libx264 -preset ultrafast -qp 12 -pix_fmt yuv420p -c:a aac -ac 1 "
+                                            "-f mpegts")
+                   .empty());
+  std::unique_ptr<FfmpegMovieDecoder> decoder = FfmpegMovieDecoder::Open(path, true);
+  ASSERT_NE(decoder, nullptr);
+  EXPECT_TRUE(decoder->HasPicture());
+  ASSERT_TRUE(decoder->HasSound()) << "the sound was not found";
+  EXPECT_EQ(decoder->SoundChannels(), 1);
+}
+
 TEST(MovieDecoder, PicturesComeAtTheirPresentationTimes) {
   TempDir dir;
   const std::string picture = "-f lavfi -i testsrc=size=320x240:rate=25:duration=3 ";
